@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Debian packages the build, the program and the tests need: one list, used by every script.
+TAVO_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
+  libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  socat libmodbus-dev fonts-dejavu-core
+)
+
+# Installs what is missing; without root prints the exact command and fails.
+tavo_install_deps() {
+  local missing=()
+  for p in "${TAVO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run as root:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into build/ (or $TAVO_BUILD).
+tavo_build() {
+  local top build
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  build=${TAVO_BUILD:-$top/build}
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} >/dev/null &&
+    cmake --build "$build" --parallel "$(nproc)"
+}

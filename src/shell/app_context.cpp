@@ -1,0 +1,20 @@
+#include "app_context.h"
+
+#include <QTimer>
+
+namespace shell {
+
+AppContext::AppContext(ProgPaths paths, QObject* parent)
+    : QObject(parent), paths_(std::move(paths)), clock_(std::make_unique<Clock>()),
+      ui_(std::make_unique<RecordingUiPort>()) {}
+
+AppContext::~AppContext() {
+  parts_.clear();
+  while (!order_.empty()) order_.pop_back();
+}
+
+void AppContext::Defer(std::function<void()> action, int delayMs) {
+  QTimer::singleShot(delayMs, this, std::move(action));
+}
+
+}  // namespace shell

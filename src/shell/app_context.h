@@ -1,0 +1,64 @@
+#pragma once
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "clock.h"
+#include "paths.h"
+#include "state.h"
+#include "ui_port.h"
+
+namespace shell {
+
+// Owns the program-wide state: the shell's own variables, the program folder, the clock,
+// the way to the person (UiPort) and the state of every other subsystem, created on first
+// use through Part<T>(). Nothing else is global; tests build a fresh context per case.
+class AppContext : public QObject {
+  Q_OBJECT
+ public:
+  explicit AppContext(ProgPaths paths, QObject* parent = nullptr);
+  ~AppContext() override;
+
+  State shell;
+
+  const ProgPaths& Paths() const { return paths_; }
+  // DirProg + relative name: the one way to a data file.
+  QString Path(const QString& relative) const { return paths_.Full(relative); }
+
+  const Clock& clock() const { return *clock_; }
+  void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+  UiPort& ui() { return *ui_; }
+  void SetUi(std::unique_ptr<UiPort> ui) { ui_ = std::move(ui); }
+
+  // The state object of type T that this context owns; made on first use, from the
+  // context when T takes one, else default-constructed.
+  template <class T>
+  T& Part() {
+    auto it = parts_.find(typeid(T));
+    if (it == parts_.end()) {
+      std::shared_ptr<T> made;
+      if constexpr (std::is_constructible_v<T, AppContext&>)
+        made = std::make_shared<T>(*this);
+      else
+        made = std::make_shared<T>();
+      it = parts_.emplace(typeid(T), made).first;
+      order_.push_back(made);
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+
+  // Runs the action later on the main loop (the program's one-shot start timers).
+  void Defer(std::function<void()> action, int delayMs = 0);
+
+ private:
+  ProgPaths paths_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<UiPort> ui_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+  std::vector<std::shared_ptr<void>> order_;  // released in reverse order of creation
+};
+
+}  // namespace shell

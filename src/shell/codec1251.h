@@ -1,0 +1,15 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+
+// The program's one single-byte code page 1251 codec. Lossless for all 256 byte values:
+// the unassigned byte 0x98 maps to U+0098 and back. Characters outside the code page
+// encode as '?'.
+QString FromCp1251(const QByteArray& bytes);
+QByteArray ToCp1251(const QString& text);
+char ToCp1251Char(QChar ch);
+QChar FromCp1251Char(char byte);
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include "control_record.h"
+
+#include <QtGlobal>
+
+namespace shell {
+
+ControlRecord::ControlRecord(const QStringList& controlNames, const QStringList& gridNames, QObject* parent)
+    : QObject(parent), names_(controlNames), states_(controlNames.size()), gridNames_(gridNames) {
+  for (int i = 0; i < names_.size(); ++i) index_.insert(names_[i], i);
+  for (const QString& g : gridNames_) grids_.insert(g, std::make_shared<GridModel>());
+}
+
+int ControlRecord::Resolve(const ControlKey& key) const {
+  if (key.id() >= 0) return key.id() < states_.size() ? key.id() : -1;
+  return index_.value(key.name(), -1);
+}
+
+const ControlState& ControlRecord::State(const ControlKey& key) const {
+  const int i = Resolve(key);
+  Q_ASSERT_X(i >= 0, "ControlRecord", qPrintable("unknown control " + key.name()));
+  static const ControlState none;
+  return i >= 0 ? states_[i] : none;
+}
+
+ControlState* ControlRecord::Mutable(const ControlKey& key) {
+  const int i = Resolve(key);
+  Q_ASSERT_X(i >= 0, "ControlRecord", qPrintable("unknown control " + key.name()));
+  return i >= 0 ? &states_[i] : nullptr;
+}
+
+template <class T>
+void ControlRecord::Assign(const ControlKey& key, T ControlState::*field, const T& v) {
+  ControlState* s = Mutable(key);
+  if (!s || s->*field == v) return;
+  s->*field = v;
+  emit Changed(Resolve(key));
+}
+
+void ControlRecord::SetText(const ControlKey& k, const QString& v) { Assign(k, &ControlState::text, v); }
+void ControlRecord::SetChecked(const ControlKey& k, bool v) { Assign(k, &ControlState::checked, v); }
+void ControlRecord::SetItemIndex(const ControlKey& k, int v) { Assign(k, &ControlState::itemIndex, v); }
+void ControlRecord::SetItems(const ControlKey& k, const QStringList& v) { Assign(k, &ControlState::items, v); }
+void ControlRecord::SetValue(const ControlKey& k, double v) { Assign(k, &ControlState::value, v); }
+void ControlRecord::SetVisible(const ControlKey& k, bool v) { Assign(k, &ControlState::visible, v); }
+void ControlRecord::SetEnabled(const ControlKey& k, bool v) { Assign(k, &ControlState::enabled, v); }
+void ControlRecord::SetReadOnly(const ControlKey& k, bool v) { Assign(k, &ControlState::readOnly, v); }
+void ControlRecord::SetCaption(const ControlKey& k, const QString& v) { Assign(k, &ControlState::caption, v); }
+void ControlRecord::SetColour(const ControlKey& k, ColourRole v) { Assign(k, &ControlState::colour, v); }
+
+QString ControlRecord::ItemText(const ControlKey& key) const {
+  const ControlState& s = State(key);
+  return s.itemIndex >= 0 && s.itemIndex < s.items.size() ? s.items[s.itemIndex] : QString();
+}
+
+GridModel& ControlRecord::Grid(const QString& name) {
+  Q_ASSERT_X(grids_.contains(name), "ControlRecord", qPrintable("unknown grid " + name));
+  auto it = grids_.find(name);
+  if (it == grids_.end()) it = grids_.insert(name, std::make_shared<GridModel>());
+  return **it;
+}
+
+const GridModel& ControlRecord::Grid(const QString& name) const {
+  Q_ASSERT_X(grids_.contains(name), "ControlRecord", qPrintable("unknown grid " + name));
+  static const GridModel none;
+  const auto it = grids_.constFind(name);
+  return it == grids_.constEnd() ? none : **it;
+}
+
+}  // namespace shell

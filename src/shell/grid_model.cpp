@@ -1,0 +1,106 @@
+#include "grid_model.h"
+
+namespace shell {
+
+GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
+  Resize(qMax(colCount, 1), qMax(rowCount, 1));
+}
+
+void GridModel::Resize(int cols, int rows) {
+  QList<QString> cells(qsizetype(cols) * rows);
+  const int keepCols = qMin(cols, cols_);
+  const int keepRows = qMin(rows, rows_);
+  for (int r = 0; r < keepRows; ++r)
+    for (int c = 0; c < keepCols; ++c) cells[qsizetype(r) * cols + c] = std::move(cells_[qsizetype(r) * cols_ + c]);
+  cells_ = std::move(cells);
+  widths_.resize(cols, defaultWidth_);
+  cols_ = cols;
+  rows_ = rows;
+  if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
+}
+
+void GridModel::SetRowCount(int n) {
+  n = qMax(n, 1);
+  if (n == rows_) return;
+  beginResetModel();
+  Resize(cols_, n);
+  endResetModel();
+}
+
+void GridModel::SetColCount(int n) {
+  n = qMax(n, 1);
+  if (n == cols_) return;
+  beginResetModel();
+  Resize(n, rows_);
+  endResetModel();
+}
+
+QString GridModel::Cell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return {};
+  return cells_[qsizetype(row) * cols_ + col];
+}
+
+void GridModel::SetCell(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  QString& cell = cells_[qsizetype(row) * cols_ + col];
+  if (cell == text) return;
+  cell = text;
+  const QModelIndex i = index(row, col);
+  emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+QStringList GridModel::RowTexts(int row) const {
+  QStringList out;
+  for (int c = 0; c < cols_; ++c) out << Cell(c, row);
+  return out;
+}
+
+void GridModel::SetRowTexts(int row, const QStringList& texts) {
+  for (int c = 0; c < cols_ && c < texts.size(); ++c) SetCell(c, row, texts[c]);
+}
+
+void GridModel::ClearCells() {
+  beginResetModel();
+  for (QString& cell : cells_) cell.clear();
+  endResetModel();
+}
+
+void GridModel::SetRow(int row) {
+  row = qBound(0, row, rows_ - 1);
+  if (row == currentRow_) return;
+  currentRow_ = row;
+  emit CurrentRowChanged(row);
+}
+
+int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
+
+void GridModel::SetColWidth(int col, int width) {
+  if (col < 0 || col >= cols_ || widths_[col] == width) return;
+  widths_[col] = width;
+  emit ColWidthChanged(col, width);
+}
+
+void GridModel::SetDefaultColWidth(int width) {
+  defaultWidth_ = width;
+  for (int c = 0; c < cols_; ++c) SetColWidth(c, width);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  return Cell(index.column(), index.row());
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  SetCell(index.column(), index.row(), value.toString());
+  return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace shell

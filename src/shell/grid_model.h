@@ -1,0 +1,58 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// A string grid with the program's semantics: row 0 is the head, cells are addressed
+// (column, row) from 0, RowCount/ColCount size the grid, Row is the current row and a
+// column width of 1 hides the column. It is also a table model for the windows.
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(int colCount = 5, int rowCount = 5, QObject* parent = nullptr);
+
+  int RowCount() const { return rows_; }
+  int ColCount() const { return cols_; }
+  void SetRowCount(int n);
+  void SetColCount(int n);
+
+  QString Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+  QStringList RowTexts(int row) const;
+  void SetRowTexts(int row, const QStringList& texts);
+  void ClearCells();
+
+  int Row() const { return currentRow_; }
+  void SetRow(int row);
+
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);
+  bool ColHidden(int col) const { return ColWidth(col) <= 1; }
+  int DefaultColWidth() const { return defaultWidth_; }
+  void SetDefaultColWidth(int width);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ signals:
+  void CurrentRowChanged(int row);
+  void ColWidthChanged(int col, int width);
+
+ private:
+  void Resize(int cols, int rows);
+
+  int cols_ = 0;
+  int rows_ = 0;
+  int currentRow_ = 1;
+  int defaultWidth_ = 64;
+  QList<QString> cells_;  // row-major, rows_ * cols_
+  QList<int> widths_;
+};
+
+}  // namespace shell

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "shell/codec1251.h"
+#include "shell/paths.h"
+#include "support/temp_home.h"
+
+namespace {
+
+TEST(Codec1251, RoundTripsEveryByte) {
+  QByteArray all(256, Qt::Uninitialized);
+  for (int i = 0; i < 256; ++i) all[i] = char(i);
+  const QString text = shell::FromCp1251(all);
+  ASSERT_EQ(text.size(), 256);
+  EXPECT_EQ(shell::ToCp1251(text), all);
+}
+
+TEST(Codec1251, MapsCyrillicAndSigns) {
+  struct Case { QString text; QByteArray bytes; };
+  const Case cases[] = {
+      {QStringLiteral("АЯая"), QByteArray("\xC0\xDF\xE0\xFF")},
+      {QStringLiteral("ЁёІіЇїЄєҐґ"), QByteArray("\xA8\xB8\xB2\xB3\xAF\xBF\xAA\xBA\xA5\xB4")},
+      {QStringLiteral("№°—"), QByteArray("\xB9\xB0\x97")},
+      {QStringLiteral("Tavo-3.66"), QByteArray("Tavo-3.66")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::ToCp1251(c.text), c.bytes) << c.text.toStdString();
+    EXPECT_EQ(shell::FromCp1251(c.bytes), c.text);
+  }
+}
+
+TEST(Codec1251, CharacterOutsideTheCodePageBecomesQuestionMark) {
+  EXPECT_EQ(shell::ToCp1251(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+}
+
+TEST(ProgPaths, BuildsDataPathsBelowTheProgramFolder) {
+  const shell::ProgPaths paths("/opt/tavo");
+  EXPECT_EQ(paths.DirProg(), "/opt/tavo/");
+  EXPECT_EQ(paths.Full("Work\\FileInRS.000"), "/opt/tavo/Work/FileInRS.000");
+  EXPECT_EQ(paths.Full("Join\\j_2412\\j_241231.db"), "/opt/tavo/Join/j_2412/j_241231.db");
+  EXPECT_EQ(paths.Full("EEx_NewC/pb_A.prb"), "/opt/tavo/EEx_NewC/pb_A.prb");
+}
+
+TEST(ProgPaths, TavoHomeOverridesTheExecutableFolder) {
+  const QByteArray old = qgetenv("TAVO_HOME");
+  qputenv("TAVO_HOME", "/tmp/some home");
+  EXPECT_EQ(shell::ProgPaths::FromEnvironment().DirProg(), "/tmp/some home/");
+  if (old.isNull()) qunsetenv("TAVO_HOME"); else qputenv("TAVO_HOME", old);
+}
+
+}  // namespace
