@@ -30,5 +30,5 @@ tavo_build() {
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} >/dev/null &&
-    cmake --build "$build" --parallel "$(nproc)"
+    cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
 }
