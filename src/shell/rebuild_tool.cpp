@@ -1,0 +1,50 @@
+#include "rebuild_tool.h"
+
+#include <QElapsedTimer>
+
+#include "app_context.h"
+#include "delay_ms.h"
+#include "main_hooks.h"
+#include "main_state.h"
+
+namespace shell {
+
+namespace {
+
+const QString kToolName = QStringLiteral("Wum_KF.exe");
+
+bool ToolRunning(MainHooks& hooks) { return hooks.IsExeRunning && hooks.IsExeRunning(kToolName); }
+
+// Waits until running() equals want or the bound passes; true when it did.
+bool WaitFor(MainHooks& hooks, bool want, int boundMs, int pollMs) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (ToolRunning(hooks) != want) {
+    if (elapsed.elapsed() >= boundMs) return false;
+    DelayMs(pollMs);
+  }
+  return true;
+}
+
+}  // namespace
+
+RebuildOutcome RunRebuildTool(AppContext& ctx) {
+  auto& state = ctx.Part<MainState>();
+  if (!state.RebuildRequest) return RebuildOutcome::NotRequested;
+  auto& hooks = ctx.Part<MainHooks>();
+  const QString where = QStringLiteral(" \"Rebuild\\") + kToolName + QStringLiteral("\"");
+  const bool started = hooks.StartRebuildExe && hooks.StartRebuildExe();
+  if (!started || !WaitFor(hooks, true, state.RebuildStartWaitMs, state.RebuildPollMs)) {
+    ctx.ui().Message(QStringLiteral("Программа перестроения БД не запустилась:") + where, UiPort::Icon::Error);
+    return RebuildOutcome::NotStarted;
+  }
+  if (!WaitFor(hooks, false, state.RebuildEndWaitMs, state.RebuildPollMs)) {
+    ctx.ui().Message(QStringLiteral("Программа перестроения БД не завершилась в отведённое время:") + where,
+                     UiPort::Icon::Warning);
+    return RebuildOutcome::TimedOut;
+  }
+  state.RebuildDone = 1;
+  return RebuildOutcome::Finished;
+}
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#include "wr_bd_form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "shell/app_context.h"
+#include "shell/startup_calls.h"
+#include "window_place.h"
+
+namespace shell {
+
+TWr_BD::TWr_BD(AppContext& ctx, quint8 operation, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), steps(ctx, operation) {
+  setObjectName("TWr_BD");
+  setFixedSize(340, 110);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  panel->setLineWidth(2);
+  outer->addWidget(panel);
+  auto* layout = new QVBoxLayout(panel);
+  Label1 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 0, QStringLiteral("ОЖИДАЙТЕ")), panel);
+  Label1->setObjectName("Label1");
+  QFont font = Label1->font();
+  font.setBold(true);
+  font.setItalic(true);
+  font.setPixelSize(26);
+  Label1->setFont(font);
+  Label1->setStyleSheet(QStringLiteral("color: #000080;"));
+  Label2 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 1, QStringLiteral("Останов  - клавиша   \"F10\" или \"Space\"")), panel);
+  Label2->setObjectName("Label2");
+  for (QLabel* label : {Label1, Label2}) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(label->text());
+    layout->addWidget(label);
+  }
+  connect(&steps, &StartupSteps::Finished, this, &QDialog::accept);
+}
+
+void TWr_BD::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CenterOnScreen(this);
+  if (!started_) {
+    started_ = true;
+    steps.Start();
+  }
+}
+
+}  // namespace shell

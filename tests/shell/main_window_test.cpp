@@ -1,0 +1,388 @@
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "shell/delay_ms.h"
+#include "shell/form_modes.h"
+#include "shell/main_hooks.h"
+#include "shell/main_state.h"
+#include "shell/startup_calls.h"
+#include "shell/ui/about_form.h"
+#include "shell/ui/desktop_services.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_form.h"
+#include "shell/ui/wait_pdf_form.h"
+#include "shell/ui/wr_bd_form.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using testsupport::TempHome;
+
+// Records what the windows ask of the desktop.
+struct FakeDesktop {
+  QStringList documents, addresses;
+  QList<bool> flashes;
+  int trayAdds = 0, trayRemoves = 0;
+  std::function<void()> left, right;
+
+  void Bind(shell::AppContext& ctx) {
+    auto& d = ctx.Part<shell::DesktopServices>();
+    d.OpenDocument = [this](const QString& p) { documents << p; return true; };
+    d.OpenAddress = [this](const QString& a) { addresses << a; return true; };
+    d.TrayAvailable = [] { return true; };
+    d.AddTrayIcon = [this](const QIcon&, const QString&, std::function<void()> l, std::function<void()> r) {
+      ++trayAdds;
+      left = l;
+      right = r;
+    };
+    d.TrayIconRemove = [this] { ++trayRemoves; };
+    d.FlashWindow = [this](QWidget*, bool on) { flashes << on; };
+  }
+};
+
+// Waits, pumping events, until the condition holds or the time is up.
+bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
+  for (int waited = 0; waited < ms; waited += 10) {
+    if (done()) return true;
+    shell::DelayMs(10);
+  }
+  return done();
+}
+
+// Runs the action once the modal window of the pointer is up, from inside its loop.
+template <class W>
+void WhenOpen(QPointer<W>& window, std::function<void(W*)> action) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [&window, action, poll] {
+    if (window && window->isVisible())
+      action(window.data());
+    else
+      QTimer::singleShot(10, *poll);
+  };
+  QTimer::singleShot(10, *poll);
+}
+
+QString ShotPath(const QString& name) {
+  const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+  QDir().mkpath(dir);
+  return dir + "/" + name;
+}
+
+struct MainFixture {
+  TempHome home;
+  FakeDesktop desktop;
+  QStringList calls;
+  std::unique_ptr<shell::TMenuCorr> window;
+
+  explicit MainFixture(quint8 edition = 10, QStringList args = {}) {
+    desktop.Bind(home.ctx());
+    auto& startup = home.ctx().Part<shell::StartupCalls>();
+    startup.ChooseEdition = [this, edition] { home.ctx().shell.ProgEdition = edition; };
+    startup.CheckEnvironment = [this] { calls << "CheckEnvironment"; };
+    startup.WriteSettings = [this] {
+      calls << "WriteSettings";
+      home.Write("Work\\FileInRS.000", "Tavo-3.66\r\n");
+    };
+    window = std::make_unique<shell::TMenuCorr>(home.ctx());
+    window->SetArguments(args);
+  }
+  // Shows the window and lets the start-up tick and the step window run.
+  void Start() {
+    window->show();
+    ASSERT_TRUE(WaitUntil([this] { return home.ctx().Part<shell::MainState>().InitProgDone && !window->Wr_BD; }));
+  }
+};
+
+TEST(MainWindow, StartUpInEditionTenSetsCaptionMenuAndSize) {
+  MainFixture f;
+  f.Start();
+  EXPECT_EQ(f.calls, QStringList{"CheckEnvironment"});
+  EXPECT_EQ(f.window->windowTitle(), "uVor");
+  EXPECT_EQ(f.window->noTuning->text(), "uVOR");
+  EXPECT_FALSE(f.window->N3->menuAction()->isVisible());
+  EXPECT_EQ(f.window->rs232->text(), "УСТАНОВКИ");
+  EXPECT_EQ(f.window->N1->text(), "ВЫХОД");
+  EXPECT_EQ(f.window->size(), QSize(730, 210));
+  // The working window and the settings window are not there yet.
+  EXPECT_FALSE(f.window->noTuning->isEnabled());
+  EXPECT_FALSE(f.window->rs232->isEnabled());
+  EXPECT_TRUE(f.window->N1->isEnabled());
+  EXPECT_FALSE(f.window->StaticText_SysInf->isVisible());
+  EXPECT_FALSE(f.window->CheckBox_DebugCh->isVisible());
+  EXPECT_EQ(f.window->Edit_ComDeb->text(), "COM18");
+  for (auto* b : f.window->SpeedButtons) EXPECT_FALSE(b->isVisible());
+  f.window->grab().save(ShotPath("main_window.png"));
+}
+
+TEST(MainWindow, OtherEditionsKeepTheHelpMenuAndTheirCaption) {
+  struct Case { quint8 edition; const char* title; const char* first; };
+  const Case cases[] = {{0, "nTavo (b)", "КОРРЕКТОР"}, {1, "nTavo", "КОРРЕКТОР"}, {2, "nTavo", "КОРРЕКТОР"},
+                        {3, "nTavo (t)", "ПЛХ"}};
+  for (const Case& c : cases) {
+    MainFixture f(c.edition);
+    f.Start();
+    EXPECT_EQ(f.window->windowTitle().toStdString(), c.title);
+    EXPECT_TRUE(f.window->N3->menuAction()->isVisible()) << int(c.edition);
+    EXPECT_EQ(f.window->noTuning->text().toStdString(), c.first);
+  }
+}
+
+TEST(MainWindow, WorkingWindowHookEnablesTheMenuAndItsCloseEndsTheProgram) {
+  MainFixture f;
+  int opened = 0;
+  bool waitNewProtocol = false;
+  auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+  hooks.ShowUVOR = [&] {
+    ++opened;
+    EXPECT_FALSE(f.window->isVisible());
+  };
+  hooks.SetWaitWr = [&](bool newProtocol) { waitNewProtocol = newProtocol; };
+  f.window->UpdateMenuAvailability();
+  f.Start();
+  ASSERT_TRUE(f.window->noTuning->isEnabled());
+  f.window->noTuning->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(waitNewProtocol);
+  EXPECT_FALSE(f.window->isVisible());
+  EXPECT_TRUE(f.calls.contains("WriteSettings"));  // closing the working window ended the program
+}
+
+TEST(MainWindow, ExitWritesTheSettingsFileOnlyWhenMissing) {
+  {
+    MainFixture f;
+    f.Start();
+    f.window->N1->trigger();
+    EXPECT_TRUE(f.calls.contains("WriteSettings"));
+    EXPECT_TRUE(f.home.Exists("Work\\FileInRS.000"));
+  }
+  {
+    MainFixture f;
+    f.home.Write("Work\\FileInRS.000", "Tavo-3.66\r\n");
+    f.Start();
+    f.window->close();
+    EXPECT_FALSE(f.calls.contains("WriteSettings"));
+  }
+}
+
+TEST(MainWindow, ExitClosesTheDatabaseTablesWhileEnabled) {
+  MainFixture f(1);
+  QStringList closed;
+  auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+  hooks.CloseTabBD = [&](quint32 mask) { closed << QString("CloseTabBD %1").arg(mask); };
+  hooks.CloseArcTabsBD = [&] { closed << "CloseArcTabsBD"; };
+  hooks.CloseTabMeskAll = [&] { closed << "CloseTabMeskAll"; };
+  f.Start();
+  f.home.ctx().Part<shell::MainState>().BDEnabled = 1;
+  f.window->N1->trigger();
+  EXPECT_EQ(closed, (QStringList{"CloseTabBD 1", "CloseArcTabsBD", "CloseTabMeskAll"}));
+}
+
+TEST(MainWindow, VFlagHidesTheMainWindowAndOpensThePollingConsole) {
+  MainFixture f(1, {"$V"});
+  QStringList calls;
+  auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+  hooks.HideCorrect = [&] { calls << "HideCorrect"; };
+  hooks.EnableTimerV = [&] { calls << "EnableTimerV"; };
+  hooks.ShowChargBD = [&] { calls << "ShowChargBD"; };
+  f.Start();
+  EXPECT_EQ(calls, (QStringList{"HideCorrect", "EnableTimerV", "ShowChargBD"}));
+  EXPECT_FALSE(f.window->isVisible());
+  EXPECT_EQ(f.home.ctx().Part<shell::MainState>().StartFlagV, 1);
+  EXPECT_EQ(f.home.ctx().Part<shell::MainState>().ChargBDOpen, 1);
+}
+
+TEST(MainWindow, ManualPdfDependsOnEditionAndMissingFileIsReported) {
+  {
+    MainFixture f(1);
+    f.Start();
+    f.window->N2->trigger();
+    EXPECT_TRUE(f.desktop.documents.isEmpty());
+    EXPECT_TRUE(f.home.ui().messages.isEmpty());
+  }
+  {
+    MainFixture f(0);
+    f.Start();
+    f.window->N2->trigger();
+    EXPECT_TRUE(f.desktop.documents.isEmpty());
+    ASSERT_EQ(f.home.ui().messages.size(), 1);
+    EXPECT_EQ(f.home.ui().messages[0], "Файл - " + QDir::toNativeSeparators(f.home.Path("Doc\\nTavoB.pdf")) + " не найден!!!");
+  }
+  {
+    MainFixture f(3);
+    f.home.Write("Doc\\nTavoT.pdf", "%PDF-1.4");
+    f.Start();
+    f.window->N2->trigger();
+    EXPECT_EQ(f.desktop.documents, QStringList{f.home.Path("Doc\\nTavoT.pdf")});
+    EXPECT_TRUE(f.home.ui().messages.isEmpty());
+  }
+  {
+    MainFixture f(0);
+    f.window->ShowWaitPDF(QString());
+    EXPECT_TRUE(f.desktop.documents.isEmpty());
+    EXPECT_FALSE(f.window->fWaitPDF);
+  }
+}
+
+TEST(MainWindow, OpenedWindowIsReleasedAfterTheNextMessage) {
+  MainFixture f(0);
+  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [](shell::TAboutForm* about) { about->OKButton->click(); });
+  f.window->ShowAboutForm();
+  ASSERT_TRUE(f.window->AboutForm);
+  EXPECT_FALSE(f.window->AboutForm->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(f.window->AboutForm);
+}
+
+TEST(MainWindow, AboutWindowClosesOnEscAndOpensTheBareAddress) {
+  MainFixture f(0);
+  bool checked = false;
+  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [&](shell::TAboutForm* about) {
+    EXPECT_TRUE(about->OKButton->hasFocus() || QApplication::focusWidget() == about->OKButton);
+    EXPECT_TRUE(about->l_http->isVisible());
+    EXPECT_TRUE(about->Image1->isVisible());
+    about->l_http->click();
+    about->l_mail->click();
+    checked = true;
+    QTest::keyClick(about->OKButton, Qt::Key_Escape);
+  });
+  f.window->N5->trigger();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(f.desktop.addresses, (QStringList{shell::TAboutForm::kMailAddress, shell::TAboutForm::kWebAddress}));
+}
+
+TEST(MainWindow, AboutWindowOfEditionTenHidesPictureAndContacts) {
+  MainFixture f(10);
+  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [](shell::TAboutForm* about) {
+    EXPECT_EQ(about->Label6->text(), "uVor");
+    EXPECT_FALSE(about->Image1->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(about->address), static_cast<QWidget*>(about->l_http),
+                       static_cast<QWidget*>(about->l_mail)})
+      EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(about->file_exe->text(), "EXE-файл: \"uVor.exe\"");
+    QTest::keyClick(about->OKButton, Qt::Key_Return);
+  });
+  f.window->ShowAboutForm();
+}
+
+TEST(MainWindow, HideToTrayAndRestore) {
+  MainFixture f(1);
+  f.Start();
+  f.window->HideToTray();
+  EXPECT_FALSE(f.window->isVisible());
+  EXPECT_EQ(f.desktop.trayAdds, 1);
+  EXPECT_TRUE(f.window->itRestore->isEnabled());
+  EXPECT_FALSE(f.window->itHide->isEnabled());
+  ASSERT_TRUE(f.desktop.right);
+  f.desktop.right();
+  EXPECT_EQ(f.home.ui().messages, QStringList{"Программа \"Tavo_D\" диспетчер"});
+  f.window->itRestore->trigger();
+  EXPECT_TRUE(f.window->isVisible());
+  EXPECT_FALSE(f.window->itRestore->isEnabled());
+  f.window.reset();
+  EXPECT_GE(f.desktop.trayRemoves, 1);
+}
+
+TEST(MainWindow, TrayRightClickInEditionTenShowsNothing) {
+  MainFixture f(10);
+  f.Start();
+  f.window->TrayRightClick();
+  EXPECT_TRUE(f.home.ui().messages.isEmpty());
+}
+
+TEST(MainWindow, BlinkingAlternatesWhileOn) {
+  MainFixture f;
+  f.window->SetBlinking(true);
+  ASSERT_TRUE(WaitUntil([&] { return f.desktop.flashes.size() >= 2; }));
+  f.window->SetBlinking(false);
+  EXPECT_NE(f.desktop.flashes[0], f.desktop.flashes[1]);
+  const int seen = f.desktop.flashes.size();
+  shell::DelayMs(600);
+  EXPECT_EQ(f.desktop.flashes.size(), seen);
+}
+
+TEST(MainWindow, MaintenanceButtonsLoadTheStructureAndOpenTheTable) {
+  MainFixture f;
+  QStringList opened;
+  auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+  bool loads = true;
+  hooks.LoadStructBD = [&](quint32 bit, int fields, const QString& file) {
+    opened << QString("old %1 %2 %3").arg(bit).arg(fields).arg(file);
+    return loads;
+  };
+  hooks.LoadStructBDNewC = [&](quint32 bit, int fields, const QString& file) {
+    opened << QString("new %1 %2 %3").arg(bit).arg(fields).arg(file);
+    return loads;
+  };
+  hooks.OpenTabKind = [&](quint32 bit, const QString& cor) { opened << QString("open %1 '%2'").arg(bit).arg(cor); };
+  f.window->SpeedButtonClick(0);
+  f.window->SpeedButtonClick(7);
+  f.window->SpeedButtonClick(22);
+  EXPECT_EQ(opened, (QStringList{"old 8 55 Work\\Bd_nMon.txt", "open 8 '0'", "old 512 7 Work\\Bd_Gas.txt", "open 512 ''",
+                                 "new 524288 24 Work\\Bd_nAlarm.txt", "open 524288 '0'"}));
+  loads = false;
+  opened.clear();
+  f.window->SpeedButtonClick(1);
+  EXPECT_EQ(opened, QStringList{"old 2 53 Work\\Bd_nHour.txt"});
+  EXPECT_EQ(f.home.ctx().Part<shell::MainState>().BDEnabled, 0);
+}
+
+// Every control a person can reach carries its caption as accessible name.
+void ExpectAccessible(QWidget* root) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    QString caption;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
+    else continue;
+    if (caption.isEmpty()) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+    EXPECT_EQ(a->text(QAccessible::Name), caption) << w->objectName().toStdString();
+  }
+}
+
+TEST(MainWindow, ControlsAndMenuItemsAreFoundByTheirCaptions) {
+  MainFixture f(0);
+  f.Start();
+  ExpectAccessible(f.window.get());
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window->menuBar());
+  ASSERT_NE(bar, nullptr);
+  QStringList names;
+  for (int i = 0; i < bar->childCount(); ++i) names << bar->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(names, (QStringList{"КОРРЕКТОР", "УСТАНОВКИ", "СПРАВКА", "ВЫХОД"}));
+  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [](shell::TAboutForm* about) {
+    ExpectAccessible(about);
+    about->accept();
+  });
+  f.window->ShowAboutForm();
+}
+
+TEST(Screenshots, SplashAndAboutWindows) {
+  MainFixture f(0);
+  shell::TSplashForm splash(f.home.ctx());
+  splash.show();
+  EXPECT_EQ(splash.size(), QSize(264, 157));
+  EXPECT_TRUE(splash.grab().save(ShotPath("splash_window.png")));
+  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [](shell::TAboutForm* about) {
+    shell::DelayMs(80);  // the caption tick
+    EXPECT_TRUE(about->grab().save(ShotPath("about_window.png")));
+    about->accept();
+  });
+  f.window->ShowAboutForm();
+  EXPECT_TRUE(QFileInfo::exists(ShotPath("about_window.png")));
+}
+
+}  // namespace
