@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "desktop_services.h"
+#include "panels.h"
 #include "pictures.h"
 #include "window_place.h"
 #include "shell/app_context.h"
@@ -51,13 +52,7 @@ TAboutForm::TAboutForm(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx) {
   setObjectName("TAboutForm");
   setWindowTitle(QStringLiteral("О программе "));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* frame = new QFrame(this);
-  frame->setObjectName("Panel1");
-  frame->setFrameShape(QFrame::Box);
-  frame->setLineWidth(1);
-  outer->addWidget(frame);
+  QFrame* frame = FillWithPanel(this, new QFrame(this));
 
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(14, 14, 14, 12);

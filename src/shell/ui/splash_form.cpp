@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "panels.h"
 #include "pictures.h"
 #include "window_place.h"
 #include "shell/app_context.h"
@@ -15,18 +16,11 @@ TSplashForm::TSplashForm(AppContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ctx_(ctx) {
   setObjectName("TSplashForm");
   setFixedSize(264, 157);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setLineWidth(2);
+  QFrame* panel = FillWithPanel(this, new QFrame(this));
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   panel->setPalette(pal);
-  outer->addWidget(panel);
 
   auto* layout = new QVBoxLayout(panel);
   Image1 = new QLabel(panel);

@@ -7,7 +7,7 @@
 #include "desktop_services.h"
 #include "shell/app_context.h"
 #include "shell/form_modes.h"
-#include "wait_panel.h"
+#include "panels.h"
 #include "window_place.h"
 
 namespace shell {

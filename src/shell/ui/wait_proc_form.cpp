@@ -5,7 +5,7 @@
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "shell/startup_calls.h"
-#include "wait_panel.h"
+#include "panels.h"
 #include "window_place.h"
 
 namespace shell {

@@ -6,6 +6,7 @@
 
 #include "shell/app_context.h"
 #include "shell/startup_calls.h"
+#include "panels.h"
 #include "window_place.h"
 
 namespace shell {
@@ -14,23 +15,11 @@ TWr_BD::TWr_BD(AppContext& ctx, quint8 operation, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), steps(ctx, operation) {
   setObjectName("TWr_BD");
   setFixedSize(340, 110);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setLineWidth(2);
-  outer->addWidget(panel);
+  QFrame* panel = FillWithPanel(this, new QFrame(this));
   auto* layout = new QVBoxLayout(panel);
   Label1 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 0, QStringLiteral("ОЖИДАЙТЕ")), panel);
   Label1->setObjectName("Label1");
-  QFont font = Label1->font();
-  font.setBold(true);
-  font.setItalic(true);
-  font.setPixelSize(26);
-  Label1->setFont(font);
-  Label1->setStyleSheet(QStringLiteral("color: #000080;"));
+  StyleWaitCaption(Label1, QColor(0, 0, 128), 26);
   Label2 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 1, QStringLiteral("Останов  - клавиша   \"F10\" или \"Space\"")), panel);
   Label2->setObjectName("Label2");
   for (QLabel* label : {Label1, Label2}) {
