@@ -205,8 +205,8 @@ QString FloatToText95(double value) {
   return CutTrailingZeros(t, t.indexOf('.'), 5);
 }
 
-QString MilliToText(AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }
+QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }
 
-QString MilliToTextPlus1(AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals + 1); }
+QString MilliToTextPlus1(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals + 1); }
 
 }  // namespace shell

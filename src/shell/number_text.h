@@ -46,7 +46,7 @@ QString FloatToTextTrim(quint8 width, quint8 places, double value);
 // Width 9, five places, trailing zeros of the places cut (the point too); leading blanks stay.
 QString FloatToText95(double value);
 // A count of thousandths with VolDecimals places (half up); MilliToTextPlus1 with one more.
-QString MilliToText(AppContext& ctx, qint64 v);
-QString MilliToTextPlus1(AppContext& ctx, qint64 v);
+QString MilliToText(const AppContext& ctx, qint64 v);
+QString MilliToTextPlus1(const AppContext& ctx, qint64 v);
 
 }  // namespace shell
