@@ -156,7 +156,9 @@ TEST(NumberText, EnergyUnits) {
 // The program's notation must not follow the locale: a Russian one uses ",". The
 // shell_locale_ru run also puts the C library under a Russian locale.
 TEST(NumberText, RussianLocaleChangesNothing) {
-  if (!qEnvironmentVariableIsEmpty("TAVO_EXPECT_RU_LOCALE")) ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  if (!qEnvironmentVariableIsEmpty("TAVO_EXPECT_RU_LOCALE")) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  }
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   ASSERT_EQ(QLocale().decimalPoint(), ",");
