@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "app_context.h"
+#include "file_routines.h"
 
 namespace shell {
 
@@ -16,9 +17,9 @@ const QString kWritten = QStringLiteral("Rebuild\\c_VD.000");
 const QString kCopied = QStringLiteral("Current\\c_VD.000");
 
 // A file of the synchronisation folder; the stored folder may carry '\' separators.
-QString InSynchFolder(QString dirSynch, const QString& relative) {
-  dirSynch.replace('\\', '/');
-  return ProgPaths(dirSynch).Full(relative);
+QString InSynchFolder(const QString& dirSynch, const QString& relative) {
+  QString path = dirSynch + PathDelimIfMissing(dirSynch) + relative;
+  return QDir::cleanPath(path.replace('\\', '/'));
 }
 
 // A sibling program in the folder, with or without the Windows suffix.
