@@ -89,8 +89,7 @@ void ApplyLine(AppContext& ctx, R& rec, const Line& line, const QString& text) {
         if (text == kLptNames[i]) rec.CheckLptRadio(i);
       break;
     case Kind::ReadBoxes: {
-      // Position counter from 0 here (1 in the file's description): a box past the end of the
-      // line is unchecked and does not move the counter.
+      // One character per box; a box past the end of the line is unchecked.
       qsizetype pos = 0;
       for (R::Id box : R::StoredReadBoxes()) {
         if (pos < text.size()) {
@@ -102,10 +101,13 @@ void ApplyLine(AppContext& ctx, R& rec, const Line& line, const QString& text) {
       }
       break;
     }
-    case Kind::Number:
+    case Kind::Number: {
       // A line that holds no whole number keeps the value.
-      if (IsIntText(text)) rec.SetText(line.control, QString::number(TextToInt64Safe(text)));
+      bool whole = false;
+      const qint64 v = RemoveSpaces(text).toLongLong(&whole);
+      if (whole) rec.SetText(line.control, QString::number(v));
       break;
+    }
     case Kind::Check:
       rec.SetChecked(line.control, RemoveSpaces(text) == QLatin1String("1"));
       if (line.control == R::chSpRS_On) Call(ctx.Part<Hooks>().FillSpeedListNewP);

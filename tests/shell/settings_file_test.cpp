@@ -107,6 +107,13 @@ TEST(SettingsFile, LinesArePackedAsTheyAreRead) {
   EXPECT_EQ(home.ctx().shell.DirSynch, " my dir \\");
   EXPECT_EQ(rec.Text(R::pRSV_nRS), "COM1") << "lines after the file's end keep their values";
   EXPECT_TRUE(rec.Checked(R::chInitPort));
+
+  for (const auto& [line8, value] : {std::pair{" 4 2 ", "42"}, {"-", "42"}, {"", "42"}, {"1.5", "42"}}) {
+    home.Write(kFile, Lines({"Tavo-3.66", "COM1", "COM1", "LPT1", "19200", "6000", "6", "", line8}));
+    ASSERT_TRUE(shell::ReadSettings(home.ctx()));
+    EXPECT_EQ(rec.Text(R::SpinEdit6), value) << line8;
+    EXPECT_FALSE(rec.Checked(R::CheckBox1)) << "an empty line 7 unchecks every box";
+  }
 }
 
 TEST(SettingsFile, LineSeventeenAndEightByEdition) {
