@@ -10,7 +10,6 @@ namespace shell {
 struct ScreenInfo {
   QRect screen;    // the whole primary screen in pixels
   QRect workArea;  // the part the task bars leave free
-  double logicalDpi = 96;
 };
 
 // A parallel-port device and whether it is there.

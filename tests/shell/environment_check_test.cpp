@@ -30,7 +30,7 @@ TEST(EnvironmentCheck, RunsTheStartUpStepsInOrder) {
   testsupport::TempHome home;
   HookRecorder hooks(home.ctx());
   home.ctx().Part<shell::Hooks>().GetScreen = [] {
-    return shell::ScreenInfo{QRect(0, 0, 1920, 1080), QRect(64, 0, 1856, 1080), 96};
+    return shell::ScreenInfo{QRect(0, 0, 1920, 1080), QRect(64, 0, 1856, 1080)};
   };
   shell::State& s = home.ctx().shell;
   s.ExeFileName = "nTavo_V";
@@ -56,7 +56,7 @@ TEST(EnvironmentCheck, RunsTheStartUpStepsInOrder) {
 TEST(EnvironmentCheck, TaskBarAtTheBottomGivesLeftZeroAndNoScreenGivesZeroSize) {
   testsupport::TempHome home;
   home.ctx().Part<shell::Hooks>().GetScreen = [] {
-    return shell::ScreenInfo{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 680), 96};
+    return shell::ScreenInfo{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 680)};
   };
   EXPECT_EQ(shell::GetScreenSize(home.ctx()), "1280 x 720");
   EXPECT_EQ(home.ctx().shell.FormLeft, 0);

@@ -12,7 +12,7 @@ void BindScreenInfo(AppContext& ctx) {
   ctx.Part<Hooks>().GetScreen = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return ScreenInfo{};
-    return ScreenInfo{screen->geometry(), screen->availableGeometry(), screen->logicalDotsPerInch()};
+    return ScreenInfo{screen->geometry(), screen->availableGeometry()};
   };
 }
 
