@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "shell/app_context.h"
-#include "shell/main_state.h"
+#include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/screen_info.h"
 #include "shell/ui/splash_form.h"
 #include "shell/ui/widget_ui_port.h"
 
@@ -19,9 +21,13 @@ int main(int argc, char** argv) {
 
   auto ui = std::make_unique<shell::WidgetUiPort>();
   shell::WidgetUiPort& uiPort = *ui;
-  uiPort.SetTitle(ctx.Part<shell::MainState>().AppTitle);
+  uiPort.SetTitle([&ctx] { return ctx.shell.AppTitle; });
   ctx.SetUi(std::move(ui));
+  platform::BindShellHooks(ctx);
   platform::BindDesktop(ctx);
+  shell::BindScreenInfo(ctx);
+  shell::EnsureDataFolders(ctx);
+  shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
 
   auto splash = std::make_unique<shell::TSplashForm>(ctx);
   splash->show();

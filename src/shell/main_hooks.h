@@ -21,14 +21,14 @@ struct MainHooks {
   std::function<void()> PrepareDbFolders;      // attributes of the data folders, rebuild folder list
   std::function<void()> RdTuningFile;          // tuning file of the polling editions
   std::function<void()> RunDbStartSteps;       // database start-up steps, while BDEnabled
-  std::function<void()> HideCorrectDbMenus;    // items BD and fBD of the parameters window
   std::function<void()> HideCorrect;           // parameters window hidden ("$v" start)
   std::function<void()> EnableTimerV;          // scheduled polling of the "$v" start
   std::function<void()> PrepareDeviceWindows;  // transient state before the working window opens
-  std::function<void()> EnterSynchMode;        // viewer layout and synchronisation buttons
+  std::function<void()> SetSynchButtons;       // polling console under synchronisation
   std::function<void()> StartPollCycle;        // polling console cycle timer
   std::function<void()> PrepareCorrectPanels;  // newer-line panels, unpack grid, PLH view of TCorrect
   std::function<void(bool)> SetWaitWr;         // send wait: newer protocol (true) or corrector link
+  std::function<void()> StopModemWhilePolling; // edition 3 with chStopMod: modem off while polling
 
   // Database of the polling editions.
   std::function<void(quint32)> CloseTabBD;

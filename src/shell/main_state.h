@@ -7,12 +7,10 @@ namespace shell {
 // rebuild-tool control.
 struct MainState {
   QString OwnExeName = QStringLiteral("uVor.exe");
-  QString AppTitle = QStringLiteral("ПО uVor\"");  // the application title; the quote is part of it
   quint8 StartFlagD = 0;
   quint8 StartFlagV = 0;
   quint8 InitProgDone = 0;   // the one start-up tick has run
   quint8 ChargBDOpen = 0;    // the polling console is open
-  quint8 BDEnabled = 0;      // the corrector database may be used
   quint8 RebuildRequest = 0; // set from the tuning file
   quint8 RebuildDone = 0;
   // Bounds of the waits for the rebuild tool: to appear, then to end.

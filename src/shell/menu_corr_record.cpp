@@ -3,9 +3,7 @@
 namespace shell {
 
 MenuCorrRecord::MenuCorrRecord()
-    : ControlRecord({QStringLiteral("StaticText_SysInf"), QStringLiteral("CheckBox_DebugCh"),
-                     QStringLiteral("Edit_ComDeb")}) {
-  SetVisible("StaticText_SysInf", false);
+    : ControlRecord({QStringLiteral("CheckBox_DebugCh"), QStringLiteral("Edit_ComDeb")}) {
   SetCaption("CheckBox_DebugCh", QStringLiteral("DebugCh"));
   SetVisible("CheckBox_DebugCh", false);
   SetText("Edit_ComDeb", QStringLiteral("COM18"));

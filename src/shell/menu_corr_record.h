@@ -3,8 +3,8 @@
 
 namespace shell {
 
-// The controls of the main window that other subsystems read or write: the hidden system
-// summary, the debug switch and the debug port name.
+// The hidden debug controls of the main window that other subsystems read: the debug switch
+// and the debug port name.
 class MenuCorrRecord : public ControlRecord {
   Q_OBJECT
  public:

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "app_context.h"
+#include "caption_tables.h"
 #include "delay_ms.h"
 #include "main_hooks.h"
 #include "main_state.h"
@@ -12,6 +13,15 @@ namespace shell {
 namespace {
 
 const QString kToolName = QStringLiteral("Wum_KF.exe");
+
+constexpr std::u16string_view kRebuildCaps[] = {
+    /* 0 */ u"Програма перебудови БД не запустилася:", u"Программа перестроения БД не запустилась:",
+            u"The database rebuild tool did not start:",
+    /* 1 */ u"Програма перебудови БД не завершилася у відведений час:",
+            u"Программа перестроения БД не завершилась в отведённое время:",
+            u"The database rebuild tool did not finish in the time allowed:",
+};
+const Lang3Table RebuildCaps{kRebuildCaps};
 
 bool ToolRunning(MainHooks& hooks) { return hooks.IsExeRunning && hooks.IsExeRunning(kToolName); }
 
@@ -35,12 +45,11 @@ RebuildOutcome RunRebuildTool(AppContext& ctx) {
   const QString where = QStringLiteral(" \"Rebuild\\") + kToolName + QStringLiteral("\"");
   const bool started = hooks.StartRebuildExe && hooks.StartRebuildExe();
   if (!started || !WaitFor(hooks, true, state.RebuildStartWaitMs, state.RebuildPollMs)) {
-    ctx.ui().Message(QStringLiteral("Программа перестроения БД не запустилась:") + where, UiPort::Icon::Error);
+    ctx.ui().Message(RebuildCaps.Text(0, ctx.shell.LangUI) + where, UiPort::Icon::Error);
     return RebuildOutcome::NotStarted;
   }
   if (!WaitFor(hooks, false, state.RebuildEndWaitMs, state.RebuildPollMs)) {
-    ctx.ui().Message(QStringLiteral("Программа перестроения БД не завершилась в отведённое время:") + where,
-                     UiPort::Icon::Warning);
+    ctx.ui().Message(RebuildCaps.Text(1, ctx.shell.LangUI) + where, UiPort::Icon::Warning);
     return RebuildOutcome::TimedOut;
   }
   state.RebuildDone = 1;

@@ -1,17 +1,12 @@
 #include "startup_steps.h"
 
 #include "app_context.h"
+#include "editions.h"
+#include "environment_check.h"
+#include "hooks.h"
 #include "main_hooks.h"
-#include "main_state.h"
-#include "startup_calls.h"
 
 namespace shell {
-
-namespace {
-void Run(const std::function<void()>& slot) {
-  if (slot) slot();
-}
-}  // namespace
 
 StartupSteps::StartupSteps(AppContext& ctx, quint8 operation, QObject* parent)
     : QObject(parent), ctx_(ctx), operation_(operation) {
@@ -24,36 +19,35 @@ void StartupSteps::Start() {
   timer_.start();
 }
 
-bool StartupSteps::DbEdition() const {
-  auto& isDb = ctx_.Part<StartupCalls>().IsDbEdition;
-  return isDb && isDb(ctx_.shell.ProgEdition);
-}
+bool StartupSteps::DbEdition() const { return IsDbEdition(ctx_); }
 
 void StartupSteps::Tick() {
   auto& hooks = ctx_.Part<MainHooks>();
-  auto& state = ctx_.Part<MainState>();
+  State& state = ctx_.shell;
   switch (next_) {
     case Step::ResetDb:
       if (!DbEdition()) state.BDEnabled = 0;
       next_ = DbEdition() ? Step::DbFolders : Step::Environment;
       return;
     case Step::DbFolders:
-      Run(hooks.PrepareDbFolders);
+      Call(hooks.PrepareDbFolders);
       next_ = Step::Environment;
       return;
     case Step::Environment:
-      Run(ctx_.Part<StartupCalls>().CheckEnvironment);
+      CheckEnvironment(ctx_);
       next_ = DbEdition() ? Step::Tuning : Step::Database;
       return;
     case Step::Tuning:
-      Run(hooks.RdTuningFile);
+      Call(hooks.RdTuningFile);
       next_ = Step::Database;
       return;
     case Step::Database:
-      if (state.BDEnabled)
-        Run(hooks.RunDbStartSteps);
-      else
-        Run(hooks.HideCorrectDbMenus);
+      if (state.BDEnabled) {
+        Call(hooks.RunDbStartSteps);
+      } else {
+        Call(ctx_.Part<Hooks>().SetControlVisible, QStringLiteral("TCorrect"), QStringLiteral("BD"), false);
+        Call(ctx_.Part<Hooks>().SetControlVisible, QStringLiteral("TCorrect"), QStringLiteral("fBD"), false);
+      }
       next_ = Step::Done;
       return;
     case Step::Done:

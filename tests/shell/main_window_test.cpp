@@ -19,7 +19,9 @@
 #include "shell/form_modes.h"
 #include "shell/main_hooks.h"
 #include "shell/main_state.h"
-#include "shell/startup_calls.h"
+#include "shell/caption_tables.h"
+#include "shell/hooks.h"
+#include "shell/settings_record.h"
 #include "shell/ui/about_form.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/main_window.h"
@@ -82,21 +84,26 @@ QString ShotPath(const QString& name) {
   return dir + "/" + name;
 }
 
+// The name the program is started under for each edition.
+QString StartNameOf(quint8 edition) {
+  switch (edition) {
+    case 0: return "nTavo_B";
+    case 1: return "nTavo_D";
+    case 2: return "nTavo_V";
+    case 3: return "nTavo_T";
+    default: return "uVor";
+  }
+}
+
 struct MainFixture {
   TempHome home;
   FakeDesktop desktop;
-  QStringList calls;
   std::unique_ptr<shell::TMenuCorr> window;
 
-  explicit MainFixture(quint8 edition = 10, QStringList args = {}) {
+  explicit MainFixture(quint8 edition = 10, QStringList args = {}, const QByteArray& language = {}) {
     desktop.Bind(home.ctx());
-    auto& startup = home.ctx().Part<shell::StartupCalls>();
-    startup.ChooseEdition = [this, edition] { home.ctx().shell.ProgEdition = edition; };
-    startup.CheckEnvironment = [this] { calls << "CheckEnvironment"; };
-    startup.WriteSettings = [this] {
-      calls << "WriteSettings";
-      home.Write("Work\\FileInRS.000", "Tavo-3.66\r\n");
-    };
+    home.ctx().shell.ExeFileName = StartNameOf(edition);
+    if (!language.isEmpty()) home.Write("Work\\Type_Leng.000", language + "\r\n");
     window = std::make_unique<shell::TMenuCorr>(home.ctx());
     window->SetArguments(args);
   }
@@ -110,7 +117,6 @@ struct MainFixture {
 TEST(MainWindow, StartUpInEditionTenSetsCaptionMenuAndSize) {
   MainFixture f;
   f.Start();
-  EXPECT_EQ(f.calls, QStringList{"CheckEnvironment"});
   EXPECT_EQ(f.window->windowTitle(), "uVor");
   EXPECT_EQ(f.window->noTuning->text(), "uVOR");
   EXPECT_FALSE(f.window->N3->menuAction()->isVisible());
@@ -141,6 +147,80 @@ TEST(MainWindow, OtherEditionsKeepTheHelpMenuAndTheirCaption) {
   }
 }
 
+TEST(MainWindow, MenuCaptionsFollowTheLanguageAndTheEdition) {
+  struct Lang { QByteArray code; QStringList items; QString plh; };
+  const Lang langs[] = {
+      {"UA", {"КОРЕКТОР", "НАЛАШТУВАННЯ", "ДОВІДКА", "ВИХІД", "ПРО ПРОГРАМУ ...", "ІНСТРУКЦІЯ ПЗ"}, "ПЛХ"},
+      {"RU", {"КОРРЕКТОР", "УСТАНОВКИ", "СПРАВКА", "ВЫХОД", "О ПРОГРАММЕ ...", "ИНСТРУКЦИЯ ПО"}, "ПЛХ"},
+      {"EN", {"CORRECTOR", "SETTINGS", "HELP", "EXIT", "ABOUT THE PROGRAM ...", "SOFTWARE MANUAL"}, "PLH"},
+  };
+  for (const Lang& l : langs) {
+    for (quint8 edition : {0, 1, 3, 10}) {
+      MainFixture f(edition, {}, l.code);
+      f.Start();
+      const std::string where = l.code.toStdString() + " edition " + std::to_string(edition);
+      QString first = l.items[0];
+      if (edition == 3) first = l.plh;
+      if (edition == 10) first = "uVOR";
+      const QStringList shown = {f.window->noTuning->text(), f.window->rs232->text(), f.window->N3->title(),
+                                 f.window->N1->text(), f.window->N5->text(), f.window->N2->text()};
+      EXPECT_EQ(shown, QStringList(l.items).replaceInStrings(l.items[0], first)) << where;
+      EXPECT_EQ(f.window->N3->menuAction()->isVisible(), edition != 10) << where;
+      EXPECT_EQ(f.home.ctx().shell.ProgEdition, edition) << where;
+    }
+  }
+}
+
+TEST(MainWindow, StartUpReadsTheSettingsAndResetsTheWorkingState) {
+  MainFixture f(0);
+  f.home.Write("Work\\FileInRS.000", "Tavo-3.66\r\nCOM7\r\nCOM2\r\nLPT2\r\n9600\r\n3000\r\n3\r\n");
+  auto& shell = f.home.ctx().shell;
+  shell.AccessLevel = 5;
+  shell.BDEnabled = 1;
+  shell.RepeatRS = 9;
+  f.Start();
+  const auto& settings = f.home.ctx().Part<shell::SettingsRecord>();
+  EXPECT_EQ(settings.Text(shell::SettingsRecord::ComboBox_nRS232), "COM7");
+  EXPECT_EQ(settings.Text(shell::SettingsRecord::ComboBox1), "9600");
+  EXPECT_TRUE(settings.Checked(shell::SettingsRecord::RadioButton8));
+  EXPECT_EQ(shell.RepeatRS, 3);
+  EXPECT_EQ(shell.AccessLevel, 0);
+  EXPECT_EQ(shell.BDEnabled, 0);
+  EXPECT_TRUE(settings.Checked(shell::SettingsRecord::CheckBox_PermitBD));
+  EXPECT_TRUE(f.window->StaticText_SysInf->text().startsWith("тек.сост.: "));
+}
+
+TEST(MainWindow, NonDatabaseEditionHidesTheDatabaseMenusOfTheParametersWindow) {
+  for (quint8 edition : {0, 3, 10}) {
+    MainFixture f(edition);
+    QStringList hidden;
+    f.home.ctx().Part<shell::Hooks>().SetControlVisible = [&](const QString& w, const QString& c, bool visible) {
+      if (!visible) hidden << w + "." + c;
+    };
+    int dbSteps = 0;
+    f.home.ctx().Part<shell::MainHooks>().RunDbStartSteps = [&] { ++dbSteps; };
+    f.Start();
+    EXPECT_TRUE(hidden.contains("TCorrect.BD") && hidden.contains("TCorrect.fBD")) << int(edition);
+    EXPECT_EQ(dbSteps, 0) << int(edition);
+  }
+}
+
+TEST(MainWindow, DispatcherAndViewerStartWithTheDatabasePermitted) {
+  for (quint8 edition : {1, 2}) {
+    MainFixture f(edition);
+    QStringList steps;
+    auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+    hooks.PrepareDbFolders = [&] { steps << "PrepareDbFolders"; };
+    hooks.RdTuningFile = [&] { steps << "RdTuningFile"; };
+    hooks.RunDbStartSteps = [&] { steps << "RunDbStartSteps"; };
+    f.Start();
+    const auto& settings = f.home.ctx().Part<shell::SettingsRecord>();
+    EXPECT_FALSE(settings.Checked(shell::SettingsRecord::CheckBox_PermitBD)) << int(edition);
+    EXPECT_EQ(f.home.ctx().shell.BDEnabled, 1) << int(edition);
+    EXPECT_EQ(steps, (QStringList{"PrepareDbFolders", "RdTuningFile", "RunDbStartSteps"})) << int(edition);
+  }
+}
+
 TEST(MainWindow, WorkingWindowHookEnablesTheMenuAndItsCloseEndsTheProgram) {
   MainFixture f;
   int opened = 0;
@@ -158,23 +238,27 @@ TEST(MainWindow, WorkingWindowHookEnablesTheMenuAndItsCloseEndsTheProgram) {
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(waitNewProtocol);
   EXPECT_FALSE(f.window->isVisible());
-  EXPECT_TRUE(f.calls.contains("WriteSettings"));  // closing the working window ended the program
+  EXPECT_TRUE(f.home.Exists("Work\\FileInRS.000"));  // closing the working window ended the program
 }
 
 TEST(MainWindow, ExitWritesTheSettingsFileOnlyWhenMissing) {
   {
     MainFixture f;
     f.Start();
+    ASSERT_FALSE(f.home.Exists("Work\\FileInRS.000"));
+    f.home.ctx().Part<shell::SettingsRecord>().SetText(shell::SettingsRecord::ComboBox_nRS232, "COM5");
     f.window->N1->trigger();
-    EXPECT_TRUE(f.calls.contains("WriteSettings"));
-    EXPECT_TRUE(f.home.Exists("Work\\FileInRS.000"));
+    const QList<QByteArray> lines = f.home.Read("Work\\FileInRS.000").split('\n');
+    ASSERT_GE(lines.size(), 32);
+    EXPECT_EQ(lines[0], "Tavo-3.66\r");
+    EXPECT_EQ(lines[1], "COM5\r");
   }
   {
     MainFixture f;
     f.home.Write("Work\\FileInRS.000", "Tavo-3.66\r\n");
     f.Start();
     f.window->close();
-    EXPECT_FALSE(f.calls.contains("WriteSettings"));
+    EXPECT_EQ(f.home.Read("Work\\FileInRS.000"), "Tavo-3.66\r\n");
   }
 }
 
@@ -186,7 +270,7 @@ TEST(MainWindow, ExitClosesTheDatabaseTablesWhileEnabled) {
   hooks.CloseArcTabsBD = [&] { closed << "CloseArcTabsBD"; };
   hooks.CloseTabMeskAll = [&] { closed << "CloseTabMeskAll"; };
   f.Start();
-  f.home.ctx().Part<shell::MainState>().BDEnabled = 1;
+  f.home.ctx().shell.BDEnabled = 1;
   f.window->N1->trigger();
   EXPECT_EQ(closed, (QStringList{"CloseTabBD 1", "CloseArcTabsBD", "CloseTabMeskAll"}));
 }
@@ -247,21 +331,47 @@ TEST(MainWindow, OpenedWindowIsReleasedAfterTheNextMessage) {
   EXPECT_FALSE(f.window->AboutForm);
 }
 
-TEST(MainWindow, AboutWindowClosesOnEscAndOpensTheBareAddress) {
-  MainFixture f(0);
-  bool checked = false;
-  WhenOpen<shell::TAboutForm>(f.window->AboutForm, [&](shell::TAboutForm* about) {
-    EXPECT_TRUE(about->OKButton->hasFocus() || QApplication::focusWidget() == about->OKButton);
-    EXPECT_TRUE(about->l_http->isVisible());
-    EXPECT_TRUE(about->Image1->isVisible());
-    about->l_http->click();
-    about->l_mail->click();
-    checked = true;
-    QTest::keyClick(about->OKButton, Qt::Key_Escape);
-  });
-  f.window->N5->trigger();
-  EXPECT_TRUE(checked);
-  EXPECT_EQ(f.desktop.addresses, (QStringList{shell::TAboutForm::kMailAddress, shell::TAboutForm::kWebAddress}));
+TEST(MainWindow, AboutWindowShowsTheEditionAndClosesOnEsc) {
+  struct Case { quint8 edition; QByteArray lang; const char* line; const char* exe; const char* ok; };
+  const Case cases[] = {
+      {0, "RU", "КОРРЕКТОР\rОБЪЕМА ГАЗА", "EXE-файл: \"nTavo_B.exe\"", "ДА"},
+      {1, "EN", "GAS VOLUME\rCORRECTOR", "EXE file: \"nTavo_D.exe\"", "YES"},
+      {3, "UA", "ПЛХ", "EXE-файл: \"nTavo_T.exe\"", "ТАК"},
+  };
+  for (const Case& c : cases) {
+    MainFixture f(c.edition, {}, c.lang);
+    f.Start();
+    bool checked = false;
+    WhenOpen<shell::TAboutForm>(f.window->AboutForm, [&](shell::TAboutForm* about) {
+      EXPECT_EQ(about->focusWidget(), about->OKButton);
+      EXPECT_EQ(about->Label6->text().toStdString(), c.line);
+      EXPECT_EQ(about->file_exe->text().toStdString(), c.exe);
+      EXPECT_EQ(about->OKButton->text().toStdString(), c.ok);
+      EXPECT_TRUE(about->Image1->isVisible());
+      EXPECT_TRUE(about->address->isVisible());
+      EXPECT_TRUE(about->l_http->isVisible());
+      // The contact rows name no address, so nothing opens.
+      about->l_http->click();
+      about->l_mail->click();
+      checked = true;
+      QTest::keyClick(about->OKButton, Qt::Key_Escape);
+    });
+    f.window->N5->trigger();
+    EXPECT_TRUE(checked) << int(c.edition);
+    EXPECT_TRUE(f.desktop.addresses.isEmpty());
+  }
+}
+
+TEST(AboutWindow, ContactAddressIsTheBareAddressOfTheCaption) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"E-mail: tavo@example.org", "tavo@example.org"},
+      {"Web: https://example.org/tavo", "https://example.org/tavo"},
+      {"E-mail: -", ""},
+      {"Web: -", ""},
+      {"", ""},
+  };
+  for (const auto& [caption, address] : cases)
+    EXPECT_EQ(shell::TAboutForm::ContactAddress(caption).toStdString(), address) << caption;
 }
 
 TEST(MainWindow, AboutWindowOfEditionTenHidesPictureAndContacts) {
@@ -337,7 +447,7 @@ TEST(MainWindow, MaintenanceButtonsLoadTheStructureAndOpenTheTable) {
   opened.clear();
   f.window->SpeedButtonClick(1);
   EXPECT_EQ(opened, QStringList{"old 2 53 Work\\Bd_nHour.txt"});
-  EXPECT_EQ(f.home.ctx().Part<shell::MainState>().BDEnabled, 0);
+  EXPECT_EQ(f.home.ctx().shell.BDEnabled, 0);
 }
 
 // Every control a person can reach carries its caption as accessible name.

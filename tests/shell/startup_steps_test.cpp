@@ -1,9 +1,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "shell/hooks.h"
 #include "shell/main_hooks.h"
-#include "shell/main_state.h"
-#include "shell/startup_calls.h"
+#include "shell/settings_record.h"
 #include "shell/startup_steps.h"
 #include "support/temp_home.h"
 
@@ -11,63 +11,50 @@ namespace {
 
 using testsupport::TempHome;
 
-// Runs the sequence to its end and returns the calls it made, in order.
-QStringList RunSteps(TempHome& home, quint8 operation, bool dbEdition, bool dbOn) {
+// Runs the sequence to its end and returns the calls it made of later subsystems, in order.
+QStringList RunSteps(TempHome& home, quint8 operation) {
   QStringList calls;
   auto& hooks = home.ctx().Part<shell::MainHooks>();
-  auto& state = home.ctx().Part<shell::MainState>();
-  auto& startup = home.ctx().Part<shell::StartupCalls>();
-  startup.IsDbEdition = [dbEdition](quint8) { return dbEdition; };
-  startup.CheckEnvironment = [&] {
-    calls << "CheckEnvironment";
-    state.BDEnabled = dbOn ? 1 : 0;
-  };
   hooks.PrepareDbFolders = [&] { calls << "PrepareDbFolders"; };
   hooks.RdTuningFile = [&] { calls << "RdTuningFile"; };
   hooks.RunDbStartSteps = [&] { calls << "RunDbStartSteps"; };
-  hooks.HideCorrectDbMenus = [&] { calls << "HideCorrectDbMenus"; };
+  home.ctx().Part<shell::Hooks>().SetControlVisible = [&](const QString& w, const QString& c, bool visible) {
+    if (w == "TCorrect" && (c == "BD" || c == "fBD") && !visible) calls << "hide " + c;
+  };
   shell::StartupSteps steps(home.ctx(), operation);
   QSignalSpy finished(&steps, &shell::StartupSteps::Finished);
   steps.Start();
-  EXPECT_TRUE(finished.wait(2000));
+  EXPECT_TRUE(finished.wait(3000));
   EXPECT_FALSE(steps.Running());
   EXPECT_EQ(finished.size(), 1);
   return calls;
 }
 
 TEST(StartupSteps, RunsTheStepsOfTheEditionInOrder) {
-  struct Case { const char* name; bool db, on; QStringList calls; };
+  struct Case { const char* name; bool permit; QStringList calls; quint8 edition, bd; };
   const Case cases[] = {
-      {"no database edition", false, false, {"CheckEnvironment", "HideCorrectDbMenus"}},
-      {"database edition, database off", true, false,
-       {"PrepareDbFolders", "CheckEnvironment", "RdTuningFile", "HideCorrectDbMenus"}},
-      {"database edition, database on", true, true,
-       {"PrepareDbFolders", "CheckEnvironment", "RdTuningFile", "RunDbStartSteps"}},
+      {"uVor", true, {"hide BD", "hide fBD"}, 10, 0},
+      {"nTavo_B", false, {"hide BD", "hide fBD"}, 0, 0},
+      {"nTavo_D", true, {"PrepareDbFolders", "RdTuningFile", "hide BD", "hide fBD"}, 1, 0},
+      {"nTavo_D", false, {"PrepareDbFolders", "RdTuningFile", "RunDbStartSteps"}, 1, 1},
   };
   for (const Case& c : cases) {
     TempHome home;
-    EXPECT_EQ(RunSteps(home, 1, c.db, c.on), c.calls) << c.name;
+    home.ctx().shell.ExeFileName = c.name;
+    home.ctx().shell.ProgEdition = c.edition;  // the main window chose it at its creation
+    home.ctx().shell.BDEnabled = 1;
+    home.ctx().Part<shell::SettingsRecord>().SetChecked(shell::SettingsRecord::CheckBox_PermitBD, c.permit);
+    EXPECT_EQ(RunSteps(home, 1), c.calls) << c.name << " permit " << c.permit;
+    EXPECT_EQ(home.ctx().shell.ProgEdition, c.edition) << c.name;
+    EXPECT_EQ(home.ctx().shell.BDEnabled, c.bd) << c.name;
+    EXPECT_FALSE(home.ctx().shell.SysInfoText.isEmpty()) << c.name;  // the environment check ran
   }
-}
-
-TEST(StartupSteps, NonDatabaseEditionDropsTheDatabasePermission) {
-  TempHome home;
-  auto& state = home.ctx().Part<shell::MainState>();
-  state.BDEnabled = 1;
-  auto& startup = home.ctx().Part<shell::StartupCalls>();
-  startup.IsDbEdition = [](quint8) { return false; };
-  int seen = -1;
-  startup.CheckEnvironment = [&] { seen = state.BDEnabled; };
-  shell::StartupSteps steps(home.ctx(), 1);
-  QSignalSpy finished(&steps, &shell::StartupSteps::Finished);
-  steps.Start();
-  ASSERT_TRUE(finished.wait(2000));
-  EXPECT_EQ(seen, 0);
 }
 
 TEST(StartupSteps, OtherOperationsOnlyClose) {
   TempHome home;
-  EXPECT_TRUE(RunSteps(home, 2, true, true).isEmpty());
+  EXPECT_TRUE(RunSteps(home, 2).isEmpty());
+  EXPECT_TRUE(home.ctx().shell.SysInfoText.isEmpty());
 }
 
 }  // namespace

@@ -10,13 +10,9 @@
 #include "pictures.h"
 #include "window_place.h"
 #include "shell/app_context.h"
-#include "shell/main_state.h"
-#include "shell/startup_calls.h"
+#include "shell/caption_tables.h"
 
 namespace shell {
-
-const QString TAboutForm::kMailAddress = QStringLiteral("tavo@example.org");
-const QString TAboutForm::kWebAddress = QStringLiteral("https://www.example.org/tavo");
 
 namespace {
 
@@ -34,15 +30,11 @@ void SetCaption(QWidget* w, const QString& text) {
   w->setAccessibleName(text);
 }
 
-QPushButton* MakeLink(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* link = new QPushButton(text, parent);
+QPushButton* MakeLink(QWidget* parent, const char* name) {
+  auto* link = new QPushButton(parent);
   link->setObjectName(name);
   link->setFlat(true);
-  link->setCursor(Qt::PointingHandCursor);
-  link->setToolTip(hint);
-  link->setAccessibleName(text);
   link->setAutoDefault(false);
-  link->setStyleSheet(QStringLiteral("QPushButton { color: #0b4f9c; text-decoration: underline; border: none; }"));
   return link;
 }
 
@@ -74,11 +66,11 @@ TAboutForm::TAboutForm(AppContext& ctx, QWidget* parent)
   Label_versPr = MakeLabel(frame, "Label_versPr", QStringLiteral("Версия 3.66"));
   Label1 = MakeLabel(frame, "Label1", QStringLiteral(" WinXP, Win7,Win8,Win10"));
   file_exe = MakeLabel(frame, "file_exe", QStringLiteral("EXE-файл: \"uVor.exe\""));
-  address = MakeLabel(frame, "address", QStringLiteral("Проект Tavo, свободное программное обеспечение"));
+  address = MakeLabel(frame, "address", QString());
   Label2 = MakeLabel(frame, "Label2", QString());
   Label2->hide();
-  l_http = MakeLink(frame, "l_http", QStringLiteral("E-mail: ") + kMailAddress, kMailAddress);
-  l_mail = MakeLink(frame, "l_mail", kWebAddress, kWebAddress);
+  l_http = MakeLink(frame, "l_http");
+  l_mail = MakeLink(frame, "l_mail");
   for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label_versPr),
                      static_cast<QWidget*>(Label1), static_cast<QWidget*>(file_exe), static_cast<QWidget*>(address),
                      static_cast<QWidget*>(Label2)})
@@ -98,6 +90,7 @@ TAboutForm::TAboutForm(AppContext& ctx, QWidget* parent)
   connect(l_http, &QPushButton::clicked, this, [this] { OpenHint(l_http); });
   connect(l_mail, &QPushButton::clicked, this, [this] { OpenHint(l_mail); });
 
+  SetAboutCaptions();
   tInit.setInterval(50);
   connect(&tInit, &QTimer::timeout, this, [this] {
     tInit.stop();
@@ -123,30 +116,49 @@ void TAboutForm::FormShow() {
       w->hide();
     return;
   }
-  SetCaption(Label6, edition == 3 ? CaptionOr(ctx_, "EditionMenuCaps", 1, QStringLiteral("ПЛХ"))
-                                  : CaptionOr(ctx_, "EditionMenuCaps", 21, Label6->text()));
+  SetCaption(Label6, EditionMenuCaps.Text(edition == 3 ? 1 : 21, ctx_.shell.LangUI));
 }
 
 void TAboutForm::SetAboutCaptions() {
-  setWindowTitle(CaptionOr(ctx_, "AboutCaps", 0, windowTitle()));
-  SetCaption(Label5, CaptionOr(ctx_, "AboutCaps", 1, Label5->text()));
-  SetCaption(Label_versPr, CaptionOr(ctx_, "AboutCaps", 2, Label_versPr->text()));
-  SetCaption(Label1, CaptionOr(ctx_, "AboutCaps", 4, Label1->text()));
-  SetCaption(address, CaptionOr(ctx_, "AboutCaps", 5, address->text()));
-  SetCaption(Label2, CaptionOr(ctx_, "AboutCaps", 6, Label2->text()));
-  SetCaption(l_http, CaptionOr(ctx_, "AboutCaps", 7, l_http->text()));
-  SetCaption(l_mail, CaptionOr(ctx_, "AboutCaps", 8, l_mail->text()));
-  SetCaption(OKButton, CaptionOr(ctx_, "AboutCaps", 9, OKButton->text()));
-  const auto& exeNames = ctx_.Part<MainState>();
-  SetCaption(file_exe, CaptionOr(ctx_, "SensorModeCaps", 21, QStringLiteral("EXE-файл: \"")) +
-                           CaptionOr(ctx_, "EditionExeNames", ctx_.shell.ProgEdition, exeNames.OwnExeName) +
-                           QStringLiteral("\""));
-  adjustSize();
-  CenterOnScreen(this);
+  const quint8 lang = ctx_.shell.LangUI;
+  setWindowTitle(AboutCaps.Text(0, lang));
+  SetCaption(Label5, AboutCaps.Text(1, lang));
+  SetCaption(Label_versPr, AboutCaps.Text(2, lang));
+  SetCaption(Label1, AboutCaps.Text(4, lang));
+  SetCaption(address, AboutCaps.Text(5, lang));
+  SetCaption(Label2, AboutCaps.Text(6, lang));
+  SetContact(l_http, AboutCaps.Text(7, lang));
+  SetContact(l_mail, AboutCaps.Text(8, lang));
+  SetCaption(OKButton, AboutCaps.Text(9, lang));
+  SetCaption(file_exe, SensorModeCaps.Text(21, lang) + EditionExeNames.Text(ctx_.shell.ProgEdition) + QStringLiteral("\""));
+  if (isVisible()) {
+    adjustSize();
+    CenterOnScreen(this);
+  }
+}
+
+QString TAboutForm::ContactAddress(const QString& caption) {
+  const int colon = caption.indexOf(QLatin1Char(':'));
+  const QString address = caption.mid(colon + 1).trimmed();
+  return address == QLatin1String("-") ? QString() : address;
+}
+
+// A contact with an address is a link that opens it; one without is plain text.
+void TAboutForm::SetContact(QPushButton* label, const QString& caption) {
+  SetCaption(label, caption);
+  const QString address = ContactAddress(caption);
+  label->setToolTip(address);
+  label->setCursor(address.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  label->setFocusPolicy(address.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+  label->setStyleSheet(address.isEmpty()
+                           ? QStringLiteral("QPushButton { border: none; }")
+                           : QStringLiteral("QPushButton { color: #0b4f9c; text-decoration: underline; border: none; }"));
 }
 
 void TAboutForm::OpenHint(QPushButton* label) {
-  if (auto& open = ctx_.Part<DesktopServices>().OpenAddress) open(label->toolTip());
+  const QString address = label->toolTip();
+  if (address.isEmpty()) return;
+  if (auto& open = ctx_.Part<DesktopServices>().OpenAddress) open(address);
 }
 
 }  // namespace shell

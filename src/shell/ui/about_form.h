@@ -14,9 +14,9 @@ class TAboutForm : public QDialog {
  public:
   explicit TAboutForm(AppContext& ctx, QWidget* parent = nullptr);
 
-  // Bare addresses behind the two contact labels (their hints).
-  static const QString kMailAddress;
-  static const QString kWebAddress;
+  // The bare address of a contact caption ("E-mail: a@b.org" gives "a@b.org"); empty when the
+  // caption names none ("E-mail: -").
+  static QString ContactAddress(const QString& caption);
 
   QLabel* Image1 = nullptr;
   QLabel* Label5 = nullptr;
@@ -39,6 +39,7 @@ class TAboutForm : public QDialog {
 
  private:
   void FormShow();
+  void SetContact(QPushButton* label, const QString& caption);
   void OpenHint(QPushButton* label);
   AppContext& ctx_;
 };

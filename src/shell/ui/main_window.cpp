@@ -22,16 +22,24 @@
 #include "form_opener.h"
 #include "pictures.h"
 #include "shell/app_context.h"
+#include "shell/apply_settings.h"
+#include "shell/caption_tables.h"
+#include "shell/editions.h"
+#include "shell/environment_check.h"
 #include "shell/form_modes.h"
+#include "shell/hooks.h"
+#include "shell/language.h"
 #include "shell/main_captions.h"
 #include "shell/main_hooks.h"
 #include "shell/main_state.h"
 #include "shell/menu_corr_record.h"
 #include "shell/rebuild_marker.h"
 #include "shell/rebuild_tool.h"
+#include "shell/settings_file.h"
+#include "shell/settings_record.h"
 #include "shell/start_flags.h"
-#include "shell/startup_calls.h"
 #include "shell/table_buttons.h"
+#include "shell/work_files.h"
 #include "wait_pdf_form.h"
 #include "wait_proc_form.h"
 #include "wr_bd_form.h"
@@ -46,8 +54,8 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& caption) {
   return action;
 }
 
-void Run(const std::function<void()>& slot) {
-  if (slot) slot();
+void HideInCorrect(AppContext& ctx, const char* control, bool visible = false) {
+  Call(ctx.Part<Hooks>().SetControlVisible, QStringLiteral("TCorrect"), QString::fromLatin1(control), visible);
 }
 
 }  // namespace
@@ -67,9 +75,12 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
   ctx_.shell.ProgEdition = 10;
   // The edition is known before the first caption and layout depend on it; the environment
   // check chooses it again later with the same result.
-  Run(ctx_.Part<StartupCalls>().ChooseEdition);
+  GetOSName(ctx_);
+  ChooseEditionByName(ctx_, StartName(ctx_));
   itRestore->setEnabled(false);
-  Run(ctx_.Part<StartupCalls>().ReadPortCount);
+  ctx_.shell.RepFileOpen = 0;
+  ReadPortCount(ctx_);
+  ctx_.Part<Hooks>().CloseMainWindow = [this] { close(); };
 
   Timer_InitProg.setInterval(50);
   Timer_InitProg.setSingleShot(true);
@@ -82,7 +93,10 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
   UpdateMenuAvailability();
 }
 
-TMenuCorr::~TMenuCorr() { TrayIconRemove(); }
+TMenuCorr::~TMenuCorr() {
+  ctx_.Part<Hooks>().CloseMainWindow = nullptr;
+  TrayIconRemove();
+}
 
 void TMenuCorr::BuildMenu() {
   QMenuBar* MainMenu1 = menuBar();
@@ -137,6 +151,7 @@ void TMenuCorr::BuildPanel() {
   QFont underlined = StaticText_SysInf->font();
   underlined.setUnderline(true);
   StaticText_SysInf->setFont(underlined);
+  StaticText_SysInf->hide();
   layout->addWidget(StaticText_SysInf);
 
   Image1 = new QLabel(Panel1);
@@ -172,9 +187,6 @@ void TMenuCorr::BuildPanel() {
 void TMenuCorr::BindRecord() {
   auto& record = ctx_.Part<MenuCorrRecord>();
   auto show = [this, &record] {
-    StaticText_SysInf->setText(record.Text("StaticText_SysInf"));
-    StaticText_SysInf->setAccessibleName(StaticText_SysInf->text());
-    StaticText_SysInf->setVisible(record.Visible("StaticText_SysInf"));
     CheckBox_DebugCh->setText(record.Caption("CheckBox_DebugCh"));
     CheckBox_DebugCh->setAccessibleName(CheckBox_DebugCh->text());
     CheckBox_DebugCh->setChecked(record.Checked("CheckBox_DebugCh"));
@@ -196,8 +208,10 @@ void TMenuCorr::UpdateMenuAvailability() {
 }
 
 void TMenuCorr::SetMenuCaptions() {
-  const std::pair<QAction*, int> rows[] = {{noTuning, 0}, {rs232, 1}, {N3->menuAction(), 2}, {N1, 3}, {N5, 4}, {N2, 5}};
-  for (const auto& [action, row] : rows) action->setText(CaptionOr(ctx_, "MainMenuCaps", row, action->text()));
+  for (const auto& [name, caption] : MainMenuCaptions(ctx_.shell.LangUI)) {
+    QAction* action = name == QLatin1String("N3") ? N3->menuAction() : findChild<QAction*>(name);
+    if (action) action->setText(caption);
+  }
 }
 
 void TMenuCorr::showEvent(QShowEvent* event) {
@@ -208,9 +222,9 @@ void TMenuCorr::showEvent(QShowEvent* event) {
 }
 
 void TMenuCorr::FormShow() {
-  ReadLanguageNow(ctx_);
+  ReadLanguage(ctx_);
   SetMenuCaptions();
-  if (ctx_.shell.ProgEdition == 3) noTuning->setText(CaptionOr(ctx_, "EditionMenuCaps", 1, QStringLiteral("ПЛХ")));
+  if (ctx_.shell.ProgEdition == 3) noTuning->setText(EditionMenuCaps.Text(1, ctx_.shell.LangUI));
   const StartFlags flags = ParseStartFlags(args_);
   auto& state = ctx_.Part<MainState>();
   state.StartFlagD = flags.StartFlagD;
@@ -224,51 +238,84 @@ void TMenuCorr::Timer_InitProgTimer() {
   state.InitProgDone = 1;
   setWindowState(Qt::WindowNoState);
   setFixedSize(730, 210);
-  move(0, 0);
-  ReadLanguageNow(ctx_);
+  move(ctx_.shell.FormLeft, 0);
+  ReadLanguage(ctx_);
   const quint8 edition = ctx_.shell.ProgEdition;
   setWindowTitle(MainWindowCaption(edition));
-  Run(ctx_.Part<MainHooks>().ClearTransientState);
-  if (edition != 1) state.BDEnabled = 0;
+  Call(ctx_.Part<MainHooks>().ClearTransientState);
+  if (edition != 1) ctx_.shell.BDEnabled = 0;
+  auto& settings = ctx_.Part<SettingsRecord>();
   if (edition == 10) {
-    noTuning->setText(CaptionOr(ctx_, "EditionMenuCaps", 0, QStringLiteral("uVOR")));
+    noTuning->setText(EditionMenuCaps.Text(0, ctx_.shell.LangUI));
+    move(ctx_.shell.FormLeft, y());
     N3->menuAction()->setVisible(false);
+    settings.SetChecked(SettingsRecord::chStopMod, false);
+    settings.SetVisible(SettingsRecord::chStopMod, false);
   }
+  settings.SetChecked(SettingsRecord::CheckBox_PermitBD, edition != 1 && edition != 2);
   UpdateMenuAvailability();
   ShowWrBD(1);
   if (closed_ || !state.StartFlagV) return;
   hide();
-  Run(ctx_.Part<MainHooks>().HideCorrect);
-  Run(ctx_.Part<MainHooks>().EnableTimerV);
+  Call(ctx_.Part<MainHooks>().HideCorrect);
+  Call(ctx_.Part<MainHooks>().EnableTimerV);
   ShowChargBD();
 }
 
 void TMenuCorr::noTuningClick() {
   auto& hooks = ctx_.Part<MainHooks>();
-  auto& state = ctx_.Part<MainState>();
-  const quint8 edition = ctx_.shell.ProgEdition;
-  Run(hooks.PrepareDeviceWindows);
-  state.ChargBDOpen = 0;
-  if (edition != 1) state.BDEnabled = 0;
-  auto& isDb = ctx_.Part<StartupCalls>().IsDbEdition;
-  if (isDb && isDb(edition)) WriteRebuildMarker(ctx_);
+  State& shell = ctx_.shell;
+  const quint8 edition = shell.ProgEdition;
+  Call(hooks.PrepareDeviceWindows);
+  ctx_.Part<MainState>().ChargBDOpen = 0;
+  if (edition != 1) shell.BDEnabled = 0;
+  if (edition == 1 && shell.BDEnabled) StartSynchOrPolling();
+  if (IsDbEdition(ctx_)) WriteRebuildMarker(ctx_);
   hide();
-  Run(hooks.PrepareCorrectPanels);
+  if (edition == 0 || edition == 1 || edition == 3) ApplyPortOptions(ctx_);
+  Call(hooks.PrepareCorrectPanels);
   if (edition == 10) {
-    if (hooks.SetWaitWr) hooks.SetWaitWr(true);
+    Call(hooks.SetWaitWr, true);
     ShowUVOR();
   } else {
-    if (hooks.SetWaitWr) hooks.SetWaitWr(false);
-    Run(hooks.ShowCorrect);
+    Call(hooks.SetWaitWr, false);
+    if (edition == 3 && ctx_.Part<SettingsRecord>().Checked(SettingsRecord::chStopMod))
+      Call(hooks.StopModemWhilePolling);
+    HideInCorrect(ctx_, "rdFilOld", edition == 0);
+    HideInCorrect(ctx_, "wrFilOld", edition == 0);
+    if (edition == 0) SetCorrectBaseMenus(ctx_);
+    HideInCorrect(ctx_, "N15");
+    HideInCorrect(ctx_, "N29");
+    Call(hooks.ShowCorrect);
   }
   // The working window has closed: the program ends with it.
   close();
 }
 
+void TMenuCorr::StartSynchOrPolling() {
+  auto& hooks = ctx_.Part<MainHooks>();
+  auto& settings = ctx_.Part<SettingsRecord>();
+  if (!settings.Checked(SettingsRecord::CheckBox_SynchBD)) {
+    Call(hooks.StartPollCycle);
+    return;
+  }
+  SetViewerMode(ctx_);
+  Call(hooks.SetSynchButtons);
+  ctx_.shell.DirSynch = settings.Caption(SettingsRecord::StaticText_DirSynch) + QStringLiteral("\\");
+  if (!ShowDirSynch()) return;
+  ctx_.Part<MainState>().RebuildDone = 0;
+  RunRebuildTool(ctx_);
+  ShowWrBD(1);
+}
+
 void TMenuCorr::rs232Click() {
-  auto& state = ctx_.Part<MainState>();
-  if (ctx_.shell.ProgEdition != 1) state.BDEnabled = 0;
-  Run(ctx_.Part<MainHooks>().ShowInRS232);
+  if (ctx_.shell.ProgEdition != 1) ctx_.shell.BDEnabled = 0;
+  if (ctx_.shell.ProgEdition == 10) {
+    auto& settings = ctx_.Part<SettingsRecord>();
+    settings.SetChecked(SettingsRecord::chStopMod, false);
+    settings.SetVisible(SettingsRecord::chStopMod, false);
+  }
+  Call(ctx_.Part<MainHooks>().ShowInRS232);
 }
 
 void TMenuCorr::N4Click() { ShowWaitPDF(ctx_.Path("Tavo.hlp")); }
@@ -287,9 +334,9 @@ void TMenuCorr::N2Click() {
 
 void TMenuCorr::N1Click() {
   auto& hooks = ctx_.Part<MainHooks>();
-  if (ctx_.Part<MainState>().BDEnabled) {
-    if (hooks.CloseTabBD) hooks.CloseTabBD(1);
-    Run(hooks.CloseArcTabsBD);
+  if (ctx_.shell.BDEnabled) {
+    Call(hooks.CloseTabBD, quint32(1));
+    Call(hooks.CloseArcTabsBD);
   }
   close();
 }
@@ -298,10 +345,9 @@ void TMenuCorr::SpeedButtonClick(int index) {
   if (index < 0 || index >= int(kTableButtons.size())) return;
   const TableButton& b = kTableButtons[index];
   auto& hooks = ctx_.Part<MainHooks>();
-  auto& state = ctx_.Part<MainState>();
   const auto& load = b.newKind ? hooks.LoadStructBDNewC : hooks.LoadStructBD;
-  state.BDEnabled = load && load(b.kindBit, b.fieldCount, QString::fromLatin1(b.structFile)) ? 1 : 0;
-  if (state.BDEnabled && hooks.OpenTabKind) hooks.OpenTabKind(b.kindBit, b.corrector ? QStringLiteral("0") : QString());
+  ctx_.shell.BDEnabled = load && load(b.kindBit, b.fieldCount, QString::fromLatin1(b.structFile)) ? 1 : 0;
+  if (ctx_.shell.BDEnabled) Call(hooks.OpenTabKind, b.kindBit, b.corrector ? QStringLiteral("0") : QString());
 }
 
 void TMenuCorr::closeEvent(QCloseEvent* event) {
@@ -312,9 +358,8 @@ void TMenuCorr::closeEvent(QCloseEvent* event) {
 void TMenuCorr::FormClose() {
   if (closed_) return;
   closed_ = true;
-  auto& calls = ctx_.Part<StartupCalls>();
-  if (!QFileInfo::exists(ctx_.Path("Work\\FileInRS.000"))) Run(calls.WriteSettings);
-  if (ctx_.Part<MainState>().BDEnabled) Run(ctx_.Part<MainHooks>().CloseTabMeskAll);
+  if (!QFileInfo::exists(ctx_.Path("Work\\FileInRS.000"))) WriteSettings(ctx_, false);
+  if (ctx_.shell.BDEnabled) Call(ctx_.Part<MainHooks>().CloseTabMeskAll);
   QCoreApplication::quit();
 }
 
@@ -333,7 +378,7 @@ bool TMenuCorr::TrayAvailable() const {
 
 void TMenuCorr::AddTrayIcon() {
   auto& add = ctx_.Part<DesktopServices>().AddTrayIcon;
-  if (add) add(AppIcon(), ctx_.Part<MainState>().AppTitle, [this] { TrayLeftClick(); }, [this] { TrayRightClick(); });
+  if (add) add(AppIcon(), ctx_.shell.AppTitle, [this] { TrayLeftClick(); }, [this] { TrayRightClick(); });
 }
 
 void TMenuCorr::TrayIconRemove() {
@@ -390,14 +435,18 @@ void TMenuCorr::ShowWaitProc(quint8 mode) {
   OpenModal(fWaitProc, this, ctx_);
 }
 
-void TMenuCorr::ShowWrBD(quint8 operation) { OpenModal(Wr_BD, this, ctx_, operation); }
+void TMenuCorr::ShowWrBD(quint8 operation) {
+  OpenModal(Wr_BD, this, ctx_, operation);
+  StaticText_SysInf->setText(ctx_.shell.SysInfoText);
+  StaticText_SysInf->setAccessibleName(ctx_.shell.SysInfoText);
+}
 
 void TMenuCorr::ShowChargBD() {
   ctx_.Part<MainState>().ChargBDOpen = 1;
-  Run(ctx_.Part<MainHooks>().ShowChargBD);
+  Call(ctx_.Part<MainHooks>().ShowChargBD);
 }
 
-void TMenuCorr::ShowUVOR() { Run(ctx_.Part<MainHooks>().ShowUVOR); }
+void TMenuCorr::ShowUVOR() { Call(ctx_.Part<MainHooks>().ShowUVOR); }
 
 bool TMenuCorr::ShowDirSynch() {
   auto& show = ctx_.Part<MainHooks>().ShowDirSynch;

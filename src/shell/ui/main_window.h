@@ -106,6 +106,7 @@ class TMenuCorr : public QMainWindow {
   void FormShow();
   void Timer_InitProgTimer();
   void FormClose();
+  void StartSynchOrPolling();
   bool TrayAvailable() const;
 
   AppContext& ctx_;

@@ -8,7 +8,7 @@
 #include "pictures.h"
 #include "window_place.h"
 #include "shell/app_context.h"
-#include "shell/startup_calls.h"
+#include "shell/language.h"
 
 namespace shell {
 
@@ -53,7 +53,7 @@ TSplashForm::TSplashForm(AppContext& ctx, QWidget* parent)
 
 void TSplashForm::tInitTimer() {
   tInit.stop();
-  ReadLanguageNow(ctx_);
+  ReadLanguage(ctx_);
 }
 
 }  // namespace shell

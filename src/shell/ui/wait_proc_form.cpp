@@ -4,7 +4,7 @@
 
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
-#include "shell/startup_calls.h"
+#include "shell/caption_tables.h"
 #include "panels.h"
 #include "window_place.h"
 
@@ -26,7 +26,7 @@ TfWaitProc::TfWaitProc(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 
 void TfWaitProc::tStartProcTimer() {
   tStartProc.stop();
-  Panel1->setText(CaptionOr(ctx_, "WaitCaps", 0, Panel1->text()));
+  Panel1->setText(WaitCaps.Text(0, ctx_.shell.LangUI));
   Panel1->setAccessibleName(Panel1->text());
   if (auto& finish = ctx_.Part<MainHooks>().FinishReport) finish();
   tStop.start();

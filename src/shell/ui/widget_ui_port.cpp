@@ -16,13 +16,13 @@ QMessageBox::Icon BoxIcon(UiPort::Icon icon) {
 }  // namespace
 
 void WidgetUiPort::Message(const QString& text, Icon icon) {
-  QMessageBox box(BoxIcon(icon), title_, text, QMessageBox::Ok,
+  QMessageBox box(BoxIcon(icon), title_ ? title_() : QString(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }
 
 bool WidgetUiPort::Confirm(const QString& text) {
-  QMessageBox box(QMessageBox::Question, title_, text,
+  QMessageBox box(QMessageBox::Question, title_ ? title_() : QString(), text,
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   return box.exec() == QMessageBox::Yes;
 }

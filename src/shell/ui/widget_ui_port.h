@@ -13,8 +13,8 @@ class WidgetUiPort : public UiPort {
  public:
   using Opener = std::function<void(const QString& name, int mode)>;
   void SetOpener(Opener opener) { opener_ = std::move(opener); }
-  // Title of the message boxes: the application title.
-  void SetTitle(const QString& title) { title_ = title; }
+  // Title of the message boxes: the application title, which the edition may change.
+  void SetTitle(std::function<QString()> title) { title_ = std::move(title); }
 
   void Message(const QString& text, Icon icon) override;
   bool Confirm(const QString& text) override;
@@ -22,7 +22,7 @@ class WidgetUiPort : public UiPort {
 
  private:
   Opener opener_;
-  QString title_;
+  std::function<QString()> title_;
 };
 
 }  // namespace shell

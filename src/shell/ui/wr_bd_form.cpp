@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/app_context.h"
-#include "shell/startup_calls.h"
+#include "shell/caption_tables.h"
 #include "panels.h"
 #include "window_place.h"
 
@@ -17,10 +17,10 @@ TWr_BD::TWr_BD(AppContext& ctx, quint8 operation, QWidget* parent)
   setFixedSize(340, 110);
   QFrame* panel = FillWithPanel(this, new QFrame(this));
   auto* layout = new QVBoxLayout(panel);
-  Label1 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 0, QStringLiteral("ОЖИДАЙТЕ")), panel);
+  Label1 = new QLabel(WaitStopCaps.Text(0, ctx.shell.LangUI), panel);
   Label1->setObjectName("Label1");
   StyleWaitCaption(Label1, QColor(0, 0, 128), 26);
-  Label2 = new QLabel(CaptionOr(ctx, "WaitStopCaps", 1, QStringLiteral("Останов  - клавиша   \"F10\" или \"Space\"")), panel);
+  Label2 = new QLabel(WaitStopCaps.Text(1, ctx.shell.LangUI), panel);
   Label2->setObjectName("Label2");
   for (QLabel* label : {Label1, Label2}) {
     label->setAlignment(Qt::AlignCenter);
