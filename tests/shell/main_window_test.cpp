@@ -131,7 +131,6 @@ TEST(MainWindow, StartUpInEditionTenSetsCaptionMenuAndSize) {
   EXPECT_FALSE(f.window->CheckBox_DebugCh->isVisible());
   EXPECT_EQ(f.window->Edit_ComDeb->text(), "COM18");
   for (auto* b : f.window->SpeedButtons) EXPECT_FALSE(b->isVisible());
-  f.window->grab().save(ShotPath("main_window.png"));
 }
 
 TEST(MainWindow, OtherEditionsKeepTheHelpMenuAndTheirCaption) {
@@ -241,6 +240,36 @@ TEST(MainWindow, WorkingWindowHookEnablesTheMenuAndItsCloseEndsTheProgram) {
   EXPECT_TRUE(f.home.Exists("Work\\FileInRS.000"));  // closing the working window ended the program
 }
 
+TEST(MainWindow, DispatcherCorrectorCommandStartsPollingOrSynchronises) {
+  for (bool synch : {false, true}) {
+    MainFixture f(1);
+    QStringList calls;
+    auto& hooks = f.home.ctx().Part<shell::MainHooks>();
+    hooks.StartPollCycle = [&] { calls << "StartPollCycle"; };
+    hooks.SetSynchButtons = [&] { calls << "SetSynchButtons"; };
+    hooks.ShowDirSynch = [&] {
+      calls << "ShowDirSynch " + f.home.ctx().shell.DirSynch;
+      return true;
+    };
+    hooks.RunDbStartSteps = [&] { calls << "RunDbStartSteps"; };
+    hooks.ShowCorrect = [&] { calls << "ShowCorrect"; };
+    f.window->UpdateMenuAvailability();
+    f.Start();
+    ASSERT_EQ(f.home.ctx().shell.BDEnabled, 1);
+    auto& settings = f.home.ctx().Part<shell::SettingsRecord>();
+    settings.SetChecked(shell::SettingsRecord::CheckBox_SynchBD, synch);
+    settings.SetCaption(shell::SettingsRecord::StaticText_DirSynch, "/srv/synch");
+    calls.clear();
+    ASSERT_TRUE(f.window->noTuning->isEnabled());
+    f.window->noTuning->trigger();
+    const QStringList expected =
+        synch ? QStringList{"SetSynchButtons", "ShowDirSynch /srv/synch\\", "RunDbStartSteps", "ShowCorrect"}
+              : QStringList{"StartPollCycle", "ShowCorrect"};
+    EXPECT_EQ(calls, expected) << synch;
+    EXPECT_EQ(f.home.Read("Rebuild\\c_VD.000").size(), 128);
+  }
+}
+
 TEST(MainWindow, ExitWritesTheSettingsFileOnlyWhenMissing) {
   {
     MainFixture f;
@@ -334,8 +363,8 @@ TEST(MainWindow, OpenedWindowIsReleasedAfterTheNextMessage) {
 TEST(MainWindow, AboutWindowShowsTheEditionAndClosesOnEsc) {
   struct Case { quint8 edition; QByteArray lang; const char* line; const char* exe; const char* ok; };
   const Case cases[] = {
-      {0, "RU", "КОРРЕКТОР\rОБЪЕМА ГАЗА", "EXE-файл: \"nTavo_B.exe\"", "ДА"},
-      {1, "EN", "GAS VOLUME\rCORRECTOR", "EXE file: \"nTavo_D.exe\"", "YES"},
+      {0, "RU", "КОРРЕКТОР\nОБЪЕМА ГАЗА", "EXE-файл: \"nTavo_B.exe\"", "ДА"},
+      {1, "EN", "GAS VOLUME\nCORRECTOR", "EXE file: \"nTavo_D.exe\"", "YES"},
       {3, "UA", "ПЛХ", "EXE-файл: \"nTavo_T.exe\"", "ТАК"},
   };
   for (const Case& c : cases) {
@@ -480,8 +509,10 @@ TEST(MainWindow, ControlsAndMenuItemsAreFoundByTheirCaptions) {
   f.window->ShowAboutForm();
 }
 
-TEST(Screenshots, SplashAndAboutWindows) {
+TEST(Screenshots, MainSplashAndAboutWindows) {
   MainFixture f(0);
+  f.Start();
+  EXPECT_TRUE(f.window->grab().save(ShotPath("main_window.png")));
   shell::TSplashForm splash(f.home.ctx());
   splash.show();
   EXPECT_EQ(splash.size(), QSize(264, 157));

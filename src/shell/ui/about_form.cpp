@@ -16,15 +16,16 @@ namespace shell {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
-  label->setAccessibleName(text);
   return label;
 }
 
-void SetCaption(QWidget* w, const QString& text) {
+// Sets a caption; a carriage return inside it breaks the line, as the tables mean it.
+void SetCaption(QWidget* w, QString text) {
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
   if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(text);
   w->setAccessibleName(text);
@@ -57,17 +58,17 @@ TAboutForm::TAboutForm(AppContext& ctx, QWidget* parent)
   layout->addWidget(Image1);
   layout->addSpacing(6);
 
-  Label5 = MakeLabel(frame, "Label5", QStringLiteral("Программное обеспечение"));
-  Label6 = MakeLabel(frame, "Label6", QStringLiteral("КОРРЕКТОР\nОБЪЕМА ГАЗА"));
+  Label5 = MakeLabel(frame, "Label5");
+  Label6 = MakeLabel(frame, "Label6");
   QFont strong = Label6->font();
   strong.setBold(true);
   strong.setPointSize(strong.pointSize() + 3);
   Label6->setFont(strong);
-  Label_versPr = MakeLabel(frame, "Label_versPr", QStringLiteral("Версия 3.66"));
-  Label1 = MakeLabel(frame, "Label1", QStringLiteral(" WinXP, Win7,Win8,Win10"));
-  file_exe = MakeLabel(frame, "file_exe", QStringLiteral("EXE-файл: \"uVor.exe\""));
-  address = MakeLabel(frame, "address", QString());
-  Label2 = MakeLabel(frame, "Label2", QString());
+  Label_versPr = MakeLabel(frame, "Label_versPr");
+  Label1 = MakeLabel(frame, "Label1");
+  file_exe = MakeLabel(frame, "file_exe");
+  address = MakeLabel(frame, "address");
+  Label2 = MakeLabel(frame, "Label2");
   Label2->hide();
   l_http = MakeLink(frame, "l_http");
   l_mail = MakeLink(frame, "l_mail");
@@ -79,12 +80,11 @@ TAboutForm::TAboutForm(AppContext& ctx, QWidget* parent)
   layout->addWidget(l_mail, 0, Qt::AlignHCenter);
   layout->addSpacing(8);
 
-  OKButton = new QPushButton(QStringLiteral("ДА"), frame);
+  OKButton = new QPushButton(frame);
   OKButton->setObjectName("OKButton");
   OKButton->setCursor(Qt::PointingHandCursor);
   OKButton->setDefault(true);
   OKButton->setMinimumWidth(96);
-  OKButton->setAccessibleName(OKButton->text());
   layout->addWidget(OKButton, 0, Qt::AlignHCenter);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(l_http, &QPushButton::clicked, this, [this] { OpenHint(l_http); });
