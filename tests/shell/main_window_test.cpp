@@ -291,6 +291,18 @@ TEST(MainWindow, ExitWritesTheSettingsFileOnlyWhenMissing) {
   }
 }
 
+TEST(MainWindow, WrongSettingsTagEndsTheProgramWhichWritesFreshSettings) {
+  MainFixture f(0);
+  f.home.Write("Work\\FileInRS.000", "Tavo-3.10\r\nCOM9\r\n");
+  f.window->show();
+  ASSERT_TRUE(WaitUntil([&] { return !f.window->isVisible(); }));
+  const QList<QByteArray> lines = f.home.Read("Work\\FileInRS.000").split('\n');
+  ASSERT_GE(lines.size(), 32);
+  EXPECT_EQ(lines[0], "Tavo-3.66\r");
+  EXPECT_EQ(lines[1], "COM1\r");
+  EXPECT_FALSE(f.home.ui().messages.isEmpty());  // the person is told what was reset
+}
+
 TEST(MainWindow, ExitClosesTheDatabaseTablesWhileEnabled) {
   MainFixture f(1);
   QStringList closed;
