@@ -6,7 +6,6 @@ namespace shell {
 // Variables of the main window's unit written by the start-up, the menu commands and the
 // rebuild-tool control.
 struct MainState {
-  QString OwnExeName = QStringLiteral("uVor.exe");
   quint8 StartFlagD = 0;
   quint8 StartFlagV = 0;
   quint8 InitProgDone = 0;   // the one start-up tick has run

@@ -27,6 +27,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_form.h"
 #include "shell/ui/wait_pdf_form.h"
+#include "shell/ui/wait_proc_form.h"
 #include "shell/ui/wr_bd_form.h"
 #include "support/temp_home.h"
 
@@ -360,6 +361,21 @@ TEST(MainWindow, ManualPdfDependsOnEditionAndMissingFileIsReported) {
     EXPECT_TRUE(f.desktop.documents.isEmpty());
     EXPECT_FALSE(f.window->fWaitPDF);
   }
+}
+
+TEST(MainWindow, GroupProtocolWaitWindowFinishesTheReportAndClosesItself) {
+  MainFixture f(1, {}, "EN");
+  f.Start();
+  int finished = 0;
+  QString caption;
+  f.home.ctx().Part<shell::MainHooks>().FinishReport = [&] {
+    ++finished;
+    caption = f.window->fWaitProc->Panel1->text();
+  };
+  f.window->ShowWaitProc(3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(caption, "WAIT");
+  EXPECT_EQ(f.home.ctx().Part<shell::FormModes>().ModeWaitProc, 3);
 }
 
 TEST(MainWindow, OpenedWindowIsReleasedAfterTheNextMessage) {
