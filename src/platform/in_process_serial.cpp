@@ -13,8 +13,8 @@ void InProcessSerial::Deliver(const QByteArray& chunk) {
 }
 
 bool InProcessSerial::Open() {
-  failure_ = present_ ? OpenFailure::None : OpenFailure::NotFound;
-  open_ = present_;
+  failure_ = !present_ ? OpenFailure::NotFound : refuse_;
+  open_ = failure_ == OpenFailure::None;
   return open_;
 }
 

@@ -16,6 +16,8 @@ class InProcessSerial : public SerialComponent {
   void SetPeer(std::function<void(const QByteArray&)> toPeer) { toPeer_ = std::move(toPeer); }
   // The port is missing until made present (tests of the missing-port paths).
   void SetPresent(bool present) { present_ = present; }
+  // The port is there but Open() fails for this reason (None: it opens).
+  void SetRefuseOpen(OpenFailure reason) { refuse_ = reason; }
   // Queues one received chunk.
   void Deliver(const QByteArray& chunk);
 
@@ -42,7 +44,7 @@ class InProcessSerial : public SerialComponent {
   qint32 rate_ = 9600;
   bool present_ = true, open_ = false, rts_ = true, dtr_ = true;
   int writes_ = 0;
-  OpenFailure failure_ = OpenFailure::None;
+  OpenFailure failure_ = OpenFailure::None, refuse_ = OpenFailure::None;
 };
 
 }  // namespace platform

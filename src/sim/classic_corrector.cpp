@@ -45,7 +45,7 @@ QList<QByteArray> SplitChunks(const QByteArray& bytes, const QList<int>& sizes) 
 
 ClassicCorrector::ClassicCorrector(quint8 adr)
     : address(adr), paramArea(kParamAreaSize, '\0'), archive(kArchiveSize, '\0') {
-  for (int i = 0; i < kParamAreaSize; ++i) paramArea[i] = char(i * 13 + 1);
+  for (int i = 0; i < kParamAreaSize; ++i) paramArea[i] = char(i * 13 + (i >> 8) * 71 + 1);
   for (int i = 0; i < kArchiveSize; ++i) archive[i] = char((i * 7) ^ (i >> 8));
   QByteArray ident("SIM-CORRECTOR 1.02");
   ident.resize(32, ' ');
