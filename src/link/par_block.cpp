@@ -1,5 +1,7 @@
 #include "par_block.h"
 
+#include <QByteArrayView>
+
 namespace devlink {
 
 namespace {
@@ -18,13 +20,18 @@ bool Skipped(int paramNum, int piece) {
   }
 }
 
+// Piece of 4 bytes at `at`, shorter or empty past the end.
+QByteArrayView Piece(QByteArrayView bytes, qsizetype at) {
+  return at >= bytes.size() ? QByteArrayView() : bytes.sliced(at, std::min<qsizetype>(4, bytes.size() - at));
+}
+
 }  // namespace
 
 bool SameParBlock(const QByteArray& block, const QByteArray& prev, int paramNum) {
   for (int piece = 1; piece <= 64; ++piece) {
     if (Skipped(paramNum, piece)) continue;
-    const int at = (piece - 1) * 4;
-    if (block.mid(at, 4) != prev.mid(at, 4)) return false;
+    const qsizetype at = (piece - 1) * 4;
+    if (Piece(block, at) != Piece(prev, at)) return false;
   }
   return true;
 }

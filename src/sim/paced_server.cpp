@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -96,6 +97,7 @@ void PacedServer::WriteDue(Ns now) {
 }
 
 void PacedServer::Run(const std::atomic<bool>& stop) {
+  prctl(PR_SET_TIMERSLACK, 1UL);  // wake on the byte, not up to 50 us later
   while (!stop.load()) {
     Ns now = Now();
     if (!inPending_.isEmpty() && now >= inDue_) {
