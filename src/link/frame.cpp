@@ -3,17 +3,11 @@
 #include "classic_link.h"
 #include "link_events.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 
 namespace devlink {
 
 namespace {
-
-// NOT of the 8-bit sum; the empty string gives 0xFF.
-quint8 CheckSumNot(const char* bytes, qsizetype n) {
-  quint8 sum = 0;
-  for (qsizetype i = 0; i < n; ++i) sum = quint8(sum + quint8(bytes[i]));
-  return quint8(~sum);
-}
 
 QByteArray Head(quint8 adrCor, quint8 cmd, quint8 arg, quint8 third) {
   QByteArray f;
@@ -26,10 +20,12 @@ QByteArray Head(quint8 adrCor, quint8 cmd, quint8 arg, quint8 third) {
 
 }  // namespace
 
-void CloseFrame(QByteArray& frame) { frame.append(char(CheckSumNot(frame.constData(), frame.size()))); }
+void CloseFrame(QByteArray& frame) { frame.append(char(shell::CheckSumNot(frame))); }
 
 bool FrameSumOk(const QByteArray& frame) {
-  return !frame.isEmpty() && CheckSumNot(frame.constData(), frame.size() - 1) == quint8(frame.back());
+  if (frame.isEmpty()) return false;
+  const QByteArray body = QByteArray::fromRawData(frame.constData(), frame.size() - 1);
+  return shell::CheckSumNot(body) == quint8(frame.back());
 }
 
 QByteArray FrameCor(quint8 adrCor, quint8 cmd, quint8 arg, quint8 count) {

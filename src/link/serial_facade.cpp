@@ -73,6 +73,12 @@ QString CfgPortNameRS(shell::AppContext& ctx) {
   return Holds(L.h.NewCorActive) ? L.pRSV_nRS : L.ComboBox_nRS232;
 }
 
+QStringList SpeedListNewP(bool chSpRS_On) {
+  QStringList items{"9600", "19200", "38400", "57600", "115200"};
+  if (!chSpRS_On) items << QStringLiteral("230Кбод") << QStringLiteral("460Кбод") << QStringLiteral("921Кбод");
+  return items;
+}
+
 QStringList FillPortList(shell::AppContext& ctx) {
   return platform::ExistingPorts(ctx.Paths().DirProg(), ctx.Part<ClassicLink>().ComPortCount);
 }

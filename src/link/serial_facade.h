@@ -48,6 +48,9 @@ class SerialFacade {
 
 // The port chosen in the settings: ComboBox_nRS232, or pRSV_nRS for a newer corrector.
 QString CfgPortNameRS(shell::AppContext& ctx);
+// The speed list of the newer protocol: five standard rates, and the three high rates
+// while the Extended component is in use (chSpRS_On unchecked).
+QStringList SpeedListNewP(bool chSpRS_On);
 // "COM1" .. "COM<ComPortCount>" that exist.
 QStringList FillPortList(shell::AppContext& ctx);
 

@@ -1,9 +1,8 @@
 #include "classic_corrector.h"
 
-#include <cstring>
-
 #include "link/frame.h"
 #include "link/receive_dispatcher.h"
+#include "shell/byte_conv.h"
 
 namespace sim {
 
@@ -20,12 +19,9 @@ int FrameLength(const QByteArray& in) {
 }
 
 QByteArray Floats(std::initializer_list<float> values, int size) {
-  QByteArray b(size, '\0');
-  int at = 0;
-  for (float v : values) {
-    std::memcpy(b.data() + at, &v, 4);
-    at += 4;
-  }
+  QByteArray b;
+  for (float v : values) b.append(shell::SingleToStr4(v));
+  b.resize(size, '\0');
   return b;
 }
 
@@ -52,10 +48,6 @@ ClassicCorrector::ClassicCorrector(quint8 adr)
   slotData.insert(0, ident);
   slotData.insert(3, Floats({5.0f, 20.5f, 0.9981f, 4.9012f, 12.5f, 61.2f, 3.6f}, 46));
   slotData.insert(4, Floats({3.6f, 3.55f, 3.5f, 3.45f}, 32));
-}
-
-void ClassicCorrector::SetParamFloat(int param, float value) {
-  std::memcpy(paramArea.data() + param * 4, &value, 4);
 }
 
 void ClassicCorrector::Feed(const QByteArray& bytes) {

@@ -44,8 +44,6 @@ class ClassicCorrector {
   void Feed(const QByteArray& bytes);
   // Sends the unasked alarm-change signal, split into the given chunk sizes.
   void SendAlarmSignal(const QList<int>& split = {});
-  // Writes a 4-byte little-endian single into the parameter area.
-  void SetParamFloat(int param, float value);
 
  private:
   void Handle(const QByteArray& frame);

@@ -46,6 +46,9 @@ TEST(SerialSpeeds, TextsByComponent) {
   };
   for (const auto& c : cases) EXPECT_EQ(devlink::SpeedFromText(QString::fromUtf8(c.text), c.custom), c.rate) << c.text;
 
+  EXPECT_EQ(devlink::SpeedListNewP(true).size(), 5);
+  EXPECT_EQ(devlink::SpeedListNewP(false).last(), QStringLiteral("921Кбод"));
+
   platform::QtSerialComponent standard(platform::SerialRole::Standard, "/tmp/");
   platform::QtSerialComponent extended(platform::SerialRole::Extended, "/tmp/");
   EXPECT_FALSE(standard.SetBaudRate(230000));
