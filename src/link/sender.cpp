@@ -122,9 +122,11 @@ void Timer1Timer(shell::AppContext& ctx) {
     }
     Call(h.ShowLabel49, true);
     RunRdNext(ctx);
-    for (auto* table : {&h.Z300TableRead, &h.JlrTableRead}) {
-      if (!Holds(*table)) continue;
-      Call(table == &h.Z300TableRead ? h.Z300ReadFailed : h.JlrReadFailed);
+    const std::pair<const Handlers::Cond*, const Handlers::Action*> tables[] = {
+        {&h.Z300TableRead, &h.Z300ReadFailed}, {&h.JlrTableRead, &h.JlrReadFailed}};
+    for (const auto& [running, failed] : tables) {
+      if (!Holds(*running)) continue;
+      Call(*failed);
       if (rx.isEmpty()) {
         LogEvent(ctx, 2);
         return;

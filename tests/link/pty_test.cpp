@@ -10,6 +10,7 @@
 #include "link/handlers.h"
 #include "link/request.h"
 #include "link/serial_facade.h"
+#include "platform/qt_serial_component.h"
 #include "sim/classic_corrector.h"
 #include "support/temp_home.h"
 
@@ -79,4 +80,13 @@ TEST_F(PtyLink, ReadsAParameterBlockAndWritesAParameter) {
   EXPECT_EQ(accepted[0], QByteArray::fromHex("00ff"));
   EXPECT_FALSE(L.Timer1.IsActive());
   EXPECT_TRUE(events.isEmpty());
+}
+
+// A port that another program holds open is listed, but a second open fails.
+TEST_F(PtyLink, PortHeldOpenIsListedButDoesNotOpenTwice) {
+  platform::QtSerialComponent other(platform::SerialRole::Standard, ctx.Paths().DirProg());
+  other.SetPortName("COM1");
+  EXPECT_TRUE(other.PortPresent());
+  EXPECT_TRUE(devlink::FillPortList(ctx).contains("COM1"));
+  EXPECT_FALSE(other.Open());
 }
