@@ -402,3 +402,42 @@ TEST_F(LinkFixture, SwitchingTheComponentSendsThroughTheOther) {
   EXPECT_EQ(accepted.size(), 1);
   EXPECT_TRUE(port->IsOpen());  // the first component's port stays open
 }
+
+TEST_F(LinkFixture, ArchiveEndStopsFurtherBlocksAndEndsTheReadAllRun) {
+  int blocks = 0, gaugeMax = 0, timer2 = 0;
+  h.DecodeArcAlarm = [&] { return ++blocks, true; };
+  h.ArchiveEndReached = [&] { return blocks == 2; };
+  h.Gauge1Max = [&] { ++gaugeMax; };
+  h.AllKindsDone = [] { return true; };
+  h.StartReadTimer2 = [&] { ++timer2; };
+  L.RdAllRun = true;
+  L.ReqKind = 6;
+  L.RdKindPending[6 - 1] = 1;
+  SendRdReq(ctx, 0x20, 0, 0, L.RepeatRS, 10);
+  Pump();
+  EXPECT_EQ(blocks, 2);
+  EXPECT_EQ(sent.size(), 2);
+  EXPECT_EQ(L.ArcEndSeen, 1);
+  EXPECT_EQ(L.RdKindPending[6 - 1], 0);
+  EXPECT_EQ(L.ArcPresentCor[6 - 1], 1);
+  EXPECT_EQ(gaugeMax, 2);
+  EXPECT_FALSE(L.RdAllRun);
+  EXPECT_EQ(timer2, 1);
+}
+
+TEST_F(LinkFixture, CoefficientTableReadThatGetsNoAnswerReportsIt) {
+  int failed = 0;
+  h.Z300TableRead = [] { return true; };
+  h.Z300ReadFailed = [&] { ++failed; };
+  dev.faults.noReply = 1;
+  SendRdReq(ctx, 0x00, 150, 6, 1, 0);
+  EXPECT_EQ(RunOutTimeouts(), 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(events, QList<int>{2});
+  // With bytes in hand the status byte is shown.
+  dev.faults.writeStatus = 0x20;
+  SendWrReq(ctx, 0x80, 150, QByteArray(4, '\0'), 1, 0);
+  RunOutTimeouts();
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Ошибочная команда!!!")});
+}
