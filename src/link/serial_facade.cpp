@@ -2,7 +2,8 @@
 
 #include "classic_link.h"
 #include "handlers.h"
-#include "platform/port_probe.h"
+#include "platform/open_failure_text.h"
+#include "platform/port_map.h"
 #include "platform/qt_serial_component.h"
 #include "receive_dispatcher.h"
 #include "shell/app_context.h"
@@ -80,7 +81,12 @@ QStringList SpeedListNewP(bool chSpRS_On) {
 }
 
 QStringList FillPortList(shell::AppContext& ctx) {
-  return platform::ExistingPorts(ctx.Paths().DirProg(), ctx.Part<ClassicLink>().ComPortCount);
+  QStringList names;
+  for (int n = 1; n <= ctx.Part<ClassicLink>().ComPortCount; ++n) {
+    const QString name = QStringLiteral("COM%1").arg(n);
+    if (platform::PortExists(ctx.Paths().DirProg(), name)) names << name;
+  }
+  return names;
 }
 
 bool OpenPortCor(shell::AppContext& ctx, bool showError) {

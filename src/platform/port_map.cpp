@@ -1,26 +1,36 @@
 #include "port_map.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSerialPort>
 
 namespace platform {
 
-int ComPortNumber(const QString& name) {
-  if (!name.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) return 0;
-  bool ok = false;
-  const int n = name.mid(3).toInt(&ok);
-  return ok && n > 0 ? n : 0;
-}
-
 QString PortDevicePath(const QString& dirProg, int n) {
-  const QString link = QDir(dirProg).filePath(QStringLiteral("Ports/COM%1").arg(n));
-  if (QFileInfo(link).isSymLink() || QFileInfo::exists(link)) return link;
+  if (n < 1) return QString();
+  QString dir = dirProg;
+  if (!dir.endsWith('/')) dir += '/';
+  const QString link = dir + QStringLiteral("Ports/COM%1").arg(n);
+  const QFileInfo info(link);
+  if (info.isSymLink() || info.exists()) return link;
   return QStringLiteral("/dev/ttyS%1").arg(n - 1);
 }
 
-QString PortDeviceForName(const QString& dirProg, const QString& name) {
-  const int n = ComPortNumber(name);
-  return n > 0 ? PortDevicePath(dirProg, n) : name;
+QString PortDevicePath(const QString& dirProg, const QString& portName) {
+  static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"));
+  const QRegularExpressionMatch m = com.match(portName);
+  return m.hasMatch() ? PortDevicePath(dirProg, m.captured(1).toInt()) : QString();
+}
+
+bool PortExists(const QString& dirProg, const QString& portName) {
+  const QString device = PortDevicePath(dirProg, portName);
+  if (device.isEmpty() || !QFileInfo::exists(device)) return false;
+  QSerialPort port(device);
+  if (port.open(QIODevice::ReadWrite)) {
+    port.close();
+    return true;
+  }
+  return port.error() == QSerialPort::PermissionError;
 }
 
 }  // namespace platform

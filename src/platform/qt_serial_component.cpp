@@ -1,7 +1,8 @@
 #include "qt_serial_component.h"
 
+#include <QFileInfo>
+
 #include "port_map.h"
-#include "port_probe.h"
 
 namespace platform {
 
@@ -26,6 +27,9 @@ OpenFailure FromQt(QSerialPort::SerialPortError e) {
   }
 }
 
+// A device path names its device; "COMn" goes through the port map.
+bool IsDevicePath(const QString& name) { return name.startsWith(QLatin1Char('/')); }
+
 }  // namespace
 
 QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* parent)
@@ -39,7 +43,7 @@ QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* 
 
 bool QtSerialComponent::Open() {
   if (port_.isOpen()) return true;
-  port_.setPortName(PortDeviceForName(dirProg_, name_));
+  port_.setPortName(IsDevicePath(name_) ? name_ : PortDevicePath(dirProg_, name_));
   if (!port_.open(QIODevice::ReadWrite)) {
     failure_ = FromQt(port_.error());
     if (failure_ == OpenFailure::None) failure_ = OpenFailure::Other;
@@ -55,7 +59,10 @@ bool QtSerialComponent::Open() {
   return true;
 }
 
-bool QtSerialComponent::PortPresent() const { return port_.isOpen() || PortExists(dirProg_, name_); }
+bool QtSerialComponent::PortPresent() const {
+  if (port_.isOpen()) return true;
+  return IsDevicePath(name_) ? QFileInfo::exists(name_) : PortExists(dirProg_, name_);
+}
 
 bool QtSerialComponent::Close() {
   port_.close();

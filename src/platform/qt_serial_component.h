@@ -10,7 +10,7 @@ namespace platform {
 enum class SerialRole { Standard, Extended };
 
 // A serial component over QSerialPort. Port names "COMn" resolve through the port map
-// below the program folder; 8 data bits, no parity, one stop bit, no flow control.
+// below the program folder, a name starting with '/' is a device path; 8 data bits, no parity, one stop bit, no flow control.
 class QtSerialComponent : public SerialComponent {
   Q_OBJECT
  public:

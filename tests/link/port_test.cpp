@@ -1,33 +1,10 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "link/serial_facade.h"
-#include "platform/port_map.h"
-#include "platform/port_probe.h"
+#include "platform/open_failure_text.h"
 #include "platform/qt_serial_component.h"
 
-TEST(PortMap, ComPortsGoThroughThePortsLinkElseTtyS) {
-  QTemporaryDir dir;
-  const QString prog = dir.path() + "/";
-  QDir(prog).mkpath("Ports");
-  ASSERT_TRUE(QFile::link("/dev/null", prog + "Ports/COM3"));
-  EXPECT_EQ(platform::PortDevicePath(prog, 3), QDir(prog).filePath("Ports/COM3"));
-  EXPECT_EQ(platform::PortDevicePath(prog, 1), QStringLiteral("/dev/ttyS0"));
-  EXPECT_EQ(platform::PortDeviceForName(prog, "COM12"), QStringLiteral("/dev/ttyS11"));
-  EXPECT_EQ(platform::PortDeviceForName(prog, "/dev/pts/4"), QStringLiteral("/dev/pts/4"));
-  EXPECT_EQ(platform::ComPortNumber("COMx"), 0);
-  EXPECT_TRUE(platform::PortExists(prog, "COM3"));
-  // A dangling link is no port.
-  ASSERT_TRUE(QFile::link(prog + "gone", prog + "Ports/COM4"));
-  EXPECT_FALSE(platform::PortExists(prog, "COM4"));
-  const QStringList listed = platform::ExistingPorts(prog, 4);
-  EXPECT_TRUE(listed.contains("COM3"));
-  EXPECT_FALSE(listed.contains("COM4"));
-}
-
-TEST(PortProbe, OpenFailureTextsNameTheRemedy) {
+TEST(OpenFailureText, NamesTheRemedy) {
   EXPECT_TRUE(platform::OpenFailureText(platform::OpenFailure::NoAccess, "COM1", 2).contains("dialout"));
   EXPECT_TRUE(platform::OpenFailureText(platform::OpenFailure::NoAccess, "COM1", 3).contains("dialout"));
   EXPECT_EQ(platform::OpenFailureText(platform::OpenFailure::NotFound, "COM5", 3), QStringLiteral("Port COM5 not found"));

@@ -1,46 +1,6 @@
-#include "port_probe.h"
-
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "port_map.h"
+#include "open_failure_text.h"
 
 namespace platform {
-
-ProbeResult ProbeDevice(const QString& devicePath) {
-  const QByteArray path = QFile::encodeName(devicePath);
-  const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-    return ProbeResult::Present;
-  }
-  switch (errno) {
-    case EACCES:
-    case EPERM:
-      return ProbeResult::NoAccess;
-    case EBUSY:
-      return ProbeResult::Present;
-    default:  // ENOENT, ENXIO, ENODEV, EIO (a ttyS node without a UART behind it)
-      return ProbeResult::Absent;
-  }
-}
-
-bool PortExists(const QString& dirProg, const QString& name) {
-  if (name.isEmpty()) return false;
-  return ProbeDevice(PortDeviceForName(dirProg, name)) != ProbeResult::Absent;
-}
-
-QStringList ExistingPorts(const QString& dirProg, int count) {
-  QStringList names;
-  for (int n = 1; n <= count; ++n) {
-    const QString name = QStringLiteral("COM%1").arg(n);
-    if (PortExists(dirProg, name)) names << name;
-  }
-  return names;
-}
 
 QString OpenFailureText(OpenFailure failure, const QString& name, int lang) {
   switch (failure) {
