@@ -32,7 +32,6 @@ struct ClassicLink {
   polling::PollFlags& poll;
 
   // Settings of the classic link (copied from the settings record).
-  quint8 RepeatRS = 6;          // tries in all per request, first send included (SpinEdit1)
   int Timer1Interval = 6000;    // reply time-out, ms (SpinEdit4)
   quint16 eTM_WaitWr = 20;      // wait before each write, classic link, ms
   quint16 eTM_WaitWrNewP = 0;   // the same for the newer protocol
@@ -46,7 +45,6 @@ struct ClassicLink {
   QString ComboBox1 = QStringLiteral("19200");       // speed text of the classic link
   QString pRSV_nRS = QStringLiteral("COM1");         // port of the newer protocol
   int Edit_Break = 30;          // modem hold after polling, s
-  quint8 ComPortCount = 50;
 
   // Request in flight.
   quint8 WrModeRS = 0;

@@ -25,7 +25,7 @@ void AfterParWrite(shell::AppContext& ctx) {
     if (slot >= 0) {
       L.OneParBusy = 1;
       Call(L.h.SetSpParCloseFlag, false);
-      SendRdReq(ctx, 0x00, quint8(slot), (id >= 44 && id <= 47) ? 64 : 6, L.RepeatRS, 0);
+      SendRdReq(ctx, 0x00, quint8(slot), (id >= 44 && id <= 47) ? 64 : 6, ctx.shell.RepeatRS, 0);
     }
   }
   L.RdNext = 0;
@@ -39,11 +39,11 @@ void RunRdNext(shell::AppContext& ctx) {
       break;
     case 8:
       L.ReqKind = 16;
-      SendRdReq(ctx, 0x00, 4, 32, L.RepeatRS, 0);
+      SendRdReq(ctx, 0x00, 4, 32, ctx.shell.RepeatRS, 0);
       break;
     case 9:
       L.ReqKind = 15;
-      SendRdReq(ctx, 0x00, 3, 46, L.RepeatRS, 0);
+      SendRdReq(ctx, 0x00, 3, 46, ctx.shell.RepeatRS, 0);
       break;
     default:
       break;

@@ -21,7 +21,7 @@ void AppendCapped(QByteArray& buf, const QByteArray& chunk) {
 
 void RepeatSame(shell::AppContext& ctx) {
   auto& L = ctx.Part<ClassicLink>();
-  SendRdReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqCountRS, L.RepeatRS, L.ReqBlocksRS);
+  SendRdReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqCountRS, ctx.shell.RepeatRS, L.ReqBlocksRS);
 }
 
 // Archive block decoders by command and read kind; null when none applies.
@@ -50,7 +50,7 @@ bool AcceptParBlock(shell::AppContext& ctx) {
   if (!SameParBlock(L.RxPayload, L.ParBlockPrev, L.ParamNum)) {
     L.ParamNum = L.ParReqStart;
     L.ParBlockPrev = L.RxPayload;
-    SendRdReq(ctx, 0x40, quint8(L.ParReqStart), 0, L.RepeatRS, 1);
+    SendRdReq(ctx, 0x40, quint8(L.ParReqStart), 0, ctx.shell.RepeatRS, 1);
     return false;
   }
   if (L.ParamNum < 130) L.ReqBlocksRS = 0;
@@ -101,9 +101,9 @@ void Completion(shell::AppContext& ctx) {
     --L.ReqBlocksRS;
     ++L.ReqArgRS;
     if (L.WrModeRS)
-      SendWrReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqDataRS, L.RepeatRS, L.ReqBlocksRS);
+      SendWrReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqDataRS, ctx.shell.RepeatRS, L.ReqBlocksRS);
     else
-      SendRdReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqCountRS, L.RepeatRS, L.ReqBlocksRS);
+      SendRdReq(ctx, L.ReqCmdRS, L.ReqArgRS, L.ReqCountRS, ctx.shell.RepeatRS, L.ReqBlocksRS);
     return;
   }
   if (L.ReqKind >= 1 && L.ReqKind <= L.RdKindPending.size()) {

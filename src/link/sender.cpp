@@ -49,7 +49,7 @@ void SendFrameCor(shell::AppContext& ctx, const QByteArray& frame) {
   }
   Call(L.h.LogTxRS, frame);
   L.Timer1.Start(L.Timer1Interval);
-  if (L.poll.ModemOnLine == 1) L.poll.ModemHoldSec = quint16(L.Edit_Break);
+  if (L.poll.ModemOnLine == 1) ctx.shell.ModemHoldSec = quint16(L.Edit_Break);
 }
 
 void ResetPortCor(shell::AppContext& ctx) {

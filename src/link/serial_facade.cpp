@@ -82,7 +82,7 @@ QStringList SpeedListNewP(bool chSpRS_On) {
 
 QStringList FillPortList(shell::AppContext& ctx) {
   QStringList names;
-  for (int n = 1; n <= ctx.Part<ClassicLink>().ComPortCount; ++n) {
+  for (int n = 1; n <= ctx.shell.ComPortCount; ++n) {
     const QString name = QStringLiteral("COM%1").arg(n);
     if (platform::PortExists(ctx.Paths().DirProg(), name)) names << name;
   }

@@ -22,7 +22,6 @@ struct PollFlags {
   QString LinkKind;          // link kind of the polled corrector: "нет связи", "прямое соединение", "телефон"
   int CfgRepeat = 0;         // tries in all of the polled corrector's record
   quint8 ModemOnLine = 0;
-  quint16 ModemHoldSec = 0;
   quint8 LinkDataMode = 1;  // 0 while the dial layer expects modem answers
   PollLogSink* log = nullptr;
 

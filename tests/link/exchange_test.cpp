@@ -18,7 +18,7 @@ TEST_F(LinkFixture, ReplyInThreeChunksIsCheckedOnce) {
   holdReplies = true;
   dev.faults.split = {100, 100};
   L.ReqKind = 3;
-  SendRdReq(ctx, 0x20, 5, 0, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x20, 5, 0, ctx.shell.RepeatRS, 0);
   ASSERT_EQ(received.size(), 3);
   ReceiveDispatch(ctx, received[0]);
   ReceiveDispatch(ctx, received[1]);
@@ -40,7 +40,7 @@ TEST_F(LinkFixture, FurtherBlocksFollowWithTheNextArgument) {
     return true;
   };
   L.ReqKind = 4;
-  SendRdReq(ctx, 0x21, 10, 0, L.RepeatRS, 2);
+  SendRdReq(ctx, 0x21, 10, 0, ctx.shell.RepeatRS, 2);
   Pump();
   ASSERT_EQ(payloads.size(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(payloads[i], dev.archive.mid(65536 + (10 + i) * 256, 256));
@@ -51,7 +51,7 @@ TEST_F(LinkFixture, RefusedBlockIsAskedForAgain) {
   int calls = 0;
   h.DecodeArcOper = [&] { return ++calls > 1; };
   L.ReqKind = 9;
-  SendRdReq(ctx, 0x21, 3, 0, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x21, 3, 0, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(calls, 2);
   ASSERT_EQ(sent.size(), 2);
@@ -63,7 +63,7 @@ TEST_F(LinkFixture, LongerReplyIsRefusedWithEvent3AndLeftToTheTimeout) {
   h.DecodeArcHour = [&] { return ++decoded, true; };
   dev.faults.extraByte = 1;
   L.ReqKind = 3;
-  SendRdReq(ctx, 0x20, 0, 0, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x20, 0, 0, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(L.RxBufRS.size(), 259);
   EXPECT_EQ(events, QList<int>{3});
@@ -78,9 +78,9 @@ TEST_F(LinkFixture, LongerReplyIsRefusedWithEvent3AndLeftToTheTimeout) {
 
 TEST_F(LinkFixture, NoAnswerMakesAllTriesThenTheNoAnswerOutcome) {
   L.chInitPort = false;
-  L.RepeatRS = 6;
+  ctx.shell.RepeatRS = 6;
   dev.faults.noReply = 1000;
-  SendRdReq(ctx, 0x00, 3, 46, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 3, 46, ctx.shell.RepeatRS, 0);
   EXPECT_EQ(RunOutTimeouts(), 6);
   EXPECT_EQ(port->Writes(), 6);
   EXPECT_EQ(events, QList<int>(6, 2));
@@ -126,7 +126,7 @@ TEST_F(LinkFixture, RejectedWriteShowsOneStatusText) {
     dev.faults.writeStatus = status;
     L.OneParBusy = 1;
     L.WrParId = 5;
-    SendWrReq(ctx, 0x80, 9, QByteArray::fromHex("01000000"), L.RepeatRS, 0);
+    SendWrReq(ctx, 0x80, 9, QByteArray::fromHex("01000000"), ctx.shell.RepeatRS, 0);
     EXPECT_EQ(RunOutTimeouts(), 1);  // no repeat
     EXPECT_EQ(home.ui().messages, QStringList{text});
     EXPECT_EQ(levels, QList<int>{0});
@@ -218,7 +218,7 @@ TEST_F(LinkFixture, AlarmSignalSplitOverTwoChunksIsRecognised) {
   // The program's own alarm check (AlarmSigOff): labels, no warning timer; further
   // bytes in the same buffer do not hide the signal.
   L.AlarmSigOff = 1;
-  SendRdReq(ctx, 0x00, 19, 6, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 19, 6, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(alarmLabels, 2);
   EXPECT_EQ(alarmTimer, 1);
@@ -248,12 +248,12 @@ TEST_F(LinkFixture, ParameterBlocksAreReadTwiceAndTheRepeatKeepsTheBlockStart) {
       L.ParBlockPrev.clear();
       L.ParBlockReads = 0;
       if (decodedBlocks == 1) dev.faults.noReply = 1;  // the first read of block 64 is lost
-      SendRdReq(ctx, 0x40, quint8(L.ParamNum), 0, L.RepeatRS, 1);
+      SendRdReq(ctx, 0x40, quint8(L.ParamNum), 0, ctx.shell.RepeatRS, 1);
     }
   };
   L.ParamNum = 0;
   L.ParReqStart = 0;
-  SendRdReq(ctx, 0x40, 0, 0, L.RepeatRS, 1);
+  SendRdReq(ctx, 0x40, 0, 0, ctx.shell.RepeatRS, 1);
   Pump();
   ASSERT_EQ(decodedBlocks, 1);
   ASSERT_TRUE(L.Timer1.Fire());
@@ -275,7 +275,7 @@ TEST_F(LinkFixture, ParameterBlockThatKeepsChangingIsTakenAfterSixReads) {
     dev.paramArea[0] = char(0x80 + ++n);
   };
   L.ParamNum = L.ParReqStart = 0;
-  SendRdReq(ctx, 0x40, 0, 0, L.RepeatRS, 1);
+  SendRdReq(ctx, 0x40, 0, 0, ctx.shell.RepeatRS, 1);
   Pump();
   EXPECT_EQ(decoded, 1);
   EXPECT_EQ(sent.size(), 6);
@@ -287,13 +287,13 @@ TEST_F(LinkFixture, MeasurementAndOneParameterRepliesGoToTheirHandlers) {
   h.DecodeOneParReply = [&] { ++onePar; };
   L.RdNext = 9;  // pressure snapshot after the identification
   L.ReqKind = 12;
-  SendRdReq(ctx, 0x00, 0, 32, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 0, 32, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(meas, 2);
   EXPECT_EQ(L.ReqKind, 15);
   EXPECT_EQ(sent.last(), FrameCor(1, 0x00, 3, 46));
   L.OneParBusy = 1;
-  SendRdReq(ctx, 0x00, 20, 6, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 20, 6, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(onePar, 1);
   EXPECT_EQ(spClosed, 0);
@@ -319,7 +319,7 @@ TEST_F(LinkFixture, MissingPortIsRefusedAndRequestsEndAsUnanswered) {
   EXPECT_FALSE(OpenPortCor(ctx, true));
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Порт COM2 не найден")});
   EXPECT_EQ(L.RawPortMode, 1);
-  SendRdReq(ctx, 0x00, 3, 46, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 3, 46, ctx.shell.RepeatRS, 0);
   EXPECT_FALSE(L.Timer1.IsActive());
   EXPECT_EQ(label49Shown, 0);  // the outcome comes after the caller is done
   Pump();
@@ -327,7 +327,7 @@ TEST_F(LinkFixture, MissingPortIsRefusedAndRequestsEndAsUnanswered) {
   EXPECT_EQ(port->Writes(), 0);
 
   poll.PollMode = 2;
-  SendRdReq(ctx, 0x00, 3, 46, L.RepeatRS, 0);
+  SendRdReq(ctx, 0x00, 3, 46, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(poll.PollStepNo, 70);
 }
@@ -413,7 +413,7 @@ TEST_F(LinkFixture, ArchiveEndStopsFurtherBlocksAndEndsTheReadAllRun) {
   L.RdAllRun = true;
   L.ReqKind = 6;
   L.RdKindPending[6 - 1] = 1;
-  SendRdReq(ctx, 0x20, 0, 0, L.RepeatRS, 10);
+  SendRdReq(ctx, 0x20, 0, 0, ctx.shell.RepeatRS, 10);
   Pump();
   EXPECT_EQ(blocks, 2);
   EXPECT_EQ(sent.size(), 2);
