@@ -4,6 +4,7 @@
 #include "handlers.h"
 #include "request.h"
 #include "shell/app_context.h"
+#include "shell/hooks.h"
 
 namespace devlink {
 
@@ -17,7 +18,7 @@ void AfterParWrite(shell::AppContext& ctx) {
   else if (id == 0x35) level = 3;
   else if (id == 0x36) level = 4;
   if (level > 0) {
-    Call(L.h.ApplyAccessLevel, level);
+    Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level);
     if (level == 1) L.ReplyDone = 1;
     Call(L.h.ShowParams);
   } else if (id < 0x30) {

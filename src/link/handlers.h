@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "shell/hooks.h"
+
 namespace devlink {
 
 // Slots through which the classic link reaches the code that owns each dialogue and the
@@ -62,8 +64,7 @@ struct Handlers {
   Cond JlrTableWrite;  Action JlrWriteAck;
   Cond SavedSetWrite;  Action SavedSetWriteAck;
 
-  // Parameters and access levels.
-  std::function<void(int level)> ApplyAccessLevel;
+  // Parameters (the access level goes through shell::Hooks::ApplyAccessLevel).
   Action ShowParams;
   std::function<int(int id)> ParamDeviceSlot;  // device slot of a dictionary id, -1 unknown
 
@@ -76,11 +77,7 @@ struct Handlers {
   Action PlanSelRead;
 };
 
-// Runs an action slot when it is filled.
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-  if (slot) slot(std::forward<A>(args)...);
-}
+using shell::Call;  // runs a slot when it is filled
 inline bool Holds(const Handlers::Cond& c) { return c && c(); }
 inline bool Accepts(const Handlers::Decoder& d) { return !d || d(); }
 

@@ -8,6 +8,7 @@
 #include "request.h"
 #include "serial_facade.h"
 #include "shell/app_context.h"
+#include "shell/hooks.h"
 #include "status_texts.h"
 
 namespace devlink {
@@ -71,7 +72,7 @@ void NoAnswerOutcome(shell::AppContext& ctx) {
   Call(L.h.ShowLabel49, true);
   if (L.OneParBusy) {
     Call(L.h.CloseWrRdSpP);
-    Call(L.h.ApplyAccessLevel, 0);
+    Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
     return;
   }
   RunRdNext(ctx);
@@ -95,18 +96,18 @@ void Timer1Timer(shell::AppContext& ctx) {
     if (!rx.isEmpty() && (quint8(rx[0]) & 0x68)) {
       ShowStatusCor(ctx, rx);
       Call(h.CloseWrRdSpP);
-      Call(h.ApplyAccessLevel, 0);
+      Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
     } else if (IsPasswordId(L.WrParId)) {
       ShowStatusCor(ctx, rx);
       Call(h.CloseWrRdSpP);
-      Call(h.ApplyAccessLevel, 0);
+      Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
       ReportFailure(ctx, NoResponseText(ctx.shell.LangUI));
     } else if (L.RepeatLeftRS >= 1) {
       ResendRequest(ctx, L.RepeatLeftRS);
     } else {
       Call(h.CloseWrRdSpP);
       Call(h.ShowLabel49, true);
-      Call(h.ApplyAccessLevel, 0);
+      Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
     }
     return;
   }

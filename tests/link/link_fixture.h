@@ -7,6 +7,7 @@
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
 #include "polling/poll_flags.h"
+#include "shell/hooks.h"
 #include "sim/classic_corrector.h"
 #include "support/temp_home.h"
 
@@ -36,7 +37,7 @@ class LinkFixture : public ::testing::Test {
       label49 = on;
       if (on) ++label49Shown;
     };
-    h.ApplyAccessLevel = [this](int level) { levels << level; };
+    ctx.Part<shell::Hooks>().ApplyAccessLevel = [this](int level) { levels << level; };
     h.CloseWrRdSpP = [this] { ++spClosed; };
     ASSERT_TRUE(devlink::OpenPortCor(ctx, true));
   }
