@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and starts the program with a data folder that survives rebuilds.
 # A first argument naming an edition (uVor, nTavo_B, nTavo_D, nTavo_V, nTavo_T) picks it; the base
 # edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
+# --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
@@ -10,8 +11,28 @@ tavo_build
 build=${TAVO_BUILD:-$here/../build}
 export TAVO_HOME=${TAVO_HOME:-$(cd "$here/.." && pwd)/home}
 mkdir -p "$TAVO_HOME"
+
+demo=0
+args=()
+for a in "$@"; do
+  if [ "$a" = "--demo" ]; then demo=1; else args+=("$a"); fi
+done
 edition=nTavo_B
-case "${1:-}" in
-  uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=$1; shift ;;
+case "${args[0]:-}" in
+  uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=${args[0]}; args=("${args[@]:1}") ;;
 esac
-exec "$build/src/app/$edition" "$@"
+if [ "$demo" -eq 0 ]; then
+  exec "$build/src/app/$edition" "${args[@]}"
+fi
+
+port="$TAVO_HOME/Ports/COM1"
+"$build/src/sim/tavo-sim" --link "$port" --baud "${TAVO_SIM_BAUD:-19200}" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true' EXIT
+for _ in $(seq 50); do
+  [ -e "$port" ] && break
+  kill -0 "$sim_pid" 2>/dev/null || { echo "tavo-sim did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -e "$port" ] || { echo "tavo-sim made no port $port" >&2; exit 1; }
+"$build/src/app/$edition" "${args[@]}"
