@@ -331,6 +331,12 @@ TEST(MainWindow, VFlagHidesTheMainWindowAndOpensThePollingConsole) {
   EXPECT_EQ(f.home.ctx().Part<shell::MainState>().ChargBDOpen, 1);
 }
 
+TEST(MainWindow, VFlagKeepsTheMainWindowWithoutAPollingConsole) {
+  MainFixture f(1, {"$v"});
+  f.Start();
+  EXPECT_TRUE(f.window->isVisible());
+}
+
 TEST(MainWindow, ManualPdfDependsOnEditionAndMissingFileIsReported) {
   {
     MainFixture f(1);

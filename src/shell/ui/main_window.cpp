@@ -255,7 +255,8 @@ void TMenuCorr::Timer_InitProgTimer() {
   settings.SetChecked(SettingsRecord::CheckBox_PermitBD, edition != 1 && edition != 2);
   UpdateMenuAvailability();
   ShowWrBD(1);
-  if (closed_ || !state.StartFlagV) return;
+  // Without the polling console there is nothing to show in place of the main window.
+  if (closed_ || !state.StartFlagV || !ctx_.Part<MainHooks>().ShowChargBD) return;
   hide();
   Call(ctx_.Part<MainHooks>().HideCorrect);
   Call(ctx_.Part<MainHooks>().EnableTimerV);
