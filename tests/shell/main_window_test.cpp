@@ -131,6 +131,10 @@ TEST(MainWindow, StartUpInEditionTenSetsCaptionMenuAndSize) {
   EXPECT_FALSE(f.window->StaticText_SysInf->isVisible());
   EXPECT_FALSE(f.window->CheckBox_DebugCh->isVisible());
   EXPECT_EQ(f.window->Edit_ComDeb->text(), "COM18");
+  const auto& settings = f.home.ctx().Part<shell::SettingsRecord>();
+  EXPECT_FALSE(settings.Visible(shell::SettingsRecord::chStopMod));
+  EXPECT_FALSE(settings.Checked(shell::SettingsRecord::chStopMod));
+  EXPECT_TRUE(settings.Checked(shell::SettingsRecord::CheckBox_PermitBD));
   for (auto* b : f.window->SpeedButtons) EXPECT_FALSE(b->isVisible());
 }
 
@@ -269,6 +273,21 @@ TEST(MainWindow, DispatcherCorrectorCommandStartsPollingOrSynchronises) {
     EXPECT_EQ(calls, expected) << synch;
     EXPECT_EQ(f.home.Read("Rebuild\\c_VD.000").size(), 128);
   }
+}
+
+TEST(MainWindow, SettingsCommandOpensTheSettingsWindowOnceItIsThere) {
+  MainFixture f(0);
+  f.Start();
+  EXPECT_FALSE(f.window->rs232->isEnabled());
+  int opened = 0;
+  f.home.ctx().Part<shell::MainHooks>().ShowInRS232 = [&] { ++opened; };
+  f.window->UpdateMenuAvailability();
+  ASSERT_TRUE(f.window->rs232->isEnabled());
+  f.home.ctx().shell.BDEnabled = 1;
+  f.window->rs232->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(f.home.ctx().shell.BDEnabled, 0);
+  EXPECT_TRUE(f.window->isVisible());
 }
 
 TEST(MainWindow, ExitWritesTheSettingsFileOnlyWhenMissing) {

@@ -54,8 +54,15 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& caption) {
   return action;
 }
 
-void HideInCorrect(AppContext& ctx, const char* control, bool visible = false) {
+void SetCorrectVisible(AppContext& ctx, const char* control, bool visible) {
   Call(ctx.Part<Hooks>().SetControlVisible, QStringLiteral("TCorrect"), QString::fromLatin1(control), visible);
+}
+
+// The uVor edition has no modem switch in the settings window.
+void HideStopMod(AppContext& ctx) {
+  auto& settings = ctx.Part<SettingsRecord>();
+  settings.SetChecked(SettingsRecord::chStopMod, false);
+  settings.SetVisible(SettingsRecord::chStopMod, false);
 }
 
 }  // namespace
@@ -244,15 +251,12 @@ void TMenuCorr::Timer_InitProgTimer() {
   setWindowTitle(MainWindowCaption(edition));
   Call(ctx_.Part<MainHooks>().ClearTransientState);
   if (edition != 1) ctx_.shell.BDEnabled = 0;
-  auto& settings = ctx_.Part<SettingsRecord>();
   if (edition == 10) {
     noTuning->setText(EditionMenuCaps.Text(0, ctx_.shell.LangUI));
-    move(ctx_.shell.FormLeft, y());
     N3->menuAction()->setVisible(false);
-    settings.SetChecked(SettingsRecord::chStopMod, false);
-    settings.SetVisible(SettingsRecord::chStopMod, false);
+    HideStopMod(ctx_);
   }
-  settings.SetChecked(SettingsRecord::CheckBox_PermitBD, edition != 1 && edition != 2);
+  ctx_.Part<SettingsRecord>().SetChecked(SettingsRecord::CheckBox_PermitBD, edition != 1 && edition != 2);
   UpdateMenuAvailability();
   ShowWrBD(1);
   // Without the polling console there is nothing to show in place of the main window.
@@ -282,11 +286,11 @@ void TMenuCorr::noTuningClick() {
     Call(hooks.SetWaitWr, false);
     if (edition == 3 && ctx_.Part<SettingsRecord>().Checked(SettingsRecord::chStopMod))
       Call(hooks.StopModemWhilePolling);
-    HideInCorrect(ctx_, "rdFilOld", edition == 0);
-    HideInCorrect(ctx_, "wrFilOld", edition == 0);
+    SetCorrectVisible(ctx_, "rdFilOld", edition == 0);
+    SetCorrectVisible(ctx_, "wrFilOld", edition == 0);
     if (edition == 0) SetCorrectBaseMenus(ctx_);
-    HideInCorrect(ctx_, "N15");
-    HideInCorrect(ctx_, "N29");
+    SetCorrectVisible(ctx_, "N15", false);
+    SetCorrectVisible(ctx_, "N29", false);
     Call(hooks.ShowCorrect);
   }
   // The working window has closed: the program ends with it.
@@ -311,11 +315,7 @@ void TMenuCorr::StartSynchOrPolling() {
 
 void TMenuCorr::rs232Click() {
   if (ctx_.shell.ProgEdition != 1) ctx_.shell.BDEnabled = 0;
-  if (ctx_.shell.ProgEdition == 10) {
-    auto& settings = ctx_.Part<SettingsRecord>();
-    settings.SetChecked(SettingsRecord::chStopMod, false);
-    settings.SetVisible(SettingsRecord::chStopMod, false);
-  }
+  if (ctx_.shell.ProgEdition == 10) HideStopMod(ctx_);
   Call(ctx_.Part<MainHooks>().ShowInRS232);
 }
 
