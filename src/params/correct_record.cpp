@@ -47,6 +47,8 @@ CorrectRecord::CorrectRecord(shell::AppContext& ctx) : ControlRecord(ControlName
                      StaticText23, sContr_dP, sKTS, s_dP, lContr_dP, lKTS, l_dP, Edit_IzmAlarm, Label_IzmAlarm,
                      Label_MaskHex, JLR, K3001})
     SetVisible(hidden, false);
+  SetItems(RadioGroup1, {QStringLiteral("W100 = 1.391"), QStringLiteral("W100 = 1.385")});
+  SetItems(ComboBox5, {QStringLiteral("кгс/см2"), QStringLiteral("МПа")});
   SetChecked(RadioButton1, true);
   SetChecked(RadioButton4, true);
   hiddenGrids_.insert(QStringLiteral("strGr_AlHour"));

@@ -98,7 +98,7 @@ QString MinBytesToDateTimePacked(const QByteArray& three, bool& valid) {
   b.resize(4, '\0');
   const quint32 minutes = qFromLittleEndian<quint32>(b.constData());
   const QDateTime t = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs(qint64(minutes) * 60);
-  valid = t.date() <= QDate(2031, 11, 24);
+  valid = minutes != 0 && t.date() <= QDate(2031, 11, 24);
   return t.toString("dd.MM.yyyyHH:mm");
 }
 

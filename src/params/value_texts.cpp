@@ -1,5 +1,7 @@
 #include "value_texts.h"
 
+#include <QStringList>
+
 #include "correct_record.h"
 #include "model_profile.h"
 #include "param_state.h"
@@ -46,6 +48,8 @@ QByteArray Encode(const QStringList& entries, const QString& text, const std::ve
   return CodeField(codes.empty() ? i : codes[i]);
 }
 }  // namespace
+
+QByteArray EncodeByList(const QStringList& entries, const QString& text) { return Encode(entries, text); }
 
 QString OnOffText(shell::AppContext& ctx, quint32 value, quint32 mask) {
   return ListText(lists::OnOff(), (value & mask) ? 0 : 1, Lang(ctx));

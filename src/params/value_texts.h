@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 class AppContext;
@@ -29,6 +30,10 @@ int GasCodeOfText(shell::AppContext& ctx, const QString& text);
 QString GasTypeText(shell::AppContext& ctx);
 QString MassModeText(shell::AppContext& ctx, quint8 cfg);
 QString EnergyUnitByCfg(shell::AppContext& ctx, quint8 cfg);
+
+// The code field of the last entry equal to `text`, both without blanks: the code byte and
+// three zero bytes, or BadValue() when no entry matches.
+QByteArray EncodeByList(const QStringList& entries, const QString& text);
 
 // The result of an encoder that does not know the text.
 QByteArray BadValue();
