@@ -5,7 +5,6 @@
 #include "model_profile.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
-#include "shell_bridge.h"
 
 namespace params {
 
@@ -35,7 +34,7 @@ const QStringList& AlarmShortNames() {
 }
 
 int ArcFieldDecimals(shell::AppContext& ctx, int id) {
-  if ((id >= 3 && id <= 6) || (id >= 15 && id <= 18)) return bridge::VolDecimals(ctx);
+  if ((id >= 3 && id <= 6) || (id >= 15 && id <= 18)) return ctx.shell.VolDecimals;
   return id >= 0 && id < int(ArcDecTab.size()) ? ArcDecTab[id] : 0;
 }
 

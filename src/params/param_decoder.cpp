@@ -5,6 +5,10 @@
 #include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
+#include "shell/device_stamps.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
 #include "shell_bridge.h"
 
 namespace params {
@@ -30,13 +34,13 @@ QByteArray RealText(shell::AppContext& ctx, int number, float value) {
   if (mpa && (number == 45 || number == 46 || number == 47 || number == 55 || number == 64)) v /= kKgfPerMPa;
   QString t;
   if (number == 55)
-    t = bridge::FloatToTextTrim(3, mpa ? 6 : 5, v);
+    t = shell::FloatToTextTrim(3, mpa ? 6 : 5, v);
   else if (number == 45 || number == 46 || number == 47 || number == 64)
-    t = bridge::FloatToTextTrim(3, mpa ? 4 : 3, v);
+    t = shell::FloatToTextTrim(3, mpa ? 4 : 3, v);
   else if (number == 66 || number == 67)
-    t = bridge::FloatToTextTrim(3, mpa ? 5 : 4, v);
+    t = shell::FloatToTextTrim(3, mpa ? 5 : 4, v);
   else
-    t = bridge::RemoveSpaces(bridge::FloatToText95(v));
+    t = shell::RemoveSpaces(shell::FloatToText95(v));
   return t.toLatin1().left(kMaxSlotLen);
 }
 }  // namespace
@@ -46,7 +50,7 @@ void ClearParamTable(shell::AppContext& ctx) {
 }
 
 bool CorNumKnown(shell::AppContext& ctx) {
-  return !bridge::RemoveSpaces(ctx.Part<ParamState>().SlotText(99)).isEmpty();
+  return !shell::RemoveSpaces(ctx.Part<ParamState>().SlotText(99)).isEmpty();
 }
 
 void RequestParam(shell::AppContext& ctx) {
@@ -61,9 +65,8 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
   if (n == 70) {
     // The handshake word of the JLR calibration exchange: bytes 1 and 2 of the field.
     ps.CalibHandshake = quint16(quint8(field[0]) | (quint8(field[1]) << 8));
-    bool valid = false;
-    const QString packed = bridge::MinBytesToDateTimePacked(field.left(3), valid);
-    if (valid) ps.ParamTable[70] = (packed.left(10) + ' ' + packed.mid(10, 5)).toLatin1();
+    const QString packed = shell::MinBytesToDateTimePacked(ctx.shell, field);
+    if (ctx.shell.DateValid) ps.ParamTable[70] = (packed.left(10) + ' ' + packed.mid(10, 5)).toLatin1();
   } else if (n >= 1 && n <= 31) {
     ps.ParamTable[n] = field;
     if (n == 2) {
@@ -71,11 +74,11 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
       bridge::ReloadVolDecimals(ctx);
     }
   } else if (n >= 32 && n <= 42) {
-    ps.ParamTable[n] = Scientific(bridge::BytesToSingleSafe(field));
+    ps.ParamTable[n] = Scientific(shell::BytesToSingleSafe(field.constData()));
   } else if (n >= 43 && n <= 96) {
-    ps.ParamTable[n] = RealText(ctx, n, bridge::BytesToSingleSafe(field));
+    ps.ParamTable[n] = RealText(ctx, n, shell::BytesToSingleSafe(field.constData()));
   } else if (n >= 97 && n <= 104) {
-    ps.ParamTable[n] = QByteArray::number(bridge::Str4ToDWord(field));
+    ps.ParamTable[n] = QByteArray::number(shell::Str4ToDWord(field));
   } else if (n >= 105 && n <= 136) {
     ps.ParamTable[n] = field;
   } else if (n >= 145 && n <= 184) {

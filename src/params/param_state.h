@@ -3,6 +3,10 @@
 #include <QString>
 #include <array>
 
+namespace shell {
+class AppContext;
+}
+
 namespace params {
 
 constexpr int kParamSlots = 145;
@@ -47,5 +51,8 @@ struct ParamState {
   // The slot as text (every byte one character of code page 1251).
   QString SlotText(int n) const;
 };
+
+// Slot n as a number; an empty (unread) slot is 0 without the conversion error.
+double SlotReal(shell::AppContext& ctx, int n);
 
 }  // namespace params

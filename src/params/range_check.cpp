@@ -3,6 +3,8 @@
 #include "dictionary.h"
 #include "param_state.h"
 #include "shell/app_context.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
 #include "shell_bridge.h"
 
 namespace params {
@@ -25,7 +27,7 @@ bool AllOf(const QString& text, int length, auto pred) {
 }  // namespace
 
 RangeResult CheckParamRange(shell::AppContext& ctx, const QString& text, int id) {
-  const QString t = bridge::RemoveSpaces(text);
+  const QString t = shell::RemoveSpaces(text);
   if (t.isEmpty() || t == "-") return RangeResult::BadText;
   const ParDef& d = ParDefOf(id);
   if (d.type != kTypeSingle) return RangeResult::Accepted;
@@ -43,7 +45,7 @@ RangeResult CheckParamRange(shell::AppContext& ctx, const QString& text, int id)
 }
 
 RangeResult CheckIntRange(shell::AppContext&, const QString& text, int id) {
-  const QString t = bridge::RemoveSpaces(text);
+  const QString t = shell::RemoveSpaces(text);
   if (t.isEmpty()) return RangeResult::BadText;
   for (QChar c : t)
     if (c != '-' && !c.isDigit()) return RangeResult::BadText;
@@ -72,12 +74,14 @@ bool ShowRangeMsg(shell::AppContext& ctx, RangeResult result, const QString& min
   return false;
 }
 
-bool IsTimeText5(const QString& text) {
-  return AllOf(text, 5, [](QChar c) { return c.isDigit() || c == bridge::TimeSep(); });
+bool IsTimeText5(shell::AppContext& ctx, const QString& text) {
+  const QChar sep = ctx.shell.TimeSep;
+  return AllOf(text, 5, [sep](QChar c) { return c.isDigit() || c == sep; });
 }
 
-bool IsDateText10(const QString& text) {
-  return AllOf(text, 10, [](QChar c) { return c.isDigit() || c == QChar('.'); });
+bool IsDateText10(shell::AppContext& ctx, const QString& text) {
+  const QChar sep = ctx.shell.DateSep;
+  return AllOf(text, 10, [sep](QChar c) { return c.isDigit() || c == sep; });
 }
 
 bool IsPass4Digits(const QString& text) {
@@ -85,9 +89,9 @@ bool IsPass4Digits(const QString& text) {
 }
 
 QString ConvPressText(shell::AppContext& ctx, const QString& unit, const QString& value, int decimals) {
-  double v = bridge::TextToRealSafe(value);
+  double v = shell::TextToRealSafe(ctx, value);
   v = unit != bridge::UnitCaption(ctx, 0) ? v * kKgfPerMPa : v / kKgfPerMPa;
-  return bridge::RemoveSpaces(bridge::FloatToTextTrim(9, decimals, v));
+  return shell::FloatToTextTrim(9, decimals, v);
 }
 
 }  // namespace params

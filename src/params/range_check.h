@@ -16,8 +16,9 @@ RangeResult CheckIntRange(shell::AppContext& ctx, const QString& text, int id);
 // True for Accepted; otherwise shows the error box and gives false.
 bool ShowRangeMsg(shell::AppContext& ctx, RangeResult result, const QString& minText, const QString& maxText);
 
-bool IsTimeText5(const QString& text);
-bool IsDateText10(const QString& text);
+// Exactly 5 characters, each a digit or TimeSep; exactly 10, each a digit or DateSep.
+bool IsTimeText5(shell::AppContext& ctx, const QString& text);
+bool IsDateText10(shell::AppContext& ctx, const QString& text);
 bool IsPass4Digits(const QString& text);
 
 // A pressure text moved to the other unit: multiplied by 10.19716 when `unit` is not the

@@ -8,6 +8,9 @@
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
+#include "shell/text_clean.h"
 #include "shell_bridge.h"
 #include "units.h"
 #include "value_lists.h"
@@ -31,13 +34,13 @@ struct View {
   ParamState& ps;
   ModelProfile& prof;
 
-  double Real(int slot) const { return bridge::TextToRealSafe(ps.SlotText(slot)); }
-  qint64 Int(int slot) const { return bridge::TextToInt64Safe(ps.SlotText(slot)); }
+  double Real(int slot) const { return SlotReal(ctx, slot); }
+  qint64 Int(int slot) const { return shell::TextToInt64Safe(ps.SlotText(slot)); }
   QString Fmt(int width, int places, double v) const {
-    return bridge::RemoveSpaces(bridge::FloatToTextTrim(width, places, v));
+    return shell::FloatToTextTrim(width, places, v);
   }
-  QString Vol(double v) const { return Fmt(9, bridge::VolDecimals(ctx), v); }
-  QString Pad(const QString& t, int n) const { return bridge::PadLeft('0', t, n); }
+  QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
+  QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
   int Lang() const { return ctx.shell.LangUI; }
   bool NewProt() const { return prof.NewCorFlag == 1; }
   QString IdentSerial() const {
@@ -48,11 +51,10 @@ struct View {
 }  // namespace
 
 void CorrectRecord::ShowManualPressures() {
-  ParamState& ps = ctx_.Part<ParamState>();
-  const double p66 = bridge::TextToRealSafe(ps.SlotText(66));
-  const double p67 = bridge::TextToRealSafe(ps.SlotText(67));
+  const double p66 = SlotReal(ctx_, 66);
+  const double p67 = SlotReal(ctx_, 67);
   auto show = [this](Ctl target, double v, int places) {
-    SetText(target, bridge::RemoveSpaces(bridge::FloatToTextTrim(9, places, v)));
+    SetText(target, shell::FloatToTextTrim(9, places, v));
   };
   if (Checked(RadioButton1)) show(LabeledEdit30, p66, 4);
   if (Checked(RadioButton2)) show(LabeledEdit30, p66 * 1000, 1);
@@ -86,7 +88,7 @@ void CorrectRecord::ShowParams() {
   if (prof.Flag(2)) {
     SetText(LabeledEdit_HvGc, v.Fmt(9, 4, v.Real(42) * 1000));
     SetCaption(Label_dtHvGc, kMJPerM3.In(v.Lang()));
-    SetText(LabeledEdit_EsAl, v.Fmt(9, bridge::VolDecimals(ctx_) + 2, double(v.Int(104)) / 1000));
+    SetText(LabeledEdit_EsAl, v.Fmt(9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000));
     SetCaption(LabeledEdit_EsAl, EnergyCaps3(3, v.Lang()) + EsUnitCaption(ctx_));
   }
   if (prof.IsShortListModel()) {
@@ -100,7 +102,7 @@ void CorrectRecord::ShowParams() {
   SetText(ComboBox1, ComprMethodText(ctx_, ps.SlotByte(2, 3)));
   SetText(ComboBox6, BaudText(ctx_, ps.SlotByte(3, 2)));
   SetText(ComboBox_Lang, MsgLangText(ctx_, ps.SlotByte(8, 3)));
-  if (!bridge::RemoveSpaces(ps.SlotText(101)).isEmpty()) {
+  if (!shell::RemoveSpaces(ps.SlotText(101)).isEmpty()) {
     const quint8 cap = ps.SlotByte(6, 3);
     const double d = cap != 0 ? double(cap) * 1800000.0 : 28800000.0;
     SetText(StaticText10, v.Fmt(3, 1, double(v.Int(101)) / d));
@@ -108,7 +110,7 @@ void CorrectRecord::ShowParams() {
   if (prof.Flag(4)) SetText(ComboBox_RS2, BaudText(ctx_, ps.SlotByte(3, 4)));
   SetText(LabeledEdit25, ps.SlotText(54));
   SetText(LabeledEdit24, ps.SlotText(55));
-  SetText(MaskEdit3, v.Pad(QString::number(ps.SlotByte(1, 3)), 2) + bridge::TimeSep() + "00");
+  SetText(MaskEdit3, v.Pad(QString::number(ps.SlotByte(1, 3)), 2) + ctx_.shell.TimeSep + "00");
   SetItemIndex(RadioGroup1, (ps.SlotByte(2, 1) & 0x80) ? 1 : 0);
   SetText(LabeledEdit17, v.Pad(QString::number(qint8(ps.SlotByte(1, 4))), 2));
   SetText(LabeledEdit13, QString::number(ps.SlotByte(1, 1)));
@@ -170,14 +172,14 @@ void CorrectRecord::ShowMeterPage() {
   SetText(LabeledEdit15, ps.SlotText(62));
 
   // 18-20: meter reading and total standard volume by the pulse weight.
-  SetText(ComboBox9, bridge::RemoveSpaces(PulseWeightText(ctx_, ps.SlotByte(2, 2))));
-  const double k = bridge::TextToRealSafe(Text(ComboBox9));
+  SetText(ComboBox9, shell::RemoveSpaces(PulseWeightText(ctx_, ps.SlotByte(2, 2))));
+  const double k = shell::TextToRealSafe(ctx_, Text(ComboBox9));
   if (k != 0) {
-    SetText(LabeledEdit7, v.NewProt() ? bridge::MilliToText(ctx_, v.Int(97)) : v.Vol(v.Real(97) / k));
+    SetText(LabeledEdit7, v.NewProt() ? shell::MilliToText(ctx_, v.Int(97)) : v.Vol(v.Real(97) / k));
     const bool totalShown = prof.Flag(4) || prof.Flag(5) || prof.Flag(6) || prof.IsJlr();
     if (totalShown && !ps.ParamTable[102].isEmpty())
       SetText(LabeledEdit16,
-              v.NewProt() ? bridge::MilliToText(ctx_, v.Int(102)) : v.Vol(VolToMass(ctx_, v.Real(102) / k)));
+              v.NewProt() ? shell::MilliToText(ctx_, v.Int(102)) : v.Vol(VolToMass(ctx_, v.Real(102) / k)));
   }
   if (prof.Flag(7)) {
     auto& hook = ctx_.Part<Hooks>().Z300DiameterText;
@@ -238,7 +240,7 @@ void CorrectRecord::ShowTexts() {
                                        {LabeledEdit12, 129}};
   for (const auto& [c, first] : texts) {
     QString t;
-    for (int s = first; s < first + 8; ++s) t += bridge::DropCtrlChars20(ps.SlotText(s));
+    for (int s = first; s < first + 8; ++s) t += shell::DropCtrlChars20(ps.SlotText(s));
     while (t.startsWith(' ')) t.remove(0, 1);
     while (t.endsWith(' ')) t.chop(1);
     SetText(c, t);

@@ -6,6 +6,8 @@
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
 #include "shell_bridge.h"
 #include "value_lists.h"
 
@@ -35,10 +37,10 @@ QByteArray CodeField(int code) {
 
 // The code of the last entry equal to the text, both without blanks; -1 when none.
 int LastMatch(const QStringList& entries, const QString& text) {
-  const QString t = bridge::RemoveSpaces(text);
+  const QString t = shell::RemoveSpaces(text);
   int found = -1;
   for (int i = 0; i < entries.size(); ++i)
-    if (bridge::RemoveSpaces(entries[i]) == t) found = i;
+    if (shell::RemoveSpaces(entries[i]) == t) found = i;
   return found;
 }
 

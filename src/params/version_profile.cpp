@@ -5,6 +5,8 @@
 #include "param_state.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
 #include "shell_bridge.h"
 #include "value_lists.h"
 
@@ -131,16 +133,16 @@ QString DeviceTypeCode(shell::AppContext& ctx) {
 }
 
 bool Par99Ge4001(shell::AppContext& ctx) {
-  return bridge::TextToInt64Safe(ctx.Part<ParamState>().SlotText(99)) >= 4001;
+  return shell::TextToInt64Safe(ctx.Part<ParamState>().SlotText(99)) >= 4001;
 }
 
 QString SignedCorValue(shell::AppContext& ctx, qint32 value) {
-  const qint64 fw = bridge::TextToInt64Safe(Rec(ctx).Text(StaticText2).mid(16, 4));
+  const qint64 fw = shell::TextToInt64Safe(Rec(ctx).Text(StaticText2).mid(16, 4));
   return QString::number(fw < 2264 ? -qint64(value) : qint64(value));
 }
 
 bool HasCorNumber(shell::AppContext& ctx) {
-  const QString t = bridge::RemoveSpaces(Rec(ctx).Text(StaticText1));
+  const QString t = shell::RemoveSpaces(Rec(ctx).Text(StaticText1));
   if (!t.isEmpty() && !t.startsWith('X')) return true;
   ctx.ui().Message(QStringLiteral("Нет данных !!!"), shell::UiPort::Icon::Error);
   return false;

@@ -202,10 +202,10 @@ TEST_F(Lists, RangeMessagesAndTextForms) {
   EXPECT_FALSE(params::ShowRangeMsg(ctx(), RangeResult::BadText, "", ""));
   EXPECT_EQ(home().ui().messages, QStringList({QString::fromUtf8("Переменная  больше допуска!!! 0.54..1.051"),
                                                QString::fromUtf8("Ошибка набора переменной !!!")}));
-  EXPECT_TRUE(params::IsTimeText5("09:00"));
-  EXPECT_FALSE(params::IsTimeText5("9:00"));
-  EXPECT_TRUE(params::IsDateText10("01.02.2024"));
-  EXPECT_FALSE(params::IsDateText10("01/02/2024"));
+  EXPECT_TRUE(params::IsTimeText5(ctx(), "09:00"));
+  EXPECT_FALSE(params::IsTimeText5(ctx(), "9:00"));
+  EXPECT_TRUE(params::IsDateText10(ctx(), "01.02.2024"));
+  EXPECT_FALSE(params::IsDateText10(ctx(), "01/02/2024"));
   EXPECT_TRUE(params::IsPass4Digits("0123"));
   EXPECT_FALSE(params::IsPass4Digits("12a4"));
   EXPECT_EQ(params::ConvPressText(ctx(), QString::fromUtf8("кгс/см2"), "1", 4), "10.1972");
