@@ -3,6 +3,7 @@
 #include "correct_record.h"
 #include "model_profile.h"
 #include "shell/app_context.h"
+#include "shell/caption_tables.h"
 #include "value_lists.h"
 
 namespace params {
@@ -11,7 +12,8 @@ void FillParCombos(shell::AppContext& ctx) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
   rec.SetItems(ComboBox4, ListTexts(lists::ArcWrMode5(), lang));
-  for (Ctl c : {ComboBox3, ComboBox7, ComboBox_Term2, ComboBox8}) rec.SetItems(c, ListTexts(lists::OnOff(), lang));
+  const QStringList onOff = {shell::OnOffTexts.Text(0, lang), shell::OnOffTexts.Text(1, lang)};
+  for (Ctl c : {ComboBox3, ComboBox7, ComboBox_Term2, ComboBox8}) rec.SetItems(c, onOff);
   rec.SetItems(ComboBox_Lang, ListTexts(lists::MsgLang(), lang));
   rec.SetItems(ComboBox1, ListTexts(lists::ComprMethod4(), lang));
   rec.SetItems(ComboBox_TypeGas, ListTexts(lists::Gas(), lang));

@@ -9,7 +9,8 @@
 #include "shell/device_stamps.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
+#include "shell/work_files.h"
+#include "units.h"
 
 namespace params {
 
@@ -26,7 +27,7 @@ QByteArray Scientific(float v) {
   return (t.left(e + 1) + sign + exp).toLatin1();
 }
 
-bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText == bridge::UnitCaption(ctx, 0); }
+bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText == UnitCaption(ctx, 0); }
 
 QByteArray RealText(shell::AppContext& ctx, int number, float value) {
   const bool mpa = IsMpa(ctx);
@@ -71,7 +72,7 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
     ps.ParamTable[n] = field;
     if (n == 2) {
       ctx.Part<CorrectRecord>().ShowConfigFlags();
-      bridge::ReloadVolDecimals(ctx);
+      ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
     }
   } else if (n >= 32 && n <= 42) {
     ps.ParamTable[n] = Scientific(shell::BytesToSingleSafe(field.constData()));

@@ -13,6 +13,15 @@ void RegisterParams(shell::AppContext& ctx) {
   sh.ContractDayText = [&ctx] { return ctx.Part<CorrectRecord>().Text(LabeledEdit17); };
   sh.CorNumKnown = [&ctx] { return CorNumKnown(ctx); };
   sh.CorNumText = [&ctx] { return ctx.Part<CorrectRecord>().Text(StaticText1); };
+  sh.ClearParamTable = [&ctx] { ClearParamTable(ctx); };
+  auto visible = sh.SetControlVisible;
+  sh.SetControlVisible = [&ctx, visible](const QString& window, const QString& control, bool on) {
+    CorrectRecord& rec = ctx.Part<CorrectRecord>();
+    if (window == "TCorrect" && rec.Has(control))
+      rec.SetVisible(control, on);
+    else
+      shell::Call(visible, window, control, on);
+  };
 }
 
 }  // namespace params

@@ -11,7 +11,6 @@
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
 #include "shell/text_clean.h"
-#include "shell_bridge.h"
 #include "units.h"
 #include "value_lists.h"
 #include "value_texts.h"

@@ -4,7 +4,7 @@
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
-#include "shell_bridge.h"
+#include "shell/caption_tables.h"
 #include "value_lists.h"
 #include "value_texts.h"
 
@@ -28,8 +28,10 @@ ParamState& State(shell::AppContext& ctx) { return ctx.Part<ParamState>(); }
 bool MassSupport(shell::AppContext& ctx) { return ctx.Part<ModelProfile>().Flag(1); }
 }  // namespace
 
+QString UnitCaption(shell::AppContext& ctx, int row) { return shell::UnitCaps3.Text(row, ctx.shell.LangUI); }
+
 QString MassModeByCfg(shell::AppContext& ctx, quint8 cfg) {
-  State(ctx).VolUnitText = bridge::UnitCaption(ctx, (cfg & 0x02) ? 3 : 2);
+  State(ctx).VolUnitText = UnitCaption(ctx, (cfg & 0x02) ? 3 : 2);
   return MassModeText(ctx, cfg);
 }
 
@@ -37,7 +39,7 @@ void UpdateMassMode(shell::AppContext& ctx) {
   ParamState& ps = State(ctx);
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   ps.GasCode = 0;
-  QString unit = bridge::UnitCaption(ctx, 2);
+  QString unit = UnitCaption(ctx, 2);
   if (MassSupport(ctx)) {
     rec.SetText(ComboBox_KgV, MassModeByCfg(ctx, ps.SlotByte(6, 2)));
     rec.SetText(ComboBox_TypeGas, GasTextByCode(ctx, ps.SlotByte(7, 4)));
@@ -49,7 +51,7 @@ void UpdateMassMode(shell::AppContext& ctx) {
 
 bool IsMassAccounting(shell::AppContext& ctx) {
   const ParamState& ps = State(ctx);
-  return MassSupport(ctx) && ps.VolUnitText == bridge::UnitCaption(ctx, 3) && ps.GasCode != 0;
+  return MassSupport(ctx) && ps.VolUnitText == UnitCaption(ctx, 3) && ps.GasCode != 0;
 }
 
 bool MassModeOn(shell::AppContext& ctx) { return MassSupport(ctx) && State(ctx).GasCode != 0; }

@@ -124,31 +124,8 @@ const TriList& BaudNew() {
   static const TriList l = Same({"9600", "19200", "38400", "57600", "115200", "230000", "460000", "921000"});
   return l;
 }
-const TriList& OnOff() {
-  static const TriList l = {{"ВКЛ.", "ВКЛ.", "ON"}, {"ВИМК.", "ВЫКЛ.", "OFF"}};
-  return l;
-}
 const TriList& InterfaceKind() {
   static const TriList l = Same({"НЕ_ОПРЕДЕЛЕН", "КОМПЬЮТЕР", "ИНФРАКРАСНЫЙ", "ТЕРМИНАЛ-GSM"});
-  return l;
-}
-const TriList& PulseInputJlr() {
-  static const TriList l = {{"ВІДКЛ", "ОТКЛ", "OFF"},
-                            {"ДАТЧИК", "ДАТЧИК", "SENSOR"},
-                            {"10імп/м.куб.роб", "10имп/м.куб.раб", "10imp/m.cub.work"},
-                            {"1імп/м.куб.роб", "1имп/м.куб.раб", "1imp/m.cub.work"},
-                            {"10імп/м.куб.стд", "10имп/м.куб.стд", "10imp/m.cub.st."},
-                            {"1імп/м.куб.стд", "1имп/м.куб.стд", "1imp/m.cub."}};
-  return l;
-}
-const TriList& PulseOut() {
-  static const TriList l = {{"ГЕРКОН", "ГЕРКОН", "magnetic switch"},
-                            {"ОПТРОН", "ОПТРОН", "optocoupler"},
-                            {"ОПТР.ВЧ", "ОПТР.ВЧ", "OPT.HF"}};
-  return l;
-}
-const TriList& OptoReed() {
-  static const TriList l = {{"ОПТРОН", "ОПТРОН", "optocoupler"}, {"ГЕРКОН", "ГЕРКОН", "magnetic switch"}};
   return l;
 }
 const TriList& MeterNames() {

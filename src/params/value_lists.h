@@ -37,11 +37,7 @@ const TriList& ArcWrMode7();
 const TriList& ArcWrMode5();
 const TriList& BaudClassic();
 const TriList& BaudNew();
-const TriList& OnOff();  // code 1 on, code 0 off: entry 0 is "on"
 const TriList& InterfaceKind();
-const TriList& PulseInputJlr();
-const TriList& PulseOut();
-const TriList& OptoReed();  // entry 0 optocoupler, entry 1 reed switch
 const TriList& MeterNames();
 }  // namespace lists
 

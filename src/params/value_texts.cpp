@@ -6,9 +6,10 @@
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
+#include "shell/caption_tables.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
+#include "units.h"
 #include "value_lists.h"
 
 namespace params {
@@ -54,7 +55,7 @@ QByteArray Encode(const QStringList& entries, const QString& text, const std::ve
 QByteArray EncodeByList(const QStringList& entries, const QString& text) { return Encode(entries, text); }
 
 QString OnOffText(shell::AppContext& ctx, quint32 value, quint32 mask) {
-  return ListText(lists::OnOff(), (value & mask) ? 0 : 1, Lang(ctx));
+  return shell::OnOffTexts.Text((value & mask) ? 0 : 1, Lang(ctx));
 }
 
 QString PulseWeightText(shell::AppContext& ctx, int code) {
@@ -88,12 +89,18 @@ QString InterfaceKindText(shell::AppContext& ctx, int code) {
   return ListText(lists::InterfaceKind(), code, Lang(ctx));
 }
 
-QString PulseOutText(shell::AppContext& ctx, int code) { return ListText(lists::PulseOut(), code, Lang(ctx)); }
+// Rows of the shared sensor-mode captions.
+constexpr int kRowOpto = 6, kRowReed = 7, kRowOptoHF = 8;
+
+QString PulseOutText(shell::AppContext& ctx, int code) {
+  const int rows[] = {kRowReed, kRowOpto, kRowOptoHF};
+  return code >= 0 && code <= 2 ? shell::SensorModeCaps.Text(rows[code], Lang(ctx)) : QString();
+}
 
 QString PulseInputText(shell::AppContext& ctx, int code) {
-  if (Prof(ctx).IsJlr()) return ListText(lists::PulseInputJlr(), code, Lang(ctx));
+  if (Prof(ctx).IsJlr()) return code >= 0 && code <= 5 ? shell::SensorModeCaps.Text(code, Lang(ctx)) : QString();
   if (NewProt(ctx)) return PulseOutText(ctx, code & 3);
-  return ListText(lists::OptoReed(), (code & 1) ? 0 : 1, Lang(ctx));
+  return shell::SensorModeCaps.Text((code & 1) ? kRowOpto : kRowReed, Lang(ctx));
 }
 
 QString BaudText(shell::AppContext& ctx, int code) { return ListText(BaudList(ctx), code, Lang(ctx)); }
@@ -127,7 +134,7 @@ QByteArray EncComprMethod(shell::AppContext& ctx, const QString& t) {
   return Encode(ListTexts(ComprList(ctx), Lang(ctx)), t);
 }
 QByteArray EncOnOff(shell::AppContext& ctx, const QString& t) {
-  return Encode(ListTexts(lists::OnOff(), Lang(ctx)), t, {1, 0});
+  return Encode({shell::OnOffTexts.Text(0, Lang(ctx)), shell::OnOffTexts.Text(1, Lang(ctx))}, t, {1, 0});
 }
 QByteArray EncArcWrMode5(shell::AppContext& ctx, const QString& t) {
   return Encode(ListTexts(lists::ArcWrMode5(), Lang(ctx)), t);
@@ -136,7 +143,7 @@ QByteArray EncArcWrMode(shell::AppContext& ctx, const QString& t) {
   return Encode(ListTexts(lists::ArcWrMode7(), Lang(ctx)), t);
 }
 QByteArray EncPressUnit(shell::AppContext& ctx, const QString& t) {
-  return Encode({bridge::UnitCaption(ctx, 1), bridge::UnitCaption(ctx, 0)}, t);
+  return Encode({UnitCaption(ctx, 1), UnitCaption(ctx, 0)}, t);
 }
 QByteArray EncSensorOff(shell::AppContext& ctx, const QString& t) {
   return Encode(ListTexts(SensorList(ctx), Lang(ctx)), t);

@@ -7,7 +7,6 @@
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
 #include "value_lists.h"
 
 namespace params {

@@ -128,6 +128,14 @@ TEST_F(Decoder, BadFieldsChangeNothingTheyShouldNot) {
   EXPECT_EQ(requests, QList<int>({64})) << "the same block is asked for again";
 }
 
+TEST_F(Decoder, ConfigurationFieldRereadsTheVolumeDecimals) {
+  home().Write("Work/Qdel.000", "\r\n 3\r\n");
+  ps().ParamNum = 2;
+  DecodeParamReply(ctx(), Bytes({0x02, 0, 0, 0}));
+  EXPECT_EQ(ctx().shell.VolDecimals, 3);
+  EXPECT_EQ(rec().Text(params::ComboBox5), QString::fromUtf8("МПа")) << "switches shown at once";
+}
+
 TEST_F(Decoder, KeyReadModeSendsNothing) {
   ps().KeyReadMode = 1;
   ps().ParamNum = 0;

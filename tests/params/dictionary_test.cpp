@@ -93,8 +93,6 @@ TEST_F(Lists, ValueListsInTheThreeLanguages) {
       {params::lists::ArcWrMode7(), 6, "інтерв.зап.30хв.", "интер.зап.30мин.", "interv.write_30min."},
       {params::lists::ArcWrMode5(), 0, "зап._по_змін.", "зап._по_измен.", "write_by_change"},
       {params::lists::ArcWrMode5(), 4, "інтерв.зап.10хв.", "интер.зап.10мин.", "interv.write_10min."},
-      {params::lists::OnOff(), 1, "ВИМК.", "ВЫКЛ.", "OFF"},
-      {params::lists::PulseInputJlr(), 5, "1імп/м.куб.стд", "1имп/м.куб.стд", "1imp/m.cub."},
       {params::lists::MeterSizeR(), 18, "G650-150-А", "G650-150-А", "G650-150-А"},
       {params::lists::BaudNew(), 7, "921000", "921000", "921000"},
   };
@@ -112,6 +110,8 @@ TEST_F(Lists, DecodersFollowTheModel) {
   EXPECT_EQ(params::PulseWeightText(ctx(), 4), "0.01");
   prof().Set(9, true);
   EXPECT_EQ(params::PulseWeightText(ctx(), 4), "10000");
+  EXPECT_EQ(params::PulseInputText(ctx(), 5), QString::fromUtf8("1имп/м.куб.стд"));
+  EXPECT_EQ(params::PulseInputText(ctx(), 6), "");
   prof().NewCorFlag = 1;
   EXPECT_EQ(params::PulseWeightText(ctx(), 0), "1000");
   EXPECT_EQ(params::BaudText(ctx(), 0), "9600");
@@ -130,6 +130,10 @@ TEST_F(Lists, DecodersFollowTheModel) {
   prof() = params::ModelProfile{};
   EXPECT_EQ(params::PulseInputText(ctx(), 1), QString::fromUtf8("ОПТРОН"));
   EXPECT_EQ(params::PulseInputText(ctx(), 2), QString::fromUtf8("ГЕРКОН"));
+  prof().NewCorFlag = 1;
+  EXPECT_EQ(params::PulseInputText(ctx(), 6), QString::fromUtf8("ОПТР.ВЧ")) << "two low bits";
+  EXPECT_EQ(params::PulseOutText(ctx(), 3), "");
+  prof().NewCorFlag = 0;
   ctx().shell.ProgEdition = 8;
   EXPECT_EQ(params::ArcWrModeText(ctx(), 0), QString::fromUtf8("выключено"));
   ctx().shell.ProgEdition = 10;

@@ -2,6 +2,7 @@
 
 #include "param_fixture.h"
 #include "params/param_table.h"
+#include "shell/hooks.h"
 
 namespace {
 
@@ -143,12 +144,13 @@ TEST_F(ShowParams, ArgonMassAccountingConvertsStandardVolumes) {
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
   QStringList calls;
   params::Hooks& h = ctx().Part<params::Hooks>();
-  h.ApplyAccessLevel = [&](int level) { calls << "access" + QString::number(level); };
+  shell::Hooks& sh = ctx().Part<shell::Hooks>();
+  sh.ApplyAccessLevel = [&](int level) { calls << "access" + QString::number(level); };
   h.LayoutNewCPanels = [&](int mode) { calls << "panels" + QString::number(mode); };
   h.SetLinkState = [&](int s) { calls << "link" + QString::number(s); };
   h.ResetRdKinds = [&] { calls << "kinds"; };
   h.ClearParCor = [&] { calls << "clear"; };
-  h.SetArcGridHeads = [&] { calls << "heads"; };
+  sh.SetArcGridHeads = [&] { calls << "heads"; };
   h.SetPrtFileMode = [&](int m) { calls << "prt" + QString::number(m); };
   h.SetArcGridCols = [&] { calls << "cols"; };
   prof().NewCorFlag = 1;
