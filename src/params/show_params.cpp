@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "correct_record.h"
 #include "field_decimals.h"
 #include "model_profile.h"
@@ -13,18 +15,31 @@
 #include "shell/text_clean.h"
 #include "units.h"
 #include "value_lists.h"
+#include "shell/caption_tables.h"
 #include "value_texts.h"
 #include "version_profile.h"
 
 namespace params {
 
 namespace {
-const Tri kCorrectorNumber{"Номер коректора", "Номер корректора", "Corrector number"};
-const Tri kDeviceNumber{"Номер приладу", "Номер прибора", "Device number"};
-const Tri kComplexNumber{"Номер комплексу", "Номер комплекса", "Complex number"};
-const Tri kMeter{"Лічильник", "Счетчик", "Meter"};
-const Tri kComplex{"Комплекс", "Комплекс", "Complex"};
-const Tri kMJPerM3{"МДж/м.куб", "МДж/м.куб", "MJ/m.cub."};
+// Device-kind labels of the identification panel and the heat-value unit.
+constexpr std::u16string_view kIdentCaps[] = {
+    u"Номер коректора", u"Номер корректора", u"Corrector number",
+    u"Номер приладу", u"Номер прибора", u"Device number",
+    u"Номер комплексу", u"Номер комплекса", u"Complex number",
+    u"Лічильник", u"Счетчик", u"Meter",
+    u"Комплекс", u"Комплекс", u"Complex",
+    u"МДж/м.куб", u"МДж/м.куб", u"MJ/m.cub.",
+};
+const shell::Lang3Table IdentCaps{kIdentCaps};
+enum IdentCapsRow {
+  kCorrectorNumber = 0,
+  kDeviceNumber = 1,
+  kComplexNumber = 2,
+  kMeter = 3,
+  kComplex = 4,
+  kMJPerM3 = 5,
+};
 constexpr double kBarPerMmHg = 0.0013595;
 
 struct View {
@@ -86,7 +101,7 @@ void CorrectRecord::ShowParams() {
   UpdateMassMode(ctx_);
   if (prof.Flag(2)) {
     SetText(LabeledEdit_HvGc, v.Fmt(9, 4, v.Real(42) * 1000));
-    SetCaption(Label_dtHvGc, kMJPerM3.In(v.Lang()));
+    SetCaption(Label_dtHvGc, IdentCaps.Text(kMJPerM3, v.Lang()));
     SetText(LabeledEdit_EsAl, v.Fmt(9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000));
     SetCaption(LabeledEdit_EsAl, EnergyCaps3(3, v.Lang()) + EsUnitCaption(ctx_));
   }
@@ -191,12 +206,12 @@ void CorrectRecord::ShowIdentification() {
   const ModelProfile& prof = v.prof;
   // 21-24: corrector number, device-kind labels, JLR complex number, Pmax, meter number.
   SetText(StaticText1, v.Pad(v.NewProt() ? v.IdentSerial() : v.ps.SlotText(99), 6));
-  SetCaption(Label1, (ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber).In(v.Lang()));
-  SetCaption(Label6, kMeter.In(v.Lang()));
+  SetCaption(Label1, IdentCaps.Text(ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber, v.Lang()));
+  SetCaption(Label6, IdentCaps.Text(kMeter, v.Lang()));
   SetVisible(LabeledEdit10, true);
   if (prof.IsJlr() && !prof.Flag(0)) {
-    SetCaption(Label1, kComplexNumber.In(v.Lang()));
-    SetCaption(Label6, kComplex.In(v.Lang()));
+    SetCaption(Label1, IdentCaps.Text(kComplexNumber, v.Lang()));
+    SetCaption(Label6, IdentCaps.Text(kComplex, v.Lang()));
     SetVisible(LabeledEdit10, false);
     if (!v.NewProt()) {
       SetText(StaticText_JLR, v.Pad(v.ps.SlotText(100), 7) + "/" + v.Pad(v.ps.SlotText(99), 6));

@@ -25,12 +25,12 @@ QString ByNumber(shell::AppContext& ctx, const char* high, const char* low) {
 }
 
 void FillPulseCombo(shell::AppContext& ctx) {
-  Rec(ctx).SetItems(ComboBox9, ListTexts(Prof(ctx).NewCorFlag == 1 ? lists::PulseWeightNew()
-                                                                   : lists::PulseWeightClassic(),
+  Rec(ctx).SetItems(ComboBox9, ListTexts(Prof(ctx).NewCorFlag == 1 ? lists::PulseWeightNew
+                                                                   : lists::PulseWeightClassic,
                                          ctx.shell.LangUI));
 }
 
-void FillSensorAndMethod(shell::AppContext& ctx, const TriList& sensors, const TriList& methods) {
+void FillSensorAndMethod(shell::AppContext& ctx, const shell::Lang3Table& sensors, const shell::Lang3Table& methods) {
   Rec(ctx).SetItems(ComboBox10, ListTexts(sensors, ctx.shell.LangUI));
   Rec(ctx).SetItems(ComboBox1, ListTexts(methods, ctx.shell.LangUI));
 }
@@ -203,7 +203,7 @@ void SetProf101(shell::AppContext& ctx) {
   Prof(ctx).Set(6, true);
   if (ed != 3) Show(rec, {Label52, StaticText22}, true);
   FillPulseCombo(ctx);
-  FillSensorAndMethod(ctx, lists::SensorOff8(), lists::ComprMethod4());
+  FillSensorAndMethod(ctx, lists::SensorOff8, lists::ComprMethod4);
   Show(rec, {Panel3, Panel2, StaticText_TypeInt, Label_TypeInt}, false);
   rec.SetVisible(LabeledEdit16, true);
   Show(rec, {Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, false);
@@ -216,7 +216,7 @@ void SetProf101Old(shell::AppContext& ctx, int mode) {
   Prof(ctx).ModelName = mode != 0 ? ByNumber(ctx, "ТАВО-1.01  ", "МЕСК-1.02Р ") : QString::fromUtf8("МЕСК-1.01 ");
   if (Edition(ctx) != 3) Show(rec, {Label52, StaticText22}, true);
   FillPulseCombo(ctx);
-  FillSensorAndMethod(ctx, lists::SensorOff8(), lists::ComprMethod4());
+  FillSensorAndMethod(ctx, lists::SensorOff8, lists::ComprMethod4);
   Show(rec, {Panel3, Panel2}, false);
   Show(rec, {LabeledEdit16, Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, mode != 0);
   Show(rec, {Label_Lang, ComboBox_Lang}, false);
@@ -240,8 +240,8 @@ void SetProf201(shell::AppContext& ctx, int mode) {
   CorrectRecord& rec = Rec(ctx);
   const bool newProt = Prof(ctx).NewCorFlag == 1;
   if (mode == 0) Prof(ctx).ModelName = ByNumber(ctx, "ТАВО-2.01  ", "МЕСК-2.01Р ");
-  rec.SetItems(ComboBox9, ListTexts(newProt ? lists::PulseWeightNew() : lists::PulseWeight201(), ctx.shell.LangUI));
-  FillSensorAndMethod(ctx, lists::SensorOff4(), newProt ? lists::ComprMethod4() : lists::ComprMethod2());
+  rec.SetItems(ComboBox9, ListTexts(newProt ? lists::PulseWeightNew : lists::PulseWeight201, ctx.shell.LangUI));
+  FillSensorAndMethod(ctx, lists::SensorOff4, newProt ? lists::ComprMethod4 : lists::ComprMethod2);
   Show(rec, {Panel2, Panel3, LabeledEdit16}, true);
   Show(rec, {Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, false);
   ShowPressureSensor(rec, false);
