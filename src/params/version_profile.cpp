@@ -5,6 +5,7 @@
 #include "param_state.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
+#include "shell/codec1251.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
 #include "value_lists.h"
@@ -149,7 +150,7 @@ bool HasCorNumber(shell::AppContext& ctx) {
 
 qint64 VersCodeNum(shell::AppContext& ctx, const QString& three) {
   QString hex;
-  for (QChar c : three) hex += QString::number(c.unicode() & 0xFF, 16).toUpper().rightJustified(2, '0');
+  for (QChar c : three) hex += QString::number(quint8(shell::ToCp1251Char(c)), 16).toUpper().rightJustified(2, '0');
   bool ok = false;
   const qint64 v = hex.toLongLong(&ok, 16);
   Prof(ctx).VersCode = ok ? v : 0;
