@@ -1,8 +1,11 @@
 #include "correct_record.h"
+#include "link/classic_link.h"
+#include "link/handlers.h"
+#include "link/request.h"
+#include "polling/poll_flags.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "param_table.h"
-#include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"
@@ -54,10 +57,19 @@ bool CorNumKnown(shell::AppContext& ctx) {
   return !shell::RemoveSpaces(ctx.Part<ParamState>().SlotText(99)).isEmpty();
 }
 
+namespace {
+// The classic read request of the block at ParamNum: 256 bytes, one block to go.
+void SendBlockRequest(devlink::ClassicLink& L) {
+  L.ParBlockPrev.clear();
+  L.ParBlockReads = 0;
+  devlink::SendRdReq(L.ctx, 0x40, quint8(L.ParamNum), 0, L.ctx.shell.RepeatRS, 1);
+}
+}  // namespace
+
 void RequestParam(shell::AppContext& ctx) {
-  ParamState& ps = ctx.Part<ParamState>();
-  ps.ParReqStart = ps.ParamNum;
-  if (auto& send = ctx.Part<Hooks>().SendParamRequest) send(ps.ParamNum & 0xFF);
+  devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
+  L.ParReqStart = L.ParamNum;
+  SendBlockRequest(L);
 }
 
 void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
@@ -91,18 +103,17 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
 }
 
 bool DecodeParamReply(shell::AppContext& ctx, const QByteArray& payload) {
-  ParamState& ps = ctx.Part<ParamState>();
+  devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
   const bool newer = ctx.Part<ModelProfile>().IsNewerModel();
-  Hooks& hooks = ctx.Part<Hooks>();
-  if (hooks.StepReadGauge) hooks.StepReadGauge();
+  if (L.poll.PollMode == 0) devlink::Call(L.h.Gauge1Step);
   const int fields = int(payload.size() / 4);
   for (int k = 0; k < fields; ++k) {
-    DecodeParamField(ctx, ps.ParamNum, payload.mid(4 * k, 4));
-    if (newer ? ps.ParamNum <= 184 : ps.ParamNum < 144) ++ps.ParamNum;
+    DecodeParamField(ctx, L.ParamNum, payload.mid(4 * k, 4));
+    if (newer ? L.ParamNum <= 184 : L.ParamNum < 144) ++L.ParamNum;
   }
-  if (ps.KeyReadMode != 0) return false;
-  if (ps.ParamNum >= (newer ? 178 : 130)) return false;
-  if (hooks.SendParamRequest) hooks.SendParamRequest(ps.ParamNum & 0xFF);
+  if (ctx.Part<ParamState>().KeyReadMode != 0) return false;
+  if (L.ParamNum >= (newer ? 178 : 130)) return false;
+  SendBlockRequest(L);
   return true;
 }
 

@@ -20,8 +20,6 @@ struct Hooks {
   std::function<QString(const QString& stem)> PageFilePath;  // page file of a device stem
   std::function<QString()> Z300DiameterText;           // nominal diameter of the Z-300 meter
   std::function<void()> CopyToPlhPanel;                // PLH panel on the newer line, edition 3
-  std::function<void()> StepReadGauge;                 // reading window progress, outside polls
-  std::function<void(int startNum)> SendParamRequest;  // classic read request of one block
   std::function<void(int mode)> SetPrtFileMode;        // report-file mode of the menus
 };
 
