@@ -4,18 +4,14 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <thread>
-
 #include "link/classic_link.h"
 #include "link/handlers.h"
-#include "link/serial_facade.h"
 #include "params/correct_record.h"
 #include "params/param_table.h"
 #include "params/params_register.h"
 #include "shell/app_context.h"
 #include "sim/classic_corrector.h"
-#include "sim/paced_server.h"
+#include "paced_pty.h"
 
 namespace {
 
@@ -28,25 +24,12 @@ constexpr int kReplyBytes = 258;
 // counting every byte exchanged (every request and every reply x 10 bits / baud).
 void BM_ReadParameterArea(benchmark::State& state) {
   const int baud = int(state.range(0));
-  sim::ClassicCorrector corrector;
-  sim::PacedServer server(corrector, baud);
-  QString error;
-  if (!server.OpenPty(&error)) {
-    state.SkipWithError(error.toStdString().c_str());
-    return;
-  }
-  std::atomic<bool> stop{false};
-  std::thread serving([&] { server.Run(stop); });
-
-  QTemporaryDir home;
-  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  benchsupport::PacedPty pty(baud);
+  if (!pty.Ready(state)) return;
+  shell::AppContext& ctx = pty.ctx;
   params::RegisterParams(ctx);
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& h = ctx.Part<devlink::Handlers>();
-  auto& port = ctx.Part<devlink::SerialFacade>();
-  L.eTM_WaitWr = 0;
-  devlink::SetWaitWr(ctx, false);
-  L.Timer1Interval = 5000;
   int requests = 0, replies = 0;
   bool shown = false;
   h.LogTxRS = [&](const QByteArray&) { ++requests; };
@@ -56,37 +39,28 @@ void BM_ReadParameterArea(benchmark::State& state) {
     show();
     shown = true;
   };
-  port.SetPortNameRS(server.SlavePath());
-  port.SetSpeedRS(QString::number(baud));
-  if (!devlink::OpenPortCor(ctx, false)) {
-    state.SkipWithError("cannot open the pseudo-terminal");
-  } else {
-    double ratioSum = 0;
-    for (auto _ : state) {
-      shown = false;
-      requests = replies = 0;
-      L.ReqKind = 1;
-      L.ParamNum = 0;
-      QElapsedTimer t;
-      t.start();
-      params::RequestParam(ctx);
-      while (!shown && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      const double elapsed = double(t.nsecsElapsed()) / 1e9;
-      if (!shown) {
-        state.SkipWithError("the reading did not end");
-        break;
-      }
-      state.SetIterationTime(elapsed);
-      ratioSum += elapsed / ((requests * kRequestBytes + replies * kReplyBytes) * 10.0 / baud);
+  double ratioSum = 0;
+  for (auto _ : state) {
+    shown = false;
+    requests = replies = 0;
+    L.ReqKind = 1;
+    L.ParamNum = 0;
+    QElapsedTimer t;
+    t.start();
+    params::RequestParam(ctx);
+    while (!shown && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double elapsed = double(t.nsecsElapsed()) / 1e9;
+    if (!shown) {
+      state.SkipWithError("the reading did not end");
+      break;
     }
-    if (state.iterations() > 0) {
-      state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
-      state.counters["requests"] = requests;
-    }
-    port.ClosePortRS();
+    state.SetIterationTime(elapsed);
+    ratioSum += elapsed / ((requests * kRequestBytes + replies * kReplyBytes) * 10.0 / baud);
   }
-  stop = true;
-  serving.join();
+  if (state.iterations() > 0) {
+    state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
+    state.counters["requests"] = requests;
+  }
 }
 BENCHMARK(BM_ReadParameterArea)->Arg(9600)->Arg(115200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
