@@ -9,13 +9,11 @@
 #include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
-#include "shell/codec1251.h"
+#include "shell/caption_tables.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
 #include "shell/text_clean.h"
 #include "units.h"
-#include "value_lists.h"
-#include "shell/caption_tables.h"
 #include "value_texts.h"
 #include "version_profile.h"
 
@@ -40,19 +38,16 @@ enum IdentCapsRow {
   kComplex = 4,
   kMJPerM3 = 5,
 };
-constexpr double kBarPerMmHg = 0.0013595;
+constexpr double kKgfPerMmHg = 0.0013595;
 
 struct View {
   shell::AppContext& ctx;
-  CorrectRecord& rec;
   ParamState& ps;
   ModelProfile& prof;
 
   double Real(int slot) const { return SlotReal(ctx, slot); }
   qint64 Int(int slot) const { return shell::TextToInt64Safe(ps.SlotText(slot)); }
-  QString Fmt(int width, int places, double v) const {
-    return shell::FloatToTextTrim(width, places, v);
-  }
+  QString Fmt(int width, int places, double v) const { return shell::FloatToTextTrim(width, places, v); }
   QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
   QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
   int Lang() const { return ctx.shell.LangUI; }
@@ -74,12 +69,12 @@ void CorrectRecord::ShowManualPressures() {
   if (Checked(RadioButton2)) show(LabeledEdit30, p66 * 1000, 1);
   if (Checked(RadioButton3)) show(LabeledEdit30, p66 / kKgfPerMPa, 5);
   if (Checked(RadioButton4)) show(LabeledEdit19, p67, 4);
-  if (Checked(RadioButton5)) show(LabeledEdit19, p67 / kBarPerMmHg, 1);
+  if (Checked(RadioButton5)) show(LabeledEdit19, p67 / kKgfPerMmHg, 1);
   if (Checked(RadioButton6)) show(LabeledEdit19, p67 / kKgfPerMPa, 5);
 }
 
 void CorrectRecord::ShowParams() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   ParamState& ps = v.ps;
   ModelProfile& prof = v.prof;
   Hooks& hooks = ctx_.Part<Hooks>();
@@ -143,7 +138,7 @@ void CorrectRecord::ShowParams() {
 }
 
 void CorrectRecord::ShowMeterPage() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   ParamState& ps = v.ps;
   const ModelProfile& prof = v.prof;
   // 12-14: pulse input, pulse constant, JLR flags.
@@ -202,7 +197,7 @@ void CorrectRecord::ShowMeterPage() {
 }
 
 void CorrectRecord::ShowIdentification() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   const ModelProfile& prof = v.prof;
   // 21-24: corrector number, device-kind labels, JLR complex number, Pmax, meter number.
   SetText(StaticText1, v.Pad(v.NewProt() ? v.IdentSerial() : v.ps.SlotText(99), 6));
@@ -230,7 +225,7 @@ void CorrectRecord::ShowIdentification() {
 }
 
 void CorrectRecord::ShowVolumes() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   auto standard = [&](Ctl c, double value) { SetText(c, v.Vol(VolToMass(ctx_, value))); };
   auto work = [&](Ctl c, double value) { SetText(c, v.Vol(value)); };
   // Hour, then day and month with the current hour added.

@@ -76,6 +76,18 @@ TEST_F(ShowParams, EdgeCases) {
          t.SlotText(97, "100");
        },
        params::LabeledEdit7, "1000.00"},
+      {"heat of combustion from the scientific slot",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(42, "8.250000E-3");
+       },
+       params::LabeledEdit_HvGc, "8.2500"},
+      {"total energy in thousandths",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(104, "1234567");
+       },
+       params::LabeledEdit_EsAl, "1234.5670"},
       {"speed code", [](ShowParams&) {}, params::ComboBox6, "9600"},
       {"address plus one", [](ShowParams&) {}, params::SpinEdit2, "1"},
       {"interface kind", [](ShowParams&) {}, params::StaticText_TypeInt, "КОМПЬЮТЕР"},
