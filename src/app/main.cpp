@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   uiPort.SetTitle([&ctx] { return ctx.shell.AppTitle; });
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
+  params::RegisterParams(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
