@@ -23,7 +23,7 @@ QByteArray PageRequestAddress(shell::AppContext& ctx, quint16 page) {
     hooks.LogScanLine(QStringLiteral("strFl =") + pad(ps.ArcKindNewC, 2) + QStringLiteral("/strEEx=") +
                       pad(ps.ArcRowNewC, 2) + QStringLiteral("/curStr=") + pad(page, 4));
   }
-  ctx.Part<link::NewLink>().CurPageNo = page;
+  ctx.Part<devlink::NewLink>().CurPageNo = page;
   return PageAddressBytes(page);
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace link {
+namespace devlink {
 namespace {
 
 constexpr std::array<quint16, 256> MakeTable() {
@@ -54,4 +54,4 @@ bool EndsWithCrc16Inv(const QByteArray& buffer) {
   return buffer.size() >= 2 && buffer.right(2) == Crc16InvBytes(buffer.left(buffer.size() - 2));
 }
 
-}  // namespace link
+}  // namespace devlink

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 
-namespace link {
+namespace devlink {
 
 // CRC-16/MODBUS: reflected polynomial 0xA001, initial value 0xFFFF, no final XOR.
 // Works on the bytes as given, any length.
@@ -22,4 +22,4 @@ QByteArray Crc16InvBytes(const QByteArray& frame);
 bool EndsWithCrc16(const QByteArray& buffer);
 bool EndsWithCrc16Inv(const QByteArray& buffer);
 
-}  // namespace link
+}  // namespace devlink

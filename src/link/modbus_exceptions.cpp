@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace link {
+namespace devlink {
 namespace {
 
 constexpr std::array<ModbusExceptionRow, kModbusExceptionRows> kRows = {{
@@ -70,4 +70,4 @@ QString LinkStatusText(int statusClass) {
   return QString::fromUtf8(kStatus[static_cast<size_t>(statusClass)]);
 }
 
-}  // namespace link
+}  // namespace devlink

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace link {
+namespace devlink {
 
 // One row of the Modbus exception table: the exception code, its status class (an index
 // of LinkStatusText) and its text.
@@ -22,4 +22,4 @@ QString ModbusExceptionText(int row);
 // The link-status text of class 0..7, empty outside.
 QString LinkStatusText(int statusClass);
 
-}  // namespace link
+}  // namespace devlink

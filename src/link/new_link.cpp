@@ -2,7 +2,7 @@
 
 #include "crc16.h"
 
-namespace link {
+namespace devlink {
 
 int CheckAnswerBlock(NewLink& nl) {
   const QByteArray& b = nl.RxBufNewP;
@@ -21,4 +21,4 @@ int CheckAnswerBlock(NewLink& nl) {
   return 0;
 }
 
-}  // namespace link
+}  // namespace devlink

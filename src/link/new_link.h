@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-namespace link {
+namespace devlink {
 
 // Frame modes of the newer-protocol sender.
 enum NewFrameMode : quint8 {
@@ -40,4 +40,4 @@ struct NewLink {
 // RxBlock and gives 1; 0 (nothing set) for anything else.
 int CheckAnswerBlock(NewLink& nl);
 
-}  // namespace link
+}  // namespace devlink

@@ -150,37 +150,37 @@ TEST(Identification, FamilyAgainstEdition) {
 }
 
 TEST(PageAnswers, ClassificationOrder) {
-  link::NewLink nl;
+  devlink::NewLink nl;
   const QByteArray head = QByteArray::fromHex("8123");
-  nl.RxBufNewP = link::AddCrc16Inv(head);
-  EXPECT_EQ(link::CheckAnswerBlock(nl), 1);
+  nl.RxBufNewP = devlink::AddCrc16Inv(head);
+  EXPECT_EQ(devlink::CheckAnswerBlock(nl), 1);
   EXPECT_EQ(nl.ShortAnsNewP, 1);
 
-  link::NewLink plain;
-  plain.RxBufNewP = link::AddCrc16(head);
-  EXPECT_EQ(link::CheckAnswerBlock(plain), 0) << "the plain CRC is no short answer";
+  devlink::NewLink plain;
+  plain.RxBufNewP = devlink::AddCrc16(head);
+  EXPECT_EQ(devlink::CheckAnswerBlock(plain), 0) << "the plain CRC is no short answer";
   EXPECT_EQ(plain.ShortAnsNewP, 0);
 
-  link::NewLink ff;
+  devlink::NewLink ff;
   ff.RxBufNewP = QByteArray(528, '\xFF');
-  EXPECT_EQ(link::CheckAnswerBlock(ff), 1);
+  EXPECT_EQ(devlink::CheckAnswerBlock(ff), 1);
   EXPECT_EQ(ff.EmptyPageNewP, 1);
   EXPECT_TRUE(ff.RxBlock.isEmpty()) << "an all-FF page is classified before the CRC test";
 
-  link::NewLink page;
+  devlink::NewLink page;
   QByteArray data(526, '\0');
   for (int i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
-  page.RxBufNewP = link::AddCrc16Inv(data);
-  EXPECT_EQ(link::CheckAnswerBlock(page), 1);
+  page.RxBufNewP = devlink::AddCrc16Inv(data);
+  EXPECT_EQ(devlink::CheckAnswerBlock(page), 1);
   EXPECT_EQ(page.RxBlock, page.RxBufNewP);
 
-  link::NewLink longer;
-  longer.RxBufNewP = link::AddCrc16Inv(data + 'x');
-  EXPECT_EQ(link::CheckAnswerBlock(longer), 0) << "529 bytes are never a page";
-  link::NewLink bad = page;
+  devlink::NewLink longer;
+  longer.RxBufNewP = devlink::AddCrc16Inv(data + 'x');
+  EXPECT_EQ(devlink::CheckAnswerBlock(longer), 0) << "529 bytes are never a page";
+  devlink::NewLink bad = page;
   bad.RxBlock.clear();
   bad.RxBufNewP[100] = static_cast<char>(bad.RxBufNewP[100] ^ 1);
-  EXPECT_EQ(link::CheckAnswerBlock(bad), 0);
+  EXPECT_EQ(devlink::CheckAnswerBlock(bad), 0);
   EXPECT_TRUE(bad.RxBlock.isEmpty());
 }
 
@@ -193,7 +193,7 @@ TEST(PageAnswers, RequestAddressAndScanLine) {
   home.ctx().Part<PagedState>().ArcKindNewC = 3;
   home.ctx().Part<PagedState>().ArcRowNewC = 1;
   EXPECT_EQ(PageRequestAddress(home.ctx(), 392), QByteArray::fromHex("8188"));
-  EXPECT_EQ(home.ctx().Part<link::NewLink>().CurPageNo, 392);
+  EXPECT_EQ(home.ctx().Part<devlink::NewLink>().CurPageNo, 392);
   EXPECT_EQ(lines, QStringList{QStringLiteral("strFl =03/strEEx=01/curStr=0392")});
 }
 
