@@ -4,16 +4,11 @@
 #include "paged_hooks.h"
 #include "paged_state.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 
 namespace archives {
 
-QByteArray PageAddressBytes(quint16 page) {
-  const quint16 a = page | 0x8000;
-  QByteArray b(2, '\0');
-  b[0] = static_cast<char>(a >> 8);
-  b[1] = static_cast<char>(a & 0xFF);
-  return b;
-}
+QByteArray PageAddressBytes(quint16 page) { return shell::WordToStrBE(page | 0x8000); }
 
 QByteArray PageRequestAddress(shell::AppContext& ctx, quint16 page) {
   const PagedState& ps = ctx.Part<PagedState>();

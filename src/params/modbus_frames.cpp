@@ -1,24 +1,17 @@
 #include "modbus_frames.h"
 
 #include "link/crc16.h"
+#include "shell/byte_conv.h"
 #include "shell/codec1251.h"
 
 namespace params {
-namespace {
-
-void AppendBE(QByteArray& f, quint16 v) {
-  f.append(static_cast<char>(v >> 8));
-  f.append(static_cast<char>(v & 0xFF));
-}
-
-}  // namespace
 
 QByteArray ModbusReadFrame(quint8 addr, quint16 start, quint16 count) {
   QByteArray f;
   f.append(static_cast<char>(addr));
   f.append('\x03');
-  AppendBE(f, start);
-  AppendBE(f, count);
+  f += shell::WordToStrBE(start);
+  f += shell::WordToStrBE(count);
   return devlink::AddCrc16(f);
 }
 
@@ -29,11 +22,11 @@ QByteArray ModbusWriteFrame(quint8 addr, quint16 start, quint32 corNum, const QB
   QByteArray f;
   f.append(static_cast<char>(addr));
   f.append('\x10');
-  AppendBE(f, start);
-  AppendBE(f, static_cast<quint16>(regs));
+  f += shell::WordToStrBE(start);
+  f += shell::WordToStrBE(static_cast<quint16>(regs));
   f.append(static_cast<char>(2 * regs));
-  for (int i = 0; i < 4; ++i) f.append(static_cast<char>((corNum >> (8 * i)) & 0xFF));
-  f.append(valueField);
+  f += shell::DWordToStr4(corNum);
+  f += valueField;
   return devlink::AddCrc16(f);
 }
 
