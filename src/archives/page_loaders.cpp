@@ -49,14 +49,6 @@ void BeginArchives(shell::AppContext& ctx) {
   st.LoadLastPage = quint16(FirstPage(1) - 1);
 }
 
-void EicStep(shell::AppContext& ctx) {
-  HideEicLine(ctx);
-  if (ReadPageAt(ctx, 2)) {
-    LogPage(ctx);
-    ShowEicLine(ctx);
-  }
-}
-
 void ReadArchivePages(shell::AppContext& ctx) {
   PageFileState& st = St(ctx);
   for (int i = 0; i < kPagesPerStep && !st.FileStepDone; ++i) {
@@ -77,46 +69,117 @@ void ReadArchivePages(shell::AppContext& ctx) {
   }
 }
 
+// A loader step: its action, then the number of the next step (kDone: FileStepDone := 1).
+constexpr int kDone = -1;
+using StepFn = int (*)(shell::AppContext& ctx, const QString& path);
+struct LoaderStep {
+  quint32 number;
+  StepFn run;
+};
+
+void RunStep(shell::AppContext& ctx, const QString& path, std::initializer_list<LoaderStep> steps) {
+  PageFileState& st = St(ctx);
+  for (const LoaderStep& step : steps) {
+    if (step.number != st.FileStep) continue;
+    const int next = step.run(ctx, path);
+    if (next == kDone)
+      st.FileStepDone = 1;
+    else
+      st.FileStep = quint32(next);
+    return;
+  }
+}
+
+int ClearAndOpen(shell::AppContext& ctx, const QString& path) {
+  params::ClearParamTable(ctx);
+  ResetParTableNewC(ctx);
+  if (!QFileInfo::exists(path)) {
+    ErrorBox(ctx, QString::fromUtf8("Нет файла: ") + path);
+    return kDoneStep;
+  }
+  OpenPageFile(ctx, path);
+  return 1;
+}
+
+int OpenOnly(shell::AppContext& ctx, const QString& path) {
+  OpenPageFile(ctx, path);
+  return 1;
+}
+
+int Nothing(shell::AppContext&, const QString&) { return 1; }
+
+template <bool logIt, int next>
+int IdentPage(shell::AppContext& ctx, const QString&) {
+  if ((!logIt || SeekPage(ctx, 0)) && ReadPageChecked(ctx)) DecodeIdentPage(ctx, logIt);
+  return next;
+}
+
+int CurParPageChecked(shell::AppContext& ctx, const QString&) {
+  if (ReadPageAt(ctx, 4)) ShowCurParPage(ctx);
+  return FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition) ? kDoneStep : 3;
+}
+
+int CurParPageLogged(shell::AppContext& ctx, const QString&) {
+  if (ReadPageAt(ctx, 4)) {
+    LogPage(ctx);
+    ShowCurParPage(ctx);
+  }
+  return 3;
+}
+
+template <int mode, int next>
+int ReplyPage(shell::AppContext& ctx, const QString&) {
+  if (ReadPageAt(ctx, 1)) ShowParReplyNewC(ctx, mode);
+  return next;
+}
+
+int ReplyPageLogged(shell::AppContext& ctx, const QString&) {
+  if (!ReadPageAt(ctx, 1)) return 4;
+  LogPage(ctx);
+  ShowParReplyNewC(ctx, 1);
+  PageHooks& hooks = ctx.Part<PageHooks>();
+  const bool ownCommands = hooks.ShownThroughFileCommands && hooks.ShownThroughFileCommands();
+  if (!ownCommands && hooks.ShowModeCaption) hooks.ShowModeCaption(2);
+  return 4;
+}
+
+template <int next>
+int EicPage(shell::AppContext& ctx, const QString&) {
+  HideEicLine(ctx);
+  if (ReadPageAt(ctx, 2)) {
+    LogPage(ctx);
+    ShowEicLine(ctx);
+  }
+  return next;
+}
+
+template <int next>
+int Archives(shell::AppContext& ctx, const QString&) {
+  BeginArchives(ctx);
+  return next;
+}
+
+int ArchivePages(shell::AppContext& ctx, const QString&) {
+  ReadArchivePages(ctx);
+  return int(St(ctx).FileStep);
+}
+
+int Stay(shell::AppContext& ctx, const QString&) { return int(St(ctx).FileStep); }
+
+int FileError(shell::AppContext& ctx, const QString&) {
+  if (auto& hook = ctx.Part<PageHooks>().StopProgressTimer) hook();
+  ErrorBox(ctx, LangText(ctx.shell.LangUI, "ПОМИЛКА файлу", "ОШИБКА файла ", "FILE ERROR"));
+  return kDone;
+}
+
+int Finish(shell::AppContext&, const QString&) { return kDone; }
+
 }  // namespace
 
 void LoadIdentStep(shell::AppContext& ctx, const QString& path) {
-  PageFileState& st = St(ctx);
-  switch (st.FileStep) {
-    case 0:
-      params::ClearParamTable(ctx);
-      ResetParTableNewC(ctx);
-      if (!QFileInfo::exists(path)) {
-        ErrorBox(ctx, QString::fromUtf8("Нет файла: ") + path);
-        st.FileStep = kDoneStep;
-        return;
-      }
-      OpenPageFile(ctx, path);
-      st.FileStep = 1;
-      return;
-    case 1:
-      if (ReadPageChecked(ctx)) DecodeIdentPage(ctx, false);
-      st.FileStep = 2;
-      return;
-    case 2:
-      if (ReadPageAt(ctx, 4)) ShowCurParPage(ctx);
-      st.FileStep = FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition) ? kDoneStep : 3;
-      return;
-    case 3:
-      if (ReadPageAt(ctx, 1)) ShowParReplyNewC(ctx, 1);
-      st.FileStep = 4;
-      return;
-    case 4:
-      EicStep(ctx);
-      st.FileStep = 5;
-      return;
-    case 5:
-      BeginArchives(ctx);
-      st.FileStep = kDoneStep;
-      return;
-    default:
-      st.FileStepDone = 1;
-      return;
-  }
+  RunStep(ctx, path,
+          {{0, ClearAndOpen}, {1, IdentPage<false, 2>}, {2, CurParPageChecked}, {3, ReplyPage<1, 4>},
+           {4, EicPage<5>}, {5, Archives<kDoneStep>}, {kDoneStep, Finish}});
 }
 
 void LoadPrbIdentLoop(shell::AppContext& ctx, const QString& stem) {
@@ -129,76 +192,14 @@ void LoadPrbIdentLoop(shell::AppContext& ctx, const QString& stem) {
 }
 
 void LoadListStep(shell::AppContext& ctx, const QString& path) {
-  PageFileState& st = St(ctx);
-  switch (st.FileStep) {
-    case 0:
-      OpenPageFile(ctx, path);
-      st.FileStep = 1;
-      return;
-    case 1:
-      if (ReadPageChecked(ctx)) DecodeIdentPage(ctx, false);
-      st.FileStep = 2;
-      return;
-    case 2:
-      if (ReadPageAt(ctx, 1)) ShowParReplyNewC(ctx, 0);
-      st.FileStep = 3;
-      return;
-    case 3:
-      EicStep(ctx);
-      st.FileStepDone = 1;
-      return;
-    default:
-      st.FileStepDone = 1;
-      return;
-  }
+  RunStep(ctx, path,
+          {{0, OpenOnly}, {1, IdentPage<false, 2>}, {2, ReplyPage<0, 3>}, {3, EicPage<kDone>}, {kDoneStep, Finish}});
 }
 
 void LoadArchivesStep(shell::AppContext& ctx) {
-  PageFileState& st = St(ctx);
-  PageHooks& hooks = ctx.Part<PageHooks>();
-  switch (st.FileStep) {
-    case 0:
-      st.FileStep = 1;
-      return;
-    case 1:
-      if (SeekPage(ctx, 0) && ReadPageChecked(ctx)) DecodeIdentPage(ctx, true);
-      st.FileStep = 2;
-      return;
-    case 2:
-      if (ReadPageAt(ctx, 4)) {
-        LogPage(ctx);
-        ShowCurParPage(ctx);
-      }
-      st.FileStep = 3;
-      return;
-    case 3:
-      if (ReadPageAt(ctx, 1)) {
-        LogPage(ctx);
-        ShowParReplyNewC(ctx, 1);
-        const bool ownCommands = hooks.ShownThroughFileCommands && hooks.ShownThroughFileCommands();
-        if (!ownCommands && hooks.ShowModeCaption) hooks.ShowModeCaption(2);
-      }
-      st.FileStep = 4;
-      return;
-    case 4:
-      EicStep(ctx);
-      st.FileStep = 5;
-      return;
-    case 5:
-      BeginArchives(ctx);
-      st.FileStep = 6;
-      return;
-    case 6:
-      ReadArchivePages(ctx);
-      return;
-    case kDoneStep:
-      if (hooks.StopProgressTimer) hooks.StopProgressTimer();
-      st.FileStepDone = 1;
-      ErrorBox(ctx, LangText(ctx.shell.LangUI, "ПОМИЛКА файлу", "ОШИБКА файла ", "FILE ERROR"));
-      return;
-    default:
-      return;
-  }
+  RunStep(ctx, QString(),
+          {{0, Nothing}, {1, IdentPage<true, 2>}, {2, CurParPageLogged}, {3, ReplyPageLogged}, {4, EicPage<5>},
+           {5, Archives<6>}, {6, ArchivePages}, {7, Stay}, {kDoneStep, FileError}});
 }
 
 void LoadArchivesLoop(shell::AppContext& ctx) {
