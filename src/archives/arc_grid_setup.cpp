@@ -142,10 +142,6 @@ void VolHeads(shell::AppContext& ctx, bool ed6) {
 
 }  // namespace
 
-bool ExtraArcFields(int edition) {
-  return edition == 3 || edition == 4 || edition == 5 || edition == 6 || edition == 8;
-}
-
 void SetNewCArcGrids(shell::AppContext& ctx) {
   const int ed = ctx.shell.ProgEdition;
   const int lang = ctx.shell.LangUI;

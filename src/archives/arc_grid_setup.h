@@ -6,10 +6,6 @@ class AppContext;
 
 namespace archives {
 
-// True for editions 3, 4, 5, 6 and 8: the hourly, daily and monthly records carry two
-// more fields.
-bool ExtraArcFields(int edition);
-
 // Column counts, heads and widths of the archive grids of TCorrect before a page file is
 // loaded; the grids end hidden with 3 rows and row 1 current.
 void SetNewCArcGrids(shell::AppContext& ctx);

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "lang_text.h"
+#include "link/new_link.h"
 #include "page528.h"
 #include "paged_state.h"
 #include "params/version_profile.h"
@@ -132,9 +133,8 @@ bool WritePage(shell::AppContext& ctx, const QByteArray& page) {
 }
 
 void WriteCurPage(shell::AppContext& ctx, const QByteArray& page) {
-  PageFileState& st = St(ctx);
-  if (!st.PageFileOpen) return;
-  SeekPage(ctx, st.CurPageNo);
+  if (!St(ctx).PageFileOpen) return;
+  SeekPage(ctx, ctx.Part<devlink::NewLink>().CurPageNo);
   WritePage(ctx, page);
 }
 

@@ -15,7 +15,6 @@ struct PageFileState {
   std::unique_ptr<QFile> PageFile;
   quint8 PageFileOpen = 0;
   QByteArray RawPageNewC;  // last page read: 528 bytes when whole, else empty
-  quint16 CurPageNo = 0;   // where WriteCurPage stores the next page
   quint32 FileStep = 0;
   quint8 FileStepDone = 0;
   quint8 LoadArcIdx = 0;
@@ -45,7 +44,7 @@ bool ReadPageChecked(shell::AppContext& ctx);
 bool ReadPagePlainChecked(shell::AppContext& ctx);
 // Writes the page at the current position; true when every byte was written.
 bool WritePage(shell::AppContext& ctx, const QByteArray& page);
-// Writes the page at CurPageNo while a page file is open.
+// Writes the page at the link's CurPageNo (the page last requested) while a page file is open.
 void WriteCurPage(shell::AppContext& ctx, const QByteArray& page);
 
 }  // namespace archives

@@ -18,6 +18,9 @@ struct PageHooks {
   std::function<bool()> MainDebugTicked;  // the main window's debug box
   // Value text of an intervention value for a register-map row (0 none) and byte count.
   std::function<QString(int row, int count, const QByteArray& value)> DecModbusParValue;
+  // A new Modbus request (frame with its CRC) in the sender's mode 2, with the corrector
+  // number the answer check expects.
+  std::function<void(const QByteArray& frame, qint64 corNumMB)> SendModbusRequest;
   std::function<QString()> SelectedPageFile;     // selected item of lbFileDRN, empty none
   std::function<bool()> DeviceSelected;          // an item of lbCorrDRN is selected
 };

@@ -113,6 +113,9 @@ TEST_F(LastPollTest, PageScanAndTakingRecords) {
   TakeNewestRecord(ctx(), 2);
   EXPECT_EQ(st().reading[2].time, 9000u);
   EXPECT_EQ(st().reading[2].NumBl, 2) << "a tie goes to the later slot";
+  EXPECT_TRUE(StartTimeInPage(ctx(), 2));
+  st().reading[2].time = 8000;
+  EXPECT_FALSE(StartTimeInPage(ctx(), 2));
   st().device[2] = QuizPtr{7000, 0, 8, 0};
   st().reading[2].NumStrZ = 0;
   EXPECT_TRUE(ReadReachedDevice(ctx(), 2));

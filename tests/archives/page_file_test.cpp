@@ -9,6 +9,7 @@
 #include "archives/prb_names.h"
 #include "archives/rs_newc_record.h"
 #include "link/crc16.h"
+#include "link/new_link.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(PageFileTest, DevicePageAt2332IsResealedAndWritesGoInPlace) {
   for (int n = 0; n < kPageCount; ++n) image += SealDevicePage(QByteArray::number(n));
   home.Write(FileName(), image);
   ASSERT_TRUE(OpenDevPageFile(ctx()));
-  st().CurPageNo = 10;
+  ctx().Part<devlink::NewLink>().CurPageNo = 10;
   const QByteArray page = SealDevicePage("fresh page");
   WriteCurPage(ctx(), page);
   ClosePageFile(ctx());

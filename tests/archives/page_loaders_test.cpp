@@ -4,7 +4,10 @@
 #include "archives/page_file.h"
 #include "archives/page_file_hooks.h"
 #include "params/params_hooks.h"
+#include "archives/page_hooks.h"
 #include "archives/page_loaders.h"
+#include "archives/test_frames.h"
+#include "link/new_link.h"
 #include "archives/paged_state.h"
 #include "params/correct_record.h"
 #include "sim/archive_images.h"
@@ -116,6 +119,27 @@ TEST(ArcGridSetup, HeadsByEdition) {
   home.ctx().shell.ProgEdition = 8;
   archives::SetNewCArcGrids(home.ctx());
   EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid("StringGrid5").ColCount(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestFrames, FixedFramesAndTheRequest) {
+  EXPECT_EQ(archives::ReadInputRegistersFrame().toHex(' '), QByteArray("01 04 05 00 00 08 f1 00"));
+  EXPECT_EQ(archives::TestFrameZP().toHex(' '), QByteArray("00 42 03 01 00 00 29 90"));
+  testsupport::TempHome home;
+  QByteArray sent;
+  qint64 corNum = -1;
+  home.ctx().Part<archives::PageHooks>().SendModbusRequest = [&](const QByteArray& f, qint64 n) {
+    sent = f;
+    corNum = n;
+  };
+  home.ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, "X");
+  archives::ReadInputRegistersRequest(home.ctx());
+  EXPECT_EQ(sent, archives::ReadInputRegistersFrame());
+  EXPECT_EQ(corNum, 0) << "a corrector number that is not a number";
+  EXPECT_EQ(home.ctx().Part<devlink::NewLink>().FuncMB, 4);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+
+namespace shell {
+class AppContext;
+}
+
+namespace archives {
+
+// Modbus function 4 to slave 1: 8 input registers from 0x0500, plain CRC appended.
+QByteArray ReadInputRegistersFrame();
+// The raw test frame of the exchange window's test button, plain CRC appended.
+QByteArray TestFrameZP();
+// AdrMB := 1, FuncMB := 4, and the frame goes out as a new Modbus request with the
+// corrector number of StaticText1 (0 when it is not a number).
+void ReadInputRegistersRequest(shell::AppContext& ctx);
+
+}  // namespace archives
