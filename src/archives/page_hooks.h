@@ -8,6 +8,8 @@ namespace archives {
 // Work of the exchange's windows and of later subsystems that the page-file code starts;
 // an empty slot does nothing (or answers false / the empty text).
 struct PageHooks {
+  std::function<void(int ms)> DelayMs;            // wait pumping window messages
+  std::function<void(bool visible)> SetRezUnpackVisible;  // SG_RezUnPack of TCorrect
   std::function<bool()> ReportWaitActive;        // a report is being prepared
   std::function<void()> StopProgressTimer;       // tBar_WrRdEEp of the read-progress window
   std::function<void(int mode)> ShowModeCaption;  // window mode caption of the read

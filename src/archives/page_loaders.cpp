@@ -65,6 +65,7 @@ void ReadArchivePages(shell::AppContext& ctx) {
     for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2", "StringGrid_Rez"})
       rec.SetGridVisible(QString::fromLatin1(g), true);
     LayoutNewCPanels(ctx, true);
+    if (auto& hook = ctx.Part<PageHooks>().SetRezUnpackVisible) hook(ShowRezUnpack(ctx, true));
     ++st.FileStep;
   }
 }
@@ -187,7 +188,11 @@ void LoadPrbIdentLoop(shell::AppContext& ctx, const QString& stem) {
   st.FileStep = 0;
   st.FileStepDone = 0;
   const QString path = PageFilePath(ctx, stem);
-  while (!st.FileStepDone) LoadIdentStep(ctx, path);
+  auto& delay = ctx.Part<PageHooks>().DelayMs;
+  while (!st.FileStepDone) {
+    if (delay) delay(1);
+    LoadIdentStep(ctx, path);
+  }
   ClosePageFile(ctx);
 }
 
