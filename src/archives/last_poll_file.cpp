@@ -248,10 +248,9 @@ bool RdLastQuizByPrb(shell::AppContext& ctx, const QString& pageFilePath) {
 }
 
 void LoadLastQuizSel(shell::AppContext& ctx) {
-  PageHooks& hooks = ctx.Part<PageHooks>();
-  const QString path = hooks.SelectedPageFile ? hooks.SelectedPageFile() : QString();
-  if (path.isEmpty()) return;
-  if (hooks.DeviceSelected && hooks.DeviceSelected()) RdLastQuizByPrb(ctx, path);
+  const RsNewCRecord& rec = ctx.Part<RsNewCRecord>();
+  if (rec.ItemIndex(RsNewCRecord::lbFileDRN) < 0) return;
+  if (rec.ItemIndex(RsNewCRecord::lbCorrDRN) >= 0) RdLastQuizByPrb(ctx, rec.ItemText(RsNewCRecord::lbFileDRN));
   CloseLastQuiz(ctx);
 }
 

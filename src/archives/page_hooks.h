@@ -23,8 +23,6 @@ struct PageHooks {
   // A new Modbus request (frame with its CRC) in the sender's mode 2, with the corrector
   // number the answer check expects.
   std::function<void(const QByteArray& frame, qint64 corNumMB)> SendModbusRequest;
-  std::function<QString()> SelectedPageFile;     // selected item of lbFileDRN, empty none
-  std::function<bool()> DeviceSelected;          // an item of lbCorrDRN is selected
 };
 
 }  // namespace archives

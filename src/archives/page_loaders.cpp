@@ -215,8 +215,7 @@ void LoadArchivesLoop(shell::AppContext& ctx) {
 }
 
 bool CheckFileSelected(shell::AppContext& ctx) {
-  auto& selected = ctx.Part<PageHooks>().SelectedPageFile;
-  if (!selected || selected().isEmpty()) {
+  if (ctx.Part<RsNewCRecord>().ItemIndex(RsNewCRecord::lbFileDRN) < 0) {
     St(ctx).FileStepDone = 1;
     ErrorBox(ctx, LangText(ctx.shell.LangUI, "Не вибрано коректора!", "Не выбран корректор!", "Corrector not selected!"));
     return false;

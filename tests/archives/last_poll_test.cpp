@@ -4,6 +4,7 @@
 #include "archives/last_poll_file.h"
 #include "archives/last_poll_state.h"
 #include "archives/page528.h"
+#include "archives/page_loaders.h"
 #include "archives/paged_state.h"
 #include "archives/read_pointers.h"
 #include "archives/rs_newc_record.h"
@@ -213,6 +214,36 @@ TEST_F(LastPollTest, RowGapFlag) {
   EXPECT_EQ(st().ArcGapFlag, 0) << "the operational grid is not checked";
   CheckArcRowGap(ctx(), 0, 7);
   EXPECT_EQ(st().ArcGapFlag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LastPollSelection, TheSelectedDeviceIsLoadedAndClosed) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  ctx.Part<archives::PagedState>().IdentRecNewC[0] = "815";
+  archives::PrepLastQuizFile(ctx);
+  archives::SetStateStartHere(ctx, 4, 6);
+  archives::CloseLastQuiz(ctx);
+  archives::LastPollState& st = ctx.Part<archives::LastPollState>();
+  st.QuizState[4] = 0;
+  archives::RsNewCRecord& rec = ctx.Part<archives::RsNewCRecord>();
+  rec.SetItems(archives::RsNewCRecord::lbFileDRN, {home.Path("EEx_NewC\\pb_000815.prb")});
+  rec.SetItems(archives::RsNewCRecord::lbCorrDRN, {"line"});
+  rec.SetItemIndex(archives::RsNewCRecord::lbFileDRN, 0);
+  rec.SetItemIndex(archives::RsNewCRecord::lbCorrDRN, -1);
+  archives::LoadLastQuizSel(ctx);
+  EXPECT_EQ(st.QuizState[4], 0) << "no device line selected: nothing loaded";
+  rec.SetItemIndex(archives::RsNewCRecord::lbCorrDRN, 0);
+  archives::LoadLastQuizSel(ctx);
+  EXPECT_EQ(st.QuizState[4], 6);
+  EXPECT_EQ(st.LastQuizOpen, 0);
+  EXPECT_TRUE(archives::CheckFileSelected(ctx));
+  rec.SetItemIndex(archives::RsNewCRecord::lbFileDRN, -1);
+  EXPECT_FALSE(archives::CheckFileSelected(ctx));
+  EXPECT_EQ(home.ui().messages.value(0), QString::fromUtf8("Не выбран корректор!"));
 }
 
 }  // namespace
