@@ -1,15 +1,19 @@
 #include "correct_record.h"
+#include "link/classic_link.h"
+#include "link/handlers.h"
+#include "link/request.h"
+#include "polling/poll_flags.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "param_table.h"
-#include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"
 #include "shell/device_stamps.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
+#include "shell/work_files.h"
+#include "units.h"
 
 namespace params {
 
@@ -26,7 +30,7 @@ QByteArray Scientific(float v) {
   return (t.left(e + 1) + sign + exp).toLatin1();
 }
 
-bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText == bridge::UnitCaption(ctx, 0); }
+bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText == UnitCaption(ctx, 0); }
 
 QByteArray RealText(shell::AppContext& ctx, int number, float value) {
   const bool mpa = IsMpa(ctx);
@@ -53,10 +57,19 @@ bool CorNumKnown(shell::AppContext& ctx) {
   return !shell::RemoveSpaces(ctx.Part<ParamState>().SlotText(99)).isEmpty();
 }
 
+namespace {
+// The classic read request of the block at ParamNum: 256 bytes, one block to go.
+void SendBlockRequest(devlink::ClassicLink& L) {
+  L.ParBlockPrev.clear();
+  L.ParBlockReads = 0;
+  devlink::SendRdReq(L.ctx, 0x40, quint8(L.ParamNum), 0, L.ctx.shell.RepeatRS, 1);
+}
+}  // namespace
+
 void RequestParam(shell::AppContext& ctx) {
-  ParamState& ps = ctx.Part<ParamState>();
-  ps.ParReqStart = ps.ParamNum;
-  if (auto& send = ctx.Part<Hooks>().SendParamRequest) send(ps.ParamNum & 0xFF);
+  devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
+  L.ParReqStart = L.ParamNum;
+  SendBlockRequest(L);
 }
 
 void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
@@ -71,7 +84,7 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
     ps.ParamTable[n] = field;
     if (n == 2) {
       ctx.Part<CorrectRecord>().ShowConfigFlags();
-      bridge::ReloadVolDecimals(ctx);
+      ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
     }
   } else if (n >= 32 && n <= 42) {
     ps.ParamTable[n] = Scientific(shell::BytesToSingleSafe(field.constData()));
@@ -90,18 +103,17 @@ void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
 }
 
 bool DecodeParamReply(shell::AppContext& ctx, const QByteArray& payload) {
-  ParamState& ps = ctx.Part<ParamState>();
+  devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
   const bool newer = ctx.Part<ModelProfile>().IsNewerModel();
-  Hooks& hooks = ctx.Part<Hooks>();
-  if (hooks.StepReadGauge) hooks.StepReadGauge();
+  if (L.poll.PollMode == 0) devlink::Call(L.h.Gauge1Step);
   const int fields = int(payload.size() / 4);
   for (int k = 0; k < fields; ++k) {
-    DecodeParamField(ctx, ps.ParamNum, payload.mid(4 * k, 4));
-    if (newer ? ps.ParamNum <= 184 : ps.ParamNum < 144) ++ps.ParamNum;
+    DecodeParamField(ctx, L.ParamNum, payload.mid(4 * k, 4));
+    if (newer ? L.ParamNum <= 184 : L.ParamNum < 144) ++L.ParamNum;
   }
-  if (ps.KeyReadMode != 0) return false;
-  if (ps.ParamNum >= (newer ? 178 : 130)) return false;
-  if (hooks.SendParamRequest) hooks.SendParamRequest(ps.ParamNum & 0xFF);
+  if (ctx.Part<ParamState>().KeyReadMode != 0) return false;
+  if (L.ParamNum >= (newer ? 178 : 130)) return false;
+  SendBlockRequest(L);
   return true;
 }
 

@@ -1,6 +1,9 @@
 #include "param_table.h"
 
-#include "value_lists.h"
+#include <QStringList>
+#include <string_view>
+
+#include "shell/caption_tables.h"
 
 namespace params {
 
@@ -49,10 +52,13 @@ QStringList BuildNames() {
   return n;
 }
 
-const Tri kEnergyCaps3[4] = {{"E за годину", "E за час ", "E per hour"},
-                             {"E за добу", "E за день ", "E per day"},
-                             {"E за місяць", "E за месяц ", "E per month"},
-                             {"Загальний обсяг енергії", "Общий объем энергии ", "Total volume energy"}};
+constexpr std::u16string_view kEnergyCaps3[] = {
+    u"E за годину", u"E за час ", u"E per hour",
+    u"E за добу", u"E за день ", u"E per day",
+    u"E за місяць", u"E за месяц ", u"E per month",
+    u"Загальний обсяг енергії", u"Общий объем энергии ", u"Total volume energy",
+};
+const shell::Lang3Table EnergyCapsTable{kEnergyCaps3};
 }  // namespace
 
 QString ParNameTable(int number) {
@@ -60,6 +66,6 @@ QString ParNameTable(int number) {
   return number >= 0 && number < names.size() ? names[number] : QString();
 }
 
-QString EnergyCaps3(int row, int lang) { return row >= 0 && row < 4 ? kEnergyCaps3[row].In(lang) : QString(); }
+QString EnergyCaps3(int row, int lang) { return EnergyCapsTable.Text(row, lang); }
 
 }  // namespace params

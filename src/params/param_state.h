@@ -11,13 +11,13 @@ namespace params {
 
 constexpr int kParamSlots = 145;
 
-// The parameter table of the connected corrector and the state that goes with it.
+// The parameter table of the connected corrector and the state that goes with it. The
+// block counters ParamNum and ParReqStart live in the classic link, whose dispatcher resets
+// them when a block must be read again.
 struct ParamState {
   // One slot per parameter number 0..144: raw field bytes, or the decimal / real /
   // date text the decoder made of them (digits and separators only, as bytes).
   std::array<QByteArray, kParamSlots> ParamTable;
-  quint16 ParamNum = 0;     // parameter number of the next decoded field
-  quint16 ParReqStart = 0;  // ParamNum when the current block was requested
   // Parameters 145..184 of the model 1.02 and 157..184 of the JLR models; index 0 is
   // entry 1 (the tables count from 1).
   std::array<QByteArray, 40> CoefTabK300;

@@ -5,15 +5,14 @@
 namespace params {
 
 // Work of later subsystems that the parameter code starts. An empty slot does nothing
-// (or answers the empty text / false).
+// (or answers the empty text / false). The access level and the classic grid heads go
+// through the shell's hooks, which the same subsystems fill.
 struct Hooks {
   std::function<void()> SetArcPointersFromPar;         // selective reading
-  std::function<void(int level)> ApplyAccessLevel;     // access levels
   std::function<void(int mode)> LayoutNewCPanels;      // paged-memory panels
   std::function<void()> ResetRdKinds;                  // reading run
   std::function<void()> ClearParCor;                   // reading run: controls back to "X"
   std::function<void(int state)> SetLinkState;         // link-state byte of the port set-up
-  std::function<void()> SetArcGridHeads;               // archive grids
   std::function<void()> SetArcGridCols;                // archive grids
   std::function<void()> ClearIdentFlags;               // identification and version-read flags
   std::function<QString()> NewCIdentSerial;            // first identification field, newer line
@@ -21,8 +20,6 @@ struct Hooks {
   std::function<QString(const QString& stem)> PageFilePath;  // page file of a device stem
   std::function<QString()> Z300DiameterText;           // nominal diameter of the Z-300 meter
   std::function<void()> CopyToPlhPanel;                // PLH panel on the newer line, edition 3
-  std::function<void()> StepReadGauge;                 // reading window progress, outside polls
-  std::function<void(int startNum)> SendParamRequest;  // classic read request of one block
   std::function<void(int mode)> SetPrtFileMode;        // report-file mode of the menus
 };
 

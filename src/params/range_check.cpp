@@ -5,7 +5,7 @@
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
+#include "units.h"
 
 namespace params {
 
@@ -37,7 +37,7 @@ RangeResult CheckParamRange(shell::AppContext& ctx, const QString& text, int id)
   if (id >= 83 && id <= 100) return RangeResult::Accepted;
   // Single precision on both sides, so that a value typed as a limit equals the limit.
   float min = d.min, max = d.max;
-  if (IsPressureLimitId(id) && ctx.Part<ParamState>().PressUnitText == bridge::UnitCaption(ctx, 0)) {
+  if (IsPressureLimitId(id) && ctx.Part<ParamState>().PressUnitText == UnitCaption(ctx, 0)) {
     min = float(min / kKgfPerMPa);
     max = float(max / kKgfPerMPa);
   }
@@ -90,7 +90,7 @@ bool IsPass4Digits(const QString& text) {
 
 QString ConvPressText(shell::AppContext& ctx, const QString& unit, const QString& value, int decimals) {
   double v = shell::TextToRealSafe(ctx, value);
-  v = unit != bridge::UnitCaption(ctx, 0) ? v * kKgfPerMPa : v / kKgfPerMPa;
+  v = unit != UnitCaption(ctx, 0) ? v * kKgfPerMPa : v / kKgfPerMPa;
   return shell::FloatToTextTrim(9, decimals, v);
 }
 

@@ -4,7 +4,7 @@
 #include "param_table.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
-#include "shell_bridge.h"
+#include "shell/hooks.h"
 #include "units.h"
 #include "value_texts.h"
 
@@ -16,7 +16,7 @@ void CorrectRecord::ShowConfigFlags() {
   SetText(ComboBox7, OnOffText(ctx_, b, 0x04));
   if (ctx_.Part<ModelProfile>().Flag(4)) SetText(ComboBox_Term2, OnOffText(ctx_, b, 0x10));
   SetText(ComboBox8, OnOffText(ctx_, b, 0x08));
-  const QString unit = bridge::UnitCaption(ctx_, (b & 0x02) ? 0 : 1);
+  const QString unit = UnitCaption(ctx_, (b & 0x02) ? 0 : 1);
   SetPressUnit(ctx_, unit);
   SetText(ComboBox5, unit);
   const bool energy = ctx_.Part<ModelProfile>().Flag(2);
@@ -26,7 +26,7 @@ void CorrectRecord::ShowConfigFlags() {
 
 void CorrectRecord::ResetCorForm() {
   Hooks& hooks = ctx_.Part<Hooks>();
-  if (hooks.ApplyAccessLevel) hooks.ApplyAccessLevel(0);
+  shell::Call(ctx_.Part<shell::Hooks>().ApplyAccessLevel, 0);
   if (hooks.LayoutNewCPanels) hooks.LayoutNewCPanels(0);
   ClearParamTable(ctx_);
   if (hooks.SetLinkState) hooks.SetLinkState(1);
@@ -38,7 +38,7 @@ void CorrectRecord::ResetCorForm() {
 void CorrectRecord::ResetCorFormOld() {
   Hooks& hooks = ctx_.Part<Hooks>();
   ctx_.Part<ModelProfile>().NewCorFlag = 0;
-  if (hooks.SetArcGridHeads) hooks.SetArcGridHeads();
+  shell::Call(ctx_.Part<shell::Hooks>().SetArcGridHeads);
   if (hooks.SetPrtFileMode) hooks.SetPrtFileMode(1);
   if (hooks.SetArcGridCols) hooks.SetArcGridCols();
   ResetCorForm();

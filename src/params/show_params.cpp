@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "correct_record.h"
 #include "field_decimals.h"
 #include "model_profile.h"
@@ -7,38 +9,45 @@
 #include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
-#include "shell/codec1251.h"
+#include "shell/caption_tables.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
 #include "shell/text_clean.h"
-#include "shell_bridge.h"
 #include "units.h"
-#include "value_lists.h"
 #include "value_texts.h"
 #include "version_profile.h"
 
 namespace params {
 
 namespace {
-const Tri kCorrectorNumber{"Номер коректора", "Номер корректора", "Corrector number"};
-const Tri kDeviceNumber{"Номер приладу", "Номер прибора", "Device number"};
-const Tri kComplexNumber{"Номер комплексу", "Номер комплекса", "Complex number"};
-const Tri kMeter{"Лічильник", "Счетчик", "Meter"};
-const Tri kComplex{"Комплекс", "Комплекс", "Complex"};
-const Tri kMJPerM3{"МДж/м.куб", "МДж/м.куб", "MJ/m.cub."};
-constexpr double kBarPerMmHg = 0.0013595;
+// Device-kind labels of the identification panel and the heat-value unit.
+constexpr std::u16string_view kIdentCaps[] = {
+    u"Номер коректора", u"Номер корректора", u"Corrector number",
+    u"Номер приладу", u"Номер прибора", u"Device number",
+    u"Номер комплексу", u"Номер комплекса", u"Complex number",
+    u"Лічильник", u"Счетчик", u"Meter",
+    u"Комплекс", u"Комплекс", u"Complex",
+    u"МДж/м.куб", u"МДж/м.куб", u"MJ/m.cub.",
+};
+const shell::Lang3Table IdentCaps{kIdentCaps};
+enum IdentCapsRow {
+  kCorrectorNumber = 0,
+  kDeviceNumber = 1,
+  kComplexNumber = 2,
+  kMeter = 3,
+  kComplex = 4,
+  kMJPerM3 = 5,
+};
+constexpr double kKgfPerMmHg = 0.0013595;
 
 struct View {
   shell::AppContext& ctx;
-  CorrectRecord& rec;
   ParamState& ps;
   ModelProfile& prof;
 
   double Real(int slot) const { return SlotReal(ctx, slot); }
   qint64 Int(int slot) const { return shell::TextToInt64Safe(ps.SlotText(slot)); }
-  QString Fmt(int width, int places, double v) const {
-    return shell::FloatToTextTrim(width, places, v);
-  }
+  QString Fmt(int width, int places, double v) const { return shell::FloatToTextTrim(width, places, v); }
   QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
   QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
   int Lang() const { return ctx.shell.LangUI; }
@@ -60,12 +69,12 @@ void CorrectRecord::ShowManualPressures() {
   if (Checked(RadioButton2)) show(LabeledEdit30, p66 * 1000, 1);
   if (Checked(RadioButton3)) show(LabeledEdit30, p66 / kKgfPerMPa, 5);
   if (Checked(RadioButton4)) show(LabeledEdit19, p67, 4);
-  if (Checked(RadioButton5)) show(LabeledEdit19, p67 / kBarPerMmHg, 1);
+  if (Checked(RadioButton5)) show(LabeledEdit19, p67 / kKgfPerMmHg, 1);
   if (Checked(RadioButton6)) show(LabeledEdit19, p67 / kKgfPerMPa, 5);
 }
 
 void CorrectRecord::ShowParams() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   ParamState& ps = v.ps;
   ModelProfile& prof = v.prof;
   Hooks& hooks = ctx_.Part<Hooks>();
@@ -87,7 +96,7 @@ void CorrectRecord::ShowParams() {
   UpdateMassMode(ctx_);
   if (prof.Flag(2)) {
     SetText(LabeledEdit_HvGc, v.Fmt(9, 4, v.Real(42) * 1000));
-    SetCaption(Label_dtHvGc, kMJPerM3.In(v.Lang()));
+    SetCaption(Label_dtHvGc, IdentCaps.Text(kMJPerM3, v.Lang()));
     SetText(LabeledEdit_EsAl, v.Fmt(9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000));
     SetCaption(LabeledEdit_EsAl, EnergyCaps3(3, v.Lang()) + EsUnitCaption(ctx_));
   }
@@ -129,7 +138,7 @@ void CorrectRecord::ShowParams() {
 }
 
 void CorrectRecord::ShowMeterPage() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   ParamState& ps = v.ps;
   const ModelProfile& prof = v.prof;
   // 12-14: pulse input, pulse constant, JLR flags.
@@ -188,16 +197,16 @@ void CorrectRecord::ShowMeterPage() {
 }
 
 void CorrectRecord::ShowIdentification() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   const ModelProfile& prof = v.prof;
   // 21-24: corrector number, device-kind labels, JLR complex number, Pmax, meter number.
   SetText(StaticText1, v.Pad(v.NewProt() ? v.IdentSerial() : v.ps.SlotText(99), 6));
-  SetCaption(Label1, (ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber).In(v.Lang()));
-  SetCaption(Label6, kMeter.In(v.Lang()));
+  SetCaption(Label1, IdentCaps.Text(ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber, v.Lang()));
+  SetCaption(Label6, IdentCaps.Text(kMeter, v.Lang()));
   SetVisible(LabeledEdit10, true);
   if (prof.IsJlr() && !prof.Flag(0)) {
-    SetCaption(Label1, kComplexNumber.In(v.Lang()));
-    SetCaption(Label6, kComplex.In(v.Lang()));
+    SetCaption(Label1, IdentCaps.Text(kComplexNumber, v.Lang()));
+    SetCaption(Label6, IdentCaps.Text(kComplex, v.Lang()));
     SetVisible(LabeledEdit10, false);
     if (!v.NewProt()) {
       SetText(StaticText_JLR, v.Pad(v.ps.SlotText(100), 7) + "/" + v.Pad(v.ps.SlotText(99), 6));
@@ -216,7 +225,7 @@ void CorrectRecord::ShowIdentification() {
 }
 
 void CorrectRecord::ShowVolumes() {
-  View v{ctx_, *this, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   auto standard = [&](Ctl c, double value) { SetText(c, v.Vol(VolToMass(ctx_, value))); };
   auto work = [&](Ctl c, double value) { SetText(c, v.Vol(value)); };
   // Hour, then day and month with the current hour added.

@@ -8,6 +8,9 @@ class AppContext;
 // Units of pressure, volume or mass, and heat; the volume-to-mass conversion.
 namespace params {
 
+// The shared unit caption of row 0 MPa, 1 kgf/cm2, 2 cubic metres, 3 kg in the UI language.
+QString UnitCaption(shell::AppContext& ctx, int row);
+
 // Densities by gas code (natural gas, argon, carbon dioxide, oxygen, nitrogen, dry air).
 extern const float DensityTab[6];
 // Energies stored in Gcal-based units are shown times this once GJ was chosen.

@@ -5,9 +5,9 @@
 #include "param_state.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
+#include "shell/codec1251.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell_bridge.h"
 #include "value_lists.h"
 
 namespace params {
@@ -26,12 +26,12 @@ QString ByNumber(shell::AppContext& ctx, const char* high, const char* low) {
 }
 
 void FillPulseCombo(shell::AppContext& ctx) {
-  Rec(ctx).SetItems(ComboBox9, ListTexts(Prof(ctx).NewCorFlag == 1 ? lists::PulseWeightNew()
-                                                                   : lists::PulseWeightClassic(),
+  Rec(ctx).SetItems(ComboBox9, ListTexts(Prof(ctx).NewCorFlag == 1 ? lists::PulseWeightNew
+                                                                   : lists::PulseWeightClassic,
                                          ctx.shell.LangUI));
 }
 
-void FillSensorAndMethod(shell::AppContext& ctx, const TriList& sensors, const TriList& methods) {
+void FillSensorAndMethod(shell::AppContext& ctx, const shell::Lang3Table& sensors, const shell::Lang3Table& methods) {
   Rec(ctx).SetItems(ComboBox10, ListTexts(sensors, ctx.shell.LangUI));
   Rec(ctx).SetItems(ComboBox1, ListTexts(methods, ctx.shell.LangUI));
 }
@@ -150,7 +150,7 @@ bool HasCorNumber(shell::AppContext& ctx) {
 
 qint64 VersCodeNum(shell::AppContext& ctx, const QString& three) {
   QString hex;
-  for (QChar c : three) hex += QString::number(c.unicode() & 0xFF, 16).toUpper().rightJustified(2, '0');
+  for (QChar c : three) hex += QString::number(quint8(shell::ToCp1251Char(c)), 16).toUpper().rightJustified(2, '0');
   bool ok = false;
   const qint64 v = hex.toLongLong(&ok, 16);
   Prof(ctx).VersCode = ok ? v : 0;
@@ -204,7 +204,7 @@ void SetProf101(shell::AppContext& ctx) {
   Prof(ctx).Set(6, true);
   if (ed != 3) Show(rec, {Label52, StaticText22}, true);
   FillPulseCombo(ctx);
-  FillSensorAndMethod(ctx, lists::SensorOff8(), lists::ComprMethod4());
+  FillSensorAndMethod(ctx, lists::SensorOff8, lists::ComprMethod4);
   Show(rec, {Panel3, Panel2, StaticText_TypeInt, Label_TypeInt}, false);
   rec.SetVisible(LabeledEdit16, true);
   Show(rec, {Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, false);
@@ -217,7 +217,7 @@ void SetProf101Old(shell::AppContext& ctx, int mode) {
   Prof(ctx).ModelName = mode != 0 ? ByNumber(ctx, "ТАВО-1.01  ", "МЕСК-1.02Р ") : QString::fromUtf8("МЕСК-1.01 ");
   if (Edition(ctx) != 3) Show(rec, {Label52, StaticText22}, true);
   FillPulseCombo(ctx);
-  FillSensorAndMethod(ctx, lists::SensorOff8(), lists::ComprMethod4());
+  FillSensorAndMethod(ctx, lists::SensorOff8, lists::ComprMethod4);
   Show(rec, {Panel3, Panel2}, false);
   Show(rec, {LabeledEdit16, Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, mode != 0);
   Show(rec, {Label_Lang, ComboBox_Lang}, false);
@@ -241,8 +241,8 @@ void SetProf201(shell::AppContext& ctx, int mode) {
   CorrectRecord& rec = Rec(ctx);
   const bool newProt = Prof(ctx).NewCorFlag == 1;
   if (mode == 0) Prof(ctx).ModelName = ByNumber(ctx, "ТАВО-2.01  ", "МЕСК-2.01Р ");
-  rec.SetItems(ComboBox9, ListTexts(newProt ? lists::PulseWeightNew() : lists::PulseWeight201(), ctx.shell.LangUI));
-  FillSensorAndMethod(ctx, lists::SensorOff4(), newProt ? lists::ComprMethod4() : lists::ComprMethod2());
+  rec.SetItems(ComboBox9, ListTexts(newProt ? lists::PulseWeightNew : lists::PulseWeight201, ctx.shell.LangUI));
+  FillSensorAndMethod(ctx, lists::SensorOff4, newProt ? lists::ComprMethod4 : lists::ComprMethod2);
   Show(rec, {Panel2, Panel3, LabeledEdit16}, true);
   Show(rec, {Label_RS2, Label_Term2, ComboBox_RS2, ComboBox_Term2}, false);
   ShowPressureSensor(rec, false);

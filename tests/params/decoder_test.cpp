@@ -26,7 +26,7 @@ QByteArray Block(int start) {
 class Decoder : public ParamTest {
  protected:
   void ReadThreeBlocks() {
-    ps().ParamNum = 0;
+    link().ParamNum = 0;
     params::RequestParam(ctx());
     for (int start : {0, 64, 128}) DecodeParamReply(ctx(), Block(start));
   }
@@ -37,7 +37,7 @@ TEST_F(Decoder, ClassicReadingFillsSlotsOneToHundredThirtySixInThreeRequests) {
   ps().ParamTable[140] = "keep140";
   ReadThreeBlocks();
   EXPECT_EQ(requests, QList<int>({0, 64, 128}));
-  EXPECT_EQ(ps().ParamNum, 144);
+  EXPECT_EQ(link().ParamNum, 144);
   EXPECT_EQ(ps().ParamTable[0], "keep0");
   EXPECT_EQ(ps().ParamTable[140], "keep140");
   for (int n = 1; n <= 136; ++n) EXPECT_FALSE(ps().ParamTable[n].isEmpty()) << n;
@@ -62,7 +62,7 @@ TEST_F(Decoder, LongerAreaGoesToTheCoefficientTablesOfTheModel) {
     prof() = params::ModelProfile{};
     prof().Set(c.flag, true);
     ps().ParamTable[140] = "keep";
-    ps().ParamNum = 0;
+    link().ParamNum = 0;
     requests.clear();
     params::RequestParam(ctx());
     DecodeParamReply(ctx(), Block(0));
@@ -71,7 +71,7 @@ TEST_F(Decoder, LongerAreaGoesToTheCoefficientTablesOfTheModel) {
     for (int n = 145; n <= 184; ++n) third.replace(4 * (n - 128), 4, Bytes({n, 0x11, 0x22, 0x33}));
     EXPECT_FALSE(DecodeParamReply(ctx(), third)) << "third block ends the reading";
     // The third block covers 128..191: the fields 185..191 decode as the stop number.
-    EXPECT_EQ(ps().ParamNum, c.endNum) << c.flag;
+    EXPECT_EQ(link().ParamNum, c.endNum) << c.flag;
     EXPECT_EQ(requests, QList<int>({0, 64, 128})) << c.flag;
     EXPECT_EQ(ps().ParamTable[140], "keep") << c.flag;
     EXPECT_EQ(ps().CoefTabK300[0].isEmpty(), c.firstK300 == 0) << c.flag;
@@ -88,7 +88,7 @@ TEST_F(Decoder, LongerAreaGoesToTheCoefficientTablesOfTheModel) {
 }
 
 TEST_F(Decoder, IntegerFieldIsUnsigned) {
-  ps().ParamNum = 97;
+  link().ParamNum = 97;
   DecodeParamReply(ctx(), Bytes({0x01, 0x00, 0x00, 0x80}));
   EXPECT_EQ(ps().ParamTable[97], "2147483649");
 }
@@ -107,7 +107,7 @@ TEST_F(Decoder, PressureDivisionAppliesToExactlyTheNamedParameters) {
   };
   for (const Case& c : cases) {
     params::SetPressUnit(ctx(), c.mpa ? QString::fromUtf8("МПа") : QString::fromUtf8("кгс/см2"));
-    ps().ParamNum = quint16(c.number);
+    link().ParamNum = quint16(c.number);
     DecodeParamReply(ctx(), Single(10.19716f));
     EXPECT_EQ(QString(ps().ParamTable[c.number]), c.text) << c.number << (c.mpa ? " MPa" : " kgf");
   }
@@ -115,25 +115,33 @@ TEST_F(Decoder, PressureDivisionAppliesToExactlyTheNamedParameters) {
 
 TEST_F(Decoder, BadFieldsChangeNothingTheyShouldNot) {
   ps().ParamTable[70] = "old";
-  ps().ParamNum = 70;
+  link().ParamNum = 70;
   DecodeParamReply(ctx(), Bytes({0, 0, 0, 0x7F}));  // minute 0 is no time stamp
   EXPECT_EQ(ps().ParamTable[70], "old");
-  ps().ParamNum = 50;
+  link().ParamNum = 50;
   DecodeParamReply(ctx(), Bytes({0xFF, 0xFF, 0xFF, 0x7F}));  // NaN
   EXPECT_EQ(ps().ParamTable[50], "0");
   requests.clear();
-  ps().ParamNum = 64;
+  link().ParamNum = 64;
   DecodeParamReply(ctx(), Bytes({1, 2, 3}));
-  EXPECT_EQ(ps().ParamNum, 64);
+  EXPECT_EQ(link().ParamNum, 64);
   EXPECT_EQ(requests, QList<int>({64})) << "the same block is asked for again";
+}
+
+TEST_F(Decoder, ConfigurationFieldRereadsTheVolumeDecimals) {
+  home().Write("Work/Qdel.000", "\r\n 3\r\n");
+  link().ParamNum = 2;
+  DecodeParamReply(ctx(), Bytes({0x02, 0, 0, 0}));
+  EXPECT_EQ(ctx().shell.VolDecimals, 3);
+  EXPECT_EQ(rec().Text(params::ComboBox5), QString::fromUtf8("МПа")) << "switches shown at once";
 }
 
 TEST_F(Decoder, KeyReadModeSendsNothing) {
   ps().KeyReadMode = 1;
-  ps().ParamNum = 0;
+  link().ParamNum = 0;
   EXPECT_FALSE(DecodeParamReply(ctx(), Block(0)));
   EXPECT_TRUE(requests.isEmpty());
-  EXPECT_EQ(ps().ParamNum, 64);
+  EXPECT_EQ(link().ParamNum, 64);
 }
 
 TEST_F(Decoder, CorNumKnownNeedsANonBlankNumber) {

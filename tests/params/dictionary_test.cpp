@@ -76,35 +76,33 @@ class Lists : public ParamTest {};
 
 TEST_F(Lists, ValueListsInTheThreeLanguages) {
   struct Case {
-    const params::TriList& list;
+    const shell::Lang3Table& list;
     int code;
     const char *ua, *ru, *en;
   };
   const Case cases[] = {
-      {params::lists::MassMode(), 0, "по_об’єму(м.куб)", "по_объему(м.куб)", "by_volume (m.cube)"},
-      {params::lists::Gas(), 5, "повiтря сухе", "воздух сухой", "dry air"},
-      {params::lists::SensorOff8(), 7, "Вимк. Q+T+P", "Выкл. Q+T+P", "Off Q+T+P"},
-      {params::lists::SensorOff4(), 0, "Все_Увімк.", "Все_Вкл.", "All_On"},
-      {params::lists::ComprMethod4(), 3, "Фiксов.Kстис", "Фиксир. Kсжим", "Fixer Kcompr."},
-      {params::lists::ComprMethod2(), 0, "NX-19мод.", "NX-19мод.", "NX-19 mod."},
-      {params::lists::MsgLang(), 1, "українська", "украинский", "ukrainian"},
-      {params::lists::HeatUnit(), 1, "ГДж", "ГДж", "GJ"},
-      {params::lists::ArcWrMode7(), 0, "вимкнено", "выключено", "turned off"},
-      {params::lists::ArcWrMode7(), 6, "інтерв.зап.30хв.", "интер.зап.30мин.", "interv.write_30min."},
-      {params::lists::ArcWrMode5(), 0, "зап._по_змін.", "зап._по_измен.", "write_by_change"},
-      {params::lists::ArcWrMode5(), 4, "інтерв.зап.10хв.", "интер.зап.10мин.", "interv.write_10min."},
-      {params::lists::OnOff(), 1, "ВИМК.", "ВЫКЛ.", "OFF"},
-      {params::lists::PulseInputJlr(), 5, "1імп/м.куб.стд", "1имп/м.куб.стд", "1imp/m.cub."},
-      {params::lists::MeterSizeR(), 18, "G650-150-А", "G650-150-А", "G650-150-А"},
-      {params::lists::BaudNew(), 7, "921000", "921000", "921000"},
+      {params::lists::MassMode, 0, "по_об’єму(м.куб)", "по_объему(м.куб)", "by_volume (m.cube)"},
+      {params::lists::Gas, 5, "повiтря сухе", "воздух сухой", "dry air"},
+      {params::lists::SensorOff8, 7, "Вимк. Q+T+P", "Выкл. Q+T+P", "Off Q+T+P"},
+      {params::lists::SensorOff4, 0, "Все_Увімк.", "Все_Вкл.", "All_On"},
+      {params::lists::ComprMethod4, 3, "Фiксов.Kстис", "Фиксир. Kсжим", "Fixer Kcompr."},
+      {params::lists::ComprMethod2, 0, "NX-19мод.", "NX-19мод.", "NX-19 mod."},
+      {params::lists::MsgLang, 1, "українська", "украинский", "ukrainian"},
+      {params::lists::HeatUnit, 1, "ГДж", "ГДж", "GJ"},
+      {params::lists::ArcWrMode7, 0, "вимкнено", "выключено", "turned off"},
+      {params::lists::ArcWrMode7, 6, "інтерв.зап.30хв.", "интер.зап.30мин.", "interv.write_30min."},
+      {params::lists::ArcWrMode5, 0, "зап._по_змін.", "зап._по_измен.", "write_by_change"},
+      {params::lists::ArcWrMode5, 4, "інтерв.зап.10хв.", "интер.зап.10мин.", "interv.write_10min."},
+      {params::lists::MeterSizeR, 18, "G650-150-А", "G650-150-А", "G650-150-А"},
+      {params::lists::BaudNew, 7, "921000", "921000", "921000"},
   };
   for (const Case& c : cases)
     for (int lang : {1, 2, 3})
-      EXPECT_EQ(params::ListText(c.list, c.code, lang), QString::fromUtf8(lang == 1 ? c.ua : lang == 2 ? c.ru : c.en))
+      EXPECT_EQ(c.list.Text(c.code, lang), QString::fromUtf8(lang == 1 ? c.ua : lang == 2 ? c.ru : c.en))
           << c.ru << " lang " << lang;
-  EXPECT_EQ(params::lists::ArcWrMode5().size(), 5u);
-  EXPECT_EQ(params::lists::MeterSize().size(), 12u);
-  EXPECT_EQ(params::lists::MeterSizeR().size(), 19u);
+  EXPECT_EQ(params::lists::ArcWrMode5.Rows(), 5);
+  EXPECT_EQ(params::lists::MeterSize.Rows(), 12);
+  EXPECT_EQ(params::lists::MeterSizeR.Rows(), 19);
 }
 
 TEST_F(Lists, DecodersFollowTheModel) {
@@ -112,6 +110,8 @@ TEST_F(Lists, DecodersFollowTheModel) {
   EXPECT_EQ(params::PulseWeightText(ctx(), 4), "0.01");
   prof().Set(9, true);
   EXPECT_EQ(params::PulseWeightText(ctx(), 4), "10000");
+  EXPECT_EQ(params::PulseInputText(ctx(), 5), QString::fromUtf8("1имп/м.куб.стд"));
+  EXPECT_EQ(params::PulseInputText(ctx(), 6), "");
   prof().NewCorFlag = 1;
   EXPECT_EQ(params::PulseWeightText(ctx(), 0), "1000");
   EXPECT_EQ(params::BaudText(ctx(), 0), "9600");
@@ -130,6 +130,10 @@ TEST_F(Lists, DecodersFollowTheModel) {
   prof() = params::ModelProfile{};
   EXPECT_EQ(params::PulseInputText(ctx(), 1), QString::fromUtf8("ОПТРОН"));
   EXPECT_EQ(params::PulseInputText(ctx(), 2), QString::fromUtf8("ГЕРКОН"));
+  prof().NewCorFlag = 1;
+  EXPECT_EQ(params::PulseInputText(ctx(), 6), QString::fromUtf8("ОПТР.ВЧ")) << "two low bits";
+  EXPECT_EQ(params::PulseOutText(ctx(), 3), "");
+  prof().NewCorFlag = 0;
   ctx().shell.ProgEdition = 8;
   EXPECT_EQ(params::ArcWrModeText(ctx(), 0), QString::fromUtf8("выключено"));
   ctx().shell.ProgEdition = 10;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "link/classic_link.h"
+#include "link/handlers.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
@@ -39,10 +41,16 @@ inline QByteArray DWord(quint32 v) {
 class ParamTest : public ::testing::Test {
  public:
   ParamTest() {
-    ctx().Part<params::Hooks>().SendParamRequest = [this](int start) { requests << start; };
+    // No port: each request is only recorded (start byte of every 0x40 read with one block to go).
+    link().RawPortMode = 1;
+    ctx().Part<devlink::Handlers>().StepProgressBar2 = [this] {
+      const devlink::ClassicLink& L = link();
+      requests << (L.ReqCmdRS == 0x40 && L.ReqBlocksRS == 1 ? int(L.ReqArgRS) : -1);
+    };
   }
   shell::AppContext& ctx() { return home_.ctx(); }
   testsupport::TempHome& home() { return home_; }
+  devlink::ClassicLink& link() { return ctx().Part<devlink::ClassicLink>(); }
   params::ParamState& ps() { return ctx().Part<params::ParamState>(); }
   params::ModelProfile& prof() { return ctx().Part<params::ModelProfile>(); }
   params::CorrectRecord& rec() { return ctx().Part<params::CorrectRecord>(); }

@@ -87,6 +87,7 @@ TEST_F(Profile, VersCodeNumAndThresholds) {
   EXPECT_EQ(prof().VersCode, 0x343473);
   EXPECT_EQ(params::VersCodeNum(ctx(), "47b"), params::kVers47b);
   EXPECT_LT(params::VersCodeNum(ctx(), "4"), params::kVers44s);
+  EXPECT_EQ(params::VersCodeNum(ctx(), QString::fromUtf8("47б")), 0x3437E1) << "a letter by its code-page byte";
 }
 
 TEST_F(Profile, DeviceTypeCodeLastApplyingStepDecides) {

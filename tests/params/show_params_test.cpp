@@ -2,6 +2,7 @@
 
 #include "param_fixture.h"
 #include "params/param_table.h"
+#include "shell/hooks.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(ShowParams, EdgeCases) {
          t.SlotText(97, "100");
        },
        params::LabeledEdit7, "1000.00"},
+      {"heat of combustion from the scientific slot",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(42, "8.250000E-3");
+       },
+       params::LabeledEdit_HvGc, "8.2500"},
+      {"total energy in thousandths",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(104, "1234567");
+       },
+       params::LabeledEdit_EsAl, "1234.5670"},
       {"speed code", [](ShowParams&) {}, params::ComboBox6, "9600"},
       {"address plus one", [](ShowParams&) {}, params::SpinEdit2, "1"},
       {"interface kind", [](ShowParams&) {}, params::StaticText_TypeInt, "КОМПЬЮТЕР"},
@@ -143,12 +156,13 @@ TEST_F(ShowParams, ArgonMassAccountingConvertsStandardVolumes) {
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
   QStringList calls;
   params::Hooks& h = ctx().Part<params::Hooks>();
-  h.ApplyAccessLevel = [&](int level) { calls << "access" + QString::number(level); };
+  shell::Hooks& sh = ctx().Part<shell::Hooks>();
+  sh.ApplyAccessLevel = [&](int level) { calls << "access" + QString::number(level); };
   h.LayoutNewCPanels = [&](int mode) { calls << "panels" + QString::number(mode); };
   h.SetLinkState = [&](int s) { calls << "link" + QString::number(s); };
   h.ResetRdKinds = [&] { calls << "kinds"; };
   h.ClearParCor = [&] { calls << "clear"; };
-  h.SetArcGridHeads = [&] { calls << "heads"; };
+  sh.SetArcGridHeads = [&] { calls << "heads"; };
   h.SetPrtFileMode = [&](int m) { calls << "prt" + QString::number(m); };
   h.SetArcGridCols = [&] { calls << "cols"; };
   prof().NewCorFlag = 1;
