@@ -1,9 +1,3 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <modbus/modbus.h>
 
@@ -21,6 +15,7 @@
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
 #include "params/modbus_frames.h"
+#include "pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
@@ -82,11 +77,8 @@ class ModbusPeer : public ::testing::Test {
   using SR = shell::SettingsRecord;
 
   void SetUp() override {
-    const QString a = home.Path("Ports/COM1"), b = home.Path("peerside");
-    QDir().mkpath(QFileInfo(a).path());
-    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-    ASSERT_TRUE(socat.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000)) << "socat made no pair";
+    const QString b = home.Path("peerside");
+    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
     server = std::make_unique<LibModbusServer>(QFileInfo(b).canonicalFilePath());
     ASSERT_TRUE(server->Start());
 
@@ -109,18 +101,6 @@ class ModbusPeer : public ::testing::Test {
   void TearDown() override {
     ctx.Part<devlink::SerialFacade>().ClosePortRS();
     server.reset();
-    socat.terminate();
-    socat.waitForFinished(3000);
-  }
-  static bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-      QEventLoop loop;
-      QTimer::singleShot(5, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    return done();
   }
   QByteArray Exchange(const QByteArray& frame) {
     answer.clear();
@@ -133,7 +113,7 @@ class ModbusPeer : public ::testing::Test {
   shell::AppContext& ctx = home.ctx();
   devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
-  QProcess socat;
+  PtyPair pair;
   std::unique_ptr<LibModbusServer> server;
   QByteArray answer;
 };

@@ -1,9 +1,3 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
@@ -15,6 +9,7 @@
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
 #include "params/modbus_frames.h"
+#include "pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
@@ -27,14 +22,10 @@ using SR = shell::SettingsRecord;
 class PagedPty : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString a = home.Path("Ports/COM1"), b = home.Path("simside");
-    QDir().mkpath(QFileInfo(a).path());
-    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-    ASSERT_TRUE(socat.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000)) << "socat made no pair";
-    simulator.start(TAVO_SIM_EXE, {"--paged", "--tty", b, "--baud", "115200", "--serial", "4711", "--option-word", "00A0"});
-    ASSERT_TRUE(simulator.waitForStarted());
-    ASSERT_TRUE(simulator.waitForReadyRead(5000));
+    const QString b = home.Path("simside");
+    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
+    ASSERT_TRUE(simulator.Serve(TAVO_SIM_EXE,
+                             {"--paged", "--tty", b, "--baud", "115200", "--serial", "4711", "--option-word", "00A0"}));
 
     auto& s = ctx.Part<SR>();
     s.SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
@@ -55,27 +46,14 @@ class PagedPty : public ::testing::Test {
   }
   void TearDown() override {
     ctx.Part<devlink::SerialFacade>().ClosePortRS();
-    for (QProcess* p : {&simulator, &socat}) {
-      p->terminate();
-      p->waitForFinished(3000);
-    }
-  }
-  static bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-      QEventLoop loop;
-      QTimer::singleShot(5, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    return done();
   }
 
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
   devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
-  QProcess socat, simulator;
+  PtyPair pair;
+  ServingProcess simulator;
 };
 
 TEST_F(PagedPty, IdentificationPageAndAModbusReadOverTheRealPort) {
