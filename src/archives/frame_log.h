@@ -2,6 +2,10 @@
 #include <QByteArray>
 #include <QDateTime>
 
+namespace shell {
+class AppContext;
+}
+
 namespace archives {
 
 class RsNewCRecord;
@@ -11,5 +15,12 @@ class RsNewCRecord;
 // (black, green, red), for kind 3 (a page, only while DebugNewC) the 12 header bytes and
 // the rest in rows of 16 with their offsets.
 void DebugLogFrame(RsNewCRecord& rec, const QDateTime& now, int kind, const QByteArray& frame);
+
+// A frame as hex text, two digits and a blank per byte; the value bytes of a Modbus write
+// of a password register show as "**".
+QString FrameHexMasked(const QByteArray& frame);
+// The newer-protocol link's frame-log slots: sent frames in purple and received chunks
+// with their time, while DebugNewC is on.
+void RegisterFrameLogHooks(shell::AppContext& ctx);
 
 }  // namespace archives

@@ -176,6 +176,8 @@ bool IsPressureRow(int row) { return row == 44 || row == 54 || row == 55 || row 
 
 bool IsPasswordEntryRow(int row) { return row >= 76 && row <= 80; }
 
+bool IsSecretRow(int row) { return (row >= 76 && row <= 81) || (row >= 83 && row <= 88); }
+
 bool IsPasswordEntryId(int id) { return id == 48 || id == 49 || id == 50 || id == 53 || id == 54; }
 
 QString ModbusParCaption(int row, int edition, const QString& pressUnit) {

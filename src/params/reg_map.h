@@ -49,6 +49,8 @@ QString RegMapCaption(int row);
 bool IsPressureRow(int row);
 // The password-entry rows 76..80, written without the sender's time-out and repeats.
 bool IsPasswordEntryRow(int row);
+// Rows whose values are passwords: entries, "set all", changes and the ABCD set.
+bool IsSecretRow(int row);
 // The password-entry dictionary ids 48, 49, 50, 53, 54.
 bool IsPasswordEntryId(int id);
 

@@ -5,7 +5,11 @@
 #include "archives/paged_state.h"
 #include "archives/rs_newc_record.h"
 #include "shell/state.h"
+#include "link/new_link_hooks.h"
+#include "params/modbus_frames.h"
+#include "shell/byte_conv.h"
 #include "sim/paged_corrector.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -76,6 +80,30 @@ TEST(FrameLog, LinesByKindAndTheGates) {
   EXPECT_EQ(rec.Log()[3].text, QStringLiteral("016 : ") + QString("11 ").repeated(12));
   DebugLogFrame(rec, t, 7, "zz");
   EXPECT_EQ(rec.Log().size(), 5) << "other kinds only stamp the time";
+}
+
+TEST(FrameLog, SentFramesInPurpleWithPasswordsMasked) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  RegisterFrameLogHooks(ctx);
+  auto& rec = ctx.Part<RsNewCRecord>();
+  auto& hooks = ctx.Part<devlink::NewLinkHooks>();
+  const QByteArray read = params::ModbusReadFrame(1, 1024, 4);
+  hooks.LogSentFrame(read);
+  EXPECT_TRUE(rec.Log().isEmpty()) << "only while DebugNewC";
+  rec.DebugNewC = 1;
+  hooks.LogSentFrame(read);
+  ASSERT_EQ(rec.Log().size(), 1);
+  EXPECT_EQ(rec.Log()[0].colour, LogColour::Purple);
+  EXPECT_EQ(rec.Log()[0].text, shell::BinToHexSpaced(read));
+  // A password entry (register 1792): the corrector number shows, the password does not.
+  const QByteArray pass = params::ModbusWriteFrame(1, 1792, 4711, shell::DWordToStr4(1234));
+  EXPECT_EQ(FrameHexMasked(pass), shell::BinToHexSpaced(pass.left(11)) + QStringLiteral("** ** ** ** ") +
+                                      shell::BinToHexSpaced(pass.right(2)));
+  const QByteArray plain = params::ModbusWriteFrame(1, 1040, 4711, shell::DWordToStr4(1234));
+  EXPECT_EQ(FrameHexMasked(plain), shell::BinToHexSpaced(plain));
+  hooks.LogReceivedChunk("ab");
+  EXPECT_TRUE(rec.Log().last().text.endsWith(QStringLiteral(":: 002 :: 61 62 ")));
 }
 
 }  // namespace
