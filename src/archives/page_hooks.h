@@ -8,7 +8,6 @@ namespace archives {
 // Work of the exchange's windows and of later subsystems that the page-file code starts;
 // an empty slot does nothing (or answers false / the empty text).
 struct PageHooks {
-  std::function<void(int ms)> DelayMs;            // wait pumping window messages
   std::function<void(bool visible)> SetRezUnpackVisible;  // SG_RezUnPack of TCorrect
   std::function<bool()> ReportWaitActive;        // a report is being prepared
   std::function<void()> StopProgressTimer;       // tBar_WrRdEEp of the read-progress window
@@ -20,9 +19,6 @@ struct PageHooks {
   std::function<bool()> MainDebugTicked;  // the main window's debug box
   // Value text of an intervention value for a register-map row (0 none) and byte count.
   std::function<QString(int row, int count, const QByteArray& value)> DecModbusParValue;
-  // A new Modbus request (frame with its CRC) in the sender's mode 2, with the corrector
-  // number the answer check expects.
-  std::function<void(const QByteArray& frame, qint64 corNumMB)> SendModbusRequest;
 };
 
 }  // namespace archives

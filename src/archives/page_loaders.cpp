@@ -10,6 +10,7 @@
 #include "frame_log.h"
 #include "ident_target_params.h"
 #include "lang_text.h"
+#include "link/handlers.h"
 #include "page528.h"
 #include "page_file.h"
 #include "page_hooks.h"
@@ -188,7 +189,7 @@ void LoadPrbIdentLoop(shell::AppContext& ctx, const QString& stem) {
   st.FileStep = 0;
   st.FileStepDone = 0;
   const QString path = PageFilePath(ctx, stem);
-  auto& delay = ctx.Part<PageHooks>().DelayMs;
+  auto& delay = ctx.Part<devlink::Handlers>().DelayMs;
   while (!st.FileStepDone) {
     if (delay) delay(1);
     LoadIdentStep(ctx, path);

@@ -2,7 +2,7 @@
 
 #include "link/crc16.h"
 #include "link/new_link.h"
-#include "page_hooks.h"
+#include "link/new_sender.h"
 #include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/number_text.h"
@@ -17,8 +17,9 @@ void ReadInputRegistersRequest(shell::AppContext& ctx) {
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
   nl.AdrMB = 1;
   nl.FuncMB = 4;
-  const qint64 corNum = shell::TextToInt64Safe(ctx.Part<params::CorrectRecord>().Text(params::StaticText1));
-  if (auto& send = ctx.Part<PageHooks>().SendModbusRequest) send(ReadInputRegistersFrame(), corNum);
+  ctx.Part<ModbusReqState>().CorNumMB =
+      shell::TextToInt64Safe(ctx.Part<params::CorrectRecord>().Text(params::StaticText1));
+  ctx.Part<devlink::NewSender>().SendFrameNewP(true, devlink::kModeModbus, ReadInputRegistersFrame());
 }
 
 }  // namespace archives

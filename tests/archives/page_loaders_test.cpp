@@ -129,16 +129,11 @@ TEST(TestFrames, FixedFramesAndTheRequest) {
   EXPECT_EQ(archives::ReadInputRegistersFrame().toHex(' '), QByteArray("01 04 05 00 00 08 f1 00"));
   EXPECT_EQ(archives::TestFrameZP().toHex(' '), QByteArray("00 42 03 01 00 00 29 90"));
   testsupport::TempHome home;
-  QByteArray sent;
-  qint64 corNum = -1;
-  home.ctx().Part<archives::PageHooks>().SendModbusRequest = [&](const QByteArray& f, qint64 n) {
-    sent = f;
-    corNum = n;
-  };
   home.ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, "X");
+  home.ctx().Part<archives::ModbusReqState>().CorNumMB = 5;
   archives::ReadInputRegistersRequest(home.ctx());
-  EXPECT_EQ(sent, archives::ReadInputRegistersFrame());
-  EXPECT_EQ(corNum, 0) << "a corrector number that is not a number";
+  EXPECT_EQ(home.ctx().Part<archives::ModbusReqState>().CorNumMB, 0) << "a corrector number that is not a number";
+  EXPECT_EQ(home.ctx().Part<devlink::NewLink>().AdrMB, 1);
   EXPECT_EQ(home.ctx().Part<devlink::NewLink>().FuncMB, 4);
 }
 
