@@ -3,7 +3,6 @@
 #include "link/new_sender.h"
 #include "modbus_par.h"
 #include "modbus_par_state.h"
-#include "polling/poll_flags.h"
 #include "reg_map.h"
 #include "shell/app_context.h"
 #include "shell/settings_record.h"
@@ -12,12 +11,6 @@ namespace params {
 namespace {
 
 constexpr int kLinkTestId = 45;  // the organisation name: read as a link test before a password
-
-QString NoResponseText(int lang) {
-  if (lang == 1) return QStringLiteral("немає відповіді від коректора!");
-  if (lang == 3) return QStringLiteral("No response from corrector!");
-  return QStringLiteral("нет ответа от корректора!!!");
-}
 
 }  // namespace
 
@@ -84,14 +77,7 @@ void SpParModbus::SetPass() {
 }
 
 void SpParModbus::Pass() {
-  auto& poll = ctx_.Part<polling::PollFlags>();
-  const QString text = NoResponseText(ctx_.shell.LangUI);
-  if (poll.PollMode != 0) {
-    poll.PollStepNo = 70;
-    poll.Log(2, text);
-  } else {
-    ctx_.ui().Message(text, shell::UiPort::Icon::Warning);
-  }
+  devlink::ReportNoResponse(ctx_);
   ctx_.Part<ModbusParState>().ModParDone = 1;
 }
 

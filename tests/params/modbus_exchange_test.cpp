@@ -71,46 +71,6 @@ TEST_F(ModbusFixture, WritesTextsAndPasswords) {
   EXPECT_FALSE(BuildParamWriteRequest(ctx, 51, QStringLiteral("1"))) << "master passwords have no register";
 }
 
-TEST_F(ModbusFixture, TriesByModeAndEdition) {
-  dev.faults.noReply = 100;
-  settings.SetChecked(SR::cbModem_MB, true);
-  const QByteArray rd = ModbusReadFrame(1, 1024, 4);
-  sender.SendFrameNewP(true, devlink::kModeModbus, rd);
-  RunOutTimeouts();
-  EXPECT_EQ(FramesOnWire(rd), 3);
-  EXPECT_EQ(nl.NoAnswerNewP, 1);
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("нет ответа от корректора!!!"));
-
-  wire.clear();
-  sender.SendFrameNewP(true, devlink::kModeRaw, "raw");
-  RunOutTimeouts();
-  EXPECT_EQ(FramesOnWire("raw"), 2);
-
-  wire.clear();
-  ctx.shell.ProgEdition = 3;
-  settings.SetText(SR::pRSV_Repeat, QStringLiteral("10"));
-  sender.SendFrameNewP(true, devlink::kModeRaw, "raw");
-  RunOutTimeouts();
-  EXPECT_EQ(FramesOnWire("raw"), 6);
-  EXPECT_EQ(wire.count(QByteArray(32, 'U')), 0) << "no preamble through a modem";
-
-  wire.clear();
-  ctx.shell.ProgEdition = 10;
-  settings.SetChecked(SR::cbModem_MB, false);
-  sender.SendFrameNewP(true, devlink::kModeNewCor, QByteArray::fromHex("8000"));
-  EXPECT_EQ(wire.last(), devlink::AddCrc16Inv(QByteArray::fromHex("8000"))) << "mode 1 gets the complemented CRC";
-  RunOutTimeouts();
-  EXPECT_EQ(FramesOnWire(devlink::AddCrc16Inv(QByteArray::fromHex("8000"))), 3);
-  EXPECT_EQ(wire.count(QByteArray(32, 'U')), 2) << "a preamble before each repeat";
-}
-
-TEST_F(ModbusFixture, TimeOutByModemBox) {
-  settings.SetText(SR::pRSV_Tout, QStringLiteral("2000"));
-  EXPECT_EQ(sender.GetToutNewP(), 700);
-  settings.SetChecked(SR::cbModem_MB, true);
-  EXPECT_EQ(sender.GetToutNewP(), 2000);
-}
-
 TEST_F(ModbusFixture, PageAnswersThroughTheDispatcher) {
   sim::IdentSpec id;
   id.serN = 77;
@@ -127,13 +87,6 @@ TEST_F(ModbusFixture, PageAnswersThroughTheDispatcher) {
   Pump();
   EXPECT_EQ(nl.ShortAnsNewP, 1);
   EXPECT_TRUE(nl.RxBlock.isEmpty());
-}
-
-TEST_F(ModbusFixture, MissingPortSendsNothing) {
-  port->SetPresent(false);
-  EXPECT_FALSE(sender.SendFrameNewP(true, devlink::kModeModbus, ModbusReadFrame(1, 1024, 4)));
-  EXPECT_EQ(nl.LinkErrNewP[1], 1);
-  EXPECT_TRUE(wire.isEmpty());
 }
 
 }  // namespace

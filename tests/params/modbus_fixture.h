@@ -1,5 +1,4 @@
 #pragma once
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
@@ -13,9 +12,9 @@
 #include "params/modbus_par_state.h"
 #include "params/model_profile.h"
 #include "shell/hooks.h"
-#include "platform/in_process_serial.h"
 #include "shell/settings_record.h"
 #include "sim/paged_corrector.h"
+#include "support/paged_sim_link.h"
 #include "support/temp_home.h"
 
 // A newer-protocol corrector behind the in-process serial component, the reply time-out
@@ -25,20 +24,7 @@ class ModbusFixture : public ::testing::Test {
   using SR = shell::SettingsRecord;
 
   void SetUp() override {
-    auto standard = std::make_unique<platform::InProcessSerial>();
-    auto extended = std::make_unique<platform::InProcessSerial>();
-    port = extended.get();
-    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) {
-      wire << b;
-      dev.Feed(b);
-    });
-    dev.output = [this](const QByteArray& b) {
-      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
-    };
     dev.corNum = 4711;
-    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
-    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
-    sender.tRSV_ToutC.SetManual(true);
     ctx.Part<params::ModelProfile>().NewCorFlag = 1;
     ctx.Part<params::CorrectRecord>().SetText(QStringLiteral("StaticText1"), QStringLiteral("004711"));
     params::RegisterModbusHandlers(ctx);
@@ -49,16 +35,7 @@ class ModbusFixture : public ::testing::Test {
     ctx.Part<shell::Hooks>().ApplyAccessLevel = [this](int level) { levels << level; };
   }
 
-  static void Pump() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  }
-  // Fires the reply time-out until the request ends; the number of time-outs.
-  int RunOutTimeouts(int limit = 50) {
-    int n = 0;
-    for (Pump(); n < limit && sender.tRSV_ToutC.Fire(); Pump()) ++n;
-    return n;
-  }
-  int FramesOnWire(const QByteArray& frame) const { return static_cast<int>(wire.count(frame)); }
+  void Pump() { sim.Pump(); }
 
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
@@ -66,9 +43,9 @@ class ModbusFixture : public ::testing::Test {
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
   params::ModbusParState& ms = ctx.Part<params::ModbusParState>();
   SR& settings = ctx.Part<SR>();
-  sim::PagedCorrector dev;
-  platform::InProcessSerial* port = nullptr;
-  QList<QByteArray> wire;
+  testsupport::PagedSimLink sim{ctx};
+  sim::PagedCorrector& dev = sim.dev;
+  QList<QByteArray>& wire = sim.wire;
   QStringList shown;
   QList<int> levels;
   int noNumCorr = 0, errTimer = 0;

@@ -16,6 +16,14 @@ class SpParFixture : public ModbusFixture {
     settings.SetChecked(SR::CheckBox_ModemYes, true);
     settings.SetChecked(SR::cbModem_MB, true);
   }
+  // The window opened for the operator-A password entry (id 48, register 1792).
+  void StartOperatorAPassword() {
+    dev.passwords[76] = 1234;
+    ms.ModParId = 48;
+    ms.ModParText = QStringLiteral("1234");
+    ms.ParWrMode = 1;
+    sp.Start();
+  }
   SpParModbus sp{ctx};
   int closed = 0;
 };
@@ -33,11 +41,7 @@ TEST_F(SpParFixture, ReadClosesOnceTheAnswerIsIn) {
 }
 
 TEST_F(SpParFixture, PasswordAfterTheLinkTest) {
-  dev.passwords[76] = 1234;
-  ms.ModParId = 48;
-  ms.ModParText = QStringLiteral("1234");
-  ms.ParWrMode = 1;
-  sp.Start();
+  StartOperatorAPassword();
   EXPECT_EQ(wire.last(), ModbusReadFrame(1, 64, 18)) << "the organisation name is read first";
   Pump();
   ASSERT_TRUE(sp.tContrVers.Fire());
@@ -54,11 +58,7 @@ TEST_F(SpParFixture, PasswordAfterTheLinkTest) {
 }
 
 TEST_F(SpParFixture, PasswordWithoutAnswerEndsByTPass) {
-  dev.passwords[76] = 1234;
-  ms.ModParId = 48;
-  ms.ModParText = QStringLiteral("1234");
-  ms.ParWrMode = 1;
-  sp.Start();
+  StartOperatorAPassword();
   Pump();
   sp.tContrVers.Fire();
   dev.faults.noReply = 1;
