@@ -71,6 +71,23 @@ TEST_F(ModbusFixture, WritesTextsAndPasswords) {
   EXPECT_FALSE(BuildParamWriteRequest(ctx, 51, QStringLiteral("1"))) << "master passwords have no register";
 }
 
+TEST_F(ModbusFixture, OneParameterOpensTheWindowOnlyForMappedIds) {
+  int opened = 0;
+  ctx.Part<ModbusHooks>().ShowWrRdSpP = [&] { ++opened; };
+  WriteOneParameter(ctx, 51, QStringLiteral("1"));
+  EXPECT_EQ(opened, 0) << "a master password has no register";
+  EXPECT_EQ(ms.ParWrMode, 1);
+  WriteOneParameter(ctx, 32, QStringLiteral("41.5"));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(ms.ModParId, 32);
+  EXPECT_EQ(ms.ModParText, QStringLiteral("41.5"));
+  EXPECT_EQ(ms.WrParText, QStringLiteral("Температура максимальная"));
+  RdOneParameter(ctx, 33);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(ms.ParWrMode, 0);
+  EXPECT_EQ(ms.WrParText, QStringLiteral("Температура минимальная"));
+}
+
 TEST_F(ModbusFixture, PageAnswersThroughTheDispatcher) {
   sim::IdentSpec id;
   id.serN = 77;
