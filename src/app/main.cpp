@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/paged_register.h"
+#include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
+  params::RegisterModbusHandlers(ctx);
+  archives::RegisterPagedLine(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
