@@ -1,0 +1,182 @@
+#include "arc_grids.h"
+
+#include <QStringList>
+
+#include "shell/control_record.h"
+
+namespace archives {
+
+namespace {
+
+// Head texts (Ukrainian, Russian, English).
+struct Head3 {
+  const char16_t* ua;
+  const char16_t* ru;
+  const char16_t* en;
+  QString In(int lang) const { return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru); }
+};
+
+enum HeadRow {
+  hDate, hTime, hNo, hVwork, hVstd, hValr, hVstdAlr, hT, hKcompr, hKcorr, hKcorr5, hFlow,
+  hCodeHex, hVmeter, hVstdTotal, hHelp, hCurCode, hPrevCode, hWho, hParam, hWas, hBecome,
+};
+
+constexpr Head3 kHeads[] = {
+    {u"ДАТА", u"ДАТА", u"DATE"},
+    {u"ЧАС", u"ВРЕМЯ", u"TIME"},
+    {u"N зап.", u"N зап.", u"N wri."},
+    {u"Vроб(м.куб)", u"Vраб(м.куб)", u"Vwork(m.cube)"},
+    {u"Vстд(м.куб)", u"Vстд(м.куб)", u"Vstd(m.cube)"},
+    {u"Vавр(м.куб)", u"Vавр(м.куб)", u"Valr(m.cube)"},
+    {u"Vстд.авр.(м.куб)", u"Vстд.авр.(м.куб)", u"Vstd.alr.(m.cube)"},
+    {u"T(гр.С)", u"T(гр.С)", u"T(gr.С)"},
+    {u"Kстис", u"Ксжим", u"Kcompr."},
+    {u"Ккор", u"Ккорр", u"Kcorr"},
+    {u"Kкор", u"Kкорр", u"Kkorr"},
+    {u"Витрата", u"Расход", u"Consumption"},
+    {u"код(Hex)", u"код(Hex)", u"code(Hex)"},
+    {u"Vліч.", u"Vсчетч.", u"Vmeter"},
+    {u"Vстд.заг(м.куб)", u"Vстд.общ(м.куб)", u"Vstd.general(m.cube)"},
+    {u"Довідка", u"Справка", u"HELP"},
+    {u"Пот.код", u"Тек.код", u"Cur.code"},
+    {u"Попер.код", u"Пред.код", u"Prev.code"},
+    {u"ХТО", u"КТО", u"WHO"},
+    {u"ЗМІНЕНИЙ ПАРАМЕТР", u"ИЗМЕНЯЕМЫЙ ПАРАМЕТР", u"CHANGEABLE PARAMETER"},
+    {u"БУЛО", u"БЫЛО", u"WAS"},
+    {u"СТАЛО", u"СТАЛО", u"BECOME"},
+};
+
+// The alarm grid's own table; the Ukrainian texts it does not name are the Russian ones.
+constexpr Head3 kAlarmHeads[] = {
+    {u"N зап.", u"N зап.", u"N wri."},
+    {u"ДАТА", u"ДАТА", u"DATE"},
+    {u"ВРЕМЯ", u"ВРЕМЯ", u"TIME"},
+    {u"Поточний код", u"Тек.код", u"Current code"},
+    {u"Попередній код", u"Пред.код", u"Previous code"},
+    {u"Vавр.(м.куб)", u"Vавр.(м.куб)", u"Vavr.(m.cube)"},
+    {u"Vавр.ст.(м.куб)", u"Vавр.ст.(м.куб)", u"Valr.St. (m.cube)"},
+    {u"", u"", u""},
+};
+constexpr int kAlarmWidths[] = {45, 100, 60, 70, 70, 110, 110, 1};
+
+struct ClearNo {
+  int number;
+  const char* grid;
+};
+constexpr ClearNo kClearNos[] = {
+    {2, "StringGrid6"}, {3, "StringGrid1"}, {4, "StringGrid3"},  {5, "StringGrid4"},
+    {6, "StringGrid5"}, {9, "StringGrid2"}, {11, "StringGrid_Rez"}, {12, "strGr_AlHour"},
+};
+
+constexpr const char* kPageGrids[] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid4",
+                                      "StringGrid2", "StringGrid5", "StringGrid_Rez"};
+constexpr int kPagePointerKinds[] = {2, 5, 6, 1, 4, 3, 7};
+
+bool HasGrid(const shell::ControlRecord& rec, const QString& name) { return rec.GridNames().contains(name); }
+
+void SetHeads(shell::GridModel& g, int lang, std::initializer_list<HeadRow> rows, int from = 0) {
+  int col = from;
+  for (HeadRow r : rows) g.SetCell(col++, 0, kHeads[r].In(lang));
+}
+
+}  // namespace
+
+void SetArcGridHeads(shell::ControlRecord& rec, int lang) {
+  const QString p = QStringLiteral("P");
+  for (const char* name : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
+    shell::GridModel& g = rec.Grid(QString::fromLatin1(name));
+    g.SetColCount(name == QLatin1String("StringGrid6") ? 12 : 16);
+    SetHeads(g, lang, {hNo, hDate, hTime, hVwork, hVstd, hValr, hVstdAlr});
+    g.SetCell(7, 0, p);
+    SetHeads(g, lang, {hT, hKcompr, hKcorr}, 8);
+  }
+  rec.Grid("StringGrid6").SetCell(11, 0, kHeads[hHelp].In(lang));
+  for (const char* name : {"StringGrid1", "StringGrid3"}) {
+    shell::GridModel& g = rec.Grid(QString::fromLatin1(name));
+    g.SetColWidth(13, 1);
+    SetHeads(g, lang, {hVmeter, hHelp}, 11);
+    g.SetCell(15, 0, kHeads[hVstdTotal].In(lang));
+  }
+
+  shell::GridModel& alarm = rec.Grid("StringGrid4");
+  alarm.SetColCount(8);
+  for (int i = 0; i < 8; ++i) {
+    alarm.SetColWidth(i, kAlarmWidths[i]);
+    alarm.SetCell(i, 0, kAlarmHeads[i].In(lang));
+  }
+  if (HasGrid(rec, "SG_RezUnPack")) SetHeads(rec.Grid("SG_RezUnPack"), lang, {hCodeHex, hCurCode, hPrevCode});
+  SetHeads(rec.Grid("StringGrid2"), lang, {hNo, hDate, hTime, hWho, hParam, hWas, hBecome});
+
+  shell::GridModel& oper = rec.Grid("StringGrid5");
+  oper.SetColCount(8);
+  SetHeads(oper, lang, {hNo, hDate, hTime});
+  oper.SetCell(3, 0, p);
+  SetHeads(oper, lang, {hT, hKcorr5, hFlow, hVmeter}, 4);
+
+  SetHeads(rec.Grid("StringGrid_Rez"), lang, {hNo, hDate, hTime, hCurCode, hPrevCode});
+}
+
+void SetArcGridCols(shell::ControlRecord& rec, bool newCor) {
+  if (newCor) {
+    for (const char* name : {"StringGrid6", "StringGrid1", "StringGrid3"}) rec.Grid(QString::fromLatin1(name)).SetColCount(25);
+    rec.Grid("StringGrid5").SetColCount(14);
+    rec.Grid("StringGrid2").SetColCount(8);
+    rec.Grid("StringGrid4").SetColCount(17);
+    rec.Grid("strGr_AlHour").SetColCount(17);
+  }
+  for (int n : {2, 3, 4, 5, 6, 9, 11}) ClearArcGrid(rec, n);
+}
+
+void ClearArcGrid(shell::ControlRecord& rec, int number) {
+  for (const ClearNo& c : kClearNos) {
+    if (c.number != number) continue;
+    shell::GridModel& g = rec.Grid(QString::fromLatin1(c.grid));
+    g.SetRowCount(2);
+    for (int col = 0; col < g.ColCount(); ++col) g.SetCell(col, 1, QString());
+    return;
+  }
+}
+
+QString ArcGridOfPointerKind(int kind) {
+  for (int page = 0; page < 7; ++page)
+    if (kPagePointerKinds[page] == kind) return QString::fromLatin1(kPageGrids[page]);
+  return {};
+}
+
+int PointerKindOfPage(int page) { return page >= 0 && page < 7 ? kPagePointerKinds[page] : 0; }
+
+void GoToLastArcRecord(shell::GridModel& grid, int pointer) {
+  bool ok = false;
+  const int n = grid.Cell(0, 1).toInt(&ok);
+  if (!ok || n >= pointer) return;
+  const int row = pointer + 1 - n;
+  if (grid.RowCount() >= 4 && grid.RowCount() >= pointer && row < grid.RowCount()) grid.SetRow(row);
+}
+
+void ArcGridsToFirstRow(shell::ControlRecord& rec) {
+  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "strGr_AlHour",
+                           "StringGrid5", "StringGrid6", "StringGrid_Rez"})
+    rec.Grid(QString::fromLatin1(name)).SetRow(1);
+}
+
+void MoveArcRow(shell::ControlRecord& rec, int page, ArcMove move) {
+  if (page < 0 || page >= 7) return;
+  shell::GridModel& g = rec.Grid(QString::fromLatin1(kPageGrids[page]));
+  switch (move) {
+    case ArcMove::First:
+    case ArcMove::Last: {
+      QList<shell::GridModel*> grids{&g};
+      if (page == 3) grids << &rec.Grid("strGr_AlHour");
+      for (shell::GridModel* each : grids) each->SetRow(move == ArcMove::First ? 1 : each->RowCount() - 1);
+      break;
+    }
+    case ArcMove::Down:
+      if (g.Row() < g.RowCount() - 1) g.SetRow(g.Row() + 1);
+      break;
+    case ArcMove::Up:
+      if (g.Row() > 1) g.SetRow(g.Row() - 1);
+      break;
+  }
+}
+
+}  // namespace archives
