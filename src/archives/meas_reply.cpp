@@ -30,7 +30,8 @@ MeasOutcome ShowMeasReply(shell::ControlRecord& rec, shell::State& sh, quint8 re
   switch (reqKind) {
     case 12:
       out.identReplyOk = true;
-      rec.SetText("StaticText2", shell::FromCp1251(p.left(qMax(0, int(p.size()) - 3))));
+      // The text ends at the last three bytes or at a NUL byte, as the device text shows.
+      rec.SetText("StaticText2", shell::FromCp1251(p.left(qMax(0, int(p.size()) - 3)).split('\0').first()));
       break;
     case 14:
       rec.SetText("MaskEdit2", Byte2(p, 3) + sh.TimeSep + Byte2(p, 2));

@@ -75,3 +75,10 @@ TEST(MeasReply, IdentificationDropsTheLastThreeBytes) {
   EXPECT_EQ(rec.Text("StaticText2"), "");
   EXPECT_FALSE(ShowMeasReply(rec, sh, 13, "abc", {}).identReplyOk);
 }
+
+TEST(MeasReply, IdentificationEndsAtANulByte) {
+  shell::ControlRecord rec(kControls);
+  shell::State sh;
+  ShowMeasReply(rec, sh, 12, QByteArray("MESK-1.02  V46a\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 32), {});
+  EXPECT_EQ(rec.Text("StaticText2"), "MESK-1.02  V46a");
+}
