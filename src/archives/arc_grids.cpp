@@ -72,6 +72,24 @@ constexpr const char* kPageGrids[] = {"StringGrid6", "StringGrid1", "StringGrid3
                                       "StringGrid2", "StringGrid5", "StringGrid_Rez"};
 constexpr int kPagePointerKinds[] = {2, 5, 6, 1, 4, 3, 7};
 
+struct GridDesign {
+  const char* grid;
+  int cols;
+  std::initializer_list<int> widths;  // the rest keep the default width
+  int defaultWidth = 64;
+};
+const GridDesign kDesign[] = {
+    {"StringGrid6", 12, {57, 93, 55, 82, 79, 79, 113, 81, 60, 63, 61, 136}},
+    {"StringGrid1", 16, {55, 95, 89, 84, 82, 80, 118, 82, 62, 60, 61, 95, 65, 3, 3, 127}},
+    {"StringGrid3", 16, {56, 93, 73, 93, 97, 97, 116, 83, 67, 64, 61, 91, 90, 2, 3, 134}},
+    {"StringGrid4", 8, {}},
+    {"strGr_AlHour", 11, {}},
+    {"StringGrid2", 8, {60, 95, 58, 67, 243, 159, 190, 175}},
+    {"StringGrid5", 17, {}, 110},
+    {"StringGrid_Rez", 5, {62, 116, 97, 87, 88}},
+    {"SG_RezUnPack", 3, {72, 250, 250}},
+};
+
 bool HasGrid(const shell::ControlRecord& rec, const QString& name) { return rec.GridNames().contains(name); }
 
 void SetHeads(shell::GridModel& g, int lang, std::initializer_list<HeadRow> rows, int from = 0) {
@@ -80,6 +98,18 @@ void SetHeads(shell::GridModel& g, int lang, std::initializer_list<HeadRow> rows
 }
 
 }  // namespace
+
+void SetArcGridDesign(shell::ControlRecord& rec) {
+  for (const GridDesign& d : kDesign) {
+    if (!HasGrid(rec, d.grid)) continue;
+    shell::GridModel& g = rec.Grid(QString::fromLatin1(d.grid));
+    g.SetDefaultColWidth(d.defaultWidth);
+    g.SetColCount(d.cols);
+    int col = 0;
+    for (int w : d.widths) g.SetColWidth(col++, w);
+    g.SetRowCount(2);
+  }
+}
 
 void SetArcGridHeads(shell::ControlRecord& rec, int lang) {
   const QString p = QStringLiteral("P");

@@ -8,6 +8,9 @@ class GridModel;
 
 namespace archives {
 
+// The archive grids as the window is designed: column counts and widths.
+void SetArcGridDesign(shell::ControlRecord& rec);
+
 // Classic heads of the archive grids of TCorrect in the UI language (1 UA, 2 RU, 3 EN).
 void SetArcGridHeads(shell::ControlRecord& rec, int lang);
 

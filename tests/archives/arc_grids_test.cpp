@@ -18,8 +18,22 @@ void Fill(shell::GridModel& g, int rows) {
 
 }  // namespace
 
+TEST(ArcGrids, DesignColumnsAndWidths) {
+  shell::ControlRecord rec({}, kGrids);
+  SetArcGridDesign(rec);
+  EXPECT_EQ(rec.Grid("StringGrid2").ColCount(), 8);
+  EXPECT_EQ(rec.Grid("StringGrid2").ColWidth(4), 243);
+  EXPECT_EQ(rec.Grid("StringGrid5").ColCount(), 17);
+  EXPECT_EQ(rec.Grid("StringGrid5").ColWidth(16), 110);
+  EXPECT_EQ(rec.Grid("StringGrid3").ColWidth(13), 2);
+  EXPECT_EQ(rec.Grid("strGr_AlHour").ColCount(), 11);
+  EXPECT_EQ(rec.Grid("SG_RezUnPack").ColWidth(2), 250);
+  for (const QString& g : kGrids) EXPECT_EQ(rec.Grid(g).RowCount(), 2) << g.toStdString();
+}
+
 TEST(ArcGrids, ClassicHeadsInTheLanguage) {
   shell::ControlRecord rec({}, kGrids);
+  SetArcGridDesign(rec);
   SetArcGridHeads(rec, 2);
   const auto& hour = rec.Grid("StringGrid6");
   EXPECT_EQ(hour.ColCount(), 12);
