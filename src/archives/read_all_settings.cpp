@@ -1,0 +1,24 @@
+#include "read_all_settings.h"
+
+#include "shell/app_context.h"
+#include "shell/settings_file.h"
+
+namespace archives {
+
+namespace {
+QString ByLang(int lang, const char16_t* ua, const char16_t* ru, const char16_t* en) {
+  return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru);
+}
+}  // namespace
+
+void SaveReadAllSettings(shell::AppContext& ctx) {
+  const int lang = ctx.shell.LangUI;
+  if (shell::WriteSettings(ctx, false))
+    ctx.ui().Message(ByLang(lang, u"ЗАПИС НОРМА", u"ЗАПИСЬ НОРМА", u"RECORDING NORM"));
+  else  // never "norm" for a file that was not written
+    ctx.ui().Message(ByLang(lang, u"Помилка запису файлу ", u"Ошибка записи файла ", u"File write error ") +
+                         ctx.Path(QStringLiteral("Work\\FileInRS.000")),
+                     shell::UiPort::Icon::Error);
+}
+
+}  // namespace archives
