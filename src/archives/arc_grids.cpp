@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "lang_text.h"
 #include "shell/control_record.h"
 
 namespace archives {
@@ -13,7 +14,7 @@ struct Head3 {
   const char16_t* ua;
   const char16_t* ru;
   const char16_t* en;
-  QString In(int lang) const { return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru); }
+  QString In(int lang) const { return ByLang(lang, ua, ru, en); }
 };
 
 enum HeadRow {

@@ -1,15 +1,10 @@
 #include "read_all_settings.h"
 
+#include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/settings_file.h"
 
 namespace archives {
-
-namespace {
-QString ByLang(int lang, const char16_t* ua, const char16_t* ru, const char16_t* en) {
-  return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru);
-}
-}  // namespace
 
 void SaveReadAllSettings(shell::AppContext& ctx) {
   const int lang = ctx.shell.LangUI;

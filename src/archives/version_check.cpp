@@ -2,6 +2,7 @@
 
 #include "archive_state.h"
 #include "archives_hooks.h"
+#include "lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "link/request.h"
@@ -25,10 +26,6 @@ constexpr int kDrnRetryMs = 1000;  // Timer_StepRSDRN
 constexpr int kDrnTries = 6;
 constexpr qint64 kVers41A = 0x343141;
 constexpr qint64 kVers41y = 0x343179;
-
-QString ByLang(int lang, const char16_t* ua, const char16_t* ru, const char16_t* en) {
-  return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru);
-}
 
 // The identification request of the version window (32 bytes).
 void SendIdentReq(shell::AppContext& ctx) {

@@ -44,6 +44,14 @@ class ArchiveFixture : public ::testing::Test {
     ctx.Part<archives::Hooks>().ApplyCfgCor = [this] { devlink::OpenPortCor(ctx, true); };
   }
 
+  // Distinct kinds in the order they were first sent.
+  static QList<int> Order(const QList<int>& kinds) {
+    QList<int> out;
+    for (int k : kinds)
+      if (out.isEmpty() || out.back() != k) out << k;
+    return out;
+  }
+
   // Runs the event loop until the condition holds or the time is up.
   bool WaitFor(const std::function<bool()>& cond, int ms = 20000) { return QTest::qWaitFor(cond, ms); }
 

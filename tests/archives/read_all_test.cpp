@@ -1,17 +1,5 @@
 #include "archive_fixture.h"
 
-namespace {
-
-// Distinct kinds in the order they were first sent.
-QList<int> Order(const QList<int>& kinds) {
-  QList<int> out;
-  for (int k : kinds)
-    if (out.isEmpty() || out.back() != k) out << k;
-  return out;
-}
-
-}  // namespace
-
 TEST_F(ArchiveFixture, ReadAllFillsEveryGridInAscendingKindOrder) {
   auto& settings = ctx.Part<shell::SettingsRecord>();
   for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",

@@ -1,17 +1,6 @@
 #include "archive_fixture.h"
 #include "shell/ui_port.h"
 
-namespace {
-
-QList<int> Order(const QList<int>& kinds) {
-  QList<int> out;
-  for (int k : kinds)
-    if (out.isEmpty() || out.back() != k) out << k;
-  return out;
-}
-
-}  // namespace
-
 TEST_F(ArchiveFixture, OneKindReadsTheParametersFirst) {
   ASSERT_TRUE(ReadThroughWindow(4));
   EXPECT_EQ(Order(kinds), QList<int>({12, 1, 4}));
