@@ -11,10 +11,10 @@ namespace {
 
 // Head texts (Ukrainian, Russian, English).
 struct Head3 {
-  const char16_t* ua;
-  const char16_t* ru;
-  const char16_t* en;
-  QString In(int lang) const { return ByLang(lang, ua, ru, en); }
+  const char* ua;
+  const char* ru;
+  const char* en;
+  QString In(int lang) const { return LangText(lang, ua, ru, en); }
 };
 
 enum HeadRow {
@@ -23,40 +23,40 @@ enum HeadRow {
 };
 
 constexpr Head3 kHeads[] = {
-    {u"ДАТА", u"ДАТА", u"DATE"},
-    {u"ЧАС", u"ВРЕМЯ", u"TIME"},
-    {u"N зап.", u"N зап.", u"N wri."},
-    {u"Vроб(м.куб)", u"Vраб(м.куб)", u"Vwork(m.cube)"},
-    {u"Vстд(м.куб)", u"Vстд(м.куб)", u"Vstd(m.cube)"},
-    {u"Vавр(м.куб)", u"Vавр(м.куб)", u"Valr(m.cube)"},
-    {u"Vстд.авр.(м.куб)", u"Vстд.авр.(м.куб)", u"Vstd.alr.(m.cube)"},
-    {u"T(гр.С)", u"T(гр.С)", u"T(gr.С)"},
-    {u"Kстис", u"Ксжим", u"Kcompr."},
-    {u"Ккор", u"Ккорр", u"Kcorr"},
-    {u"Kкор", u"Kкорр", u"Kkorr"},
-    {u"Витрата", u"Расход", u"Consumption"},
-    {u"код(Hex)", u"код(Hex)", u"code(Hex)"},
-    {u"Vліч.", u"Vсчетч.", u"Vmeter"},
-    {u"Vстд.заг(м.куб)", u"Vстд.общ(м.куб)", u"Vstd.general(m.cube)"},
-    {u"Довідка", u"Справка", u"HELP"},
-    {u"Пот.код", u"Тек.код", u"Cur.code"},
-    {u"Попер.код", u"Пред.код", u"Prev.code"},
-    {u"ХТО", u"КТО", u"WHO"},
-    {u"ЗМІНЕНИЙ ПАРАМЕТР", u"ИЗМЕНЯЕМЫЙ ПАРАМЕТР", u"CHANGEABLE PARAMETER"},
-    {u"БУЛО", u"БЫЛО", u"WAS"},
-    {u"СТАЛО", u"СТАЛО", u"BECOME"},
+    {"ДАТА", "ДАТА", "DATE"},
+    {"ЧАС", "ВРЕМЯ", "TIME"},
+    {"N зап.", "N зап.", "N wri."},
+    {"Vроб(м.куб)", "Vраб(м.куб)", "Vwork(m.cube)"},
+    {"Vстд(м.куб)", "Vстд(м.куб)", "Vstd(m.cube)"},
+    {"Vавр(м.куб)", "Vавр(м.куб)", "Valr(m.cube)"},
+    {"Vстд.авр.(м.куб)", "Vстд.авр.(м.куб)", "Vstd.alr.(m.cube)"},
+    {"T(гр.С)", "T(гр.С)", "T(gr.С)"},
+    {"Kстис", "Ксжим", "Kcompr."},
+    {"Ккор", "Ккорр", "Kcorr"},
+    {"Kкор", "Kкорр", "Kkorr"},
+    {"Витрата", "Расход", "Consumption"},
+    {"код(Hex)", "код(Hex)", "code(Hex)"},
+    {"Vліч.", "Vсчетч.", "Vmeter"},
+    {"Vстд.заг(м.куб)", "Vстд.общ(м.куб)", "Vstd.general(m.cube)"},
+    {"Довідка", "Справка", "HELP"},
+    {"Пот.код", "Тек.код", "Cur.code"},
+    {"Попер.код", "Пред.код", "Prev.code"},
+    {"ХТО", "КТО", "WHO"},
+    {"ЗМІНЕНИЙ ПАРАМЕТР", "ИЗМЕНЯЕМЫЙ ПАРАМЕТР", "CHANGEABLE PARAMETER"},
+    {"БУЛО", "БЫЛО", "WAS"},
+    {"СТАЛО", "СТАЛО", "BECOME"},
 };
 
 // The alarm grid's own table; the Ukrainian texts it does not name are the Russian ones.
 constexpr Head3 kAlarmHeads[] = {
-    {u"N зап.", u"N зап.", u"N wri."},
-    {u"ДАТА", u"ДАТА", u"DATE"},
-    {u"ВРЕМЯ", u"ВРЕМЯ", u"TIME"},
-    {u"Поточний код", u"Тек.код", u"Current code"},
-    {u"Попередній код", u"Пред.код", u"Previous code"},
-    {u"Vавр.(м.куб)", u"Vавр.(м.куб)", u"Vavr.(m.cube)"},
-    {u"Vавр.ст.(м.куб)", u"Vавр.ст.(м.куб)", u"Valr.St. (m.cube)"},
-    {u"", u"", u""},
+    {"N зап.", "N зап.", "N wri."},
+    {"ДАТА", "ДАТА", "DATE"},
+    {"ВРЕМЯ", "ВРЕМЯ", "TIME"},
+    {"Поточний код", "Тек.код", "Current code"},
+    {"Попередній код", "Пред.код", "Previous code"},
+    {"Vавр.(м.куб)", "Vавр.(м.куб)", "Vavr.(m.cube)"},
+    {"Vавр.ст.(м.куб)", "Vавр.ст.(м.куб)", "Valr.St. (m.cube)"},
+    {"", "", ""},
 };
 constexpr int kAlarmWidths[] = {45, 100, 60, 70, 70, 110, 110, 1};
 

@@ -9,9 +9,9 @@ namespace archives {
 void SaveReadAllSettings(shell::AppContext& ctx) {
   const int lang = ctx.shell.LangUI;
   if (shell::WriteSettings(ctx, false))
-    ctx.ui().Message(ByLang(lang, u"ЗАПИС НОРМА", u"ЗАПИСЬ НОРМА", u"RECORDING NORM"));
+    ctx.ui().Message(LangText(lang, "ЗАПИС НОРМА", "ЗАПИСЬ НОРМА", "RECORDING NORM"));
   else  // never "norm" for a file that was not written
-    ctx.ui().Message(ByLang(lang, u"Помилка запису файлу ", u"Ошибка записи файла ", u"File write error ") +
+    ctx.ui().Message(LangText(lang, "Помилка запису файлу ", "Ошибка записи файла ", "File write error ") +
                          ctx.Path(QStringLiteral("Work\\FileInRS.000")),
                      shell::UiPort::Icon::Error);
 }

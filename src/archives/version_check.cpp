@@ -73,7 +73,7 @@ void StartRdCor(shell::AppContext& ctx, int kind) {
   const int lang = ctx.shell.LangUI;
   rec.ResetCorFormOld();  // NewCorFlag := 0, classic grid heads, the record reset
   if (poll.StepTimerOn) {
-    ctx.ui().Message(ByLang(lang, u"Увага!!! Порт зайнятий", u"Внимание!!!  Порт занят", u"Attention!!! Port busy"),
+    ctx.ui().Message(LangText(lang, "Увага!!! Порт зайнятий", "Внимание!!!  Порт занят", "Attention!!! Port busy"),
                      shell::UiPort::Icon::Error);
     return;
   }
@@ -85,7 +85,7 @@ void StartRdCor(shell::AppContext& ctx, int kind) {
   const QString name = devlink::CfgPortNameRS(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(ByLang(lang, u"Помилка відкриття порту", u"Ошибка открытия порта ", u"Port open error") + name,
+    ctx.ui().Message(LangText(lang, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
                      shell::UiPort::Icon::Error);
     return;
   }

@@ -7,7 +7,7 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 }
 
 void GridModel::Resize(int cols, int rows) {
-  if (cols == cols_) {  // rows only: grow or cut at the end (amortised, decoders add row by row)
+  if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
     cells_.resize(qsizetype(cols) * rows);
     rows_ = rows;
     if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
