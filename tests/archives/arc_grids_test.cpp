@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "archives/arc_grid_keys.h"
 #include "archives/arc_grids.h"
+#include "archives/last_poll_state.h"
+#include "params/correct_record.h"
+#include "support/temp_home.h"
 #include "shell/control_record.h"
 
 using namespace archives;
@@ -125,4 +129,17 @@ TEST(ArcGrids, ToolBarMovesOnTheAlarmPage) {
   MoveArcRow(rec, 3, ArcMove::Up);
   MoveArcRow(rec, 3, ArcMove::Up);
   EXPECT_EQ(rec.Grid("StringGrid4").Row(), 1);
+}
+
+TEST(ArcGrids, F3OnTheRecordOfTheCorrector) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  auto& hour = ctx.Part<params::CorrectRecord>().Grid("StringGrid6");
+  hour.SetRowCount(40);
+  hour.SetCell(0, 1, "00010");
+  ctx.Part<archives::LastPollState>().ArcPointers[2] = 30;  // hourly write pointer
+  archives::GoToLastArcRecord(ctx, 2);
+  EXPECT_EQ(hour.Row(), 21);
+  archives::GoToLastArcRecord(ctx, 9);  // no such pointer kind
+  EXPECT_EQ(hour.Row(), 21);
 }
