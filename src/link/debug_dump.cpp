@@ -1,6 +1,9 @@
 #include "debug_dump.h"
 
+#include "classic_link.h"
 #include "debug_log.h"
+#include "handlers.h"
+#include "link_events.h"
 #include "secret_mask.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"
@@ -122,6 +125,16 @@ void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArr
        sent + QString::number(lastFrame.size()) + " :: " + MaskedHexSpaced(lastFrame, PasswordValueSpan(lastFrame)),
        QStringLiteral(u"\"ЧТ\" кол.б-т = ") + QString::number(received.size()) + " :: " + shell::BinToHexSpaced(received),
        QStringLiteral(u"*КОНЕЦ*")});
+}
+
+void BindDebugHooks(shell::AppContext& ctx) {
+  Handlers& h = ctx.Part<Handlers>();
+  h.LogTxRS = [&ctx](const QByteArray& frame) { LogTxRS(ctx, frame); };
+  h.LogRxRS = [&ctx](const QByteArray& chunk) { LogRxRS(ctx, chunk); };
+  h.LogRsEvent = [&ctx](int code) {
+    const ClassicLink& L = ctx.Part<ClassicLink>();
+    LogRsEvent(ctx, RsEventText(code), L.LastFrameRS, L.RxBufRS);
+  };
 }
 
 }  // namespace devlink

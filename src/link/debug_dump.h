@@ -24,4 +24,7 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
                 const QByteArray& received);
 
+// Fills the link's debugger slots with these routines.
+void BindDebugHooks(shell::AppContext& ctx);
+
 }  // namespace devlink

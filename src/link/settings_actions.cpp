@@ -1,6 +1,6 @@
 #include "settings_actions.h"
 
-#include "platform/port_map.h"
+#include "serial_facade.h"
 #include "settings_layout.h"
 #include "shell/app_context.h"
 #include "shell/environment_check.h"
@@ -96,15 +96,8 @@ void RefillPortList(shell::AppContext& ctx, int button) {
                                            {R::sbRS_DRN, R::ComboBox_RS_USB},
                                            {R::sbRS_Tavo, R::pRSV_nRS},
                                            {R::sbDRN_Tavo, R::pDrnV_nRS}};
-  for (const auto& [b, list] : lists) {
-    if (b != button) continue;
-    QStringList ports;
-    for (int n = 1; n <= ctx.shell.ComPortCount; ++n) {
-      const QString name = QStringLiteral("COM%1").arg(n);
-      if (platform::PortExists(ctx.Paths().DirProg(), name)) ports << name;
-    }
-    ctx.Part<R>().SetItems(list, ports);
-  }
+  for (const auto& [b, list] : lists)
+    if (b == button) ctx.Part<R>().SetItems(list, FillPortList(ctx));
 }
 
 bool SaveInRS232(shell::AppContext& ctx) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "serial_facade.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/editions.h"
@@ -103,8 +104,17 @@ void SettingsFormShow(shell::AppContext& ctx) {
   ShowLinkPanels(ctx);
 }
 
+void FillSpeedListNewP(shell::AppContext& ctx) {
+  R& rec = ctx.Part<R>();
+  const QString shown = rec.Text(R::pRSV_Speed);
+  rec.SetItems(R::pRSV_Speed, SpeedListNewP(rec.Checked(R::chSpRS_On)));
+  rec.SetText(R::pRSV_Speed, shown);
+}
+
 void BindSettingsHooks(shell::AppContext& ctx) {
-  ctx.Part<shell::Hooks>().ArrangeInRS232 = [&ctx] { ArrangeInRS232(ctx); };
+  shell::Hooks& hooks = ctx.Part<shell::Hooks>();
+  hooks.ArrangeInRS232 = [&ctx] { ArrangeInRS232(ctx); };
+  hooks.FillSpeedListNewP = [&ctx] { FillSpeedListNewP(ctx); };
 }
 
 }  // namespace devlink

@@ -23,6 +23,9 @@ void ShowLinkPanels(shell::AppContext& ctx);
 // The edition layout applied when the window shows, then the link panels by their boxes.
 void SettingsFormShow(shell::AppContext& ctx);
 
+// The speed list of the newer protocol by chSpRS_On; the text shown stays.
+void FillSpeedListNewP(shell::AppContext& ctx);
+
 // Fills the shell's settings-window slots that the link serves (ArrangeInRS232,
 // FillSpeedListNewP).
 void BindSettingsHooks(shell::AppContext& ctx);

@@ -47,7 +47,9 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
 
   auto* settings = new QGroupBox(this);
   bind->Bind(settings, D::GroupBox1);
-  auto* row = new QHBoxLayout(settings);
+  auto* rows = new QVBoxLayout(settings);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   auto box = [&](D::Id id) {
     auto* c = new QCheckBox(settings);
     bind->Bind(c, id);
@@ -70,7 +72,9 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   row->addSpacing(16);
   label(D::Label2);
   for (D::Id id : {D::CheckBox4, D::CheckBox5, D::CheckBox6}) box(id);
-  row->addSpacing(16);
+  row->addStretch(1);
+  row = new QHBoxLayout;
+  rows->addLayout(row);
   box(D::CheckBox9);
   edit(D::Edit3, QStringLiteral(u"байт в строке"));
   row->addSpacing(16);
