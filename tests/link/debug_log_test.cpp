@@ -8,7 +8,7 @@
 #include "link/handlers.h"
 #include "link/secret_mask.h"
 #include "link/ui/debug_window.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 #include "shell/settings_record.h"
 #include "shell/byte_conv.h"
 #include "shell/codec1251.h"

@@ -15,7 +15,7 @@
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
 #include "link/ui/settings_window.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 #include "shell/codec1251.h"
 #include "shell/editions.h"
 #include "shell/hooks.h"
