@@ -7,10 +7,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTest>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
@@ -21,25 +18,12 @@
 #include "shell/hooks.h"
 #include "shell/settings_file.h"
 #include "shell/settings_record.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_home.h"
 
 namespace {
 
-// A pseudo-terminal whose follower side stands in for a serial port.
-class Pty {
- public:
-  Pty() : fd_(posix_openpt(O_RDWR | O_NOCTTY)) {
-    if (fd_ >= 0 && grantpt(fd_) == 0 && unlockpt(fd_) == 0) name_ = QString::fromLocal8Bit(ptsname(fd_));
-  }
-  ~Pty() {
-    if (fd_ >= 0) close(fd_);
-  }
-  const QString& name() const { return name_; }
-
- private:
-  int fd_;
-  QString name_;
-};
+using testsupport::Pty;
 
 using R = shell::SettingsRecord;
 const QString kFile = "Work\\FileInRS.000";

@@ -125,13 +125,20 @@ void TInRS232::Build() {
     form->addRow(name, row);
   };
 
+  // A panel with a form under a title from the record.
+  auto titled = [&](QVBoxLayout* column, R::Id panel, R::Id title) {
+    auto* p = Panel(this);
+    b.BindVisible(p, panel);
+    auto* form = new QFormLayout(p);
+    auto* t = Title(p);
+    b.Bind(t, title);
+    form->addRow(t);
+    column->addWidget(p);
+    return std::pair{p, form};
+  };
+
   // Classic link.
-  auto* pRS_Mod = Panel(this);
-  b.BindVisible(pRS_Mod, R::pRS_Mod);
-  auto* modForm = new QFormLayout(pRS_Mod);
-  auto* lSelektM = Title(pRS_Mod);
-  b.Bind(lSelektM, R::lSelektM);
-  modForm->addRow(lSelektM);
+  auto [pRS_Mod, modForm] = titled(left, R::pRS_Mod, R::lSelektM);
   portRow(modForm, pRS_Mod, label(pRS_Mod, R::Label16), R::ComboBox_nRS232, R::sbRS_Mod);
   auto* l17 = label(pRS_Mod, R::Label17);
   modForm->addRow(l17, combo(pRS_Mod, R::ComboBox1, l17, false));
@@ -144,7 +151,6 @@ void TInRS232::Build() {
   auto* modBoxes = new QHBoxLayout;
   for (R::Id id : {R::CheckBox_ModemYes, R::chInitPort, R::chB_Deb}) modBoxes->addWidget(box(pRS_Mod, id));
   modForm->addRow(modBoxes);
-  left->addWidget(pRS_Mod);
 
   // Modem.
   auto* modem = new QGroupBox(this);
@@ -243,12 +249,7 @@ void TInRS232::Build() {
   right->addWidget(synch, 1);
 
   // Newer corrector.
-  auto* pNewCorr = Panel(this);
-  b.BindVisible(pNewCorr, R::pNewCorr);
-  auto* newLay = new QVBoxLayout(pNewCorr);
-  auto* lNameV = Title(pNewCorr);
-  b.Bind(lNameV, R::lNameV);
-  newLay->addWidget(lNameV);
+  auto [pNewCorr, newForm] = titled(right, R::pNewCorr, R::lNameV);
   auto* pRS_Tavo = new QWidget(pNewCorr);
   b.BindVisible(pRS_Tavo, R::pRS_Tavo);
   auto* tavoForm = new QFormLayout(pRS_Tavo);
@@ -266,18 +267,11 @@ void TInRS232::Build() {
   for (R::Id id : {R::cbModem_MB, R::chSpRS_On}) tavoBoxes->addWidget(box(pRS_Tavo, id));
   tavoForm->addRow(tavoBoxes);
   tavoForm->addRow(box(pRS_Tavo, R::chStopMod));
-  newLay->addWidget(pRS_Tavo);
-  right->addWidget(pNewCorr);
+  newForm->addRow(pRS_Tavo);
 
   // High-speed memory key.
-  auto* pDRN_Tavo = Panel(this);
-  b.BindVisible(pDRN_Tavo, R::pDRN_Tavo);
-  auto* drnTavoForm = new QFormLayout(pDRN_Tavo);
-  auto* l15 = Title(pDRN_Tavo);
-  b.Bind(l15, R::Label15);
-  drnTavoForm->addRow(l15);
+  auto [pDRN_Tavo, drnTavoForm] = titled(right, R::pDRN_Tavo, R::Label15);
   portRow(drnTavoForm, pDRN_Tavo, fixedLabel(pDRN_Tavo, shell::SettingsCaps.Text(3, lang)), R::pDrnV_nRS, R::sbDRN_Tavo);
-  right->addWidget(pDRN_Tavo);
   right->addStretch(1);
 
   auto fit = [this](int id) {
