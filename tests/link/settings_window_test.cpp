@@ -43,7 +43,7 @@ struct SettingsFixture : ::testing::Test {
   devlink::TInRS232& Open() {
     window = std::make_unique<devlink::TInRS232>(ctx());
     devlink::OpenInRS232(ctx());
-    window->resize(760, 560);
+    window->resize(1100, 560);
     window->show();
     QApplication::processEvents();
     return *window;

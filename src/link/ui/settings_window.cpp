@@ -76,8 +76,10 @@ void TInRS232::Build() {
 
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
+  auto* middle = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   columns->addLayout(left, 1);
+  columns->addLayout(middle, 1);
   columns->addLayout(right, 1);
   top->addLayout(columns);
 
@@ -179,21 +181,45 @@ void TInRS232::Build() {
   lptForm->addRow(si, spin(pLPT, R::SpinEdit6, si, 0, 65535));
   left->addWidget(pLPT);
 
+  // Newer corrector.
+  auto [pNewCorr, newForm] = titled(middle, R::pNewCorr, R::lNameV);
+  auto* pRS_Tavo = new QWidget(pNewCorr);
+  b.BindVisible(pRS_Tavo, R::pRS_Tavo);
+  auto* tavoForm = new QFormLayout(pRS_Tavo);
+  tavoForm->setContentsMargins(0, 0, 0, 0);
+  portRow(tavoForm, pRS_Tavo, label(pRS_Tavo, R::Label20), R::pRSV_nRS, R::sbRS_Tavo);
+  auto* speedName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(4, lang));
+  tavoForm->addRow(speedName, combo(pRS_Tavo, R::pRSV_Speed, speedName, false));
+  auto* toutName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(5, lang));
+  tavoForm->addRow(toutName, edit(pRS_Tavo, R::pRSV_Tout, toutName));
+  auto* repeatName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(7, lang));
+  tavoForm->addRow(repeatName, edit(pRS_Tavo, R::pRSV_Repeat, repeatName));
+  auto* waitName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(6, lang));
+  tavoForm->addRow(waitName, spin(pRS_Tavo, R::eTM_WaitWrNewP, waitName, 0, 1000));
+  auto* tavoBoxes = new QHBoxLayout;
+  for (R::Id id : {R::cbModem_MB, R::chSpRS_On}) tavoBoxes->addWidget(box(pRS_Tavo, id));
+  tavoForm->addRow(tavoBoxes);
+  tavoForm->addRow(box(pRS_Tavo, R::chStopMod));
+  newForm->addRow(pRS_Tavo);
+
   // Memory-key adapter.
   auto* pRS_DRN = Panel(this);
   b.BindVisible(pRS_DRN, R::pRS_DRN);
   auto* drnForm = new QFormLayout(pRS_DRN);
   drnForm->addRow(fixedLabel(pRS_DRN, rec.Caption(R::CheckBox_ErUSB)));
   portRow(drnForm, pRS_DRN, fixedLabel(pRS_DRN, shell::SettingsCaps.Text(3, lang)), R::ComboBox_RS_USB, R::sbRS_DRN);
-  left->addWidget(pRS_DRN);
+  middle->addWidget(pRS_DRN);
 
+  // High-speed memory key.
+  auto [pDRN_Tavo, drnTavoForm] = titled(middle, R::pDRN_Tavo, R::Label15);
+  portRow(drnTavoForm, pDRN_Tavo, fixedLabel(pDRN_Tavo, shell::SettingsCaps.Text(3, lang)), R::pDrnV_nRS, R::sbDRN_Tavo);
   // Language and the access code.
   auto* pLangv = Panel(this);
   b.BindVisible(pLangv, R::pLangv);
   auto* langForm = new QFormLayout(pLangv);
   auto* lLengv = label(pLangv, R::lLengv);
   langForm->addRow(lLengv, combo(pLangv, R::CB_LANGUAGE, lLengv, false));
-  left->addWidget(pLangv);
+  middle->addWidget(pLangv);
   auto* panel7 = Panel(this);
   b.BindVisible(panel7, R::Panel7);
   auto* codeForm = new QFormLayout(panel7);
@@ -201,13 +227,15 @@ void TInRS232::Build() {
   auto* code = edit(panel7, R::LabeledEdit1, codeName);
   code->setEchoMode(QLineEdit::Password);
   codeForm->addRow(codeName, code);
-  left->addWidget(panel7);
+  middle->addWidget(panel7);
+  middle->addStretch(1);
   left->addStretch(1);
 
   // Switch-offs and the database.
   auto* panel2 = Panel(this);
   b.BindVisible(panel2, R::Panel2);
   auto* offs = new QVBoxLayout(panel2);
+  offs->setSpacing(2);
   auto* offTitle = Title(panel2);
   offTitle->setText(QStringLiteral(u"Выключение инициализации\nпортов"));
   offs->addWidget(offTitle);
@@ -245,33 +273,10 @@ void TInRS232::Build() {
     rec.SetText(R::ShellTreeView_DirSynch, path);
     rec.SetCaption(R::StaticText_DirSynch, path);
   });
+  tree_->setMinimumHeight(80);
   synchLay->addWidget(tree_, 1);
   right->addWidget(synch, 1);
 
-  // Newer corrector.
-  auto [pNewCorr, newForm] = titled(right, R::pNewCorr, R::lNameV);
-  auto* pRS_Tavo = new QWidget(pNewCorr);
-  b.BindVisible(pRS_Tavo, R::pRS_Tavo);
-  auto* tavoForm = new QFormLayout(pRS_Tavo);
-  tavoForm->setContentsMargins(0, 0, 0, 0);
-  portRow(tavoForm, pRS_Tavo, label(pRS_Tavo, R::Label20), R::pRSV_nRS, R::sbRS_Tavo);
-  auto* speedName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(4, lang));
-  tavoForm->addRow(speedName, combo(pRS_Tavo, R::pRSV_Speed, speedName, false));
-  auto* toutName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(5, lang));
-  tavoForm->addRow(toutName, edit(pRS_Tavo, R::pRSV_Tout, toutName));
-  auto* repeatName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(7, lang));
-  tavoForm->addRow(repeatName, edit(pRS_Tavo, R::pRSV_Repeat, repeatName));
-  auto* waitName = fixedLabel(pRS_Tavo, shell::SettingsCaps.Text(6, lang));
-  tavoForm->addRow(waitName, spin(pRS_Tavo, R::eTM_WaitWrNewP, waitName, 0, 1000));
-  auto* tavoBoxes = new QHBoxLayout;
-  for (R::Id id : {R::cbModem_MB, R::chSpRS_On}) tavoBoxes->addWidget(box(pRS_Tavo, id));
-  tavoForm->addRow(tavoBoxes);
-  tavoForm->addRow(box(pRS_Tavo, R::chStopMod));
-  newForm->addRow(pRS_Tavo);
-
-  // High-speed memory key.
-  auto [pDRN_Tavo, drnTavoForm] = titled(right, R::pDRN_Tavo, R::Label15);
-  portRow(drnTavoForm, pDRN_Tavo, fixedLabel(pDRN_Tavo, shell::SettingsCaps.Text(3, lang)), R::pDrnV_nRS, R::sbDRN_Tavo);
   right->addStretch(1);
 
   auto fit = [this](int id) {
@@ -287,7 +292,7 @@ void TInRS232::Build() {
 void TInRS232::FitHeight() {
   const R& rec = ctx_.Part<R>();
   layout()->activate();
-  resize(qMax(width(), minimumSizeHint().width()), qMax(rec.FormSize().height(), minimumSizeHint().height()));
+  resize(sizeHint().width(), qMax(rec.FormSize().height(), sizeHint().height()));
 }
 
 void TInRS232::showEvent(QShowEvent* event) {
