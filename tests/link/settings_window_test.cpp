@@ -5,12 +5,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
+#include "link/debug_log.h"
+#include "link/handlers.h"
+#include "link/ui/debug_window.h"
+#include "link/ui/link_windows.h"
 #include "link/ui/settings_window.h"
 #include "support/screenshot.h"
 #include "shell/codec1251.h"
@@ -254,6 +260,29 @@ TEST_F(SettingsFixture, PortButtonsListTheMappedPortsThatExist) {
   EXPECT_TRUE(items.contains("COM5"));
   EXPECT_FALSE(items.contains("COM3")) << "a link to no device is no port";
   EXPECT_EQ(rec().Items(R::ComboBox_nRS232).size(), 35) << "only the list of the button is refilled";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinkWindows, StartUpWindowsBindTheLinkAndOpenModally) {
+  testsupport::TempHome home;
+  home.ctx().shell.LangUI = 3;
+  QWidget owner;
+  devlink::LinkWindows windows(home.ctx(), &owner);
+  home.ctx().Part<devlink::Handlers>().LogTxRS(QByteArray("\x40\x00\x00\xBF", 4));
+  EXPECT_TRUE(windows.Debugger().Memo(devlink::DebugLog::Memo1)->toPlainText().contains("40 00 00 BF"));
+
+  QString title;
+  QTimer::singleShot(0, &windows.Settings(), [&] {
+    title = windows.Settings().windowTitle();
+    windows.Settings().reject();
+  });
+  windows.ShowInRS232();
+  EXPECT_EQ(title, "SETTINGS");
+  EXPECT_EQ(home.ctx().Part<devlink::SettingsWindowState>().LangBefore, 3);
+  EXPECT_TRUE(home.Exists("Work\\Type_Leng.000")) << "closing saved the language";
 }
 
 }  // namespace

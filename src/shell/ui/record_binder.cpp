@@ -84,8 +84,8 @@ void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label) {
       combo->addItems(s.items);
     }
     const int index = combo->findText(s.text);
-    if (combo->isEditable()) combo->setEditText(s.text);
-    else combo->setCurrentIndex(index);
+    if (!combo->isEditable()) combo->setCurrentIndex(index);
+    else if (combo->currentText() != s.text) combo->setEditText(s.text);
     ShowCommon(combo, s);
     Name(combo, label, s);
   });
