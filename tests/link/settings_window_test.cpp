@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeView>
+#include <QFileSystemModel>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -223,7 +225,13 @@ TEST_F(SettingsFixture, EditionLayouts) {
 TEST_F(SettingsFixture, SynchronisationSectionsAndDatabaseBox) {
   ctx().shell.ProgEdition = 1;
   rec().SetChecked(R::CheckBox_PermitBD, false);
+  rec().SetCaption(R::StaticText_DirSynch, home.Path("Work"));
+  QDir().mkpath(home.Path("Work"));
   Open();
+  EXPECT_FALSE(Find<QWidget>("CheckBox_PermitBD")->toolTip().isEmpty()) << "edition 1 shows the hint";
+  QTreeView* tree = window->findChild<QTreeView*>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), home.Path("Work"));
   Find<QCheckBox>("CheckBox_SynchBD")->click();
   EXPECT_TRUE(rec().Visible(R::GroupBox_Synch));
   EXPECT_FALSE(rec().Visible(R::ShellTreeView_DirSynch));

@@ -244,9 +244,7 @@ void TInRS232::Build() {
   auto* dbTitle = Title(panel2);
   dbTitle->setText(QStringLiteral(u"База данных"));
   offs->addWidget(dbTitle);
-  auto* permit = box(panel2, R::CheckBox_PermitBD);
-  permit->setToolTip(QStringLiteral(u"Флаг разрешения работы с базой данных"));
-  offs->addWidget(permit);
+  offs->addWidget(box(panel2, R::CheckBox_PermitBD));
   offs->addWidget(box(panel2, R::CheckBox_SynchBD));
   offs->addWidget(box(panel2, R::CheckBox_Modify));
   offs->addWidget(label(panel2, R::Label_nBD));
@@ -299,6 +297,16 @@ void TInRS232::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   SettingsFormShow(ctx_);
   move(ctx_.shell.FormLeft, 0);
+  // The database edition shows the database box's hint.
+  const bool hints = ctx_.shell.ProgEdition == 1;
+  findChild<QWidget*>("CheckBox_PermitBD")
+      ->setToolTip(hints ? QStringLiteral(u"Флаг разрешения работы с базой данных") : QString());
+  // The tree opens at the synchronisation folder.
+  const QModelIndex folder = folders_->index(ctx_.Part<R>().Caption(R::StaticText_DirSynch));
+  if (folder.isValid()) {
+    tree_->setCurrentIndex(folder);
+    tree_->scrollTo(folder);
+  }
   bind_->RefreshAll();
   FitHeight();
 }
