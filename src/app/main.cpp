@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "link/ui/link_windows.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
+  devlink::LinkWindows linkWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

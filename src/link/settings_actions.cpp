@@ -3,7 +3,7 @@
 #include "serial_facade.h"
 #include "settings_layout.h"
 #include "shell/app_context.h"
-#include "shell/environment_check.h"
+#include "shell/main_hooks.h"
 #include "shell/hooks.h"
 #include "shell/language.h"
 #include "shell/settings_file.h"
@@ -115,7 +115,13 @@ bool SaveInRS232(shell::AppContext& ctx) {
   if (!written)
     ctx.ui().Message(QStringLiteral(u"Ошибка записи файла ") + ctx.Path(QStringLiteral("Work\\FileInRS.000")),
                      shell::UiPort::Icon::Error);
-  shell::CheckEnvironment(ctx);
+  if (ctx.shell.BDEnabled) {
+    const auto& main = ctx.Part<shell::MainHooks>();
+    shell::Call(main.CloseTabBD, 1u);
+    shell::Call(main.CloseArcTabsBD);
+  }
+  // The start-up steps again: environment check, settings, working state, database.
+  ctx.ui().OpenWindow(QStringLiteral("TWr_BD"), 1);
   TakeSnapshot(ctx);
   return written;
 }

@@ -28,8 +28,9 @@ void SettingsBoxClick(shell::AppContext& ctx, int control);
 // refilled with the ports that exist.
 void RefillPortList(shell::AppContext& ctx, int button);
 
-// "СОХРАНИТЬ": the edition's fixed boxes, the settings file, the window closes, and the
-// start-up steps run again on the saved settings. False when the file could not be written.
+// "СОХРАНИТЬ": the edition's fixed boxes, the settings file, the window closes, the database
+// tables close while the database is on, and the start-up step window runs again on the
+// saved settings. False when the file could not be written.
 bool SaveInRS232(shell::AppContext& ctx);
 
 // The window closes: the language is saved and read back, unsaved edits are dropped and the

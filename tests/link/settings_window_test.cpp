@@ -24,6 +24,8 @@
 #include "shell/codec1251.h"
 #include "shell/editions.h"
 #include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "shell/ui/main_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_record.h"
 #include "support/pseudo_terminal.h"
@@ -118,13 +120,29 @@ TEST_F(SettingsFixture, SavedControlsLandInTheirLinesAndShowAgainOnReopening) {
 }
 
 TEST_F(SettingsFixture, SavingRerunsTheStartUpStepsOnTheSavedSettings) {
+  ctx().shell.BDEnabled = 1;
+  QStringList closed;
+  auto& main = ctx().Part<shell::MainHooks>();
+  main.CloseTabBD = [&closed](quint32 kinds) { closed << QString("CloseTabBD:%1").arg(kinds); };
+  main.CloseArcTabsBD = [&closed] { closed << "CloseArcTabsBD"; };
   Open();
   QLineEdit* code = Find<QLineEdit>("LabeledEdit1");
-  EXPECT_EQ(code->echoMode(), QLineEdit::Password);
-  QTest::keyClicks(code, ctx().shell.AccessCode5);
+  EXPECT_EQ(code->echoMode(), QLineEdit::Password) << "the access code is not shown";
+  QTest::keyClicks(code, "642");
   Menu("N2")->trigger();
-  EXPECT_EQ(ctx().shell.AccessLevel, 5);
-  EXPECT_TRUE(rec().Checked(R::chB_Deb));
+  EXPECT_EQ(closed, QStringList({"CloseTabBD:1", "CloseArcTabsBD"}));
+  EXPECT_EQ(home.ui().opened, QStringList{"TWr_BD:1"}) << "the start-up step window runs again";
+  EXPECT_TRUE(home.Exists(kFile));
+  QApplication::processEvents();
+  EXPECT_EQ(rec().Text(R::LabeledEdit1), "642") << "the saved code stays for the start-up steps";
+}
+
+TEST_F(SettingsFixture, AFileThatCannotBeWrittenIsReported) {
+  home.Write("Work", "a file where the folder belongs");
+  Open();
+  Menu("N2")->trigger();
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].startsWith(QString::fromUtf16(u"Ошибка записи файла ")));
 }
 
 TEST_F(SettingsFixture, ClosingWithoutSavingDropsTheEditsAndKeepsTheProgram) {
@@ -277,8 +295,8 @@ namespace {
 TEST(LinkWindows, StartUpWindowsBindTheLinkAndOpenModally) {
   testsupport::TempHome home;
   home.ctx().shell.LangUI = 3;
-  QWidget owner;
-  devlink::LinkWindows windows(home.ctx(), &owner);
+  shell::TMenuCorr owner(home.ctx());
+  devlink::LinkWindows windows(home.ctx(), owner);
   home.ctx().Part<devlink::Handlers>().LogTxRS(QByteArray("\x40\x00\x00\xBF", 4));
   EXPECT_TRUE(windows.Debugger().Memo(devlink::DebugLog::Memo1)->toPlainText().contains("40 00 00 BF"));
 
@@ -287,10 +305,19 @@ TEST(LinkWindows, StartUpWindowsBindTheLinkAndOpenModally) {
     title = windows.Settings().windowTitle();
     windows.Settings().reject();
   });
-  windows.ShowInRS232();
+  ASSERT_TRUE(home.ctx().Part<shell::MainHooks>().ShowInRS232) << "the main menu's УСТАНОВКИ";
+  home.ctx().Part<shell::MainHooks>().ShowInRS232();
   EXPECT_EQ(title, "SETTINGS");
   EXPECT_EQ(home.ctx().Part<devlink::SettingsWindowState>().LangBefore, 3);
   EXPECT_TRUE(home.Exists("Work\\Type_Leng.000")) << "closing saved the language";
+
+  bool debuggerShown = false;
+  QTimer::singleShot(0, &windows.Debugger(), [&] {
+    debuggerShown = windows.Debugger().isVisible();
+    windows.Debugger().reject();
+  });
+  EXPECT_TRUE(owner.OpenByName("TDebug_RS", 0));
+  EXPECT_TRUE(debuggerShown);
 }
 
 }  // namespace

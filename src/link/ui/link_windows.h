@@ -1,22 +1,21 @@
 #pragma once
 #include <QPointer>
 
-class QWidget;
-
 namespace shell {
 class AppContext;
-}
+class TMenuCorr;
+}  // namespace shell
 
 namespace devlink {
 class TDebug_RS;
 class TInRS232;
 
 // The link's long-lived windows, the debugger TDebug_RS and the settings window TInRS232,
-// created at start-up with the main window as owner; the link's slots are bound to their
-// routines.
+// created at start-up with the main window as owner. The link's slots are bound to their
+// routines, and the main window opens them by name and through its УСТАНОВКИ command.
 class LinkWindows {
  public:
-  LinkWindows(shell::AppContext& ctx, QWidget* owner);
+  LinkWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);
   ~LinkWindows();
 
   // The main menu's УСТАНОВКИ: captions, LangBefore, modal.
@@ -24,8 +23,8 @@ class LinkWindows {
   // The debugger, modal.
   void ShowDebugRS();
 
-  TInRS232& Settings() { return *settings_; }
-  TDebug_RS& Debugger() { return *debugger_; }
+  TInRS232& Settings();
+  TDebug_RS& Debugger();
 
  private:
   shell::AppContext& ctx_;

@@ -70,6 +70,7 @@ void TInRS232::Build() {
   connect(save, &QAction::triggered, this, [this] { SaveInRS232(ctx_); });
   auto* control = menu->addAction(QString());
   b.Bind(control, R::conRS);
+  connect(control, &QAction::triggered, this, &TInRS232::ControlRsRequested);
   auto* exit = menu->addAction(QString());
   b.Bind(exit, R::N1);
   connect(exit, &QAction::triggered, this, &QDialog::reject);

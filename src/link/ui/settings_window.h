@@ -20,6 +20,10 @@ class TInRS232 : public QDialog {
 
   void done(int result) override;
 
+ signals:
+  // "КОНТРОЛЬ RS": the serial-monitor tool is to start.
+  void ControlRsRequested();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
