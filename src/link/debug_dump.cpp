@@ -101,7 +101,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
 }  // namespace
 
 void LogTxRS(shell::AppContext& ctx, const QByteArray& frame) {
-  LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame));
+  LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
 }
 
 void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) { LogBytes(ctx, D::Memo2, kRx, chunk, {}); }
@@ -122,7 +122,7 @@ void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArr
   ctx.Part<D>().Add(
       D::Memo2,
       {QStringLiteral(u"*НАЧАЛО* ") + shell::NowHHMMSSzzz(ctx) + ' ' + eventText,
-       sent + QString::number(lastFrame.size()) + " :: " + MaskedHexSpaced(lastFrame, PasswordValueSpan(lastFrame)),
+       sent + QString::number(lastFrame.size()) + " :: " + MaskedHexSpaced(lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister)),
        QStringLiteral(u"\"ЧТ\" кол.б-т = ") + QString::number(received.size()) + " :: " + shell::BinToHexSpaced(received),
        QStringLiteral(u"*КОНЕЦ*")});
 }

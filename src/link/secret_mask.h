@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <functional>
 
 namespace devlink {
 
@@ -12,9 +13,9 @@ struct SecretSpan {
 
 // Password writes are a classic write (command 0x80, 6 data bytes) of a password entry or
 // change slot, whose four value bytes follow the corrector number, and a Modbus write of
-// several registers (function 16) to a password register, whose value bytes follow the
-// corrector number up to the CRC.
-SecretSpan PasswordValueSpan(const QByteArray& frame);
+// several registers (function 16, CRC sound) to a register that isPasswordRegister names,
+// whose value bytes follow the corrector number up to the CRC.
+SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister);
 
 // The frame's hexadecimal bytes with a blank after each, a password value shown as "**" per
 // byte.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
+#include "link/crc16.h"
 #include "link/debug_dump.h"
 #include "link/debug_log.h"
 #include "link/handlers.h"
@@ -159,19 +160,23 @@ TEST_F(DebugFixture, EventBlockAndNumberedBlocks) {
 // the operator A password register 1792.
 const QByteArray kClassicPass = Bytes({0x82, 176, 6, 0x39, 0x30, 0xD2, 0x04, 0x00, 0x41, 0x00});
 const QByteArray kModbusPass =
-    Bytes({0x01, 0x10, 0x07, 0x00, 0x00, 0x04, 0x08, 0x39, 0x30, 0, 0, 0xD2, 0x04, 0x00, 0x41, 0xAA, 0xBB});
+    devlink::AddCrc16(Bytes({0x01, 0x10, 0x07, 0x00, 0x00, 0x04, 0x08, 0x39, 0x30, 0, 0, 0xD2, 0x04, 0x00, 0x41}));
+const std::function<bool(quint16)> kRegister1792 = [](quint16 reg) { return reg == 1792; };
 
 TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
-  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass).pos, 5);
-  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass).len, 4);
-  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass).pos, 11);
-  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass).len, 4);
+  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass, {}).pos, 5);
+  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass, {}).len, 4);
+  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass, kRegister1792).pos, 11);
+  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass, kRegister1792).len, 4);
   QByteArray other = kClassicPass;
   other[1] = char(100);  // an ordinary parameter
-  EXPECT_EQ(devlink::PasswordValueSpan(other).len, 0);
-  QByteArray read = kModbusPass;
-  read[1] = 0x03;
-  EXPECT_EQ(devlink::PasswordValueSpan(read).len, 0);
+  EXPECT_EQ(devlink::PasswordValueSpan(other, {}).len, 0);
+  const QByteArray otherReg = devlink::AddCrc16(kModbusPass.chopped(2).replace(2, 2, "\x01\x10"));  // register 272
+  EXPECT_EQ(devlink::PasswordValueSpan(otherReg, kRegister1792).len, 0);
+  QByteArray broken = kModbusPass;
+  broken[16] = char(broken[16] ^ 1);  // no sound CRC: no Modbus frame
+  EXPECT_EQ(devlink::PasswordValueSpan(broken, kRegister1792).len, 0);
+  ctx().Part<devlink::Handlers>().IsPasswordRegister = kRegister1792;
 
   Set(D::CheckBox3, false);
   Set(D::CheckBox2, true);
@@ -182,7 +187,7 @@ TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
   log().Clear(D::Memo1);
   Set(D::CheckBox9, false);
   devlink::LogTxRS(ctx(), kModbusPass);
-  EXPECT_EQ(Tx()[0], Q(u"кол.б-т=17 :: 01 10 07 00 00 04 08 39 30 00 00 ** ** ** ** AA BB "));
+  EXPECT_TRUE(Tx()[0].startsWith(Q(u"кол.б-т=17 :: 01 10 07 00 00 04 08 39 30 00 00 ** ** ** ** "))) << Tx()[0].toStdString();
   EXPECT_FALSE(Tx()[1].contains(QChar(0xD2))) << Tx()[1].toStdString();
   EXPECT_TRUE(Tx()[1].contains("****"));
 
