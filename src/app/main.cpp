@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/paged_register.h"
 #include "link/ui/link_windows.h"
+#include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
+  params::RegisterModbusHandlers(ctx);
+  archives::RegisterPagedLine(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
