@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "archives/paged_register.h"
+#include "archives/registration.h"
+#include "archives/ui/archive_windows.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
   params::RegisterModbusHandlers(ctx);
+  archives::RegisterArchives(ctx);
   archives::RegisterPagedLine(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
   devlink::LinkWindows linkWindows(ctx, menuCorr);
+  archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

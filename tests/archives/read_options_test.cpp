@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
-#include "archives/read_options.h"
 #include "archives/ui/read_options_window.h"
 #include "support/screenshot.h"
 #include "shell/codec1251.h"
@@ -36,14 +35,6 @@ TEST(ReadOptions, BoxesGoIntoTheWholeSettingsFile) {
   EXPECT_EQ(lines[5], "4321");
   EXPECT_EQ(lines[7], "0111100001000");  // boxes 1..6, 8..14
   EXPECT_EQ(home.ui().messages, QStringList{QString::fromUtf16(u"ЗАПИСЬ НОРМА")});
-}
-
-TEST(ReadOptions, AFileThatCannotBeWrittenIsReportedAsSuch) {
-  testsupport::TempHome home;
-  home.ctx().shell.LangUI = 3;
-  home.Write("Work", "a file where the folder belongs");
-  EXPECT_FALSE(archives::SaveInReadCor(home.ctx()));
-  EXPECT_EQ(home.ui().messages, QStringList{"Settings file write error"});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "archives/read_options.h"
+#include "archives/read_all_settings.h"
 #include "shell/app_context.h"
 #include "shell/settings_record.h"
 #include "shell/ui/record_binder.h"
@@ -23,7 +23,7 @@ TInReadCor::TInReadCor(shell::AppContext& ctx, QWidget* parent) : QDialog(parent
   top->setMenuBar(menu);
   auto* save = menu->addAction(QStringLiteral(u"СОХРАНИТЬ"));
   save->setObjectName("N2");
-  connect(save, &QAction::triggered, this, [&ctx] { SaveInReadCor(ctx); });
+  connect(save, &QAction::triggered, this, [&ctx] { SaveReadAllSettings(ctx); });
   auto* exit = menu->addAction(QStringLiteral(u"ВЫХОД"));
   exit->setObjectName("N1");
   connect(exit, &QAction::triggered, this, &QDialog::reject);
