@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
+#include "link/link_register.h"
 #include "link/link_settings.h"
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
+#include "shell/environment_check.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
 
@@ -59,4 +61,16 @@ TEST(ApplyCfgCor, TakesTriesSpeedAndPortAndOpensThePort) {
   port->SetPresent(false);
   EXPECT_FALSE(devlink::ApplyCfgCor(home.ctx()));
   EXPECT_EQ(home.ui().messages.size(), 1) << "the reason is shown";
+}
+
+TEST(ApplyLinkSettings, RunsAfterTheStartUpReadsTheSettingsFile) {
+  testsupport::TempHome home;
+  devlink::RegisterLink(home.ctx());
+  home.ctx().shell.ExeFileName = "uVor";
+  home.Write("Work\\FileInRS.000", "Tavo-3.66\r\nCOM3\r\nCOM1\r\nLPT1\r\n19200\r\n3000\r\n");
+  shell::CheckEnvironment(home.ctx());
+  const auto& L = home.ctx().Part<devlink::ClassicLink>();
+  EXPECT_EQ(L.ComboBox_nRS232, "COM3");
+  EXPECT_EQ(L.ComboBox1, "19200");
+  EXPECT_EQ(L.Timer1Interval, 3000);
 }

@@ -17,6 +17,7 @@
 #include "link/settings_layout.h"
 #include "link/debug_log.h"
 #include "link/handlers.h"
+#include "link/link_register.h"
 #include "link/ui/debug_window.h"
 #include "link/ui/link_windows.h"
 #include "link/ui/settings_window.h"
@@ -295,6 +296,7 @@ namespace {
 TEST(LinkWindows, StartUpWindowsBindTheLinkAndOpenModally) {
   testsupport::TempHome home;
   home.ctx().shell.LangUI = 3;
+  devlink::RegisterLink(home.ctx());
   shell::TMenuCorr owner(home.ctx());
   devlink::LinkWindows windows(home.ctx(), owner);
   home.ctx().Part<devlink::Handlers>().LogTxRS(QByteArray("\x40\x00\x00\xBF", 4));

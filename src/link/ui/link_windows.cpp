@@ -1,8 +1,6 @@
 #include "link_windows.h"
 
 #include "debug_window.h"
-#include "link/debug_dump.h"
-#include "link/settings_layout.h"
 #include "settings_window.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
@@ -12,8 +10,6 @@ namespace devlink {
 
 LinkWindows::LinkWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
     : ctx_(ctx), debugger_(new TDebug_RS(ctx, &owner)), settings_(new TInRS232(ctx, &owner)) {
-  BindDebugHooks(ctx);
-  BindSettingsHooks(ctx);
   QObject::connect(settings_, &TInRS232::ControlRsRequested, &owner, &shell::TMenuCorr::RunHap_QT);
   auto& main = ctx.Part<shell::MainHooks>();
   main.ShowInRS232 = [this] { ShowInRS232(); };

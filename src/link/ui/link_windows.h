@@ -11,8 +11,8 @@ class TDebug_RS;
 class TInRS232;
 
 // The link's long-lived windows, the debugger TDebug_RS and the settings window TInRS232,
-// created at start-up with the main window as owner. The link's slots are bound to their
-// routines, and the main window opens them by name and through its УСТАНОВКИ command.
+// created at start-up with the main window as owner; the main window opens them by name
+// and through its УСТАНОВКИ command.
 class LinkWindows {
  public:
   LinkWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);
