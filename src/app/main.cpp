@@ -4,7 +4,9 @@
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
+#include "archives/ui/archive_windows.h"
 #include "link/link_register.h"
+#include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
+  devlink::LinkWindows linkWindows(ctx, menuCorr);
+  archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();
