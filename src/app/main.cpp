@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "params/params_register.h"
+#include "params/ui/correct_window.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
+  params::RegisterCorrectWindow(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
