@@ -1,0 +1,238 @@
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "link/serial_facade.h"
+#include "param_fixture.h"
+#include "params/correct_captions.h"
+#include "params/correct_hooks.h"
+#include "params/correct_menu.h"
+#include "params/param_table.h"
+#include "params/params_register.h"
+#include "params/ui/correct_window.h"
+#include "platform/in_process_serial.h"
+#include "shell/editions.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "sim/classic_corrector.h"
+
+namespace {
+
+using namespace paramtest;
+
+// The window on a record read from the simulated corrector over the in-process link.
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    params::RegisterParams(ctx);
+    auto standard = std::make_unique<platform::InProcessSerial>();
+    auto extended = std::make_unique<platform::InProcessSerial>();
+    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) { dev.Feed(b); });
+    dev.output = [this](const QByteArray& b) {
+      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
+    };
+    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
+    auto& L = ctx.Part<devlink::ClassicLink>();
+    L.Timer1.SetManual(true);
+    L.Timer3.SetManual(true);
+    L.chInitPort = false;
+    L.WaitWrMs = 0;
+    ASSERT_TRUE(devlink::OpenPortCor(ctx, true));
+  }
+
+  void Field(int n, const QByteArray& bytes) { dev.paramArea.replace(4 * n, 4, bytes); }
+
+  void ReadFromSimulator() {
+    Field(1, Bytes({15, 0, 9, 5}));
+    Field(2, Bytes({0x80, 0, 1, 2}));
+    Field(3, Bytes({0, 3, 1, 0}));
+    Field(51, Single(0.6804f));
+    Field(58, Single(160.0f));
+    Field(97, DWord(123456));
+    Field(99, DWord(4711));
+    Field(100, DWord(1234));
+    const QByteArray enterprise = QByteArray("\xCF\xF0\xE5\xE4\xEF\xF0\xE8\xFF\xF2\xE8\xE5").leftJustified(32, ' ');
+    for (int k = 0; k < 8; ++k) Field(113 + k, enterprise.mid(4 * k, 4));
+    int shown = 0;
+    auto& h = ctx.Part<devlink::Handlers>();
+    auto show = h.ShowParams;
+    h.ShowParams = [&shown, show] {
+      ++shown;
+      show();
+    };
+    ctx.Part<devlink::ClassicLink>().ParamNum = 0;
+    params::RequestParam(ctx);
+    for (int i = 0; i < 200 && shown == 0; ++i) QCoreApplication::processEvents();
+    h.ShowParams = show;
+    ASSERT_EQ(shown, 1);
+  }
+
+  template <class W>
+  W* Find(const char* name) {
+    return win->findChild<W*>(QString::fromLatin1(name));
+  }
+
+  void Open() {
+    win = std::make_unique<params::TCorrect>(ctx);
+    win->resize(1280, 720);
+    win->show();
+    QCoreApplication::processEvents();
+  }
+
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  sim::ClassicCorrector dev;
+  std::unique_ptr<params::TCorrect> win;
+};
+
+TEST_F(Window, ShowsTheRecordReadFromTheSimulatorAndBindsBothWays) {
+  Open();
+  EXPECT_EQ(Find<QLabel>("StaticText1")->text(), "X");
+  ReadFromSimulator();
+  EXPECT_EQ(Find<QLabel>("StaticText1")->text(), "004711");
+  EXPECT_EQ(Find<QLineEdit>("LabeledEdit1")->text(), "0.6804");
+  EXPECT_EQ(Find<QLineEdit>("LabeledEdit10")->text(), "0001234");
+  EXPECT_EQ(Find<QLineEdit>("LabeledEdit29")->text(), QString::fromUtf8("Предприятие"));
+  EXPECT_EQ(Find<QComboBox>("ComboBox6")->currentText(), "9600");
+  EXPECT_EQ(Find<QLineEdit>("MaskEdit3")->text(), "09:00");
+
+  QLineEdit* notes = Find<QLineEdit>("LabeledEdit12");
+  notes->setFocus();
+  notes->selectAll();
+  QTest::keyClicks(notes, "abc");
+  EXPECT_EQ(rec.Text(params::LabeledEdit12), "abc");
+  Find<QComboBox>("ComboBox2")->setEditText("RVG-100");
+  EXPECT_EQ(rec.Text(params::ComboBox2), "RVG-100");
+
+  rec.SetText(params::LabeledEdit28, QString::fromUtf8("Нитка 2"));
+  EXPECT_EQ(Find<QLineEdit>("LabeledEdit28")->text(), QString::fromUtf8("Нитка 2"));
+  rec.SetVisible(params::LabeledEdit16, true);
+  EXPECT_FALSE(Find<QLineEdit>("LabeledEdit16")->isHidden());
+  rec.SetReadOnly(params::LabeledEdit1, true);
+  EXPECT_TRUE(Find<QLineEdit>("LabeledEdit1")->isReadOnly());
+
+  rec.SetText(params::StaticText1, "X");
+  EXPECT_EQ(Find<QLabel>("StaticText1")->text(), "X");
+}
+
+TEST_F(Window, CaptionsFollowTheInterfaceLanguage) {
+  struct Case {
+    int lang;
+    const char* control;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {3, "Correct", "CORRECTOR"},
+      {3, "lSens", "Sensors"},
+      {3, "Label45", "Conversion coefficient (imp./m.cube)"},
+      {3, "Label47", "      ARCHIVES"},
+      {3, "RadioButton5", " mm Hg"},
+      {3, "ToolButton1", "Zoom table view window\r(key F4)"},
+      {2, "Label47", "          АРХИВЫ"},
+      {2, "Label51", "Текущее \rсостояние"},
+      {2, "N27", "КОДЫ АВАРИЙНЫХ СИТУАЦИЙ"},
+      {1, "LabeledEdit28", "Нитка"},
+      {1, "Correct", "КОРЕКТОР"},
+      {1, "bRdCurV", "ЧИТАННЯ"},
+  };
+  for (const Case& c : cases) {
+    ctx.shell.LangUI = quint8(c.lang);
+    params::SetCorCaptions(ctx);
+    EXPECT_EQ(rec.Caption(c.control), QString::fromUtf8(c.caption)) << c.control << " in " << c.lang;
+  }
+  ctx.shell.LangUI = 3;
+  params::SetCorCaptions(ctx);
+  EXPECT_EQ(rec.Items(params::TabbedNotebook1).value(2), "SET.WORKING");
+  EXPECT_EQ(rec.Items(params::TabbedNotebook1).value(3), "SET.WORKING");
+  Open();
+  EXPECT_EQ(win->windowTitle(), "CORRECTOR");
+  EXPECT_EQ(win->TabbedNotebook1->tabText(3), "SET.WORKING");
+  EXPECT_EQ(win->TabbedNotebook2->tabText(0), "HOURLY");
+  // A labeled edit is found by its label's text, a static text by the label beside it.
+  EXPECT_EQ(Find<QLineEdit>("LabeledEdit28")->accessibleName(), "Thread");
+  EXPECT_EQ(Find<QLabel>("StaticText14")->accessibleName(), "Current state");
+  EXPECT_EQ(Find<QLabel>("Label51")->text(), "Current \nstate");
+}
+
+TEST_F(Window, MenuItemsFollowTheEditionTheSettingsAndTheWorkThatIsThere) {
+  Open();
+  auto action = [this](const char* name) { return win->findChild<QAction*>(QString::fromLatin1(name)); };
+  ASSERT_NE(action("N18"), nullptr);
+  params::UpdateCorMenu(ctx);
+  EXPECT_FALSE(action("N18")->isEnabled());  // no reading run yet
+  EXPECT_TRUE(params::CorMenuMissing(ctx).contains("N18"));
+  EXPECT_TRUE(action("N5")->isEnabled());
+  int kind = -1;
+  ctx.Part<params::CorrectHooks>().StartRdCor = [&kind](int k) { kind = k; };
+  params::UpdateCorMenu(ctx);
+  EXPECT_TRUE(action("N18")->isEnabled());
+  action("N18")->trigger();
+  EXPECT_EQ(kind, 2);
+  action("N12")->trigger();
+  EXPECT_EQ(kind, 9);
+
+  EXPECT_FALSE(action("JLR")->isVisible());
+  EXPECT_TRUE(action("N20")->isVisible());
+  ctx.shell.ProgEdition = 0;
+  shell::SetCorrectBaseMenus(ctx);
+  EXPECT_FALSE(action("N20")->isVisible());
+  EXPECT_FALSE(action("rdRS_232")->isVisible());
+}
+
+TEST_F(Window, ClosingEndsTheProgram) {
+  int closed = 0;
+  ctx.Part<shell::Hooks>().CloseMainWindow = [&closed] { ++closed; };
+  Open();
+  params::CorMenuCommand(ctx, "N5");  // no hook to close the window: the core only asks
+  EXPECT_EQ(closed, 0);
+  win->close();
+  EXPECT_EQ(closed, 1);
+  win->close();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Window, ShowCorrectRunsUntilTheWindowCloses) {
+  params::RegisterCorrectWindow(ctx);
+  int closed = 0;
+  ctx.Part<shell::Hooks>().CloseMainWindow = [&closed] { ++closed; };
+  QTimer::singleShot(50, [this] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "TCorrect" && w->isVisible()) params::CorMenuCommand(ctx, "N5");
+  });
+  ctx.Part<shell::MainHooks>().ShowCorrect();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Window, ScreenshotsOfTheParameterPagesAndAFilledArchivePage) {
+  ReadFromSimulator();
+  shell::GridModel& hourly = rec.Grid("StringGrid6");
+  hourly.SetColCount(12);
+  hourly.SetRowCount(6);
+  const QStringList head = {"N зап.", "ДАТА", "ВРЕМЯ", "Vраб(м.куб)", "Vстд(м.куб)", "Vавр(м.куб)",
+                            "Vстд.авр.(м.куб)", "P", "T(гр.С)", "Ксжим", "Ккорр", "код(Hex)"};
+  hourly.SetRowTexts(0, head);
+  for (int r = 1; r < 6; ++r)
+    hourly.SetRowTexts(r, {QString::number(r), "03.12.2024", QString("%1:00").arg(8 + r, 2, 10, QChar('0')),
+                           "12.34", "15.01", "0.00", "0.00", "3.512", "4.25", "0.9981", "1.2163", "0000"});
+  const int widths[] = {57, 93, 55, 82, 79, 79, 113, 81, 60, 63, 61, 136};
+  for (int c = 0; c < 12; ++c) hourly.SetColWidth(c, widths[c]);
+  Open();
+  const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+  ASSERT_TRUE(QDir().mkpath(dir));
+  for (int page = 0; page < win->TabbedNotebook1->count(); ++page) {
+    win->TabbedNotebook1->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(win->grab().save(dir + QString("/correct_page%1.png").arg(page)));
+  }
+  win->TabbedNotebook2->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(win->grab().save(dir + "/correct_archive_hourly.png"));
+}
+
+}  // namespace
