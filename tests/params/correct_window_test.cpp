@@ -48,6 +48,8 @@ class Window : public ::testing::Test {
   void Field(int n, const QByteArray& bytes) { dev.paramArea.replace(4 * n, 4, bytes); }
 
   void ReadFromSimulator() {
+    dev.paramArea.fill('\0');
+    for (int n = 105; n <= 136; ++n) Field(n, "    ");
     Field(1, Bytes({15, 0, 9, 5}));
     Field(2, Bytes({0x80, 0, 1, 2}));
     Field(3, Bytes({0, 3, 1, 0}));
@@ -58,6 +60,12 @@ class Window : public ::testing::Test {
     Field(100, DWord(1234));
     const QByteArray enterprise = QByteArray("\xCF\xF0\xE5\xE4\xEF\xF0\xE8\xFF\xF2\xE8\xE5").leftJustified(32, ' ');
     for (int k = 0; k < 8; ++k) Field(113 + k, enterprise.mid(4 * k, 4));
+    const QByteArray meter = QByteArray("RVG G100").leftJustified(32, ' ');
+    for (int k = 0; k < 8; ++k) Field(105 + k, meter.mid(4 * k, 4));
+    Field(63, Single(1.6f));
+    Field(71, Single(1520.5f));
+    Field(74, Single(12.5f));
+    Field(82, Single(240.25f));
     int shown = 0;
     auto& h = ctx.Part<devlink::Handlers>();
     auto show = h.ShowParams;

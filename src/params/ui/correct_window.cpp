@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -55,7 +56,17 @@ Kind KindOf(const QString& n) {
 QString Shown(const QString& caption) { return QString(caption).replace('\r', '\n'); }
 QString Spoken(const QString& caption) { return QString(caption).replace('\r', ' ').simplified(); }
 
-constexpr int kRowsPerColumn = 5;
+// Row 0 of an archive grid is its head: bold on the button colour.
+class HeadRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.row() != 0) return;
+    option->font.setBold(true);
+    option->backgroundBrush = option->palette.button();
+  }
+};
 
 }  // namespace
 
@@ -65,6 +76,7 @@ struct TCorrect::Field {
   const char* name;
   const char* label = "";
   std::initializer_list<const char*> inside = {};
+  bool sameCell = false;  // shares the place of the field before it (one of the two is shown)
 };
 
 TCorrect::TCorrect(shell::AppContext& ctx, QWidget* parent)
@@ -116,7 +128,7 @@ TCorrect::TCorrect(shell::AppContext& ctx, QWidget* parent)
                                      {"ComboBox_KgV", "Label_KgV"}, {"LabeledEdit_HvGc"}, {"Label_dtHvGc"},
                                      {"Panel3", "", {"LabeledEdit30", "RadioButton1", "RadioButton2", "RadioButton3"}}}),
                           QString());
-  TabbedNotebook1->addTab(BuildPage({{"ComboBox9", "Label3"}, {"Edit_ImpRot"}, {"LabeledEdit5"}, {"LabeledEdit6"},
+  TabbedNotebook1->addTab(BuildPage({{"ComboBox9", "Label3"}, {"Edit_ImpRot", "", {}, true}, {"LabeledEdit5"}, {"LabeledEdit6"},
                                      {"LabeledEdit7"}, {"LabeledEdit8"}, {"LabeledEdit9"}, {"LabeledEdit10"},
                                      {"LabeledEdit16"}, {"ComboBox13", "Label55"}, {"LabeledEdit_OutMeter"},
                                      {"ComboBox_TypeR", "Label_TypeR"}, {"LabeledEdit_EsAl"}}),
@@ -148,7 +160,8 @@ TCorrect::TCorrect(shell::AppContext& ctx, QWidget* parent)
                                      {"StaticText20", "Label26"}, {"StaticText8", "Label43"},
                                      {"StaticText21", "Label27"}, {"StaticText24", "Label28"},
                                      {"StaticText31", "Label29"}, {"StaticText9", "Label44"},
-                                     {"LabeledEdit_EsH"}, {"LabeledEdit_EsD"}, {"LabeledEdit_EsM"}}),
+                                     {"LabeledEdit_EsH"}, {"LabeledEdit_EsD"}, {"LabeledEdit_EsM"}},
+                                    4),
                           QString());
   TabbedNotebook1->addTab(BuildPage({{"StaticText12", "Label30"}, {"StaticText15", "Label32"},
                                      {"StaticText11", "Label20"}, {"StaticText10", "Label46"},
@@ -207,7 +220,7 @@ QWidget* TCorrect::BuildTop() {
   return panel;
 }
 
-QWidget* TCorrect::BuildPage(std::initializer_list<Field> fields) {
+QWidget* TCorrect::BuildPage(std::initializer_list<Field> fields, int rows) {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(6, 4, 6, 4);
@@ -215,12 +228,13 @@ QWidget* TCorrect::BuildPage(std::initializer_list<Field> fields) {
   grid->setVerticalSpacing(3);
   int i = 0;
   for (const Field& f : fields) {
-    AddField(grid, i % kRowsPerColumn, (i / kRowsPerColumn) * 3, f, page);
+    if (f.sameCell) --i;
+    AddField(grid, i % rows, (i / rows) * 3, f, page);
     ++i;
   }
-  const int cols = ((i + kRowsPerColumn - 1) / kRowsPerColumn) * 3;
+  const int cols = ((i + rows - 1) / rows) * 3;
   for (int c = 2; c < cols; c += 3) grid->setColumnMinimumWidth(c, 16);
-  grid->setRowStretch(kRowsPerColumn, 1);
+  grid->setRowStretch(rows, 1);
   grid->setColumnStretch(cols, 1);
   return page;
 }
@@ -245,6 +259,7 @@ void TCorrect::AddField(QGridLayout* grid, int row, int col, const Field& f, QWi
   if (*f.label) {
     label = MakeControl(QString::fromLatin1(f.label), parent);
     if (auto* l = qobject_cast<QLabel*>(label)) l->setBuddy(control);
+    labelOf_.insert(rec_.Id(name), rec_.Id(QString::fromLatin1(f.label)));
   } else if (KindOf(name) == Kind::LabeledEdit) {
     label = widgets_.value(rec_.Id(name)).value(1);
   }
@@ -279,7 +294,7 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
       auto* l = new QLabel(parent);
       l->setFrameShape(QFrame::Panel);
       l->setFrameShadow(QFrame::Sunken);
-      l->setMinimumWidth(90);
+      l->setMinimumWidth(120);
       l->setTextInteractionFlags(Qt::TextSelectableByMouse);
       w = l;
       break;
@@ -343,6 +358,7 @@ QWidget* TCorrect::MakeGrid(const QString& name, QWidget* parent) {
   view->setObjectName(name);
   view->setAccessibleName(name);
   view->setModel(&model);
+  view->setItemDelegate(new HeadRowDelegate(view));
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
   view->verticalHeader()->setDefaultSectionSize(18);
@@ -526,7 +542,10 @@ void TCorrect::Show(int id) {
     label->setVisible(s.visible);
   }
   if (!qobject_cast<QLabel*>(w) || KindOf(name) != Kind::Value) w->setEnabled(s.enabled);
-  w->setVisible(s.visible);
+  // A label beside a control shows only with it.
+  const int field = labelOf_.key(id, -1);
+  w->setVisible(s.visible && (field < 0 || rec_.Visible(field)));
+  if (labelOf_.contains(id)) Show(labelOf_.value(id));
 }
 
 void TCorrect::showEvent(QShowEvent* event) {

@@ -42,7 +42,7 @@ class TCorrect : public QMainWindow {
  private:
   struct Field;
   QWidget* BuildTop();
-  QWidget* BuildPage(std::initializer_list<Field> fields);
+  QWidget* BuildPage(std::initializer_list<Field> fields, int rows = 5);  // rows per column
   QWidget* BuildArchives();
   QWidget* MakeControl(const QString& name, QWidget* parent);
   QWidget* MakeGrid(const QString& name, QWidget* parent);
@@ -56,6 +56,7 @@ class TCorrect : public QMainWindow {
   CorrectRecord& rec_;
   QHash<int, QList<QWidget*>> widgets_;
   QHash<int, QList<QObject*>> actions_;
+  QHash<int, int> labelOf_;  // control -> the label control beside it
   bool closing_ = false;
 };
 
