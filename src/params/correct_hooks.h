@@ -44,7 +44,7 @@ struct CorrectHooks {
   std::function<void(const QString& path)> OpenHelp;
   // The database console (shown in place of this window).
   Action ShowChargBD;
-  // Page files of the paged-memory line renamed in a folder (when the window opens).
+  // Page files of the paged-memory line renamed in a folder below DirProg (when the window opens).
   std::function<void(const QString& folder)> RenamePrbFiles;
   // Navigation buttons of the archive tool bar (ToolButton1, ...).
   std::function<void(const QString& button)> ArcToolButton;

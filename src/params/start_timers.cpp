@@ -67,8 +67,8 @@ CorTimers::CorTimers(shell::AppContext& ctx)
       tInit(ctx, 100,
             [&ctx] {
               auto& rename = ctx.Part<CorrectHooks>().RenamePrbFiles;
-              shell::Call(rename, ctx.Path("EEx_NewC\\"));
-              shell::Call(rename, ctx.Path("LastQuiz\\"));
+              shell::Call(rename, QStringLiteral("EEx_NewC\\"));
+              shell::Call(rename, QStringLiteral("LastQuiz\\"));
             }),
       Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }) {}
 
