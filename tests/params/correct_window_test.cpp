@@ -5,50 +5,39 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
-#include "link/serial_facade.h"
+#include "archives/archive_fixture.h"
+#include "archives/correct_binding.h"
 #include "param_fixture.h"
 #include "params/correct_captions.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
-#include "params/param_table.h"
 #include "params/params_register.h"
 #include "params/ui/correct_window.h"
-#include "platform/in_process_serial.h"
 #include "shell/editions.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
-#include "sim/classic_corrector.h"
 
 namespace {
 
 using namespace paramtest;
 
-// The window on a record read from the simulated corrector over the in-process link.
-class Window : public ::testing::Test {
+// The window on the record of the demo corrector, read through the window's menu over the
+// in-process link.
+class Window : public ArchiveFixture {
  protected:
   void SetUp() override {
-    params::RegisterParams(ctx);
-    auto standard = std::make_unique<platform::InProcessSerial>();
-    auto extended = std::make_unique<platform::InProcessSerial>();
-    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) { dev.Feed(b); });
-    dev.output = [this](const QByteArray& b) {
-      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
-    };
-    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
-    auto& L = ctx.Part<devlink::ClassicLink>();
-    L.Timer1.SetManual(true);
-    L.Timer3.SetManual(true);
-    L.chInitPort = false;
-    L.WaitWrMs = 0;
-    ASSERT_TRUE(devlink::OpenPortCor(ctx, true));
+    ArchiveFixture::SetUp();
+    archives::BindCorrectWindow(ctx);
   }
 
   void Field(int n, const QByteArray& bytes) { dev.paramArea.replace(4 * n, 4, bytes); }
 
   void ReadFromSimulator() {
     dev.paramArea.fill('\0');
+    sim::LoadDemoCorrector(dev);  // the archive pointers again
     for (int n = 105; n <= 136; ++n) Field(n, "    ");
     Field(1, Bytes({15, 0, 9, 5}));
     Field(2, Bytes({0x80, 0, 1, 2}));
@@ -66,18 +55,17 @@ class Window : public ::testing::Test {
     Field(71, Single(1520.5f));
     Field(74, Single(12.5f));
     Field(82, Single(240.25f));
-    int shown = 0;
-    auto& h = ctx.Part<devlink::Handlers>();
-    auto show = h.ShowParams;
-    h.ShowParams = [&shown, show] {
-      ++shown;
-      show();
-    };
-    ctx.Part<devlink::ClassicLink>().ParamNum = 0;
-    params::RequestParam(ctx);
-    for (int i = 0; i < 200 && shown == 0; ++i) QCoreApplication::processEvents();
-    h.ShowParams = show;
-    ASSERT_EQ(shown, 1);
+    ASSERT_TRUE(ReadByMenu("N18"));
+    EXPECT_EQ(Order(kinds), QList<int>({12, 1}));
+  }
+
+  // A reading command of the RS-232 menu, then "ДА " in the reading window; waits for its end.
+  bool ReadByMenu(const char* item) {
+    params::UpdateCorMenu(ctx);
+    if (!rec.Enabled(item) || !params::CorMenuCommand(ctx, item)) return false;
+    if (!WaitFor([this] { return A.rdWr.open; })) return false;
+    archives::RdWrYes(ctx);
+    return WaitFor([this] { return !A.rdWr.open; });
   }
 
   template <class W>
@@ -92,10 +80,6 @@ class Window : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
-  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-  sim::ClassicCorrector dev;
   std::unique_ptr<params::TCorrect> win;
 };
 
@@ -173,13 +157,15 @@ TEST_F(Window, MenuItemsFollowTheEditionTheSettingsAndTheWorkThatIsThere) {
   auto action = [this](const char* name) { return win->findChild<QAction*>(QString::fromLatin1(name)); };
   ASSERT_NE(action("N18"), nullptr);
   params::UpdateCorMenu(ctx);
-  EXPECT_FALSE(action("N18")->isEnabled());  // no reading run yet
-  EXPECT_TRUE(params::CorMenuMissing(ctx).contains("N18"));
+  EXPECT_TRUE(action("N18")->isEnabled());  // the reading run is there
+  EXPECT_FALSE(action("N14")->isEnabled());  // the report window is not yet
+  EXPECT_TRUE(params::CorMenuMissing(ctx).contains("N14"));
   EXPECT_TRUE(action("N5")->isEnabled());
+  ctx.Part<params::CorrectHooks>().ShowPrint_ku = [] {};
+  params::UpdateCorMenu(ctx);
+  EXPECT_TRUE(action("N14")->isEnabled());
   int kind = -1;
   ctx.Part<params::CorrectHooks>().StartRdCor = [&kind](int k) { kind = k; };
-  params::UpdateCorMenu(ctx);
-  EXPECT_TRUE(action("N18")->isEnabled());
   action("N18")->trigger();
   EXPECT_EQ(kind, 2);
   action("N12")->trigger();
@@ -219,17 +205,8 @@ TEST_F(Window, ShowCorrectRunsUntilTheWindowCloses) {
 
 TEST_F(Window, ScreenshotsOfTheParameterPagesAndAFilledArchivePage) {
   ReadFromSimulator();
-  shell::GridModel& hourly = rec.Grid("StringGrid6");
-  hourly.SetColCount(12);
-  hourly.SetRowCount(6);
-  const QStringList head = {"N зап.", "ДАТА", "ВРЕМЯ", "Vраб(м.куб)", "Vстд(м.куб)", "Vавр(м.куб)",
-                            "Vстд.авр.(м.куб)", "P", "T(гр.С)", "Ксжим", "Ккорр", "код(Hex)"};
-  hourly.SetRowTexts(0, head);
-  for (int r = 1; r < 6; ++r)
-    hourly.SetRowTexts(r, {QString::number(r), "03.12.2024", QString("%1:00").arg(8 + r, 2, 10, QChar('0')),
-                           "12.34", "15.01", "0.00", "0.00", "3.512", "4.25", "0.9981", "1.2163", "0000"});
-  const int widths[] = {57, 93, 55, 82, 79, 79, 113, 81, 60, 63, 61, 136};
-  for (int c = 0; c < 12; ++c) hourly.SetColWidth(c, widths[c]);
+  ASSERT_TRUE(ReadByMenu("N3"));
+  ASSERT_GT(rec.Grid("StringGrid6").RowCount(), 3);
   Open();
   const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
   ASSERT_TRUE(QDir().mkpath(dir));
@@ -240,6 +217,8 @@ TEST_F(Window, ScreenshotsOfTheParameterPagesAndAFilledArchivePage) {
   }
   win->TabbedNotebook2->setCurrentIndex(0);
   QCoreApplication::processEvents();
+  auto* grid = Find<QTableView>("StringGrid6");
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString(), rec.Grid("StringGrid6").Cell(1, 1));
   EXPECT_TRUE(win->grab().save(dir + "/correct_archive_hourly.png"));
 }
 
