@@ -260,6 +260,7 @@ void TCorrect::AddField(QGridLayout* grid, int row, int col, const Field& f, QWi
     label = MakeControl(QString::fromLatin1(f.label), parent);
     if (auto* l = qobject_cast<QLabel*>(label)) l->setBuddy(control);
     labelOf_.insert(rec_.Id(name), rec_.Id(QString::fromLatin1(f.label)));
+    fieldOf_.insert(rec_.Id(QString::fromLatin1(f.label)), rec_.Id(name));
   } else if (KindOf(name) == Kind::LabeledEdit) {
     label = widgets_.value(rec_.Id(name)).value(1);
   }
@@ -543,7 +544,7 @@ void TCorrect::Show(int id) {
   }
   if (!qobject_cast<QLabel*>(w) || KindOf(name) != Kind::Value) w->setEnabled(s.enabled);
   // A label beside a control shows only with it.
-  const int field = labelOf_.key(id, -1);
+  const int field = fieldOf_.value(id, -1);
   w->setVisible(s.visible && (field < 0 || rec_.Visible(field)));
   if (labelOf_.contains(id)) Show(labelOf_.value(id));
 }

@@ -57,6 +57,7 @@ class TCorrect : public QMainWindow {
   QHash<int, QList<QWidget*>> widgets_;
   QHash<int, QList<QObject*>> actions_;
   QHash<int, int> labelOf_;  // control -> the label control beside it
+  QHash<int, int> fieldOf_;  // and back
   bool closing_ = false;
 };
 
