@@ -46,8 +46,9 @@ struct CorrectHooks {
   Action ShowChargBD;
   // Page files of the paged-memory line renamed in a folder below DirProg (when the window opens).
   std::function<void(const QString& folder)> RenamePrbFiles;
-  // Navigation buttons of the archive tool bar (ToolButton1, ...).
-  std::function<void(const QString& button)> ArcToolButton;
+  // Navigation buttons of the archive tool bar (ToolButton3, 5, 6, 11, 9) on archive page
+  // `page` of TabbedNotebook2 (from 0).
+  std::function<void(const QString& button, int page)> ArcToolButton;
   // The window's file dialogs.
   std::function<QString(const FileAsk&)> AskFile;
   // Window requests of the core: hide, close.

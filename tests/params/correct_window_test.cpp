@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "archives/archive_fixture.h"
 #include "archives/correct_binding.h"
@@ -216,6 +217,10 @@ TEST_F(Window, ScreenshotsOfTheParameterPagesAndAFilledArchivePage) {
     EXPECT_TRUE(win->grab().save(dir + QString("/correct_page%1.png").arg(page)));
   }
   win->TabbedNotebook2->setCurrentIndex(0);
+  Find<QToolButton>("ToolButton5")->click();  // last row
+  EXPECT_EQ(rec.Grid("StringGrid6").Row(), rec.Grid("StringGrid6").RowCount() - 1);
+  Find<QToolButton>("ToolButton3")->click();  // first row
+  EXPECT_EQ(rec.Grid("StringGrid6").Row(), 1);
   QCoreApplication::processEvents();
   auto* grid = Find<QTableView>("StringGrid6");
   EXPECT_EQ(grid->model()->index(1, 1).data().toString(), rec.Grid("StringGrid6").Cell(1, 1));

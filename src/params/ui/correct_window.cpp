@@ -424,7 +424,14 @@ void TCorrect::BuildToolBar() {
     auto* button = new QToolButton(ToolBar1);
     button->setText(QString::fromLatin1(text));
     const QString n = QString::fromLatin1(name);
-    connect(button, &QToolButton::clicked, this, [this, n] { shell::Call(ctx_.Part<CorrectHooks>().ArcToolButton, n); });
+    connect(button, &QToolButton::clicked, this, [this, n] {
+      if (n == QLatin1String("ToolButton1")) {  // the archives take the whole window, or give it back
+        for (QWidget* upper : {WidgetsOf("Panel1").value(0), static_cast<QWidget*>(TabbedNotebook1)})
+          upper->setVisible(!upper->isVisible());
+        return;
+      }
+      shell::Call(ctx_.Part<CorrectHooks>().ArcToolButton, n, TabbedNotebook2->currentIndex());
+    });
     ToolBar1->addWidget(button);
     Bind(n, button);
   }
