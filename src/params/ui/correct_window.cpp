@@ -328,7 +328,12 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
       w = radio;
       break;
     }
-    case Kind::RadioGroup: w = new QGroupBox(parent); new QVBoxLayout(w); break;
+    case Kind::RadioGroup: {
+      w = new QGroupBox(parent);
+      auto* line = new QHBoxLayout(w);
+      line->setContentsMargins(6, 0, 6, 0);
+      break;
+    }
     case Kind::Button: {
       auto* button = new QPushButton(parent);
       connect(button, &QPushButton::clicked, this, [this, name] { CorMenuCommand(ctx_, name); });
