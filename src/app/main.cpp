@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/correct_binding.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
@@ -9,6 +10,7 @@
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
+#include "params/ui/correct_window.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -30,8 +32,10 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterArchives(ctx);
   archives::RegisterPagedLine(ctx);
   archives::BindPageFileHooks(ctx);
+  archives::BindCorrectWindow(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
+  params::RegisterCorrectWindow(ctx);
 }
 
 }  // namespace
