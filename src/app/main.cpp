@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/key_register.h"
 #include "archives/paged_register.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   params::RegisterParams(ctx);
   params::RegisterModbusHandlers(ctx);
   archives::RegisterPagedLine(ctx);
+  archives::RegisterKeys(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);

@@ -4,11 +4,13 @@
 #include "drn_frames.h"
 #include "drn_zone_load.h"
 #include "key_state.h"
+#include "lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "params/param_state.h"
 #include "shell/app_context.h"
+#include "shell/delay_ms.h"
 #include "shell/settings_record.h"
 
 namespace archives {
@@ -21,11 +23,6 @@ devlink::ClassicLink& Link(shell::AppContext& ctx) { return ctx.Part<devlink::Cl
 devlink::SerialFacade& Port(shell::AppContext& ctx) { return ctx.Part<devlink::SerialFacade>(); }
 void Changed(DrnState& d) {
   if (d.viewChanged) d.viewChanged();
-}
-void Wait(shell::AppContext& ctx, int ms) { devlink::Call(ctx.Part<devlink::Handlers>().DelayMs, ms); }
-QString Lang3(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int l = ctx.shell.LangUI;
-  return QString::fromUtf8(l == 1 ? ua : l == 3 ? en : ru);
 }
 QString PortName(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Text(shell::SettingsRecord::ComboBox_RS_USB);
@@ -106,7 +103,7 @@ void RequestBlock(shell::AppContext& ctx) {
 void ProgressTick(shell::AppContext& ctx, bool erase) {
   DrnState& d = Drn(ctx);
   devlink::LinkTimer& timer = erase ? d.Timer5 : d.Timer4;
-  const int interval = erase ? 500 : 1000;
+  const int interval = erase ? d.Timer5Ms : d.Timer4Ms;
   KeyState& k = ctx.Part<KeyState>();
   const QString what = erase ? QStringLiteral(u"Стирание ДРН") : QStringLiteral(u"Тест ДРН");
   if (k.KeyAbort) {
@@ -146,7 +143,7 @@ void ProgressTick(shell::AppContext& ctx, bool erase) {
             d.DrnOpStep = 0;
             d.DrnOp = 4;
             SendNew(ctx, kDrnVersion, DrnVersionCmd());
-            d.Timer6.Start(50);
+            d.Timer6.Start(d.Timer6Ms);
           } else {
             EndDrnOp(ctx, QStringLiteral(u"Тест ДРН - НОРМА"), true);
           }
@@ -183,7 +180,7 @@ void StatesTick(shell::AppContext& ctx) {
     return;
   }
   Changed(d);
-  d.Timer6.Start(50);
+  d.Timer6.Start(d.Timer6Ms);
 }
 
 void StartOp(shell::AppContext& ctx, quint8 op, const QString& question, const QString& status, bool erase) {
@@ -199,7 +196,7 @@ void StartOp(shell::AppContext& ctx, quint8 op, const QString& question, const Q
   d.DrnOp = op;
   ShowStatus(d, status);
   SendNew(ctx, kDrnVersion, DrnVersionCmd());
-  (erase ? d.Timer5 : d.Timer4).Start(erase ? 500 : 1000);
+  (erase ? d.Timer5 : d.Timer4).Start(erase ? d.Timer5Ms : d.Timer4Ms);
   Changed(d);
 }
 
@@ -280,7 +277,7 @@ bool OpenDrnPort(shell::AppContext& ctx) {
   const QString name = PortName(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(Lang3(ctx, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
+    ctx.ui().Message(LangText(ctx.shell.LangUI, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
                      Icon::Error);
     return false;
   }
@@ -299,7 +296,7 @@ void CloseDrnPort(shell::AppContext& ctx) {
 
 void DrnDtrPulse(shell::AppContext& ctx) {
   Port(ctx).SetDtrRS(false);
-  Wait(ctx, 5);
+  shell::DelayMs(5);
   Port(ctx).SetDtrRS(true);
 }
 
@@ -323,9 +320,9 @@ void SendDrnCmd(shell::AppContext& ctx, quint8 step, const QByteArray& frame, bo
   }
   if (Port(ctx).SendStrRS(L.LastFrameRS)) {
     devlink::Call(L.h.LogTxRS, L.LastFrameRS);
-    d.Timer2.Start(600);
+    d.Timer2.Start(d.Timer2Ms);
   } else {
-    ctx.ui().Message(Lang3(ctx, "ПОМИЛКА COM порту", "ОШИБКА COM порта", "COM port ERROR"), Icon::Error);
+    ctx.ui().Message(LangText(ctx.shell.LangUI, "ПОМИЛКА COM порту", "ОШИБКА COM порта", "COM port ERROR"), Icon::Error);
   }
 }
 
@@ -427,7 +424,7 @@ void DRN_RdClick(shell::AppContext& ctx) {
   d.DrnOp = 1;
   SendNew(ctx, kDrnVersion, DrnVersionCmd());
   while (!d.DrnLoopStop) {
-    Wait(ctx, 1);
+    shell::DelayMs(1);
     if (d.DrnLoopStop || d.PortMissing || DrnReadStep(ctx) == 0) break;
   }
   if (d.DrnOp == 1) d.DrnOp = 0;
@@ -550,7 +547,7 @@ void DRN_sostClick(shell::AppContext& ctx) {
   d.DrnOpStep = 0;
   d.DrnOp = 4;
   SendNew(ctx, kDrnVersion, DrnVersionCmd());
-  d.Timer6.Start(50);
+  d.Timer6.Start(d.Timer6Ms);
   Changed(d);
 }
 

@@ -13,6 +13,7 @@
 #include "params/param_table.h"
 #include "params/version_profile.h"
 #include "shell/app_context.h"
+#include "shell/delay_ms.h"
 #include "shell/byte_conv.h"
 #include "shell/codec1251.h"
 
@@ -124,7 +125,7 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   d.view.Gauge1 = 0;
   d.view.Gauge1Max = 512;
   while (!k.KeyStop) {
-    devlink::Call(ctx.Part<devlink::Handlers>().DelayMs, 1);
+    shell::DelayMs(1);
     if (k.KeyStop) break;
     const QByteArray block = ReadDrnArcBlock(ctx);
     bool ok = false;

@@ -1,8 +1,8 @@
 #include "flash_test.h"
 
 #include "key_state.h"
-#include "link/handlers.h"
 #include "shell/app_context.h"
+#include "shell/delay_ms.h"
 
 namespace archives {
 
@@ -13,7 +13,6 @@ constexpr int kPagesPerChip = kLptChipSize / 64;
 
 FlashState& Flash(shell::AppContext& ctx) { return ctx.Part<KeyState>().flash; }
 LptLink& Lpt(shell::AppContext& ctx) { return ctx.Part<KeyState>().lpt; }
-void Wait(shell::AppContext& ctx, int ms) { devlink::Call(ctx.Part<devlink::Handlers>().DelayMs, ms); }
 
 void ShowIdle(FlashState& f) {
   f.caption = QStringLiteral(u"ПУСК");
@@ -95,7 +94,7 @@ void FlashStartStop(shell::AppContext& ctx) {
     Fail(ctx, WriteErrorText(ctx));
     return;
   }
-  Wait(ctx, 10);  // the chip's write cycle
+  shell::DelayMs(10);  // the chip's write cycle
   f.FlashStartTime = ctx.clock().Now();
   L.LptAddr = 0;
   L.LptChip = 0;
@@ -104,9 +103,9 @@ void FlashStartStop(shell::AppContext& ctx) {
   if (f.SpinEdit1 < 1) f.SpinEdit1 = 1;
   const int t = f.SpinEdit1;
   f.Timer1 = true;
-  Wait(ctx, t);
+  shell::DelayMs(t);
   while (f.FlashRunning) {
-    Wait(ctx, t);
+    shell::DelayMs(t);
     if (!f.FlashRunning) break;
     ++f.Gauge1;
     FlashTestStep(ctx);

@@ -3,9 +3,11 @@
 #include "key_hooks.h"
 #include "key_params.h"
 #include "key_state.h"
+#include "lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "shell/app_context.h"
+#include "shell/delay_ms.h"
 #include "shell/settings_record.h"
 
 namespace archives {
@@ -46,10 +48,6 @@ bool DebugOn(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
 }
 
-QString Lang3(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int l = ctx.shell.LangUI;
-  return QString::fromUtf8(l == 1 ? ua : l == 3 ? en : ru);
-}
 
 }  // namespace
 
@@ -90,7 +88,7 @@ bool ReadKeyBlockStep(shell::AppContext& ctx) {
   if (DebugOn(ctx)) devlink::Call(ctx.Part<KeyHooks>().UncheckReadToEmpty);
   const QByteArray block = LptRdBlockRetry(lpt, lpt.LptChip, lpt.LptAddr);
   if (lpt.LptAck == 0) {
-    ctx.ui().Message(Lang3(ctx, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error"),
+    ctx.ui().Message(LangText(ctx.shell.LangUI, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error"),
                      shell::UiPort::Icon::Error);
     k.KeyStop = 1;
     return false;
@@ -118,7 +116,7 @@ void ZagLptRun(shell::AppContext& ctx) {
   k.KeyStop = 0;
   if (RdKeyPar(ctx)) {
     while (!k.KeyStop) {
-      devlink::Call(ctx.Part<devlink::Handlers>().DelayMs, 1);
+      shell::DelayMs(1);
       if (k.KeyStop) break;
       if (!ReadKeyBlockStep(ctx)) LptPowerCycle(k.lpt);
     }

@@ -2,6 +2,7 @@
 
 #include "key_hooks.h"
 #include "key_state.h"
+#include "lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "params/correct_record.h"
@@ -18,8 +19,7 @@ namespace archives {
 namespace {
 
 QString LptErrorText(shell::AppContext& ctx, const char* ua) {
-  const int l = ctx.shell.LangUI;
-  return l == 1 ? QString::fromUtf8(ua) : l == 3 ? QStringLiteral("LPT exchange error") : QStringLiteral(u"Ошибка обмена по LPT");
+  return LangText(ctx.shell.LangUI, ua, "Ошибка обмена по LPT", "LPT exchange error");
 }
 
 void StartKeyState(shell::AppContext& ctx) {

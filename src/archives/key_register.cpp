@@ -2,8 +2,8 @@
 
 #include "drn_reader.h"
 #include "key_state.h"
-#include "link/handlers.h"
 #include "shell/app_context.h"
+#include "shell/delay_ms.h"
 #include "shell/hooks.h"
 
 namespace archives {
@@ -20,8 +20,7 @@ void ResetKeyStates(shell::AppContext& ctx) {
 
 void RegisterKeys(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
-  auto& h = ctx.Part<devlink::Handlers>();
-  k.lpt.DelayMs = [&h](int ms) { devlink::Call(h.DelayMs, ms); };
+  k.lpt.DelayMs = shell::DelayMs;
   shell::Hooks& sh = ctx.Part<shell::Hooks>();
   sh.ResetKeyStates = [&ctx] { ResetKeyStates(ctx); };
   sh.SetLptOptions = [&k](quint16 delay, quint16 base, int device) { k.lpt.SetOptions(delay, base, device); };

@@ -62,7 +62,8 @@ struct DrnState {
   DrnView view;
   std::function<void()> viewChanged;  // the window refreshes
 
-  devlink::LinkTimer Timer2;  // answer time-out, 600 ms
+  int Timer2Ms = 600, Timer4Ms = 1000, Timer5Ms = 500, Timer6Ms = 50;
+  devlink::LinkTimer Timer2;  // answer time-out
   devlink::LinkTimer Timer4;  // test steps, 1000 ms
   devlink::LinkTimer Timer5;  // erase steps, 500 ms
   devlink::LinkTimer Timer6;  // zone-state steps, 50 ms

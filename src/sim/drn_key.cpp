@@ -8,6 +8,12 @@ DrnKey::DrnKey() : version(QByteArray("DRN-1-16 v3.2").leftJustified(32, ' ')), 
   for (QByteArray& z : zones) z = QByteArray(512 * 256, char(0xFF));
 }
 
+QByteArray DrnKey::Block(int zone, int block) const {
+  QByteArray b;
+  for (int chip = 0; chip < 4; ++chip) b += zones[zone].mid(chip * 32768 + block * 64, 64);
+  return b;
+}
+
 void DrnKey::Feed(const QByteArray& bytes) {
   in_.append(bytes);
   while (in_.size() >= 4) {
