@@ -1,5 +1,7 @@
 #include "drn_zone_load.h"
 
+#include "archive_state.h"
+#include "archives_hooks.h"
 #include "drn_files.h"
 #include "key_dispatch.h"
 #include "key_hooks.h"
@@ -130,11 +132,11 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     const QByteArray block = ReadDrnArcBlock(ctx);
     bool ok = false;
     if (block.size() == 256) {
-      devlink::Call(ctx.Part<KeyHooks>().AcceptBadBlock);
+      ctx.Part<ArchiveState>().arc.ArcAcceptBad = 1;
       ok = DispatchKeyBlock(ctx, block);
     }
     if (!ok) {
-      const int n = ctx.Part<KeyHooks>().ArcRecNo ? ctx.Part<KeyHooks>().ArcRecNo() : 0;
+      const int n = ctx.Part<ArchiveState>().arc.ArcRecNo;
       const QString name = SkipArcBlock(ctx);
       if (ctx.ui().Confirm(QStringLiteral(u"Ошибка данных в архиве \"") + name + QStringLiteral(u"-№зап.") +
                            QString::number(n) +
@@ -176,10 +178,9 @@ void LoadDrnZone(shell::AppContext& ctx, int zone) {
   }
   CloseDrnFile(ctx, 3);
   ReadDrnZoneArchives(ctx);
-  KeyHooks& hooks = ctx.Part<KeyHooks>();
   if (ctx.Part<KeyState>().KeyBlockNo >= 512) {
-    devlink::Call(hooks.StartWrBD, 3);
-    devlink::Call(hooks.CloseDrnWindow);
+    shell::Call(ctx.Part<Hooks>().StartWrBD, 3);
+    shell::Call(ctx.Part<KeyHooks>().CloseDrnWindow);
     return;
   }
   rec.ResetCorForm();

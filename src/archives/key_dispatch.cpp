@@ -1,11 +1,13 @@
 #include "key_dispatch.h"
 
-#include "key_hooks.h"
+#include "archive_state.h"
+#include "archives_hooks.h"
 #include "key_params.h"
 #include "key_state.h"
 #include "lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"
@@ -14,32 +16,16 @@ namespace archives {
 
 namespace {
 
-constexpr KeyArcRange kRanges[] = {
-    {0, 51, 0, 16, "аварийный", "StringGrid4"},
-    {52, 255, 3, 8, "часовой", "StringGrid6"},
-    {256, 383, 0, 16, "оперативный", "StringGrid5"},
-    {384, 447, 0, 16, "вмешательств", "StringGrid2"},
-    {448, 479, 4, 4, "суточный", "StringGrid1"},
-    {480, 487, 5, 4, "месячный", "StringGrid3"},
-    {488, 511, 10, 32, "служебный", "StringGrid_Rez"},
-};
+// Key image order of the areas.
+constexpr quint8 kKeyKinds[] = {kKindAlarm, kKindHour, kKindOper, kKindInterv, kKindDay, kKindMonth, kKindServ};
 
-// Archive kind of a range for ArcPresentCor (the alarm, operational and interventions
-// ranges carry their own kinds there).
-quint8 PresentKind(const KeyArcRange& r) {
-  if (r.first == 0) return 6;
-  if (r.first == 256) return 9;
-  if (r.first == 384) return 7;
-  return r.kind;
-}
-
-const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, const KeyArcRange& r) {
-  switch (r.first) {
-    case 0: return h.DecodeArcAlarm;
-    case 52: return h.DecodeArcHour;
-    case 256: return h.DecodeArcOper;
-    case 384: return h.DecodeArcInterv;
-    case 488: return h.DecodeArcServ;
+const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, quint8 kind) {
+  switch (kind) {
+    case kKindAlarm: return h.DecodeArcAlarm;
+    case kKindHour: return h.DecodeArcHour;
+    case kKindOper: return h.DecodeArcOper;
+    case kKindInterv: return h.DecodeArcInterv;
+    case kKindServ: return h.DecodeArcServ;
     default: return h.DecodeArcDayMon;
   }
 }
@@ -51,41 +37,60 @@ bool DebugOn(shell::AppContext& ctx) {
 
 }  // namespace
 
-const KeyArcRange* KeyArcRangeOf(int block) {
-  for (const KeyArcRange& r : kRanges)
-    if (block >= r.first && block <= r.last) return &r;
-  return nullptr;
+std::optional<ArcArea> KeyArcAreaOf(int block) {
+  for (quint8 kind : kKeyKinds) {
+    const auto a = ArcAreaOf(kind);
+    if (a && block >= a->firstBlock && block < a->firstBlock + a->blockCount) return a;
+  }
+  return std::nullopt;
+}
+
+QString KeyArcName(quint8 kind) {
+  switch (kind) {
+    case kKindAlarm: return QStringLiteral(u"аварийный");
+    case kKindHour: return QStringLiteral(u"часовой");
+    case kKindOper: return QStringLiteral(u"оперативный");
+    case kKindInterv: return QStringLiteral(u"вмешательств");
+    case kKindDay: return QStringLiteral(u"суточный");
+    case kKindMonth: return QStringLiteral(u"месячный");
+    case kKindServ: return QStringLiteral(u"служебный");
+    default: return QString();
+  }
 }
 
 bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block) {
   KeyState& k = ctx.Part<KeyState>();
-  KeyHooks& hooks = ctx.Part<KeyHooks>();
+  ArcRdState& arc = ctx.Part<ArchiveState>().arc;
   auto& L = ctx.Part<devlink::ClassicLink>();
-  const KeyArcRange* r = KeyArcRangeOf(k.KeyBlockNo);
-  if (!r) return true;
-  if (k.KeyBlockNo == r->first) {
-    devlink::Call(hooks.ArcAreaStart);
-    L.ArcPresentCor[PresentKind(*r) - 1] = 1;
+  const auto area = KeyArcAreaOf(k.KeyBlockNo);
+  if (!area) return true;
+  if (k.KeyBlockNo == area->firstBlock) {
+    arc.ArcEnd = 0;
+    L.ArcPresentCor[area->kind - 1] = 1;
+    arc.ArcRecNo = 0;
   }
-  if (r->kind) L.ReqKind = r->kind;
-  if (hooks.ArcEnded && hooks.ArcEnded()) return true;
+  if (area->kind == kKindHour || area->kind == kKindDay || area->kind == kKindMonth || area->kind == kKindServ)
+    L.ReqKind = area->kind;
+  if (arc.ArcEnd) return true;
   L.RxPayload = block;
-  if (devlink::Accepts(DecoderOf(L.h, *r))) return true;
+  if (devlink::Accepts(DecoderOf(L.h, area->kind))) return true;
   k.lpt.LptAddr = quint16(k.lpt.LptAddr - 256);
   return false;
 }
 
 QString SkipArcBlock(shell::AppContext& ctx) {
-  const KeyArcRange* r = KeyArcRangeOf(ctx.Part<KeyState>().KeyBlockNo);
-  if (!r) return QString();
-  devlink::Call(ctx.Part<KeyHooks>().SkipArcRecs, r->recordsPerBlock, r->grid);
-  return QString::fromUtf8(r->name);
+  const auto area = KeyArcAreaOf(ctx.Part<KeyState>().KeyBlockNo);
+  if (!area) return QString();
+  ArcRdState& arc = ctx.Part<ArchiveState>().arc;
+  arc.ArcRecNo = quint16(arc.ArcRecNo + area->recordsPerBlock());
+  ctx.Part<params::CorrectRecord>().Grid(QString::fromLatin1(area->grid)).SetRowCount(arc.ArcRecNo + 3);
+  return KeyArcName(area->kind);
 }
 
 bool ReadKeyBlockStep(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
   LptLink& lpt = k.lpt;
-  if (DebugOn(ctx)) devlink::Call(ctx.Part<KeyHooks>().UncheckReadToEmpty);
+  if (DebugOn(ctx)) ctx.Part<ArchiveState>().rdWr.CheckBox1 = false;
   const QByteArray block = LptRdBlockRetry(lpt, lpt.LptChip, lpt.LptAddr);
   if (lpt.LptAck == 0) {
     ctx.ui().Message(LangText(ctx.shell.LangUI, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error"),
@@ -131,7 +136,7 @@ void ZagLptRun(shell::AppContext& ctx) {
 
 void ZagLptClose(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
-  if (k.lpt.LptAck == 1 && !k.KeyDataBad) devlink::Call(ctx.Part<KeyHooks>().StartWrBD, 3);
+  if (k.lpt.LptAck == 1 && !k.KeyDataBad) shell::Call(ctx.Part<Hooks>().StartWrBD, 3);
 }
 
 }  // namespace archives

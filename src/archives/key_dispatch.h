@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "memory_map.h"
 
 namespace shell {
 class AppContext;
@@ -9,15 +12,10 @@ class AppContext;
 // A key's 128 KB archive image, block by block, into the archive decoders of the link.
 namespace archives {
 
-struct KeyArcRange {
-  int first, last;
-  quint8 kind;        // read kind the decoder is run under (0: the decoder does not look)
-  int recordsPerBlock;
-  const char* name;   // name in messages
-  const char* grid;
-};
-// The range of block b; null outside 0..511.
-const KeyArcRange* KeyArcRangeOf(int block);
+// The archive area of key block b; none outside 0..511.
+std::optional<ArcArea> KeyArcAreaOf(int block);
+// The area's name in messages.
+QString KeyArcName(quint8 kind);
 
 // Hands the block to the decoder of block KeyBlockNo; false when the decoder refused it.
 bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block);

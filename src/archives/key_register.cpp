@@ -1,5 +1,6 @@
 #include "key_register.h"
 
+#include "archives_hooks.h"
 #include "drn_reader.h"
 #include "key_state.h"
 #include "shell/app_context.h"
@@ -25,6 +26,12 @@ void RegisterKeys(shell::AppContext& ctx) {
   sh.ResetKeyStates = [&ctx] { ResetKeyStates(ctx); };
   sh.SetLptOptions = [&k](quint16 delay, quint16 base, int device) { k.lpt.SetOptions(delay, base, device); };
   RegisterDrn(ctx);
+  Hooks& ah = ctx.Part<Hooks>();
+  ah.OpenDrnPort = [&ctx] { return OpenDrnPort(ctx); };
+  // Timer_StartDRN of the parameters window: the DRN-1-16 window opens after the port set-up.
+  ah.StartDrnTimer = [&ctx] {
+    ctx.Defer([&ctx] { ctx.ui().OpenWindow(QStringLiteral("TDRN_8_16"), 0); }, 50);
+  };
 }
 
 }  // namespace archives

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include "archives/archives_hooks.h"
 #include "archives/drn_files.h"
 #include "archives/drn_frames.h"
 #include "archives/drn_reader.h"
@@ -166,9 +167,8 @@ TEST_F(DrnTest, ZoneLoadTakesItsOffsetFromTheZoneStateFile) {
   archives::DRN_RdClick(ctx);
   ASSERT_TRUE(messages().isEmpty());
   int writes = 0, closes = 0;
-  auto& hooks = ctx.Part<archives::KeyHooks>();
-  hooks.StartWrBD = [&writes](int mode) { writes += mode == 3; };
-  hooks.CloseDrnWindow = [&closes] { ++closes; };
+  ctx.Part<archives::Hooks>().StartWrBD = [&writes](int mode) { writes += mode == 3; };
+  ctx.Part<archives::KeyHooks>().CloseDrnWindow = [&closes] { ++closes; };
   auto& rec = ctx.Part<params::CorrectRecord>();
 
   d.view.SpinEdit1 = 1;  // edited after the read: must not move the zone offset
