@@ -102,6 +102,10 @@ void I2cKey::Start() {
 void I2cKey::Stop() {
   if (!page_.isEmpty()) {
     const int pageBase = addr_ & ~63;
+    if (chip_ * 512 + pageBase / 64 == options.badPage && options.badPageWrites > 0) {
+      --options.badPageWrites;
+      page_[0] = char(page_[0] ^ 0x5A);
+    }
     int a = addr_;
     for (char b : page_) {
       chips[chip_][a] = b;

@@ -13,6 +13,8 @@ struct I2cKeyOptions {
   int noAckTransfers = 0;  // the first n transfers (START after a STOP .. STOP) get no ACK
   bool invertImage = false;  // bytes leave the key inverted
   int missingChip = -1;    // this chip (0-3) never answers
+  int badPage = -1;        // page (chip * 512 + address / 64) whose next writes store a wrong first byte
+  int badPageWrites = 0;
 };
 
 // The parallel-port memory key at line level: four 24C256 EEPROMs (32 KB each, device
