@@ -3,6 +3,7 @@
 
 #include "archives/key_register.h"
 #include "archives/paged_register.h"
+#include "archives/ui/key_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
-  uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
+  uiPort.SetOpener([&menuCorr, &ctx](const QString& name, int mode) {
+    if (!menuCorr.OpenByName(name, mode)) archives::OpenKeyWindow(ctx, name, &menuCorr);
+  });
 
   splash.reset();
   menuCorr.show();

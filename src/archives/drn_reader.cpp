@@ -27,6 +27,10 @@ void Changed(DrnState& d) {
 QString PortName(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Text(shell::SettingsRecord::ComboBox_RS_USB);
 }
+// The memory-key adapter switch of the settings window.
+bool AdapterOn(shell::AppContext& ctx) {
+  return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::CheckBox_ErUSB);
+}
 int ZoneCount(const DrnState& d) { return d.Drn8Zones ? 8 : 16; }
 
 void ClearDrnDone(DrnState& d) { d.DrnDone.fill(0); }
@@ -52,7 +56,7 @@ void ShowZoneStates(DrnState& d) {
 
 bool DeviceCommandAllowed(shell::AppContext& ctx) {
   DrnState& d = Drn(ctx);
-  if (!CheckDrnPort(ctx) || d.AdapterSwitch) return false;
+  if (!CheckDrnPort(ctx) || AdapterOn(ctx)) return false;
   if (!OpenDrnLink(ctx)) return false;
   return d.DrnOp == 0;
 }
@@ -236,7 +240,7 @@ void DrnStartUp(shell::AppContext& ctx) {
     d.view.Panel5 = false;
   }
   d.DrnWindowOpen = 1;
-  d.view.deviceItems = !d.AdapterSwitch && !Link(ctx).RawPortMode && !d.PortMissing;
+  d.view.deviceItems = !AdapterOn(ctx) && !Link(ctx).RawPortMode && !d.PortMissing;
   d.DrnOp = 0;
   Changed(d);
 }
@@ -250,7 +254,7 @@ void DrnClose(shell::AppContext& ctx) {
   d.Timer6.Stop();
   CloseDrnFiles(ctx);
   CloseDrnStat(ctx);
-  if (!d.AdapterSwitch) CloseDrnPort(ctx);
+  if (!AdapterOn(ctx)) CloseDrnPort(ctx);
 }
 
 bool CheckDrnPort(shell::AppContext& ctx) {

@@ -54,7 +54,6 @@ struct DrnState {
   quint8 DrnLoopStop = 0;
   quint8 DrnWindowOpen = 0;  // answers go to the key while the window is open
   quint8 PortMissing = 0;
-  bool AdapterSwitch = false;  // CheckBox_ErUSB of the settings: the memory-key adapter
   quint16 DrnInBlock = 0;
   int DrnFilesFirstZone = 0;  // zone (0-based) whose blocks begin the block files
   std::array<quint16, 16> ZoneCounts{};
