@@ -42,17 +42,6 @@ bool TrailerOk(const QByteArray& bytes) {
   return bytes.size() >= 2 && KeyCheckWord(bytes) == KeySum16(bytes.left(bytes.size() - 2));
 }
 
-void TakeCoefTables(shell::AppContext& ctx) {
-  const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
-  if (!prof.Flag(7) && !prof.IsJlr()) return;
-  const QByteArray coef = Recs3(ctx, 496, 499);
-  params::ParamState& ps = ctx.Part<params::ParamState>();
-  for (int i = 0; i < 28 && 4 * i + 4 <= coef.size(); ++i) {
-    if (prof.Flag(7)) ps.CoefTabK300[12 + i] = coef.mid(4 * i, 4);
-    else ps.CoefTabJLR[i] = coef.mid(4 * i, 4);
-  }
-}
-
 }  // namespace
 
 qint64 DrnZoneBase(shell::AppContext& ctx) {
@@ -80,7 +69,8 @@ bool ReadDrnZonePars(shell::AppContext& ctx) {
     params::DecodeParamReply(ctx, payload);
     ++ctx.Part<KeyState>().KeyBlockNo;
   }
-  TakeCoefTables(ctx);
+  const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
+  if (prof.Flag(7) || prof.IsJlr()) StoreCoefTables(ctx, Recs3(ctx, 496, 499));
   ctx.Part<params::CorrectRecord>().ShowParams();
   return true;
 }

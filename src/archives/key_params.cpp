@@ -65,6 +65,21 @@ void Decode(shell::AppContext& ctx, const QByteArray& payload) {
   params::DecodeParamReply(ctx, payload);
 }
 
+// Blocks 32256 and 32512 read, summed on from `sum` and checked; false when the key did
+// not answer or the check word differs.
+bool ReadParBlocks(shell::AppContext& ctx, quint16 sum, const char* lastErrorUa, QByteArray& b2, QByteArray& b3) {
+  StartKeyState(ctx);
+  b2 = ReadChip3(ctx, kKeyParBlock2);
+  sum = KeySum16(b2, sum);
+  LogBlock(ctx, b2);
+  if (!Answered(ctx, "Помилка обміну по LPT")) return false;
+  b3 = ReadChip3(ctx, kKeyParBlock3);
+  sum = KeySum16(b3.left(b3.size() - 2), sum);
+  if (b3.isEmpty() || KeyCheckWord(b3) != sum) return Bad(ctx);
+  LogBlock(ctx, b3);
+  return Answered(ctx, lastErrorUa);
+}
+
 void Begin(shell::AppContext& ctx) {
   ctx.Part<KeyState>().KeyDataBad = 0;
   ctx.Part<params::ParamState>().KeyReadMode = 1;
@@ -96,6 +111,15 @@ quint16 KeyCheckWord(const QByteArray& block) {
   return n < 2 ? 0 : quint16(quint8(block[n - 2]) | (quint8(block[n - 1]) << 8));
 }
 
+void StoreCoefTables(shell::AppContext& ctx, const QByteArray& coef) {
+  const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
+  params::ParamState& ps = ctx.Part<params::ParamState>();
+  for (int i = 0; i < 28 && 4 * i + 4 <= coef.size(); ++i) {
+    if (prof.Flag(7)) ps.CoefTabK300[12 + i] = coef.mid(4 * i, 4);
+    else if (prof.IsJlr()) ps.CoefTabJLR[i] = coef.mid(4 * i, 4);
+  }
+}
+
 bool RdKeyPar(shell::AppContext& ctx) {
   Begin(ctx);
   const QByteArray b1 = ReadChip3(ctx, kKeyIdentBlock);
@@ -103,17 +127,8 @@ bool RdKeyPar(shell::AppContext& ctx) {
   const QString ident = shell::FromCp1251(b1.left(32));
   if (!CheckVersString(ctx, VersFromIdent(ident))) return false;
   ctx.Part<params::CorrectRecord>().SetText(params::StaticText2, ident);
-  quint16 sum = KeySum16(b1.mid(64));
-  StartKeyState(ctx);
-  const QByteArray b2 = ReadChip3(ctx, kKeyParBlock2);
-  sum = KeySum16(b2, sum);
-  LogBlock(ctx, b2);
-  if (!Answered(ctx, "Помилка обміну по LPT")) return false;
-  const QByteArray b3 = ReadChip3(ctx, kKeyParBlock3);
-  sum = KeySum16(b3.left(b3.size() - 2), sum);
-  if (b3.isEmpty() || KeyCheckWord(b3) != sum) return Bad(ctx);
-  LogBlock(ctx, b3);
-  if (!Answered(ctx, "Помилка обміну по LPT")) return false;
+  QByteArray b2, b3;
+  if (!ReadParBlocks(ctx, KeySum16(b1.mid(64)), "Помилка обміну по LPT", b2, b3)) return false;
 
   const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
   QByteArray coef;
@@ -124,11 +139,7 @@ bool RdKeyPar(shell::AppContext& ctx) {
   Decode(ctx, b1.mid(64) + b2.left(64));
   Decode(ctx, b2.mid(64) + b3.left(64));
   Decode(ctx, b3.mid(64) + QByteArray(64, '\0'));
-  params::ParamState& ps = ctx.Part<params::ParamState>();
-  for (int i = 0; i < 28 && !coef.isEmpty(); ++i) {
-    if (prof.Flag(7)) ps.CoefTabK300[12 + i] = coef.mid(4 * i, 4);
-    if (prof.IsJlr()) ps.CoefTabJLR[i] = coef.mid(4 * i, 4);
-  }
+  StoreCoefTables(ctx, coef);
   ctx.Part<params::CorrectRecord>().ShowParams();
   EndKeyState(ctx);
   return true;
@@ -138,16 +149,8 @@ bool RdKeyParOld(shell::AppContext& ctx) {
   Begin(ctx);
   const QByteArray b1 = ReadChip3(ctx, kKeyIdentBlock);
   ctx.Part<params::CorrectRecord>().SetText(params::StaticText2, shell::FromCp1251(b1.mid(b1.size() - 64, 32)));
-  StartKeyState(ctx);
-  const QByteArray b2 = ReadChip3(ctx, kKeyParBlock2);
-  quint16 sum = KeySum16(b2);
-  LogBlock(ctx, b2);
-  if (!Answered(ctx, "Помилка обміну по LPT")) return false;
-  const QByteArray b3 = ReadChip3(ctx, kKeyParBlock3);
-  sum = KeySum16(b3.left(b3.size() - 2), sum);
-  if (b3.isEmpty() || KeyCheckWord(b3) != sum) return Bad(ctx);
-  LogBlock(ctx, b3);
-  if (!Answered(ctx, "Помилка обміну LPT")) return false;
+  QByteArray b2, b3;
+  if (!ReadParBlocks(ctx, 0, "Помилка обміну LPT", b2, b3)) return false;
   Decode(ctx, b2);
   Decode(ctx, b3);
   ctx.Part<params::CorrectRecord>().ShowParams();

@@ -24,6 +24,10 @@ quint16 KeySum16(const QByteArray& bytes, quint16 start = 0);
 // The check word: the last two bytes, low byte first.
 quint16 KeyCheckWord(const QByteArray& block);
 
+// The coefficient table's 28 fields into CoefTabK300 13..40 (model 1.02) or CoefTabJLR
+// 1..28 (JLR models).
+void StoreCoefTables(shell::AppContext& ctx, const QByteArray& coef);
+
 // Current layout; true when the parameters were taken and shown. The coefficient table of
 // the models that have one is checked before any parameter is decoded.
 bool RdKeyPar(shell::AppContext& ctx);
