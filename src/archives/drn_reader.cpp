@@ -466,9 +466,9 @@ int DrnReadStep(shell::AppContext& ctx) {
       ShowZoneStates(d);
       d.view.Panel6 = true;
       SetZoneGaugeMax(ctx);
-      d.DrnLastZone = quint8(d.view.SpinEdit2 - 1);
+      d.DrnLastZone = quint8(qBound(0, d.view.SpinEdit2 - 1, ZoneCount(d) - 1));
       d.DrnBlockCount = quint16(qBound(1, d.view.LabeledEdit3.toInt(), kDrnBlocksPerZone));
-      d.DrnZone = quint8(d.view.SpinEdit1 - 1);
+      d.DrnZone = quint8(qBound(0, d.view.SpinEdit1 - 1, int(d.DrnLastZone)));
       d.DrnFilesFirstZone = d.DrnZone;
       d.DrnBlock = quint16(qBound(0, d.view.LabeledEdit5.toInt(), kDrnBlocksPerZone - 1));
       const quint8 s = d.DrnZoneState[d.DrnZone];
