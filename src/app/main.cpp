@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/exch_register.h"
 #include "archives/correct_binding.h"
 #include "archives/key_register.h"
 #include "archives/page_file_hooks.h"
@@ -35,6 +36,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::BindPageFileHooks(ctx);
   archives::BindCorrectWindow(ctx);
   archives::RegisterKeys(ctx);
+  archives::RegisterExchange(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);

@@ -22,6 +22,7 @@ struct ExchState {
   quint8 CorPrbLoad = 0;  // a page file opened by the parameters window's own command is loading
   quint8 ArcGapFlag = 0;  // a decoded record did not continue its grid
   quint8 ReadWinClosed = 0;
+  qint32 PageStepNo = 0;  // state of the programmable-parameter read
 };
 
 }  // namespace archives

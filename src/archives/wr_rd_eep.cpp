@@ -122,6 +122,7 @@ void WrRdEEpRun::Start() {
   shell::Call(ctx_.Part<ExchHooks>().ApplyAccessLevel, 0);
   auto& st = ctx_.Part<ExchState>();
   st.WrRdSeconds = 0;
+  st.PageStepNo = 0;
   ctx_.Part<PageFileState>().FileStep = 0;
   ctx_.Part<PageFileState>().FileStepDone = 0;
   ctx_.Part<devlink::NewLink>().CurPageNo = 0;

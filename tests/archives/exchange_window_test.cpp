@@ -12,6 +12,7 @@
 #include "archives/page_file.h"
 #include "params/correct_record.h"
 #include "archives/pass_levels.h"
+#include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/rs_newc_record.h"
 #include "archives/ui/rs_newc_window.h"
@@ -24,7 +25,10 @@
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
+#include "support/screenshot.h"
 #include "support/temp_home.h"
+#include "archives/exch_register.h"
+#include "params/correct_hooks.h"
 
 namespace {
 
@@ -43,7 +47,10 @@ class ExchangeWindow : public ::testing::Test {
     dev.SetIdent(id);
     ASSERT_TRUE(sim::WritePageFileImage(dev, home.Path(QStringLiteral("EEx_NewC\\pb_Nt%1.prb").arg(serN, 6, 10, QChar(u'0')))));
   }
-  void SetUp() override { RegisterPagedLine(home.ctx()); }
+  void SetUp() override {
+    RegisterPagedLine(home.ctx());
+    BindPageFileHooks(home.ctx());
+  }
   RsNewCRecord& rec() { return home.ctx().Part<RsNewCRecord>(); }
 
   testsupport::TempHome home;
@@ -148,7 +155,6 @@ TEST_F(ExchangeWindow, RefreshAfterReadSelectsTheDeviceJustReadEvenWhenTheOrderC
   rec().SetItemIndex(R::lbCorrDRN, 1);
   LoadSelDevice(home.ctx());
   AddPageFile(1000);  // sorts between the two
-  home.ctx().Part<params::ModelProfile>().NewCorFlag = 1;  // as the read's identification leaves it
   RefreshAfterRead(home.ctx());
   ASSERT_EQ(rec().Items(R::lbCorrDRN).size(), 3);
   EXPECT_EQ(rec().ItemIndex(R::lbCorrDRN), 2);
@@ -282,12 +288,21 @@ TEST_F(ExchangeWindow, WindowShowsTheListAndClosesKeepingTheSelection) {
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
   QApplication::processEvents();
-  w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/exchange_window.png"));
+  EXPECT_TRUE(SaveScreenshot(*w, QStringLiteral("exchange_window")));
   list->setCurrentRow(0);
   w->close();
   EXPECT_EQ(rec().SelDeviceIdx, 0);
   EXPECT_EQ(rec().RS_NewCReady, 0);
   delete w;
+}
+
+TEST_F(ExchangeWindow, TheParametersWindowCommandOpensTheExchangeWindow) {
+  auto& show = home.ctx().Part<params::CorrectHooks>().ShowRS_NewC;
+  EXPECT_FALSE(show) << "the menu item stays disabled until the window is there";
+  RegisterExchange(home.ctx());
+  ASSERT_TRUE(show);
+  show();
+  EXPECT_EQ(home.ui().opened, QStringList{QStringLiteral("TfRS_NewC:0")});
 }
 
 }  // namespace

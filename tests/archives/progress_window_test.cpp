@@ -4,12 +4,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "archives/exch_register.h"
+#include "link/handlers.h"
+#include "link/new_link_hooks.h"
+#include "link/new_receive.h"
+
 #include "archives/device_lists.h"
 #include "archives/exch_hooks.h"
 #include "archives/exch_state.h"
 #include "archives/exch_window.h"
 #include "archives/page_file.h"
 #include "archives/paged_state.h"
+#include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/rs_newc_record.h"
 #include "archives/ui/rs_newc_window.h"
@@ -24,6 +30,7 @@
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
+#include "support/screenshot.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -55,6 +62,7 @@ class ProgressWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterPagedLine(ctx());
+    BindPageFileHooks(ctx());
     sim::IdentSpec id;
     for (quint32 n : {815u, 4711u}) {
       sim::PagedCorrector dev;
@@ -85,7 +93,7 @@ TEST_F(ProgressWindow, SelectiveReadRefreshesAndReselectsTheList) {
     ctx().Part<devlink::NewLink>().CurPageNo = 12;
     ctx().Part<PageFileState>().FileStepDone = 1;
   };
-  RegisterExchangeWindows(ctx(), nullptr);
+  h.ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
   RdSelCorrClick(ctx());
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'|').toStdString();
@@ -107,14 +115,14 @@ TEST_F(ProgressWindow, StopKeysEndTheLoopAndTheBarShowsTheProgress) {
   auto& h = ctx().Part<ExchHooks>();
   int steps = 0;
   TfWrRdEEp* window = nullptr;
-  QString screenshot = QCoreApplication::applicationDirPath() + QStringLiteral("/progress_window.png");
+  bool saved = false;
   h.StepRdEExPages = [&] {
     ++steps;
     ctx().Part<devlink::NewLink>().CurPageNo = quint16(steps);
     shell::DelayMs(1);
     if (steps == 40 && window) {
       window->Run().BarTick();
-      window->grab().save(screenshot);
+      saved = SaveScreenshot(*window, QStringLiteral("progress_window"));
       QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
       QApplication::sendEvent(window, &other);
       EXPECT_EQ(ctx().Part<PageFileState>().FileStepDone, 0);
@@ -126,7 +134,7 @@ TEST_F(ProgressWindow, StopKeysEndTheLoopAndTheBarShowsTheProgress) {
   ShowWrRdEEp(ctx(), 3, nullptr);
   EXPECT_EQ(steps, 40);
   EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 1);
-  EXPECT_TRUE(QFile::exists(screenshot));
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(ProgressWindow, WatchdogStopsAfterTheReplyTimeOut) {
@@ -164,6 +172,58 @@ TEST_F(ProgressWindow, ClosingWithoutADeviceLeavesTheFlags) {
   EXPECT_EQ(st.CorPrbLoad, 0);
   EXPECT_EQ(st.ArcGapFlag, 0);
   EXPECT_EQ(st.ReadWinClosed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The programmable-parameter read through the progress window against the simulator: the
+// five pages land in the device's page file, the parameters are shown from it, and the
+// list is refreshed with the device selected.
+TEST_F(ProgressWindow, ParameterReadFromTheSimulator) {
+  RegisterExchange(ctx());
+  auto& h = ctx().Part<devlink::Handlers>();
+  h.NewCorActive = [] { return true; };
+  h.NewProtocolReceive = [this](const QByteArray& c) { devlink::NewProtocolReceive(ctx(), c); };
+  ctx().Part<devlink::NewLinkHooks>().ReplyDispatch = [this] {
+    auto& nl = ctx().Part<devlink::NewLink>();
+    if (!devlink::CheckAnswerBlock(nl)) return false;
+    nl.ReplyOkNewP = 1;
+    ctx().Part<devlink::NewSender>().StopToutC();
+    return true;
+  };
+  sim::IdentSpec id;
+  id.serN = 2024;
+  link.dev.SetIdent(id);
+  sim::PutEic(link.dev, QByteArray("EIC-TEST"));
+  ctx().Part<ExchHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
+  RdPParClick(ctx());
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'|').toStdString();
+  EXPECT_EQ(link.dev.pageRequests, (QList<int>{0, 1, 2, 3, 4}));
+  const QByteArray stored = home.Read(QStringLiteral("EEx_NewC\\pb_Nt002024.prb"));
+  const QByteArray image = sim::PageFileImage(link.dev);
+  ASSERT_EQ(stored.size(), image.size());
+  EXPECT_EQ(stored.left(5 * 528), image.left(5 * 528));
+  EXPECT_EQ(ctx().Part<ExchState>().ParsReadNewC, 1);
+  auto& rec = ctx().Part<R>();
+  ASSERT_EQ(rec.Items(R::lbCorrDRN).size(), 3);
+  EXPECT_EQ(rec.ItemIndex(R::lbCorrDRN), 1);
+  EXPECT_TRUE(ListSerialNo(rec.ItemText(R::lbCorrDRN)).endsWith(QStringLiteral("002024")));
+  EXPECT_EQ(ctx().Part<params::CorrectRecord>().Text(params::StaticText1), QStringLiteral("002024"));
+}
+
+TEST_F(ProgressWindow, ParameterReadWithoutAnswerEndsWithTheExchangeError) {
+  RegisterExchange(ctx());
+  link.dev.faults.noReply = 100;
+  ctx().Part<devlink::NewSender>().tRSV_ToutC.SetManual(false);
+  ctx().Part<shell::SettingsRecord>().SetText("pRSV_Tout", QStringLiteral("20"));
+  ctx().Part<ExchHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
+  RdPParClick(ctx());
+  ASSERT_FALSE(home.ui().messages.isEmpty());
+  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("ОШИБКА ОБМЕНА"));
+  EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 1);
+  EXPECT_FALSE(home.Exists(QStringLiteral("EEx_NewC\\pb_Nt000001.prb")));
 }
 
 }  // namespace

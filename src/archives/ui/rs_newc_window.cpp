@@ -1,7 +1,6 @@
 #include "rs_newc_window.h"
 
 #include <QCheckBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -21,15 +20,12 @@
 #include "archives/exch_hooks.h"
 #include "archives/exch_state.h"
 #include "archives/exch_window.h"
-#include "archives/page_hooks.h"
-#include "archives/wr_rd_eep.h"
 #include "archives/pass_levels.h"
 #include "archives/rs_newc_record.h"
 #include "record_binding.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/ui/form_opener.h"
-#include "wr_rd_eep_window.h"
 
 namespace archives {
 namespace {
@@ -322,15 +318,6 @@ void TfRS_NewC::done(int result) {
 void ShowRS_NewC(shell::AppContext& ctx, QWidget* owner) {
   QPointer<TfRS_NewC> w;
   shell::OpenModal(w, owner, ctx);
-}
-
-void RegisterExchangeWindows(shell::AppContext& ctx, QWidget* owner) {
-  auto& h = ctx.Part<ExchHooks>();
-  h.ShowWrRdEEp = [&ctx, owner](int mode) {
-    QWidget* modal = QApplication::activeModalWidget();
-    ShowWrRdEEp(ctx, mode, modal ? modal : owner);
-  };
-  ctx.Part<PageHooks>().ShowModeCaption = [&ctx](int mode) { ShowModeCaption(ctx, mode); };
 }
 
 }  // namespace archives

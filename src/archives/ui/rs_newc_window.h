@@ -45,7 +45,5 @@ class TfRS_NewC : public QDialog {
 
 // Opens the exchange window modally; returns when it has closed.
 void ShowRS_NewC(shell::AppContext& ctx, QWidget* owner);
-// Fills the slots of the exchange through which the core opens the progress window.
-void RegisterExchangeWindows(shell::AppContext& ctx, QWidget* owner);
 
 }  // namespace archives
