@@ -1,11 +1,15 @@
 #include "params_register.h"
 
+#include "access_levels.h"
 #include "correct_record.h"
 #include "dictionary.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "modbus_hooks.h"
 #include "model_profile.h"
+#include "param_write.h"
 #include "param_table.h"
+#include "params_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -26,6 +30,12 @@ void BindLink(shell::AppContext& ctx) {
   h.StepProgressBar1 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar1); };
   h.StepProgressBar2 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar2); };
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
+  h.DecodeOneParReply = [&ctx] { DecodeOneParReply(ctx); };
+  h.SpParCloseFlag = [&ctx] { return ctx.Part<WriteState>().OneParCloseFlag != 0; };
+  h.SetSpParCloseFlag = [&ctx](bool on) { ctx.Part<WriteState>().OneParCloseFlag = on ? 1 : 0; };
+  ctx.Part<ModbusHooks>().ShowOneParam = [&ctx](int id, const QString& text, quint8 byteValue, int code) {
+    ShowOneParam(ctx, id, text, {}, byteValue, code, text.left(10), text.mid(10).trimmed());
+  };
   h.ShowAlarmLabels = [&ctx] {
     for (Ctl c : {Label_MaskHex, Edit_IzmAlarm, Label_IzmAlarm}) ctx.Part<CorrectRecord>().SetVisible(c, true);
   };
@@ -40,6 +50,11 @@ void RegisterParams(shell::AppContext& ctx) {
   sh.CorNumKnown = [&ctx] { return CorNumKnown(ctx); };
   sh.CorNumText = [&ctx] { return ctx.Part<CorrectRecord>().Text(StaticText1); };
   sh.ClearParamTable = [&ctx] { ClearParamTable(ctx); };
+  sh.ApplyAccessLevel = [&ctx](int level) { ApplyAccessLevel(ctx, level); };
+  sh.ClearPasswordFlags = [&ctx] {
+    ClearPassFlags(ctx);
+    shell::Call(ctx.Part<Hooks>().ClearPassLevels);
+  };
   auto visible = sh.SetControlVisible;
   sh.SetControlVisible = [&ctx, visible](const QString& window, const QString& control, bool on) {
     CorrectRecord& rec = ctx.Part<CorrectRecord>();
