@@ -9,6 +9,7 @@
 #include "model_profile.h"
 #include "modbus_hooks.h"
 #include "param_state.h"
+#include "params_hooks.h"
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -275,6 +276,13 @@ void DecodeOneParReply(shell::AppContext& ctx) {
   }
   ShowOneParam(ctx, id, text, raw, first, first, date, time);
   rec.ShowParams();
+  // The value is in: a later read reply is no longer this exchange's.
+  L.OneParBusy = 0;
+}
+
+void CloseWrRdSpP(shell::AppContext& ctx) {
+  ctx.Part<devlink::ClassicLink>().OneParBusy = 0;
+  shell::Call(ctx.Part<Hooks>().CloseSpParWindow);
 }
 
 void ShowOneParam(shell::AppContext& ctx, int id, const QString& text, const QByteArray& raw, quint8 byteValue,

@@ -35,6 +35,8 @@ bool WrParValue(shell::AppContext& ctx, const WriteValue& value, int id, const Q
 void RdOneParOld(shell::AppContext& ctx, int id, const QString& valueText);
 // The reply of a one-parameter read (the link's RxPayload) into the table and the record.
 void DecodeOneParReply(shell::AppContext& ctx);
+// The exchange is over: OneParBusy 0 and the single-parameter window closes.
+void CloseWrRdSpP(shell::AppContext& ctx);
 // One freshly read value into its TCorrect control and ParamTable slot.
 void ShowOneParam(shell::AppContext& ctx, int id, const QString& text, const QByteArray& raw, quint8 byteValue,
                   int code, const QString& dateText, const QString& timeText);
