@@ -11,6 +11,7 @@
 #include "param_state.h"
 #include "params_hooks.h"
 #include "range_check.h"
+#include "saved_set_program.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/byte_conv.h"
@@ -282,6 +283,7 @@ void DecodeOneParReply(shell::AppContext& ctx) {
 
 void CloseWrRdSpP(shell::AppContext& ctx) {
   ctx.Part<devlink::ClassicLink>().OneParBusy = 0;
+  SavedSetStepFailed(ctx);
   shell::Call(ctx.Part<Hooks>().CloseSpParWindow);
 }
 

@@ -1,6 +1,7 @@
 #include "params_register.h"
 
 #include "access_levels.h"
+#include "address_dialog.h"
 #include "correct_record.h"
 #include "dictionary.h"
 #include "link/classic_link.h"
@@ -10,6 +11,7 @@
 #include "param_write.h"
 #include "param_table.h"
 #include "params_hooks.h"
+#include "saved_set_program.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -32,6 +34,8 @@ void BindLink(shell::AppContext& ctx) {
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
   h.DecodeOneParReply = [&ctx] { DecodeOneParReply(ctx); };
   h.CloseWrRdSpP = [&ctx] { CloseWrRdSpP(ctx); };
+  h.SavedSetWrite = [&ctx] { return ctx.Part<SavedSetRun>().PrParActive != 0; };
+  h.SavedSetWriteAck = [&ctx] { SavedSetWriteAck(ctx); };
   h.SpParCloseFlag = [&ctx] { return ctx.Part<WriteState>().OneParCloseFlag != 0; };
   h.SetSpParCloseFlag = [&ctx](bool on) { ctx.Part<WriteState>().OneParCloseFlag = on ? 1 : 0; };
   ctx.Part<ModbusHooks>().ShowOneParam = [&ctx](int id, const QString& text, quint8 byteValue, int code) {
@@ -51,6 +55,10 @@ void RegisterParams(shell::AppContext& ctx) {
   sh.CorNumKnown = [&ctx] { return CorNumKnown(ctx); };
   sh.CorNumText = [&ctx] { return ctx.Part<CorrectRecord>().Text(StaticText1); };
   sh.ClearParamTable = [&ctx] { ClearParamTable(ctx); };
+  sh.ResetAddressDialog = [&ctx] {
+    ctx.Part<AddressState>().LastAdrText.clear();
+    ctx.Part<devlink::ClassicLink>().AdrCor = 1;
+  };
   sh.ApplyAccessLevel = [&ctx](int level) { ApplyAccessLevel(ctx, level); };
   sh.ClearPasswordFlags = [&ctx] {
     ClearPassFlags(ctx);
