@@ -157,7 +157,9 @@ quint8 ClassicCorrector::WriteVariable(quint8 var, const QByteArray& data) {
     accessLevel = kRoleLevels[d->id - 48];
     return 0;
   }
-  if (params::AccessLocked(d->id, accessLevel)) return kNoAccess;
+  // Rows the program never opens (fixed by the device's own set-up) take the configurator.
+  const bool neverOpen = params::AccessLocked(d->id, 4);
+  if (neverOpen ? accessLevel < 3 : params::AccessLocked(d->id, accessLevel)) return kNoAccess;
   QByteArray value = data.mid(2, 4);
   if (d->id >= 55 && d->id <= 61) passwords.insert(d->id - 7, shell::Str4ToDWord(data, 2));
   if (d->type == params::kTypeText) {
