@@ -10,6 +10,7 @@
 #include "param_table.h"
 #include "param_write.h"
 #include "range_check.h"
+#include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/settings_record.h"
@@ -73,11 +74,6 @@ const EditRow* RowOf(Ctl control) {
   return nullptr;
 }
 
-QString Pick(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int lang = ctx.shell.LangUI;
-  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
-}
-
 bool RsProhibited(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::CheckBox_EraseCOM);
 }
@@ -131,7 +127,7 @@ void ParamKeyDown(shell::AppContext& ctx, int key, const QString& text, const QS
   if (RsProhibited(ctx)) return;
   if (CycleParamTab(ctx, key) || key != kKeyEnter) return;
   if (!CorNumKnown(ctx)) {
-    ctx.ui().Message(Pick(ctx, "Прочитати \"ПАРАМЕТРИ КОРРЕКТОРА\"", "Прочитайте \"ПАРАМЕТРЫ КОРРЕКТОРА\"",
+    ctx.ui().Message(LangText(ctx, "Прочитати \"ПАРАМЕТРИ КОРРЕКТОРА\"", "Прочитайте \"ПАРАМЕТРЫ КОРРЕКТОРА\"",
                           "Read \"COLLECTION PARAMETERS\""),
                      shell::UiPort::Icon::Error);
     return;
@@ -139,7 +135,7 @@ void ParamKeyDown(shell::AppContext& ctx, int key, const QString& text, const QS
   QString t = text;
   if (id == 68) t = shell::FloatToTextTrim(9, 4, shell::TextToRealSafe(ctx, t) * 1000.0);
   if (CheckParamRange(ctx, t, id) != RangeResult::Accepted) {
-    ctx.ui().Message(Pick(ctx, "Помилка набору", "Ошибка набора - ", "Dial error -") + caption + ' ' + '"' + t + '"',
+    ctx.ui().Message(LangText(ctx, "Помилка набору", "Ошибка набора - ", "Dial error -") + caption + ' ' + '"' + t + '"',
                      shell::UiPort::Icon::Error);
     return;
   }
@@ -149,7 +145,7 @@ void ParamKeyDown(shell::AppContext& ctx, int key, const QString& text, const QS
     else RdOneParOld(ctx, id, t);
     return;
   }
-  if (!ctx.ui().Confirm(caption + " \"" + t + Pick(ctx, "\" Записати?", "\" Записать?", "\" Write it down?"))) return;
+  if (!ctx.ui().Confirm(caption + " \"" + t + LangText(ctx, "\" Записати?", "\" Записать?", "\" Write it down?"))) return;
   if (newer) {
     WriteOneParameter(ctx, id, t);
     return;

@@ -12,6 +12,7 @@
 #include "params_hooks.h"
 #include "range_check.h"
 #include "saved_set_program.h"
+#include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/byte_conv.h"
@@ -27,11 +28,6 @@ namespace params {
 namespace {
 
 constexpr int kTextLen = 32;
-
-QString Pick(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int lang = ctx.shell.LangUI;
-  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
-}
 
 bool IsTextId(int id) { return id >= 44 && id <= 47; }
 bool IsPressLimitId(int id) { return id == 24 || id == 30 || id == 31 || id == 34 || id == 39; }
@@ -88,7 +84,7 @@ QByteArray ValueField(shell::AppContext& ctx, const WriteValue& value, int id, b
       if (!IsDateText10(ctx, value.date)) return fail(QStringLiteral("Ошибка нобора даты !!! ") + value.date);
       const QByteArray field = shell::DateTimeTextToMinBytes(ctx.shell, value.date, value.time);
       if (!ctx.shell.DateValid)
-        return fail(Pick(ctx, "ПОМИЛКА ФОРМАТУ ДАТИ:", "ОШИБКА ФОРМАТА ДАТЫ : ", "DATE FORMAT ERROR : "));
+        return fail(LangText(ctx, "ПОМИЛКА ФОРМАТУ ДАТИ:", "ОШИБКА ФОРМАТА ДАТЫ : ", "DATE FORMAT ERROR : "));
       return field;
     }
     case kTypeSwitch:

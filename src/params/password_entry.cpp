@@ -7,17 +7,11 @@
 #include "param_write.h"
 #include "params_hooks.h"
 #include "polling/poll_flags.h"
+#include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
 namespace params {
-
-namespace {
-QString Pick(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int lang = ctx.shell.LangUI;
-  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
-}
-}  // namespace
 
 PassWindowView PassWindowState(shell::AppContext& ctx) {
   const auto& flags = ctx.Part<PassState>().PassFlags;
@@ -34,7 +28,7 @@ bool PassEnterKey(shell::AppContext& ctx, int role, const QString& password, con
   if (key != kKeyEnter || role < 0 || role >= kRoles) return false;
   auto& L = ctx.Part<devlink::ClassicLink>();
   if (L.poll.StepTimerOn) {
-    ctx.ui().Message(Pick(ctx, "Увага!!! Порт зайнятий", "Внимание!!!  Порт занят", "Attention!!! Port busy"),
+    ctx.ui().Message(LangText(ctx, "Увага!!! Порт зайнятий", "Внимание!!!  Порт занят", "Attention!!! Port busy"),
                      shell::UiPort::Icon::Error);
     return false;
   }
@@ -43,7 +37,7 @@ bool PassEnterKey(shell::AppContext& ctx, int role, const QString& password, con
   L.poll.PollStopped = false;
   if (!L.CheckBox_ModemYes) shell::Call(L.h.CallInitPort);
   if (!CorNumKnown(ctx)) {
-    ctx.ui().Message(Pick(ctx, "Прочитати \"ПАРАМЕТРИ КОРРЕКТОРА\"", "Прочитайте \"ПАРАМЕТРЫ КОРРЕКТОРА\"",
+    ctx.ui().Message(LangText(ctx, "Прочитати \"ПАРАМЕТРИ КОРРЕКТОРА\"", "Прочитайте \"ПАРАМЕТРЫ КОРРЕКТОРА\"",
                           "Read \"COLLECTION PARAMETERS\""),
                      shell::UiPort::Icon::Error);
     return false;
@@ -64,7 +58,7 @@ bool PassChangeKey(shell::AppContext& ctx, const std::array<QString, kRoles>& ne
     if (flags[r]) role = r;
   if (role < 0) return false;
   if (confirmation != newPasswords[role]) {
-    ctx.ui().Message(Pick(ctx, "Помилка вводу!!!", "Ошибка ввода!!!", "Input error!!!"), shell::UiPort::Icon::Error);
+    ctx.ui().Message(LangText(ctx, "Помилка вводу!!!", "Ошибка ввода!!!", "Input error!!!"), shell::UiPort::Icon::Error);
     return false;
   }
   WrParValue(ctx, {newPasswords[role], {}, {}}, kFirstChangeId + role, captions[role]);

@@ -10,6 +10,7 @@
 #include "param_table.h"
 #include "param_write.h"
 #include "params_hooks.h"
+#include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -51,11 +52,6 @@ constexpr Step kSteps[kSavedSetSteps] = {
     {34, LabeledEdit26, kOwn, kControl, kNot5or10},    {11, LabeledEdit7, kOwn, kMeter, kNot9or10},
     {62, LabeledEdit16, kOwn, kVstd, kOnly4_5_6_9_10}, {16, MaskEdit1, kOwn, kClock, kAlways},
 };
-
-QString Pick(shell::AppContext& ctx, const char* ua, const char* ru, const char* en) {
-  const int lang = ctx.shell.LangUI;
-  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
-}
 
 QString Caption(shell::AppContext& ctx, const Step& s) {
   if (s.source == kClock) return QString::fromUtf8("Дата время");
@@ -144,7 +140,7 @@ bool SendConfiguratorPassword(shell::AppContext& ctx, const QString& password, c
 bool StartSavedSetWrite(shell::AppContext& ctx) {
   const QStringList bad = CheckSavedSet(ctx);
   if (!bad.isEmpty()) {
-    ctx.ui().Message(Pick(ctx, "Набір не записано: невірні значення - ", "Набор не записан: неверные значения - ",
+    ctx.ui().Message(LangText(ctx, "Набір не записано: невірні значення - ", "Набор не записан: неверные значения - ",
                           "The set was not written: bad values - ") +
                          bad.join(QStringLiteral("; ")),
                      shell::UiPort::Icon::Error);
@@ -204,9 +200,9 @@ void SavedSetStepFailed(shell::AppContext& ctx) {
   const int step = run.PrParStep;
   const QString what = QString::number(step) + " (" + Caption(ctx, kSteps[step]) + ")";
   run.PrParActive = 0;
-  ctx.ui().Message(Pick(ctx, "Запис зупинено на кроці ", "Запись остановлена на шаге ", "Writing stopped at step ") +
+  ctx.ui().Message(LangText(ctx, "Запис зупинено на кроці ", "Запись остановлена на шаге ", "Writing stopped at step ") +
                        what +
-                       Pick(ctx, ": набір записано в коректор лише частково!", ": набор записан в корректор только частично!!!",
+                       LangText(ctx, ": набір записано в коректор лише частково!", ": набор записан в корректор только частично!!!",
                             ": the set was written to the corrector only in part!"),
                    shell::UiPort::Icon::Error);
   End(ctx);

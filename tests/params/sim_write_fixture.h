@@ -13,24 +13,33 @@
 
 namespace paramtest {
 
+// The parameter subsystem registered and the simulated corrector on the in-process link
+// (manual link timers, no waits); `beforeReply` runs before each reply chunk.
+inline bool WireClassicSim(shell::AppContext& ctx, sim::ClassicCorrector& dev,
+                           std::function<void()>* beforeReply = nullptr) {
+  params::RegisterParams(ctx);
+  auto standard = std::make_unique<platform::InProcessSerial>();
+  auto extended = std::make_unique<platform::InProcessSerial>();
+  for (auto* p : {standard.get(), extended.get()}) p->SetPeer([&dev](const QByteArray& b) { dev.Feed(b); });
+  dev.output = [&ctx, beforeReply](const QByteArray& b) {
+    if (beforeReply && *beforeReply) (*beforeReply)();
+    static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
+  };
+  ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  L.Timer1.SetManual(true);
+  L.Timer3.SetManual(true);
+  L.chInitPort = false;
+  L.WaitWrMs = 0;
+  return devlink::OpenPortCor(ctx, true);
+}
+
 // The simulated classic corrector on the in-process link, its parameters read into the
 // record, so that parameters can be written and read back.
 class SimWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    params::RegisterParams(ctx);
-    auto standard = std::make_unique<platform::InProcessSerial>();
-    auto extended = std::make_unique<platform::InProcessSerial>();
-    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) { dev.Feed(b); });
-    dev.output = [this](const QByteArray& b) {
-      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
-    };
-    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
-    L.Timer1.SetManual(true);
-    L.Timer3.SetManual(true);
-    L.chInitPort = false;
-    L.WaitWrMs = 0;
-    ASSERT_TRUE(devlink::OpenPortCor(ctx, true));
+    ASSERT_TRUE(WireClassicSim(ctx, dev));
     Field(2, Bytes({0x00, 1, 1, 2}));  // kgf/cm2, pulse weight code 1
     Field(51, Single(0.6804f));        // density
     Field(97, DWord(1000));            // meter count
