@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/correct_binding.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
+#include "archives/ui/archive_windows.h"
 #include "link/link_register.h"
+#include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
+#include "params/ui/correct_window.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -28,8 +32,10 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterArchives(ctx);
   archives::RegisterPagedLine(ctx);
   archives::BindPageFileHooks(ctx);
+  archives::BindCorrectWindow(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
+  params::RegisterCorrectWindow(ctx);
 }
 
 }  // namespace
@@ -57,6 +63,8 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
+  devlink::LinkWindows linkWindows(ctx, menuCorr);
+  archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

@@ -2,6 +2,8 @@
 
 #include "access_levels.h"
 #include "address_dialog.h"
+#include "correct_captions.h"
+#include "correct_menu_state.h"
 #include "correct_record.h"
 #include "dictionary.h"
 #include "link/classic_link.h"
@@ -12,6 +14,8 @@
 #include "param_table.h"
 #include "params_hooks.h"
 #include "saved_set_program.h"
+#include "reg_map.h"
+#include "start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -31,6 +35,7 @@ void BindLink(shell::AppContext& ctx) {
   };
   h.StepProgressBar1 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar1); };
   h.StepProgressBar2 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar2); };
+  h.IsPasswordRegister = [](quint16 reg) { return IsSecretRow(RegMapRowOfAddr(reg)); };
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
   h.DecodeOneParReply = [&ctx] { DecodeOneParReply(ctx); };
   h.CloseWrRdSpP = [&ctx] { CloseWrRdSpP(ctx); };
@@ -41,6 +46,7 @@ void BindLink(shell::AppContext& ctx) {
   ctx.Part<ModbusHooks>().ShowOneParam = [&ctx](int id, const QString& text, quint8 byteValue, int code) {
     ShowOneParam(ctx, id, text, {}, byteValue, code, text.left(10), text.mid(10).trimmed());
   };
+  h.StartTimerIzmAlarm = [&ctx] { ctx.Part<CorTimers>().Timer_IzmAlarm.Start(); };
   h.ShowAlarmLabels = [&ctx] {
     for (Ctl c : {Label_MaskHex, Edit_IzmAlarm, Label_IzmAlarm}) ctx.Part<CorrectRecord>().SetVisible(c, true);
   };
@@ -64,6 +70,8 @@ void RegisterParams(shell::AppContext& ctx) {
     ClearPassFlags(ctx);
     shell::Call(ctx.Part<Hooks>().ClearPassLevels);
   };
+  sh.SetCorCaptions = [&ctx] { SetCorCaptions(ctx); };
+  ctx.Part<Hooks>().SetPrtFileMode = [&ctx](int mode) { ctx.Part<CorMenuState>().PrtFileMode = quint8(mode); };
   auto visible = sh.SetControlVisible;
   sh.SetControlVisible = [&ctx, visible](const QString& window, const QString& control, bool on) {
     CorrectRecord& rec = ctx.Part<CorrectRecord>();

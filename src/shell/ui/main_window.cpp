@@ -456,11 +456,13 @@ bool TMenuCorr::ShowDirSynch() {
 
 bool TMenuCorr::OpenByName(const QString& name, int mode) {
   if (name == QLatin1String("TAboutForm")) ShowAboutForm();
+  else if (name == QLatin1String("TfWaitPDF")) ShowWaitPDF(ctx_.Part<FormModes>().PdfPath);
   else if (name == QLatin1String("TfWaitProc")) ShowWaitProc(quint8(mode));
   else if (name == QLatin1String("TWr_BD")) ShowWrBD(quint8(mode));
   else if (name == QLatin1String("TfChargBD")) ShowChargBD();
   else if (name == QLatin1String("TfUVOR")) ShowUVOR();
   else if (name == QLatin1String("TfDirSynch")) ShowDirSynch();
+  else if (const auto open = ctx_.Part<MainHooks>().FormOpeners.value(name)) open(mode);
   else return false;
   return true;
 }
