@@ -1,5 +1,7 @@
 #include "alarm_codes.h"
 
+#include <QRegularExpression>
+
 namespace archives {
 
 const std::array<AlarmCode, kAlarmCodeCount>& AlarmCodes() {
@@ -39,6 +41,12 @@ QString AlarmCodeLine(int n, int lang) {
          AlarmCodeText(n, lang).leftJustified(57, QLatin1Char('.'));
 }
 
+QStringList AlarmCodeLines(int lang) {
+  QStringList lines;
+  for (int n = 1; n <= kAlarmCodeCount; ++n) lines << AlarmCodeLine(n, lang);
+  return lines;
+}
+
 AlarmWindowTexts AlarmWindowCaptions(int lang) {
   switch (lang) {
     case 1:
@@ -54,6 +62,11 @@ AlarmWindowTexts AlarmWindowCaptions(int lang) {
               QStringLiteral("    Наименование внештатной ситуации                    Краткое    Код"),
               QStringLiteral("Выход - \"Esc\"")};
   }
+}
+
+QStringList AlarmColumnHeads(int lang) {
+  static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+  return AlarmWindowCaptions(lang).label3.trimmed().split(gap);
 }
 
 QStringList AlarmShortNameColumn() {

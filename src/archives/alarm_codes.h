@@ -26,11 +26,17 @@ QString AlarmCodeText(int n, int lang);
 // description padded with "." to 57 characters (never cut).
 QString AlarmCodeLine(int n, int lang);
 
+// The 21 lines of the alarm-codes window's description column.
+QStringList AlarmCodeLines(int lang);
+
 // The window's captions in language lang: caption, centred title, column heads, bottom line.
 struct AlarmWindowTexts {
   QString caption, label2, label3, label4;
 };
 AlarmWindowTexts AlarmWindowCaptions(int lang);
+
+// The three column heads of the window's head line, for the columns' accessible names.
+QStringList AlarmColumnHeads(int lang);
 
 // The fixed short-name and mask columns of the alarm-codes window.
 QStringList AlarmShortNameColumn();
