@@ -1,0 +1,57 @@
+#include "device_stamps.h"
+
+#include "byte_conv.h"
+#include "dates.h"
+
+namespace shell {
+
+namespace {
+
+QString MinutesToText(State& s, quint64 minutes, const QString& gap) {
+  s.DateValid = 0;
+  if (minutes == 0) return {};
+  const QDate day = s.EpochDate.date().addDays(qint64(minutes / 1440));
+  const QString date = ParseDateText(s, DateToText(s, day));
+  if (date.isEmpty()) return {};
+  const int inDay = int(minutes % 1440);
+  return date + gap + TwoDigits(inDay / 60) + s.TimeSep + TwoDigits(inDay % 60);
+}
+
+quint32 MinBytes3(const QByteArray& b, qsizetype at) { return Str4ToDWord(b, at) & 0xFFFFFFu; }
+
+// Minutes since EpochDate of a valid date and time; -1 when invalid.
+qint64 StampMinutes(State& s, const QString& date, const QString& time) {
+  s.DateValid = 0;
+  if (!CheckDateTimeText(s, date, time)) return -1;
+  const QTime t = s.LastDateTime.time();
+  s.DateValid = 1;
+  return s.EpochDate.date().daysTo(s.LastDateTime.date()) * 1440 + t.hour() * 60 + t.minute();
+}
+
+}  // namespace
+
+QString MinBytesToDateTimeText(State& s, const QByteArray& b, qsizetype at) {
+  return MinutesToText(s, MinBytes3(b, at), " ");
+}
+
+QString MinBytesToDateTimePacked(State& s, const QByteArray& b, qsizetype at) {
+  return MinutesToText(s, MinBytes3(b, at), "");
+}
+
+QString SecToDateSlashTime(State& s, quint32 seconds) {
+  const QString t = MinutesToText(s, seconds / 60, " ");
+  if (t.isEmpty()) return " / ";
+  return t.left(10) + " / " + t.mid(11);
+}
+
+QByteArray DateTimeTextToMinBytes(State& s, const QString& date, const QString& time) {
+  const qint64 m = StampMinutes(s, date, time);
+  return DWordToStr4(m < 0 ? 0 : quint32(m));
+}
+
+QByteArray DateTimeTextToSecBytes(State& s, const QString& date, const QString& time) {
+  const qint64 m = StampMinutes(s, date, time);
+  return DWordToStr4(m < 0 ? 0 : quint32(m * 60));
+}
+
+}  // namespace shell

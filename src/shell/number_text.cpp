@@ -1,0 +1,212 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app_context.h"
+#include "hooks.h"
+#include "str_routines.h"
+
+namespace shell {
+
+namespace {
+
+bool AllOf(const QString& s, bool (*ok)(char16_t)) {
+  for (QChar c : s)
+    if (!ok(c.unicode())) return false;
+  return !s.isEmpty();
+}
+
+bool IsAsciiDigit(char16_t u) { return u >= '0' && u <= '9'; }
+
+// The value with `places` places, rounded half away from zero from its 18 significant
+// digits; no blanks, no "-" on a zero result.
+QString FixedText(double v, int places) {
+  v = SafeDouble(v);
+  const bool neg = v < 0;
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
+  const std::string sci(buf, res.ptr);
+  std::string digits = sci.substr(0, 1) + sci.substr(2, 17);
+  int point = std::atoi(sci.c_str() + sci.find('e') + 1) + 1;
+  const int keep = point + places;
+  if (keep < 0) {
+    digits.clear();
+  } else if (keep < int(digits.size())) {
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+      int i = keep - 1;
+      for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+      if (i >= 0) ++digits[i];
+      else { digits.insert(digits.begin(), '1'); ++point; }
+    }
+  }
+  // Lay the digits out around the point.
+  auto digitAt = [&](int i) { return i >= 0 && i < int(digits.size()) ? digits[i] : '0'; };
+  std::string intPart, fracPart;
+  for (int i = 0; i < point; ++i) intPart += digitAt(i);
+  for (int i = point; i < point + places; ++i) fracPart += digitAt(i);
+  if (intPart.empty()) intPart = "0";
+  const bool zero = (intPart + fracPart).find_first_not_of('0') == std::string::npos;
+  std::string out = (neg && !zero ? "-" : "") + intPart;
+  if (places > 0) out += "." + fracPart;
+  return QString::fromLatin1(out.c_str());
+}
+
+// Cuts trailing "0" of the places after the point, and the point when nothing is left.
+QString CutTrailingZeros(QString t, qsizetype point, qsizetype scan) {
+  qsizetype last = point;
+  for (qsizetype i = point + 1; i <= point + scan && i < t.size(); ++i)
+    if (t[i] != '0') last = i;
+  t.truncate(last > point ? last + 1 : point);
+  return t;
+}
+
+QString MilliText(qint64 v, int n) {
+  const bool neg = v < 0;
+  const quint64 a = neg ? 0 - quint64(v) : quint64(v);
+  quint64 whole = a / 1000;
+  const quint64 thousandths = a % 1000;
+  QString frac;
+  double f = double(thousandths) / 1000.0;
+  if (n < 3) {
+    quint64 scale = 1, pow10 = 1;
+    for (int i = n; i < 3; ++i) scale *= 10;
+    for (int i = 0; i < n; ++i) pow10 *= 10;
+    quint64 r = (thousandths + scale / 2) / scale;
+    if (r == pow10) { ++whole; r = 0; }
+    f = double(r) / double(pow10);
+  }
+  if (n > 0) frac = FloatToTextTrim(1, quint8(n), f).mid(1, n + 1);
+  return (neg ? "-" : "") + QString::number(whole) + frac;
+}
+
+}  // namespace
+
+bool IsDigitText(const QString& s) { return AllOf(RemoveSpaces(s), IsAsciiDigit); }
+
+bool IsIntText(const QString& s) {
+  return AllOf(RemoveSpaces(s), [](char16_t u) { return u == '-' || IsAsciiDigit(u); });
+}
+
+bool IsHexText(const QString& s) {
+  const QString t = RemoveSpaces(s);
+  return t != "-" && AllOf(t, [](char16_t u) {
+           return IsAsciiDigit(u) || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+         });
+}
+
+bool HasNonSignChars(const QString& s) {
+  for (QChar c : s)
+    if (c != '-' && c != '+' && c != '.' && c != 'E') return true;
+  return false;
+}
+
+bool IsRealText(const QString& s) {
+  const QString t = RemoveSpaces(s);
+  return HasNonSignChars(t) && AllOf(t, [](char16_t u) {
+           return u == '+' || u == '-' || u == '.' || u == 'E' || IsAsciiDigit(u);
+         });
+}
+
+bool IsRealTextWarn(AppContext& ctx, const QString& s) {
+  if (RemoveSpaces(s).isEmpty()) {
+    ReportConvError(ctx);
+    return false;
+  }
+  return IsRealText(s);
+}
+
+bool CheckLen32(AppContext& ctx, const QString& s) {
+  if (s.size() <= 32) return true;
+  ctx.ui().Message(QStringLiteral("Ошибка!!! В строке больше 32 символов"), UiPort::Icon::Error);
+  return false;
+}
+
+bool IsEven(qint32 n) { return n % 2 == 0; }
+
+void ShowConvError(AppContext& ctx) {
+  ctx.ui().Message(QStringLiteral("ОШИБКА ПРЕОБРАЗОВАНИЯ \"Str->Real\""), UiPort::Icon::Error);
+}
+
+void ReportConvError(AppContext& ctx) {
+  const auto& log = ctx.Part<Hooks>().PollLogRed;
+  if (!(log && log(QStringLiteral("ОШИБКА ПРЕОБРАЗОВАНИЯ \"Str->Real\"")))) ShowConvError(ctx);
+}
+
+double TextToRealSafe(AppContext& ctx, const QString& s) {
+  if (s.isEmpty()) {
+    ReportConvError(ctx);
+    return 0;
+  }
+  if (!IsRealText(s)) return 0;
+  // [blanks] [sign] digits [. digits] [E [sign] digits], at least one mantissa digit.
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  auto digits = [&] {
+    const qsizetype from = i;
+    while (i < n && IsAsciiDigit(s[i].unicode())) ++i;
+    return i - from;
+  };
+  while (i < n && s[i] == ' ') ++i;
+  const qsizetype start = i;
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  qsizetype mantissa = digits();
+  if (i < n && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  bool ok = mantissa > 0;
+  if (ok && i < n && s[i] == 'E') {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    ok = digits() > 0;
+  }
+  double v = 0;
+  if (ok && i == n) v = s.mid(start).toDouble(&ok);
+  if (!ok || i != n || !std::isfinite(v)) {
+    ReportConvError(ctx);
+    return 0;
+  }
+  return v;
+}
+
+float TextToSingleSafe(AppContext& ctx, const QString& s) { return SafeSingle(float(TextToRealSafe(ctx, s))); }
+
+double TextToReal(AppContext& ctx, const QString& s) { return TextToRealSafe(ctx, s); }
+
+qint64 TextToInt64Safe(const QString& s) {
+  if (!IsIntText(s)) return 0;
+  bool ok = false;
+  const qint64 v = RemoveSpaces(s).toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+QString Int64ToText(qint64 v) { return QString::number(v); }
+
+bool CharToBool(QChar c) { return c == '1'; }
+
+QChar BoolToChar(bool b) { return b ? '1' : '0'; }
+
+double SafeDouble(double v) { return std::isfinite(v) ? v : 0.0; }
+
+float SafeSingle(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+QString FloatToTextTrim(quint8 width, quint8 places, double value) {
+  QString t = FixedText(value, places).rightJustified(width, ' ');
+  const qsizetype point = t.indexOf('.');
+  if (point >= 0 && t.size() - point - 1 >= 6) t = CutTrailingZeros(t, point, 6);
+  return RemoveSpaces(t);
+}
+
+QString FloatToText95(double value) {
+  const QString t = FixedText(value, 5).rightJustified(9, ' ');
+  return CutTrailingZeros(t, t.indexOf('.'), 5);
+}
+
+QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }
+
+QString MilliToTextPlus1(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals + 1); }
+
+}  // namespace shell

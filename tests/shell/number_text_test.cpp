@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <clocale>
+#include <limits>
+
+#include "shell/energy_units.h"
+#include "shell/hooks.h"
+#include "shell/number_text.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using namespace shell;
+
+const QString kConvError = QStringLiteral("ОШИБКА ПРЕОБРАЗОВАНИЯ \"Str->Real\"");
+
+TEST(NumberText, Checks) {
+  struct Case { QString text; bool digit, integer, hex, real; };
+  const Case cases[] = {
+      {"", false, false, false, false},
+      {" 12 ", true, true, true, true},
+      {"-", false, true, false, false},
+      {"--", false, true, false, false},
+      {".", false, false, false, false},
+      {"E", false, false, true, false},
+      {"1aF", false, false, true, false},
+      {"1 000.5", false, false, false, true},
+      {"1.5E3", false, false, false, true},
+      {"1.5e3", false, false, false, false},
+      {"1,5", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string t = c.text.toStdString();
+    EXPECT_EQ(IsDigitText(c.text), c.digit) << t;
+    EXPECT_EQ(IsIntText(c.text), c.integer) << t;
+    EXPECT_EQ(IsHexText(c.text), c.hex) << t;
+    EXPECT_EQ(IsRealText(c.text), c.real) << t;
+  }
+  EXPECT_FALSE(HasNonSignChars("+-.E"));
+  EXPECT_TRUE(HasNonSignChars(" "));
+  EXPECT_TRUE(IsEven(-4));
+  EXPECT_FALSE(IsEven(-3));
+  EXPECT_TRUE(CharToBool('1'));
+  EXPECT_FALSE(CharToBool('T'));
+  EXPECT_EQ(BoolToChar(false), '0');
+  EXPECT_EQ(BoolToChar(true), '1');
+}
+
+TEST(NumberText, TextToRealReportsOnlyWhatTheRulesSay) {
+  struct Case { QString text; double value; bool reported; };
+  const Case cases[] = {
+      {"", 0, true},          {"abc", 0, false},       {"1,5", 0, false},
+      {"1.5E3", 1500, false}, {"1.5e3", 0, false},     {"1 000.5", 0, true},
+      {" 12.5", 12.5, false}, {"12.5 ", 0, true},      {"--", 0, false},
+      {"-.5", -0.5, false},   {"5.", 5, false},        {"1-2", 0, true},
+      {"E5", 0, true},        {"1E999", 0, true},      {"+2.25E-1", 0.225, false},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    EXPECT_DOUBLE_EQ(TextToRealSafe(home.ctx(), c.text), c.value) << c.text.toStdString();
+    EXPECT_EQ(home.ui().messages, c.reported ? QStringList{kConvError} : QStringList{}) << c.text.toStdString();
+  }
+}
+
+TEST(NumberText, ConversionErrorGoesToThePollLogWhileAPollRuns) {
+  testsupport::TempHome home;
+  QStringList logged;
+  bool polling = true;
+  home.ctx().Part<Hooks>().PollLogRed = [&](const QString& t) {
+    if (polling) logged << t;
+    return polling;
+  };
+  EXPECT_EQ(TextToSingleSafe(home.ctx(), ""), 0.0f);
+  EXPECT_EQ(logged, QStringList{kConvError});
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+  polling = false;
+  EXPECT_FALSE(IsRealTextWarn(home.ctx(), "  "));
+  EXPECT_EQ(home.ui().messages, QStringList{kConvError});
+  EXPECT_TRUE(IsRealTextWarn(home.ctx(), "1.5"));
+}
+
+TEST(NumberText, Int64AndLengthChecks) {
+  struct Case { QString text; qint64 value; };
+  const Case cases[] = {
+      {"-", 0}, {"12 34", 1234}, {"1-2", 0}, {"99999999999999999999", 0},
+      {"-9223372036854775808", std::numeric_limits<qint64>::min()}, {"+5", 0}, {"007", 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToInt64Safe(c.text), c.value) << c.text.toStdString();
+  EXPECT_EQ(Int64ToText(-42), "-42");
+
+  testsupport::TempHome home;
+  EXPECT_TRUE(CheckLen32(home.ctx(), QString(32, 'x')));
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+  EXPECT_FALSE(CheckLen32(home.ctx(), QString(33, 'x')));
+  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Ошибка!!! В строке больше 32 символов")});
+}
+
+TEST(NumberText, FloatToTextTrim) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case { int width, places; double value; QString text; };
+  const Case cases[] = {
+      {9, 4, 2.5, "2.5000"},     {1, 6, 2.5, "2.5"},         {9, 0, 123.0, "123"},
+      {9, 4, 12.34, "12.3400"},  {9, 6, 12.34, "12.34"},     {9, 6, 5.0, "5"},
+      {9, 7, 1.23456789, "1.234567"},                        {9, 2, -0.001, "0.00"},
+      {9, 2, std::nan(""), "0.00"}, {9, 2, -inf, "0.00"},    {9, 0, 2.5, "3"},
+      {9, 2, 0.125, "0.13"},     {9, 2, -0.125, "-0.13"},    {9, 2, 1.005, "1.00"},
+      {3, 1, 1234.5, "1234.5"},  {9, 2, 9.995, "9.99"},      {9, 1, 9.96, "10.0"},
+      {9, 0, 1e20, "100000000000000000000"},                 {9, 3, -273.15, "-273.150"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FloatToTextTrim(quint8(c.width), quint8(c.places), c.value), c.text)
+        << c.width << " " << c.places << " " << c.value;
+}
+
+TEST(NumberText, FloatToText95KeepsLeadingBlanks) {
+  EXPECT_EQ(FloatToText95(1.25), "  1.25");
+  EXPECT_EQ(FloatToText95(17.0), " 17");
+  EXPECT_EQ(FloatToText95(-1.5), " -1.5");
+  EXPECT_EQ(FloatToText95(0.000001), "  0");
+  EXPECT_EQ(FloatToText95(123456.123456), "123456.12346");
+}
+
+TEST(NumberText, MilliToText) {
+  struct Case { int decimals; qint64 v; QString text, plus1; };
+  const Case cases[] = {
+      {3, 12345, "12.345", "12.3450"},  {3, 5120, "5.120", "5.1200"},
+      {3, 999999, "999.999", "999.9990"}, {3, -10500, "-10.500", "-10.5000"},
+      {3, -500, "-0.500", "-0.5000"},   {2, 12345, "12.35", "12.345"},
+      {2, 999995, "1000.00", "999.995"}, {0, 1600, "2", "1.6"},
+      {0, 1499, "1", "1.5"},            {6, 12345, "12.345", "12.345"},
+      {3, std::numeric_limits<qint64>::min(), "-9223372036854775.808", "-9223372036854775.8080"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    home.ctx().shell.VolDecimals = quint8(c.decimals);
+    EXPECT_EQ(MilliToText(home.ctx(), c.v), c.text) << c.decimals << " " << c.v;
+    EXPECT_EQ(MilliToTextPlus1(home.ctx(), c.v), c.plus1) << c.decimals << " " << c.v;
+  }
+}
+
+TEST(NumberText, EnergyUnits) {
+  struct Case { quint8 unit; QString text; quint8 places; double factor; };
+  const Case cases[] = {
+      {1, "0.2388", 4, 0.2388}, {2, "277.78", 2, 277.777777777778}, {3, "1000.0", 1, 1000.0}, {4, "", 4, 1.0},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    home.ctx().shell.UnitIdx = c.unit;
+    EXPECT_EQ(GJTextToEnergyText(home.ctx(), "1"), c.text) << int(c.unit);
+    EXPECT_EQ(EnergyDecimals(home.ctx()), c.places);
+    EXPECT_DOUBLE_EQ(GJToEnergyUnit(home.ctx(), 2.0), 2.0 * c.factor);
+  }
+}
+
+// The program's notation must not follow the locale: a Russian one uses ",". The
+// shell_locale_ru run also puts the C library under a Russian locale.
+TEST(NumberText, RussianLocaleChangesNothing) {
+  if (!qEnvironmentVariableIsEmpty("TAVO_EXPECT_RU_LOCALE")) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  }
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  ASSERT_EQ(QLocale().decimalPoint(), ",");
+  testsupport::TempHome home;
+  EXPECT_EQ(FloatToTextTrim(9, 4, 2.5), "2.5000");
+  EXPECT_EQ(FloatToText95(1.25), "  1.25");
+  EXPECT_EQ(MilliToText(home.ctx(), 12345), "12.35");
+  EXPECT_DOUBLE_EQ(TextToRealSafe(home.ctx(), "1.5E3"), 1500.0);
+  EXPECT_EQ(TextToRealSafe(home.ctx(), "1,5"), 0.0);
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+  QLocale::setDefault(before);
+}
+
+}  // namespace
