@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "shell/str_routines.h"
+
 namespace archives {
 
 const std::array<AlarmCode, kAlarmCodeCount>& AlarmCodes() {
@@ -37,8 +39,8 @@ QString AlarmCodeText(int n, int lang) {
 }
 
 QString AlarmCodeLine(int n, int lang) {
-  return (QString::number(n) + QLatin1Char('.')).leftJustified(4, QLatin1Char(' ')) +
-         AlarmCodeText(n, lang).leftJustified(57, QLatin1Char('.'));
+  return shell::PadRight(' ', QString::number(n) + QLatin1Char('.'), 4) +
+         shell::PadRight('.', AlarmCodeText(n, lang), 57);
 }
 
 QStringList AlarmCodeLines(int lang) {
@@ -81,7 +83,7 @@ QStringList AlarmShortNameColumn() {
 
 QStringList AlarmMaskColumn() {
   QStringList masks;
-  for (const AlarmCode& code : AlarmCodes()) masks << code.mask.rightJustified(6, QLatin1Char('0'));
+  for (const AlarmCode& code : AlarmCodes()) masks << shell::PadLeft('0', code.mask, 6);
   return masks;
 }
 
@@ -95,9 +97,9 @@ QStringList AlarmCodeListLines(int langRep) {
     for (int n = 1; n <= kAlarmCodeCount; ++n) {
       const AlarmCode& code = AlarmCodes()[n - 1];
       const QString text = code.text[langRep - 1];
-      lines << QString::number(n).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ') + text +
-                   QString(qMax(0, 53 - int(text.size())), QLatin1Char('.')) + QStringLiteral("  ") +
-                   code.shortName.leftJustified(12, QLatin1Char(' ')) + QLatin1Char(' ') + code.mask;
+      lines << shell::PadLeft('0', QString::number(n), 2) + QLatin1Char(' ') + text +
+                   shell::RepeatChar('.', 53 - int(text.size())) + QStringLiteral("  ") +
+                   shell::PadRight(' ', code.shortName, 12) + QLatin1Char(' ') + code.mask;
     }
   }
   lines << QStringLiteral("/////") << QString();

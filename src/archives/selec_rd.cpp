@@ -2,16 +2,11 @@
 
 #include "archives/selective_read.h"
 #include "shell/app_context.h"
+#include "shell/time_texts.h"
 
 namespace archives {
 
 namespace {
-
-const QString kDateFmt = QStringLiteral("dd.MM.yyyy");
-
-QString DaysBefore(const QString& dateText, int days) {
-  return QDate::fromString(dateText, kDateFmt).addDays(-days).toString(kDateFmt);
-}
 
 }  // namespace
 
@@ -29,10 +24,9 @@ SelecRdRecord::SelecRdRecord()
 
 void SelecRdTimer1Timer(shell::AppContext& ctx) {
   SelecRdRecord& rec = ctx.Part<SelecRdRecord>();
-  const QDateTime now = ctx.clock().Now();
-  rec.SetText("StaticText1", now.date().toString(kDateFmt));
-  rec.SetText("StaticText2", now.time().toString(QStringLiteral("HH:mm")));
-  rec.SetText("StaticText3", DaysBefore(rec.Text("StaticText1"), int(rec.Value("SpinEdit1"))));
+  rec.SetText("StaticText1", shell::TodayText(ctx));
+  rec.SetText("StaticText2", shell::NowHHMM2(ctx));
+  rec.SetText("StaticText3", shell::DateTextMinusDays(ctx, rec.Text("StaticText1"), int(rec.Value("SpinEdit1"))));
 }
 
 void SelecRdSpinEdit1Change(shell::AppContext& ctx, const QString& text) {
@@ -42,7 +36,7 @@ void SelecRdSpinEdit1Change(shell::AppContext& ctx, const QString& text) {
   if (!ok || days < kSelDaysMin || days > kSelDaysMax) days = kSelDaysMin;
   rec.SetValue("SpinEdit1", days);
   rec.SetText("SpinEdit1", QString::number(days));
-  rec.SetText("StaticText3", DaysBefore(rec.Text("StaticText1"), days));
+  rec.SetText("StaticText3", shell::DateTextMinusDays(ctx, rec.Text("StaticText1"), days));
 }
 
 void SelecRdBitBtn2Click(shell::AppContext& ctx) {

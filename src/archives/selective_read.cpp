@@ -1,7 +1,6 @@
 #include "selective_read.h"
 
-#include <QDate>
-#include <QTime>
+#include "shell/dates.h"
 
 namespace archives {
 
@@ -57,17 +56,15 @@ int CountSelHours(const QDateTime& end, const QDateTime& start) {
   return 1 + int((secs + 3599) / 3600);
 }
 
-int CountSelHours(const QString& endDate, const QString& endTime, const QString& startDate,
-                  const QString& contractHour) {
-  const QString fmtDate = QStringLiteral("dd.MM.yyyy");
-  QTime hour = QTime::fromString(contractHour.trimmed(), QStringLiteral("HH:mm"));
+int CountSelHours(const shell::State& s, const QString& endDate, const QString& endTime,
+                  const QString& startDate, const QString& contractHour) {
+  QTime hour = shell::TextToTime(s, contractHour.trimmed());
   if (!hour.isValid()) hour = QTime(0, 0);
-  // Plain wall-clock arithmetic, as the device counts hours: no daylight-saving shifts.
-  const QDateTime end(QDate::fromString(endDate.trimmed(), fmtDate),
-                      QTime::fromString(endTime.trimmed(), QStringLiteral("HH:mm")), Qt::UTC);
-  const QDateTime start(QDate::fromString(startDate.trimmed(), fmtDate), hour, Qt::UTC);
-  if (!end.isValid() || !start.isValid()) return 1;
-  return CountSelHours(end, start);
+  const QDate endDay = shell::TextToDate(s, endDate.trimmed());
+  const QTime endAt = shell::TextToTime(s, endTime.trimmed());
+  const QDate startDay = shell::TextToDate(s, startDate.trimmed());
+  if (!endDay.isValid() || !endAt.isValid() || !startDay.isValid()) return 1;
+  return CountSelHours(shell::ProgDateTime(endDay, endAt), shell::ProgDateTime(startDay, hour));
 }
 
 void PlanSelRead(SelReadState& sel, int hours, const ArcPointerTable& pointers) {

@@ -6,6 +6,10 @@
 #include <array>
 #include <functional>
 
+namespace shell {
+struct State;
+}
+
 namespace archives {
 
 // Block arguments of the two rings that selective reading walks: hourly blocks 52..255 of
@@ -64,8 +68,8 @@ int CountSelHours(const QDateTime& end, const QDateTime& start);
 
 // The same from the window's texts: last day 'dd.MM.yyyy', its time 'HH:mm', first day
 // 'dd.MM.yyyy' and the corrector's contract hour 'HH:00' (an unreadable hour counts as 00:00).
-int CountSelHours(const QString& endDate, const QString& endTime, const QString& startDate,
-                  const QString& contractHour);
+int CountSelHours(const shell::State& s, const QString& endDate, const QString& endTime,
+                  const QString& startDate, const QString& contractHour);
 
 // Makes the plan: hourly cursor and block count from `hours`, daily from SelDays.
 void PlanSelRead(SelReadState& sel, int hours, const ArcPointerTable& pointers);

@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "archives/selective_read.h"
+#include "shell/state.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(SelectiveRead, CountSelHoursCountsBothEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.endDate) + " " + c.endTime + " from " + c.startDate + " " + c.hour);
-    EXPECT_EQ(archives::CountSelHours(c.endDate, c.endTime, c.startDate, c.hour), c.hours);
+    EXPECT_EQ(archives::CountSelHours(shell::State{}, c.endDate, c.endTime, c.startDate, c.hour), c.hours);
   }
 }
 
