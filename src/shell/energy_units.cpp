@@ -1,12 +1,12 @@
 #include "energy_units.h"
 
 #include "app_context.h"
+#include "caption_tables.h"
 #include "number_text.h"
 
 namespace shell {
 
 namespace {
-constexpr double kEnergyFactors[3] = {0.2388, 277.777777777778, 1000.0};  // per GJ: Gcal, kWh, MJ
 constexpr quint8 kEnergyPlaces[3] = {4, 2, 1};
 
 bool KnownUnit(quint8 unit) { return unit >= 1 && unit <= 3; }
@@ -19,7 +19,7 @@ quint8 EnergyDecimals(const AppContext& ctx) {
 
 double GJToEnergyUnit(const AppContext& ctx, double gj) {
   const quint8 u = ctx.shell.UnitIdx;
-  return KnownUnit(u) ? gj * kEnergyFactors[u - 1] : gj;
+  return KnownUnit(u) ? gj * EnergyFactors[u - 1] : gj;
 }
 
 QString GJTextToEnergyText(AppContext& ctx, const QString& gjText) {

@@ -1,9 +1,22 @@
 #pragma once
 #include <functional>
 
+#include <QRect>
 #include <QString>
 
 namespace shell {
+
+// What the environment check asks of the screen.
+struct ScreenInfo {
+  QRect screen;    // the whole primary screen in pixels
+  QRect workArea;  // the part the task bars leave free
+};
+
+// A parallel-port device and whether it is there.
+struct ParPortProbe {
+  QString device;
+  bool present = false;
+};
 
 // Handler slots through which shell routines reach work that higher subsystems own.
 // Each subsystem fills its slots when it registers; an empty slot does nothing.
@@ -22,6 +35,49 @@ struct Hooks {
   std::function<bool(const QString& text)> PollLogRed;
   // `WrRepLine`: appends one line to the report text file; empty slot: nothing written.
   std::function<void(const QString& line)> WrRepLine;
+
+  // ---- editions, environment check, settings files, working state ----
+  // Windows and platform.
+  std::function<void(const QString& window, const QString& control, bool visible)>
+      SetControlVisible;                     // a control of TCorrect, TfChargBD, ... by name
+  std::function<void()> CloseMainWindow;     // the main window closes, the program ends
+  std::function<ScreenInfo()> GetScreen;     // filled by the window layer
+  std::function<ParPortProbe(int n)> ProbeParallelPort;  // n from 0; filled by the platform layer
+
+  // Settings window (link).
+  std::function<void()> ArrangeInRS232;      // edition layout of the settings window
+  std::function<void()> FillSpeedListNewP;   // baud-rate list of pRSV_Speed by chSpRS_On
+  std::function<void()> SetSettingsView;     // edition layout of the settings panels (reports)
+  std::function<void()> CloseInRS232;        // the settings window closes
+
+  // Environment check.
+  std::function<void()> ClearArcDecodeByte;  // archive-decoding byte of the reading windows
+  std::function<void()> ClearPollCycleFlag;  // polling cycle flag of the polling console
+  std::function<void()> DefaultPageSetup;    // default page set-up of the report printing
+  std::function<void()> SetCorCaptions;      // captions of the parameters window
+
+  // Reset of the working state.
+  std::function<void()> RdPutSetFile;        // statistics column selection
+  std::function<void()> ResetLinkState;      // port set-up guard, LinkDataMode 1, reply routing,
+                                             // AdrCor 1, modem and connection bytes, Timer_LineYes
+  std::function<void()> ResetKeyStates;      // DRN-1-16 reader and zone counters, LPT key,
+                                             // selective-reading flag
+  std::function<void()> ResetDeviceStates;   // JLR and Z-300 windows
+  std::function<void()> ResetAddressDialog;  // address dialog: address 1, address text empty
+  std::function<void()> ClearParamTable;
+  std::function<void()> ClearPasswordFlags;  // role passwords and the newer line's five levels
+  std::function<void(int level)> ApplyAccessLevel;
+  std::function<void()> SetArcGridHeads;     // archive grid heads of the older protocol
+  std::function<void()> ClearRdKindFlags;    // read-kind flags of the reading window
+  std::function<void()> ResetPollMode;       // polling off
+  std::function<void(bool enabled)> SetPollControls;
+  std::function<void(quint16 delay, quint16 base, int device)> SetLptOptions;  // key delays, base
 };
+
+// Runs a slot when it is filled.
+template <class F, class... A>
+void Call(const std::function<F>& slot, A&&... args) {
+  if (slot) slot(std::forward<A>(args)...);
+}
 
 }  // namespace shell

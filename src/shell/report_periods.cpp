@@ -1,6 +1,7 @@
 #include "report_periods.h"
 
 #include "app_context.h"
+#include "caption_tables.h"
 #include "dates.h"
 #include "hooks.h"
 #include "str_routines.h"
@@ -11,13 +12,7 @@ namespace {
 
 const QString kNoCorrectorInfo = QStringLiteral("НЕТ ИНФОРМАЦИИ ПАРАМЕТРОВ КОРРЕКТОРА");
 
-QString DateFormatError(quint8 lang) {
-  switch (lang) {
-    case 1: return QStringLiteral("ПОМИЛКА ФОРМАТУ ДАТИ:");
-    case 3: return QStringLiteral("DATE FORMAT ERROR : ");
-    default: return QStringLiteral("ОШИБКА ФОРМАТА ДАТЫ : ");
-  }
-}
+QString DateFormatError(quint8 lang) { return ReportCaps.Text(38, lang); }
 
 QString HookText(const std::function<QString()>& slot) { return slot ? slot() : QString(); }
 

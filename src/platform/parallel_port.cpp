@@ -1,0 +1,11 @@
+#include "parallel_port.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+QString ParPortDevicePath(int n) { return QStringLiteral("/dev/parport%1").arg(n); }
+
+bool ParPortExists(int n) { return QFileInfo::exists(ParPortDevicePath(n)); }
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "work_files.h"
+
+#include <algorithm>
+
+#include "app_context.h"
+#include "number_text.h"
+#include "str_routines.h"
+#include "text_lines.h"
+
+namespace shell {
+
+void ReadUnitIdx(AppContext& ctx) {
+  ctx.shell.UnitIdx = 1;
+  const auto lines = ReadTextLines(ctx.Path("Work\\dimE.000"));
+  if (!lines) return;
+  for (const QString& line : *lines) {
+    const qint64 v = TextToInt64Safe(line);
+    if (v >= 1 && v <= 3) ctx.shell.UnitIdx = quint8(v);
+  }
+}
+
+void WriteUnitIdx(AppContext& ctx) {
+  WriteTextLines(ctx.Path("Work\\dimE.000"), {QString::number(ctx.shell.UnitIdx)});
+}
+
+void ReadPortCount(AppContext& ctx) {
+  ctx.shell.ComPortCount = 50;
+  const auto lines = ReadTextLines(ctx.Path("Work\\Q_RS.000"));
+  if (!lines) return;
+  for (const QString& line : *lines) {
+    const QString bare = RemoveSpaces(line);
+    if (bare.isEmpty()) continue;
+    const qint64 v = TextToInt64Safe(bare);
+    if (v >= 1 && v <= 99) ctx.shell.ComPortCount = quint8(v);
+  }
+}
+
+quint8 ReadVolDecimals(const AppContext& ctx) {
+  const auto lines = ReadTextLines(ctx.Path("Work\\Qdel.000"));
+  if (!lines) return 2;
+  qint64 decimals = 2;
+  for (const QString& line : *lines) {
+    const QString bare = RemoveSpaces(line);
+    if (bare.isEmpty()) continue;
+    decimals = TextToInt64Safe(bare);
+    break;
+  }
+  const quint8 edition = ctx.shell.ProgEdition;
+  if (edition == 5 || edition == 8) ++decimals;
+  return quint8(std::clamp<qint64>(decimals, 0, 255));
+}
+
+void ReadTypeBD(AppContext& ctx) {
+  ctx.shell.TypeBDFlag = 0;
+  const auto lines = ReadTextLines(ctx.Path("Work\\TypeBD_C.000"));
+  if (!lines) return;
+  for (const QString& line : *lines)
+    if (RemoveSpaces(line) == QLatin1String("1")) ctx.shell.TypeBDFlag = 1;
+}
+
+void WriteTypeBD(AppContext& ctx) {
+  WriteTextLines(ctx.Path("Work\\TypeBD_C.000"), {ctx.shell.TypeBDFlag ? "1" : "0"});
+}
+
+void ReadAccessCodes(AppContext& ctx) {
+  const auto lines = ReadTextLines(ctx.Path("Work\\AccCodes.000"));
+  if (!lines) return;
+  if (lines->size() > 0 && !lines->at(0).isEmpty()) ctx.shell.AccessCode1 = lines->at(0);
+  if (lines->size() > 1 && !lines->at(1).isEmpty()) ctx.shell.AccessCode5 = lines->at(1);
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "platform/database_engine.h"
+#include "platform/parallel_port.h"
+#include "platform/port_map.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// A pseudo-terminal whose follower side stands in for a serial port.
+class Pty {
+ public:
+  Pty() : fd_(posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (fd_ >= 0 && grantpt(fd_) == 0 && unlockpt(fd_) == 0) name_ = QString::fromLocal8Bit(ptsname(fd_));
+  }
+  ~Pty() {
+    if (fd_ >= 0) close(fd_);
+  }
+  const QString& name() const { return name_; }
+
+ private:
+  int fd_;
+  QString name_;
+};
+
+TEST(PortMap, LinkInTheProgramFolderElseTheSerialDevice) {
+  testsupport::TempHome home;
+  const QString dir = home.ctx().Paths().DirProg();
+  QDir().mkpath(dir + "Ports");
+  ASSERT_TRUE(QFile::link("/nowhere/tty", dir + "Ports/COM3"));
+  struct Case { const char* name; QString device; };
+  const Case cases[] = {
+      {"COM1", "/dev/ttyS0"}, {"COM12", "/dev/ttyS11"}, {"COM3", dir + "Ports/COM3"},
+      {"COM0", ""},           {"com1", ""},             {"COM", ""}, {"LPT1", ""}, {"COM1 ", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::PortDevicePath(dir, c.name), c.device) << c.name;
+  EXPECT_EQ(platform::PortDevicePath(dir.chopped(1), 2), "/dev/ttyS1");
+}
+
+TEST(PortMap, PortExistsWhenItsDeviceOpens) {
+  testsupport::TempHome home;
+  const QString dir = home.ctx().Paths().DirProg();
+  Pty pty;
+  ASSERT_FALSE(pty.name().isEmpty());
+  QDir().mkpath(dir + "Ports");
+  ASSERT_TRUE(QFile::link(pty.name(), dir + "Ports/COM7"));
+  ASSERT_TRUE(QFile::link("/nowhere/tty", dir + "Ports/COM8"));
+  EXPECT_TRUE(platform::PortExists(dir, "COM7")) << "the other side of the pair holds it open";
+  EXPECT_FALSE(platform::PortExists(dir, "COM8")) << "a link to nothing";
+  EXPECT_FALSE(platform::PortExists(dir, "COM"));
+}
+
+TEST(ParallelPort, DeviceByNumber) {
+  EXPECT_EQ(platform::ParPortDevicePath(0), "/dev/parport0");
+  EXPECT_EQ(platform::ParPortDevicePath(2), "/dev/parport2");
+  EXPECT_EQ(platform::ParPortExists(0), QFileInfo::exists("/dev/parport0"));
+}
+
+TEST(DatabaseEngine, SqliteDriverIsTheEngine) {
+  testsupport::TempHome home;
+  EXPECT_TRUE(platform::BDEInstalled(home.ctx()));
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+}
+
+}  // namespace
