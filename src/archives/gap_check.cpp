@@ -1,13 +1,9 @@
 #include "gap_check.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "shell/app_context.h"
-#include "shell/codec1251.h"
 #include "shell/control_record.h"
 #include "shell/grid_model.h"
+#include "shell/text_lines.h"
 
 namespace archives {
 
@@ -74,15 +70,9 @@ QStringList ArcGapLines(const ArcGridSet& grids) {
 
 bool CheckArcGaps(shell::AppContext& ctx, const shell::ControlRecord& correct) {
   const QString path = ctx.Path(QStringLiteral("Current\\ErrGr.000"));
-  QByteArray bytes;
-  for (const QString& line : ArcGapLines(ArcGridsOf(correct))) bytes += shell::ToCp1251(line) + "\r\n";
-  QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    ctx.ui().Message(WriteErrorText(ctx.shell.LangUI, path), shell::UiPort::Icon::Error);
-    return false;
-  }
-  return true;
+  if (shell::WriteTextLines(path, ArcGapLines(ArcGridsOf(correct)))) return true;
+  ctx.ui().Message(WriteErrorText(ctx.shell.LangUI, path), shell::UiPort::Icon::Error);
+  return false;
 }
 
 }  // namespace archives
