@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program with a data folder that survives rebuilds.
+# --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
@@ -8,4 +9,24 @@ tavo_build
 build=${TAVO_BUILD:-$here/../build}
 export TAVO_HOME=${TAVO_HOME:-$(cd "$here/.." && pwd)/home}
 mkdir -p "$TAVO_HOME"
-exec "$build/src/app/uVor" "$@"
+
+demo=0
+args=()
+for a in "$@"; do
+  if [ "$a" = "--demo" ]; then demo=1; else args+=("$a"); fi
+done
+if [ "$demo" -eq 0 ]; then
+  exec "$build/src/app/uVor" "${args[@]}"
+fi
+
+port="$TAVO_HOME/Ports/COM1"
+"$build/src/sim/tavo-sim" --link "$port" --baud "${TAVO_SIM_BAUD:-19200}" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true' EXIT
+for _ in $(seq 50); do
+  [ -e "$port" ] && break
+  kill -0 "$sim_pid" 2>/dev/null || { echo "tavo-sim did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -e "$port" ] || { echo "tavo-sim made no port $port" >&2; exit 1; }
+"$build/src/app/uVor" "${args[@]}"

@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include "link/classic_link.h"
+#include "link/frame.h"
+#include "link/handlers.h"
+#include "link/receive_dispatcher.h"
+#include "link/request.h"
+#include "link/serial_facade.h"
+#include "shell/app_context.h"
+#include "sim/classic_corrector.h"
+#include "sim/paced_server.h"
+
+namespace {
+
+// One 256-byte archive read (4-byte request, 258-byte reply) from the simulator on a
+// pseudo-terminal paced at the given rate, through the real serial path. Reports elapsed
+// time over wire time (every byte exchanged x 10 bits / baud).
+void BM_PacedBlockRead(benchmark::State& state) {
+  const int baud = int(state.range(0));
+  sim::ClassicCorrector corrector;
+  sim::PacedServer server(corrector, baud);
+  QString error;
+  if (!server.OpenPty(&error)) {
+    state.SkipWithError(error.toStdString().c_str());
+    return;
+  }
+  std::atomic<bool> stop{false};
+  std::thread serving([&] { server.Run(stop); });
+
+  QTemporaryDir home;
+  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  auto& h = ctx.Part<devlink::Handlers>();
+  auto& port = ctx.Part<devlink::SerialFacade>();
+  L.eTM_WaitWr = 0;
+  devlink::SetWaitWr(ctx, false);
+  L.Timer1Interval = 5000;
+  bool done = false;
+  h.DecodeArcHour = [&] { return done = true; };
+  port.SetPortNameRS(server.SlavePath());
+  port.SetSpeedRS(QString::number(baud));
+  if (!devlink::OpenPortCor(ctx, false)) {
+    state.SkipWithError("cannot open the pseudo-terminal");
+  } else {
+    const double wire = (4 + 258) * 10.0 / baud;
+    double elapsedSum = 0;
+    quint8 block = 0;
+    for (auto _ : state) {
+      done = false;
+      L.ReqKind = 3;
+      QElapsedTimer t;
+      t.start();
+      devlink::SendRdReq(ctx, 0x20, block++, 0, 1, 0);
+      while (!done && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      const double elapsed = double(t.nsecsElapsed()) / 1e9;
+      if (!done) {
+        state.SkipWithError("no reply");
+        break;
+      }
+      state.SetIterationTime(elapsed);
+      elapsedSum += elapsed;
+    }
+    if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
+    port.ClosePortRS();
+  }
+  stop = true;
+  serving.join();
+}
+BENCHMARK(BM_PacedBlockRead)->Arg(9600)->Arg(115200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Checking and dispatching one 258-byte reply that is already in hand.
+void BM_CheckAndDispatchReply(benchmark::State& state) {
+  const bool paramBlock = state.range(0) == 1;
+  QTemporaryDir home;
+  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  auto& h = ctx.Part<devlink::Handlers>();
+  L.Timer1.SetManual(true);
+  int decoded = 0;
+  h.DecodeArcHour = [&] { return ++decoded, true; };
+  h.DecodeParamReply = [&] { ++decoded; };
+  QByteArray reply(1, '\0');
+  for (int i = 0; i < 256; ++i) reply.append(char(i * 31));
+  devlink::CloseFrame(reply);
+  for (auto _ : state) {
+    L.ReqCmdRS = paramBlock ? 0x40 : 0x20;
+    L.ReqKind = paramBlock ? 25 : 3;
+    L.RxLenRS = 258;
+    L.ReqBlocksRS = 0;
+    if (paramBlock) {
+      L.ParamNum = 0;
+      L.ParBlockPrev = reply.mid(1, 256);  // the second, agreeing read: compared in full
+    }
+    devlink::ReceiveDispatch(ctx, reply);
+  }
+  if (decoded != int(state.iterations())) state.SkipWithError("reply not dispatched");
+  state.SetBytesProcessed(state.iterations() * reply.size());
+}
+BENCHMARK(BM_CheckAndDispatchReply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QTimer>
+#include <functional>
+
+namespace devlink {
+
+// A one-shot timer of the link (the reply time-out, the write acknowledgement delay).
+// In manual mode it never fires by itself: tests fire it with Fire(), so dialogue tests
+// run without waiting.
+class LinkTimer {
+ public:
+  LinkTimer();
+  std::function<void()> onTimeout;
+
+  void Start(int intervalMs);
+  void Stop();
+  bool IsActive() const { return active_; }
+  int Interval() const { return interval_; }
+  void SetManual(bool manual);
+  // Manual mode: runs the time-out now when the timer is active; true when it ran.
+  bool Fire();
+
+ private:
+  void Expire();
+  QTimer timer_;
+  bool manual_ = false, active_ = false;
+  int interval_ = 0;
+};
+
+}  // namespace devlink

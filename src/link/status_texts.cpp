@@ -1,0 +1,59 @@
+#include "status_texts.h"
+
+#include "classic_link.h"
+#include "polling/poll_flags.h"
+#include "shell/app_context.h"
+
+namespace devlink {
+
+namespace {
+
+QString Pick(int lang, const char* ua, const char* ru, const char* en) {
+  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
+}
+
+}  // namespace
+
+QString StatusText(quint8 status, quint8 wrParId, int lang) {
+  if (status & 0x40)
+    return Pick(lang, "ЗАПИС НЕМОЖЛИВИЙ, НЕМАЄ ДОПУСК", "ЗАПИСЬ НЕВОЗМОЖНА, НЕТ ДОПУСКА",
+                "WRITE IS NOT POSSIBLE, NO PERMISSION");
+  if ((status & 0x28) == 0x28)
+    return Pick(lang, "Номер коректора не збігся!", "Номер корректора не совпал!!!", "Corrector number did not match!");
+  if (status & 0x20) return Pick(lang, "Помилкова команда!", "Ошибочная команда!!!", "Error command!");
+  if (status & 0x08) {
+    QString text = Pick(lang, "Помилкове значення", "Ошибочное значение", "Erroneous value");
+    if (wrParId >= 0x30 && wrParId <= 0x36) text += QStringLiteral(" пароля");
+    return text + QStringLiteral("!!!");
+  }
+  return {};
+}
+
+QString NoResponseText(int lang) {
+  return Pick(lang, "немає відповіді від коректора!", "нет ответа от корректора!!!", "No response from corrector!");
+}
+
+QString ComPortErrorText(int lang) { return Pick(lang, "ПОМИЛКА COM порту", "ОШИБКА COM порта", "COM port ERROR"); }
+
+QString ExchangeRepeatText(int lang, const QString& devName) {
+  return Pick(lang, "помилка обміну коректор -> \"", "ошибка обмена корректор -> \"", "exchange error corrector -> \"") +
+         devName + QStringLiteral("\" ") + Pick(lang, "повтор обміну!", "повтор обмена!!!", "exchange repeat!");
+}
+
+void ReportFailure(shell::AppContext& ctx, const QString& text) {
+  auto& poll = ctx.Part<polling::PollFlags>();
+  if (poll.PollMode != 0) {
+    poll.Log(2, text);
+    poll.PollStepNo = 70;
+  } else {
+    ctx.ui().Message(text, shell::UiPort::Icon::Warning);
+  }
+}
+
+void ShowStatusCor(shell::AppContext& ctx, const QByteArray& reply) {
+  if (reply.isEmpty()) return;
+  const QString text = StatusText(quint8(reply[0]), ctx.Part<ClassicLink>().WrParId, ctx.shell.LangUI);
+  if (!text.isEmpty()) ReportFailure(ctx, text);
+}
+
+}  // namespace devlink

@@ -1,0 +1,25 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+class AppContext;
+}
+
+namespace devlink {
+
+// Texts by interface language (1 Ukrainian, 2 Russian, 3 English).
+// The message for a rejected status byte, first matching bit only; empty for 0.
+QString StatusText(quint8 status, quint8 wrParId, int lang);
+QString NoResponseText(int lang);       // "нет ответа от корректора!!!"
+QString ComPortErrorText(int lang);     // "ОШИБКА COM порта"
+QString ExchangeRepeatText(int lang, const QString& devName);
+
+// Reports the status byte of a rejected reply: a red poll-log line and poll step 70 while
+// a group poll runs, else a warning. An empty reply reports nothing.
+void ShowStatusCor(shell::AppContext& ctx, const QByteArray& reply);
+
+// A failure text: a red poll-log line and poll step 70 during a group poll, else a warning.
+void ReportFailure(shell::AppContext& ctx, const QString& text);
+
+}  // namespace devlink

@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// Why the last Open() failed.
+enum class OpenFailure { None, NotFound, NoAccess, Busy, Other };
+
+// One serial component: open/close a port by name, set the rate and the RTS/DTR lines,
+// write bytes; received bytes arrive as chunks through Received() on the main thread.
+class SerialComponent : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  ~SerialComponent() override = default;
+
+  virtual bool Open() = 0;
+  virtual bool Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Byte-exact write; true when every byte was accepted.
+  virtual bool Write(const QByteArray& bytes) = 0;
+  virtual void SetRts(bool on) = 0;
+  virtual void SetDtr(bool on) = 0;
+  virtual QString PortName() const = 0;
+  virtual void SetPortName(const QString& name) = 0;
+  virtual bool SetBaudRate(qint32 rate) = 0;
+  virtual qint32 BaudRate() const = 0;
+  virtual OpenFailure LastOpenFailure() const = 0;
+  // The port probe for the port this component is set to.
+  virtual bool PortPresent() const = 0;
+
+ signals:
+  void Received(const QByteArray& chunk);
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+namespace polling {
+
+// Where poll-log lines go while a group poll runs; the polling console fills it.
+class PollLogSink {
+ public:
+  virtual ~PollLogSink() = default;
+  // Colour code 0 black, 2 red.
+  virtual void LogPollLine(quint8 colour, const QString& text) = 0;
+};
+
+// The polling variables that the link reads and sets.
+struct PollFlags {
+  quint8 PollMode = 0;      // 0 no group poll, 1 one device, 2 a group, 3 by schedule
+  quint16 PollStepNo = 0;   // step of the polling machine; 70 = device failed, go on
+  QString PollDevName;      // name of the polled device, for log lines
+  bool PollStopped = false;
+  quint8 PollIdentReq = 0;  // first requests of a polled device are in flight
+  bool StepTimerOn = false;  // the console's step timer Timer_StepCh runs
+  QString LinkKind;          // link kind of the polled corrector: "нет связи", "прямое соединение", "телефон"
+  int CfgRepeat = 0;         // tries in all of the polled corrector's record
+  quint8 ModemOnLine = 0;
+  quint8 LinkDataMode = 1;  // 0 while the dial layer expects modem answers
+  PollLogSink* log = nullptr;
+
+  bool PhoneLink() const { return LinkKind == QStringLiteral("телефон"); }
+  void Log(quint8 colour, const QString& text) const {
+    if (log) log->LogPollLine(colour, text);
+  }
+};
+
+}  // namespace polling

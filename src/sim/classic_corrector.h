@@ -1,0 +1,59 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <functional>
+
+namespace sim {
+
+// Misbehaviour on request, each counted down per reply it spoils.
+struct ClassicFaults {
+  int noReply = 0;      // next requests get no answer
+  int extraByte = 0;    // next replies carry one byte more
+  int badChecksum = 0;  // next replies carry a wrong checksum
+  int unaskedAlarm = 0;  // next requests are answered by the alarm-change signal instead
+  QList<int> split;     // chunk sizes of every reply (the rest goes in a last chunk); empty = one chunk
+  quint8 writeStatus = 0;  // status byte of write acknowledgements
+};
+
+// A simulated corrector of the classic protocol. Frames: command OR (address x 2),
+// argument, count (read) or data length (write), the data, the NOT-sum. Answers:
+// 0x00 by slot, 0x40 parameter blocks from the parameter area, 0x20/0x21 archive blocks
+// from the 128 KB archive image (0x20 the lower, 0x21 the upper 64 KB), 0x80 writes with
+// an acknowledgement. Other addresses and broken frames get no answer.
+class ClassicCorrector {
+ public:
+  explicit ClassicCorrector(quint8 address = 1);
+
+  quint8 address;
+  QByteArray paramArea;          // 4 bytes per parameter, 256 parameters
+  QHash<int, QByteArray> slotData;  // command 0x00 contents by slot; other slots read the parameter area
+  QByteArray archive;            // 128 KB
+  ClassicFaults faults;
+  struct Write {
+    quint8 slot;
+    QByteArray data;
+  };
+  QList<Write> writes;  // every write received
+  int frames = 0;       // frames addressed to this corrector
+
+  // Where the simulator's bytes go (one call per chunk).
+  std::function<void(const QByteArray&)> output;
+
+  // Bytes from the host; any split.
+  void Feed(const QByteArray& bytes);
+  // Sends the unasked alarm-change signal, split into the given chunk sizes.
+  void SendAlarmSignal(const QList<int>& split = {});
+
+ private:
+  void Handle(const QByteArray& frame);
+  QByteArray ReadBody(quint8 cmd, quint8 arg, int count) const;
+  void Reply(QByteArray reply);
+  void Emit(const QByteArray& bytes, const QList<int>& split);
+  QByteArray in_;
+};
+
+// Splits bytes into chunks of the given sizes; what is left goes in a last chunk.
+QList<QByteArray> SplitChunks(const QByteArray& bytes, const QList<int>& sizes);
+
+}  // namespace sim

@@ -1,0 +1,125 @@
+#include "paced_server.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+void MakeRaw(int fd) {
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return;
+  cfmakeraw(&t);
+  tcsetattr(fd, TCSANOW, &t);
+}
+
+QString ErrnoText(const char* what) { return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno))); }
+
+}  // namespace
+
+PacedServer::PacedServer(ClassicCorrector& corrector, int baud)
+    : corrector_(corrector), byteNs_(baud > 0 ? 10'000'000'000LL / baud : 0) {
+  corrector_.output = [this](const QByteArray& bytes) { Queue(bytes); };
+}
+
+PacedServer::~PacedServer() {
+  corrector_.output = nullptr;
+  if (slaveFd_ >= 0) ::close(slaveFd_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+PacedServer::Ns PacedServer::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return Ns(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+bool PacedServer::OpenPty(QString* error) {
+  fd_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0) {
+    if (error) *error = ErrnoText("posix_openpt");
+    return false;
+  }
+  slavePath_ = QString::fromLocal8Bit(ptsname(fd_));
+  // Held open so that the pair stays up while clients come and go.
+  slaveFd_ = ::open(ptsname(fd_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slaveFd_ >= 0) MakeRaw(slaveFd_);
+  return true;
+}
+
+bool PacedServer::OpenDevice(const QString& path, QString* error) {
+  fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) {
+    if (error) *error = ErrnoText("open");
+    return false;
+  }
+  MakeRaw(fd_);
+  slavePath_ = path;
+  return true;
+}
+
+void PacedServer::Queue(const QByteArray& bytes) {
+  const Ns now = Now();
+  for (char c : bytes) {
+    outFree_ = std::max(outFree_, now) + byteNs_;
+    out_.emplace_back(c, outFree_);
+  }
+}
+
+void PacedServer::ReadInput(Ns now) {
+  char buf[4096];
+  const ssize_t n = ::read(fd_, buf, sizeof buf);
+  if (n <= 0) return;
+  inDue_ = std::max(inDue_, now) + byteNs_ * n;
+  inPending_.append(buf, int(n));
+}
+
+void PacedServer::WriteDue(Ns now) {
+  QByteArray due;
+  while (!out_.empty() && out_.front().second <= now) {
+    due.append(out_.front().first);
+    out_.pop_front();
+  }
+  for (qsizetype at = 0; at < due.size();) {
+    const ssize_t n = ::write(fd_, due.constData() + at, size_t(due.size() - at));
+    if (n < 0 && errno != EINTR && errno != EAGAIN) return;
+    if (n > 0) at += n;
+  }
+}
+
+void PacedServer::Run(const std::atomic<bool>& stop) {
+  prctl(PR_SET_TIMERSLACK, 1UL);  // wake on the byte, not up to 50 us later
+  while (!stop.load()) {
+    Ns now = Now();
+    if (!inPending_.isEmpty() && now >= inDue_) {
+      const QByteArray bytes = inPending_;
+      inPending_.clear();
+      corrector_.Feed(bytes);
+    }
+    now = Now();
+    WriteDue(now);
+    Ns wake = now + 20'000'000;  // look at `stop` every 20 ms
+    if (!inPending_.isEmpty()) wake = std::min(wake, inDue_);
+    if (!out_.empty()) wake = std::min(wake, out_.front().second);
+    const Ns wait = std::max<Ns>(0, wake - now);
+    timespec ts{time_t(wait / 1'000'000'000LL), long(wait % 1'000'000'000LL)};
+    pollfd p{fd_, POLLIN, 0};
+    const int r = ppoll(&p, 1, &ts, nullptr);
+    if (r > 0 && (p.revents & POLLIN)) ReadInput(Now());
+    if (r > 0 && (p.revents & (POLLHUP | POLLERR)) && !(p.revents & POLLIN)) {
+      timespec pause{0, 10'000'000};
+      nanosleep(&pause, nullptr);  // no client on the other side yet
+    }
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <atomic>
+#include <deque>
+#include <utility>
+
+#include "classic_corrector.h"
+
+namespace sim {
+
+// Serves a simulated corrector on a terminal device: a new pseudo-terminal, or an existing
+// tty such as one end of a socat pair. At a baud rate above 0 the wire time is real: a
+// request is taken only when its last byte would have arrived, and every reply byte
+// leaves 10 bit times after the one before.
+class PacedServer {
+ public:
+  PacedServer(ClassicCorrector& corrector, int baud);
+  ~PacedServer();
+  PacedServer(const PacedServer&) = delete;
+  PacedServer& operator=(const PacedServer&) = delete;
+
+  // Creates a pseudo-terminal; its device path is SlavePath().
+  bool OpenPty(QString* error);
+  bool OpenDevice(const QString& path, QString* error);
+  const QString& SlavePath() const { return slavePath_; }
+
+  // Serves until `stop` turns true.
+  void Run(const std::atomic<bool>& stop);
+
+ private:
+  using Ns = long long;
+  static Ns Now();
+  void Queue(const QByteArray& bytes);
+  void ReadInput(Ns now);
+  void WriteDue(Ns now);
+
+  ClassicCorrector& corrector_;
+  Ns byteNs_;
+  int fd_ = -1, slaveFd_ = -1;
+  QString slavePath_;
+  QByteArray inPending_;
+  Ns inDue_ = 0;
+  std::deque<std::pair<char, Ns>> out_;
+  Ns outFree_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,81 @@
+// tavo-sim: a simulated classic corrector on a pseudo-terminal or a tty.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include "sim/classic_corrector.h"
+#include "sim/paced_server.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void OnSignal(int) { g_stop = true; }
+
+QList<int> ParseSplit(const QString& text) {
+  QList<int> sizes;
+  for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const int n = part.toInt();
+    if (n > 0) sizes << n;
+  }
+  return sizes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser p;
+  p.setApplicationDescription(QStringLiteral("Simulated classic corrector on a pseudo-terminal"));
+  p.addHelpOption();
+  const QCommandLineOption link({QStringLiteral("link")}, QStringLiteral("Create a pseudo-terminal and link it here."), QStringLiteral("path"));
+  const QCommandLineOption tty({QStringLiteral("tty")}, QStringLiteral("Serve on this existing device instead."), QStringLiteral("path"));
+  const QCommandLineOption baud({QStringLiteral("baud")}, QStringLiteral("Pace replies at this rate (0: no pacing)."), QStringLiteral("rate"), QStringLiteral("9600"));
+  const QCommandLineOption address({QStringLiteral("address")}, QStringLiteral("Corrector address 1..14."), QStringLiteral("n"), QStringLiteral("1"));
+  const QCommandLineOption noReply({QStringLiteral("no-reply")}, QStringLiteral("Leave the next n requests unanswered."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption extra({QStringLiteral("extra-byte")}, QStringLiteral("Add a byte to the next n replies."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption badSum({QStringLiteral("bad-checksum")}, QStringLiteral("Spoil the checksum of the next n replies."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption alarm({QStringLiteral("alarm")}, QStringLiteral("Answer the next n requests by the alarm-change signal."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply in chunks of these sizes."), QStringLiteral("a,b,..."));
+  const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
+  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status});
+  p.process(app);
+
+  sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
+  corrector.faults.noReply = p.value(noReply).toInt();
+  corrector.faults.extraByte = p.value(extra).toInt();
+  corrector.faults.badChecksum = p.value(badSum).toInt();
+  corrector.faults.unaskedAlarm = p.value(alarm).toInt();
+  corrector.faults.split = ParseSplit(p.value(split));
+  corrector.faults.writeStatus = quint8(p.value(status).toUInt(nullptr, 0));
+
+  sim::PacedServer server(corrector, p.value(baud).toInt());
+  QString error;
+  const bool ok = p.isSet(tty) ? server.OpenDevice(p.value(tty), &error) : server.OpenPty(&error);
+  if (!ok) {
+    std::fprintf(stderr, "tavo-sim: %s\n", qPrintable(error));
+    return 1;
+  }
+  QString linked;
+  if (p.isSet(link) && !p.isSet(tty)) {
+    linked = p.value(link);
+    QDir().mkpath(QFileInfo(linked).path());
+    QFile::remove(linked);
+    if (!QFile::link(server.SlavePath(), linked)) {
+      std::fprintf(stderr, "tavo-sim: cannot link %s\n", qPrintable(linked));
+      return 1;
+    }
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("tavo-sim: corrector %u on %s\n", corrector.address, qPrintable(server.SlavePath()));
+  std::fflush(stdout);
+  server.Run(g_stop);
+  if (!linked.isEmpty()) QFile::remove(linked);
+  return 0;
+}

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "link/classic_link.h"
+#include "link/link_settings.h"
+#include "shell/settings_record.h"
+#include "support/temp_home.h"
+
+TEST(ApplyLinkSettings, CopiesTheSettingsRecord) {
+  testsupport::TempHome home;
+  using R = shell::SettingsRecord;
+  auto& rec = home.ctx().Part<R>();
+  auto& L = home.ctx().Part<devlink::ClassicLink>();
+  rec.SetText(R::SpinEdit4, "2500");
+  rec.SetText(R::eTM_WaitWr, "0");
+  rec.SetText(R::eTM_WaitWrNewP, "7");
+  rec.SetChecked(R::chInitPort, false);
+  rec.SetChecked(R::chSpRS_On, true);
+  rec.SetChecked(R::cbModem_MB, true);
+  rec.SetText(R::ComboBox_nRS232, "COM4");
+  rec.SetText(R::ComboBox1, "115200");
+  rec.SetText(R::Edit_Break, "45");
+  L.WaitWrMs = 99;
+  devlink::ApplyLinkSettings(home.ctx());
+  EXPECT_EQ(L.Timer1Interval, 2500);
+  EXPECT_EQ(L.eTM_WaitWr, 0);
+  EXPECT_EQ(L.eTM_WaitWrNewP, 7);
+  EXPECT_EQ(L.WaitWrMs, 0);
+  EXPECT_FALSE(L.chInitPort);
+  EXPECT_TRUE(L.chSpRS_On);
+  EXPECT_TRUE(L.ModemLinkFlag);
+  EXPECT_EQ(L.ComboBox_nRS232, "COM4");
+  EXPECT_EQ(L.ComboBox1, "115200");
+  EXPECT_EQ(L.Edit_Break, 45);
+  rec.SetText(R::SpinEdit4, "20000");  // held to the spin edit's range
+  devlink::ApplyLinkSettings(home.ctx());
+  EXPECT_EQ(L.Timer1Interval, 10000);
+}

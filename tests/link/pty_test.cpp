@@ -1,0 +1,92 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "link/classic_link.h"
+#include "link/handlers.h"
+#include "link/request.h"
+#include "link/serial_facade.h"
+#include "platform/qt_serial_component.h"
+#include "sim/classic_corrector.h"
+#include "support/temp_home.h"
+
+// The real QSerialPort path: a socat pseudo-terminal pair, tavo-sim on one end, the
+// program's COM1 linked to the other.
+class PtyLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString a = home.Path("Ports/COM1"), b = home.Path("simside");
+    QDir().mkpath(QFileInfo(a).path());
+    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+    ASSERT_TRUE(socat.waitForStarted());
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000)) << "socat made no pair";
+    simulator.start(TAVO_SIM_EXE, {"--tty", b, "--baud", "115200"});
+    ASSERT_TRUE(simulator.waitForStarted());
+    ASSERT_TRUE(simulator.waitForReadyRead(5000));
+
+    L.ComboBox_nRS232 = "COM1";
+    L.Timer1Interval = 3000;
+    L.WaitWrMs = 0;
+    h.LogRxRS = [this](const QByteArray& r) { accepted << r; };
+    h.LogRsEvent = [this](int c) { events << c; };
+    auto& port = ctx.Part<devlink::SerialFacade>();
+    port.SetPortNameRS(L.ComboBox_nRS232);
+    port.SetSpeedRS("115200");
+    ASSERT_TRUE(devlink::OpenPortCor(ctx, true)) << home.ui().messages.join("; ").toStdString();
+  }
+  void TearDown() override {
+    ctx.Part<devlink::SerialFacade>().ClosePortRS();
+    for (QProcess* p : {&simulator, &socat}) {
+      p->terminate();
+      p->waitForFinished(3000);
+    }
+  }
+  static bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+      QEventLoop loop;
+      QTimer::singleShot(5, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    return done();
+  }
+
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
+  devlink::Handlers& h = ctx.Part<devlink::Handlers>();
+  QProcess socat, simulator;
+  QList<QByteArray> accepted;
+  QList<int> events;
+};
+
+TEST_F(PtyLink, ReadsAParameterBlockAndWritesAParameter) {
+  const sim::ClassicCorrector reference;  // tavo-sim serves the same default image
+  QByteArray block;
+  h.DecodeParamReply = [&] { block = L.RxPayload; };
+  L.ParamNum = L.ParReqStart = 128;  // the block taken at its first read
+  devlink::SendRdReq(ctx, 0x40, 128, 0, 1, 0);
+  ASSERT_TRUE(WaitFor([&] { return !accepted.isEmpty(); }, 4000)) << "events " << events.size();
+  EXPECT_EQ(block, reference.paramArea.mid(128 * 4, 256));
+
+  accepted.clear();
+  devlink::SendWrReq(ctx, 0x80, 12, QByteArray::fromHex("0100cdcc8c3f"), 1, 0);
+  ASSERT_TRUE(WaitFor([&] { return !accepted.isEmpty(); }, 4000));
+  EXPECT_EQ(accepted[0], QByteArray::fromHex("00ff"));
+  EXPECT_FALSE(L.Timer1.IsActive());
+  EXPECT_TRUE(events.isEmpty());
+}
+
+// A port that another program holds open is listed, but a second open fails.
+TEST_F(PtyLink, PortHeldOpenIsListedButDoesNotOpenTwice) {
+  platform::QtSerialComponent other(platform::SerialRole::Standard, ctx.Paths().DirProg());
+  other.SetPortName("COM1");
+  EXPECT_TRUE(other.PortPresent());
+  EXPECT_TRUE(devlink::FillPortList(ctx).contains("COM1"));
+  EXPECT_FALSE(other.Open());
+}
