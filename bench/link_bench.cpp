@@ -4,18 +4,13 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <thread>
-
 #include "link/classic_link.h"
 #include "link/frame.h"
 #include "link/handlers.h"
 #include "link/receive_dispatcher.h"
 #include "link/request.h"
-#include "link/serial_facade.h"
 #include "shell/app_context.h"
-#include "sim/classic_corrector.h"
-#include "sim/paced_server.h"
+#include "paced_pty.h"
 
 namespace {
 
@@ -24,54 +19,32 @@ namespace {
 // time over wire time (every byte exchanged x 10 bits / baud).
 void BM_PacedBlockRead(benchmark::State& state) {
   const int baud = int(state.range(0));
-  sim::ClassicCorrector corrector;
-  sim::PacedServer server(corrector, baud);
-  QString error;
-  if (!server.OpenPty(&error)) {
-    state.SkipWithError(error.toStdString().c_str());
-    return;
-  }
-  std::atomic<bool> stop{false};
-  std::thread serving([&] { server.Run(stop); });
-
-  QTemporaryDir home;
-  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  benchsupport::PacedPty pty(baud);
+  if (!pty.Ready(state)) return;
+  shell::AppContext& ctx = pty.ctx;
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& h = ctx.Part<devlink::Handlers>();
-  auto& port = ctx.Part<devlink::SerialFacade>();
-  L.eTM_WaitWr = 0;
-  devlink::SetWaitWr(ctx, false);
-  L.Timer1Interval = 5000;
   bool done = false;
   h.DecodeArcHour = [&] { return done = true; };
-  port.SetPortNameRS(server.SlavePath());
-  port.SetSpeedRS(QString::number(baud));
-  if (!devlink::OpenPortCor(ctx, false)) {
-    state.SkipWithError("cannot open the pseudo-terminal");
-  } else {
-    const double wire = (4 + 258) * 10.0 / baud;
-    double elapsedSum = 0;
-    quint8 block = 0;
-    for (auto _ : state) {
-      done = false;
-      L.ReqKind = 3;
-      QElapsedTimer t;
-      t.start();
-      devlink::SendRdReq(ctx, 0x20, block++, 0, 1, 0);
-      while (!done && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      const double elapsed = double(t.nsecsElapsed()) / 1e9;
-      if (!done) {
-        state.SkipWithError("no reply");
-        break;
-      }
-      state.SetIterationTime(elapsed);
-      elapsedSum += elapsed;
+  const double wire = (4 + 258) * 10.0 / baud;
+  double elapsedSum = 0;
+  quint8 block = 0;
+  for (auto _ : state) {
+    done = false;
+    L.ReqKind = 3;
+    QElapsedTimer t;
+    t.start();
+    devlink::SendRdReq(ctx, 0x20, block++, 0, 1, 0);
+    while (!done && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double elapsed = double(t.nsecsElapsed()) / 1e9;
+    if (!done) {
+      state.SkipWithError("no reply");
+      break;
     }
-    if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
-    port.ClosePortRS();
+    state.SetIterationTime(elapsed);
+    elapsedSum += elapsed;
   }
-  stop = true;
-  serving.join();
+  if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
 }
 BENCHMARK(BM_PacedBlockRead)->Arg(9600)->Arg(115200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

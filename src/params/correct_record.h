@@ -1,0 +1,74 @@
+#pragma once
+#include "correct_controls.h"
+#include <QSet>
+
+#include "shell/control_record.h"
+
+namespace shell {
+class AppContext;
+}
+
+namespace params {
+
+// Typed ids of the TCorrect controls; Ctl::LabeledEdit29 and "LabeledEdit29" address the
+// same control of the record.
+enum Ctl : int {
+#define TAVO_CTL_ID(n) n,
+  TAVO_CORRECT_CONTROLS(TAVO_CTL_ID)
+#undef TAVO_CTL_ID
+  kCtlCount
+};
+
+// The record of the current corrector: the controls of the parameters window TCorrect and
+// its archive grids. A text "X" means "not read".
+class CorrectRecord : public shell::ControlRecord {
+  Q_OBJECT
+ public:
+  explicit CorrectRecord(shell::AppContext& ctx);
+
+  static const QStringList& ControlNames();
+  static const QStringList& GridNames();
+
+  // Fills the controls from the parameter table.
+  void ShowParams();
+  // Puts the window back to "not read": access level 0, panels off, table cleared.
+  void ResetCorForm();
+  // The same for a reading of the classic line.
+  void ResetCorFormOld();
+  // The switches of slot 2 byte 1 (summer time, terminators, Qmin rule, pressure unit).
+  void ShowConfigFlags();
+  // LabeledEdit30 and LabeledEdit19 from slots 66 and 67 in the unit of the checked button.
+  void ShowManualPressures();
+
+  // Panels by device kind (0 older line, 1 paged-memory line) and access level.
+  void ApplyAccessNewC(int view);
+  void ShowKindGroups(int view);
+  void ShowDpGroup(bool visible);
+  void ApplyAccessConstGroup();
+  void ApplyAccessDpGroup();
+
+  // Whether an archive grid is shown.
+  bool GridVisible(const QString& grid) const { return !hiddenGrids_.contains(grid); }
+  void SetGridVisible(const QString& grid, bool visible);
+
+  // Colour and lock of one control by its access-table row at the current level. A locked
+  // control shows the inactive colour and is read-only (for a combo box: the simple style
+  // without drop-down).
+  void LockByRow(Ctl control, int row);
+  void LockControl(Ctl control, bool locked);
+
+ signals:
+  void GridVisibilityChanged(const QString& grid);
+
+ private:
+  void ShowIdentification();
+  void ShowVolumes();
+  void ShowTexts();
+  void ShowMeterPage();
+  void ShowModelName();
+
+  shell::AppContext& ctx_;
+  QSet<QString> hiddenGrids_;
+};
+
+}  // namespace params

@@ -1,0 +1,278 @@
+#include <string_view>
+
+#include "correct_record.h"
+#include "field_decimals.h"
+#include "model_profile.h"
+#include "param_combos.h"
+#include "param_state.h"
+#include "param_table.h"
+#include "params_hooks.h"
+#include "range_check.h"
+#include "shell/app_context.h"
+#include "shell/caption_tables.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
+#include "shell/text_clean.h"
+#include "units.h"
+#include "value_texts.h"
+#include "version_profile.h"
+
+namespace params {
+
+namespace {
+// Device-kind labels of the identification panel and the heat-value unit.
+constexpr std::u16string_view kIdentCaps[] = {
+    u"Номер коректора", u"Номер корректора", u"Corrector number",
+    u"Номер приладу", u"Номер прибора", u"Device number",
+    u"Номер комплексу", u"Номер комплекса", u"Complex number",
+    u"Лічильник", u"Счетчик", u"Meter",
+    u"Комплекс", u"Комплекс", u"Complex",
+    u"МДж/м.куб", u"МДж/м.куб", u"MJ/m.cub.",
+};
+const shell::Lang3Table IdentCaps{kIdentCaps};
+enum IdentCapsRow {
+  kCorrectorNumber = 0,
+  kDeviceNumber = 1,
+  kComplexNumber = 2,
+  kMeter = 3,
+  kComplex = 4,
+  kMJPerM3 = 5,
+};
+constexpr double kKgfPerMmHg = 0.0013595;
+
+struct View {
+  shell::AppContext& ctx;
+  ParamState& ps;
+  ModelProfile& prof;
+
+  double Real(int slot) const { return SlotReal(ctx, slot); }
+  qint64 Int(int slot) const { return shell::TextToInt64Safe(ps.SlotText(slot)); }
+  QString Fmt(int width, int places, double v) const { return shell::FloatToTextTrim(width, places, v); }
+  QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
+  QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
+  int Lang() const { return ctx.shell.LangUI; }
+  bool NewProt() const { return prof.NewCorFlag == 1; }
+  QString IdentSerial() const {
+    auto& hook = ctx.Part<Hooks>().NewCIdentSerial;
+    return hook ? hook() : QString();
+  }
+};
+}  // namespace
+
+void CorrectRecord::ShowManualPressures() {
+  const double p66 = SlotReal(ctx_, 66);
+  const double p67 = SlotReal(ctx_, 67);
+  auto show = [this](Ctl target, double v, int places) {
+    SetText(target, shell::FloatToTextTrim(9, places, v));
+  };
+  if (Checked(RadioButton1)) show(LabeledEdit30, p66, 4);
+  if (Checked(RadioButton2)) show(LabeledEdit30, p66 * 1000, 1);
+  if (Checked(RadioButton3)) show(LabeledEdit30, p66 / kKgfPerMPa, 5);
+  if (Checked(RadioButton4)) show(LabeledEdit19, p67, 4);
+  if (Checked(RadioButton5)) show(LabeledEdit19, p67 / kKgfPerMmHg, 1);
+  if (Checked(RadioButton6)) show(LabeledEdit19, p67 / kKgfPerMPa, 5);
+}
+
+void CorrectRecord::ShowParams() {
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  ParamState& ps = v.ps;
+  ModelProfile& prof = v.prof;
+  Hooks& hooks = ctx_.Part<Hooks>();
+
+  // 1-3: newer line by page file, speeds, version text.
+  SetNewProtByFile(ctx_, DeviceTypeCode(ctx_) + v.Pad(v.IdentSerial(), 6));
+  FillBaudCombo(ctx_);
+  for (Ctl c : {LabeledEdit_OutMeter, Label_TypeR, ComboBox_TypeR}) SetVisible(c, false);
+  prof.Set(8, false);
+  if (v.NewProt()) {
+    if (hooks.NewCIdentVersion) SetText(StaticText2, hooks.NewCIdentVersion());
+    SetText(lVersPO, Text(StaticText2));
+  } else if (Text(StaticText2).startsWith('R') || Text(StaticText2).startsWith('r')) {
+    prof.Set(8, true);
+  }
+
+  // 4-6: switches, mass mode, energy, manual pressures of the 2.01 models.
+  ShowConfigFlags();
+  UpdateMassMode(ctx_);
+  if (prof.Flag(2)) {
+    SetText(LabeledEdit_HvGc, v.Fmt(9, 4, v.Real(42) * 1000));
+    SetCaption(Label_dtHvGc, IdentCaps.Text(kMJPerM3, v.Lang()));
+    SetText(LabeledEdit_EsAl, v.Fmt(9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000));
+    SetCaption(LabeledEdit_EsAl, EnergyCaps3(3, v.Lang()) + EsUnitCaption(ctx_));
+  }
+  if (prof.IsShortListModel()) {
+    SetVisible(lFl_Pconst, false);
+    SetVisible(Fl_Pconst, false);
+    SetText(Fl_Pconst, "X");
+    ShowManualPressures();
+  }
+
+  // 7-11: codes, battery, standard conditions, contract time.
+  SetText(ComboBox1, ComprMethodText(ctx_, ps.SlotByte(2, 3)));
+  SetText(ComboBox6, BaudText(ctx_, ps.SlotByte(3, 2)));
+  SetText(ComboBox_Lang, MsgLangText(ctx_, ps.SlotByte(8, 3)));
+  if (!shell::RemoveSpaces(ps.SlotText(101)).isEmpty()) {
+    const quint8 cap = ps.SlotByte(6, 3);
+    const double d = cap != 0 ? double(cap) * 1800000.0 : 28800000.0;
+    SetText(StaticText10, v.Fmt(3, 1, double(v.Int(101)) / d));
+  }
+  if (prof.Flag(4)) SetText(ComboBox_RS2, BaudText(ctx_, ps.SlotByte(3, 4)));
+  SetText(LabeledEdit25, ps.SlotText(54));
+  SetText(LabeledEdit24, ps.SlotText(55));
+  SetText(MaskEdit3, v.Pad(QString::number(ps.SlotByte(1, 3)), 2) + ctx_.shell.TimeSep + "00");
+  SetItemIndex(RadioGroup1, (ps.SlotByte(2, 1) & 0x80) ? 1 : 0);
+  SetText(LabeledEdit17, v.Pad(QString::number(qint8(ps.SlotByte(1, 4))), 2));
+  SetText(LabeledEdit13, QString::number(ps.SlotByte(1, 1)));
+  const std::pair<Ctl, int> asStored[] = {{LabeledEdit1, 51},  {LabeledEdit2, 52},  {LabeledEdit3, 53},
+                                          {LabeledEdit4, 56},  {LabeledEdit20, 45}, {LabeledEdit21, 46},
+                                          {LabeledEdit22, 48}, {LabeledEdit23, 49}};
+  for (const auto& [c, slot] : asStored) SetText(c, ps.SlotText(slot));
+
+  ShowMeterPage();
+  ShowIdentification();
+  if (!v.NewProt()) ShowVolumes();
+  SetText(StaticText37, ps.SlotText(70));
+  ShowTexts();
+  if (hooks.SetArcPointersFromPar) hooks.SetArcPointersFromPar();
+  ShowModelName();
+}
+
+void CorrectRecord::ShowMeterPage() {
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  ParamState& ps = v.ps;
+  const ModelProfile& prof = v.prof;
+  // 12-14: pulse input, pulse constant, JLR flags.
+  if ((prof.Flag(6) || prof.IsJlr()) && !(prof.Flag(7) || prof.Flag(0))) {
+    SetVisible(LabeledEdit_OutMeter, true);
+    SetText(LabeledEdit_OutMeter, PulseInputText(ctx_, ps.SlotByte(7, 3)));
+  }
+  SetVisible(Edit_ImpRot, prof.IsJlr());
+  SetVisible(ComboBox9, !prof.IsJlr());
+  if (prof.IsJlr()) SetText(Edit_ImpRot, v.Fmt(7, 2, v.Real(57)));
+  ps.JlrCalibFlag = 0;
+  ps.JlrOptFlag = 0;
+  if (ctx_.shell.ProgEdition == 1) {
+    SetVisible(JLR, true);
+    if (prof.IsJlr()) ps.JlrCalibFlag = 1;
+  }
+  if (prof.IsJlr() && (ps.SlotByte(4, 2) & 0x02)) ps.JlrOptFlag = 1;
+
+  // 15-17: flows, address, interface, archive mode, alarm settings.
+  SetText(LabeledEdit5, ps.SlotText(60));
+  const double qmax = v.Real(58);
+  if (qmax != 0) ps.QmaxScale = float(32768.0 / qmax);
+  SetText(LabeledEdit6, ps.SlotText(58));
+  SetText(LabeledEdit8, ps.SlotText(59));
+  SetText(LabeledEdit9, ps.SlotText(61));
+  const int addr = ps.SlotByte(3, 1) + (v.NewProt() ? 0 : 1);
+  SetValue(SpinEdit2, addr);
+  SetText(SpinEdit2, QString::number(addr));
+  ps.ModbusAddrCfg = addr;
+  SetText(StaticText_TypeInt, InterfaceKindText(ctx_, ps.SlotByte(3, 3)));
+  SetText(ComboBox4, ArcWrModeText(ctx_, ps.SlotByte(2, 4)));
+  SetText(LabeledEdit26, ps.SlotText(47));
+  SetText(LabeledEdit27, v.Fmt(9, 2, v.Real(50)));
+  const int mask = ps.SlotByte(26, 1) | (ps.SlotByte(26, 2) << 8);
+  SetText(Edit_IzmAlarm, QString::number(mask, 16).toUpper().rightJustified(4, '0'));
+  SetText(LabeledEdit11, v.Fmt(9, 1, v.Real(71)));
+  SetText(ComboBox10, SensorOffText(ctx_, ps.SlotByte(4, 4)));
+  SetText(LabeledEdit14, v.Fmt(9, 3, v.Real(64)));
+  SetText(LabeledEdit18, v.Fmt(9, 1, v.Real(65)));
+  SetText(LabeledEdit15, ps.SlotText(62));
+
+  // 18-20: meter reading and total standard volume by the pulse weight.
+  SetText(ComboBox9, shell::RemoveSpaces(PulseWeightText(ctx_, ps.SlotByte(2, 2))));
+  const double k = shell::TextToRealSafe(ctx_, Text(ComboBox9));
+  if (k != 0) {
+    SetText(LabeledEdit7, v.NewProt() ? shell::MilliToText(ctx_, v.Int(97)) : v.Vol(v.Real(97) / k));
+    const bool totalShown = prof.Flag(4) || prof.Flag(5) || prof.Flag(6) || prof.IsJlr();
+    if (totalShown && !ps.ParamTable[102].isEmpty())
+      SetText(LabeledEdit16,
+              v.NewProt() ? shell::MilliToText(ctx_, v.Int(102)) : v.Vol(VolToMass(ctx_, v.Real(102) / k)));
+  }
+  if (prof.Flag(7)) {
+    auto& hook = ctx_.Part<Hooks>().Z300DiameterText;
+    if (hook) SetText(ComboBox13, hook());
+  }
+}
+
+void CorrectRecord::ShowIdentification() {
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  const ModelProfile& prof = v.prof;
+  // 21-24: corrector number, device-kind labels, JLR complex number, Pmax, meter number.
+  SetText(StaticText1, v.Pad(v.NewProt() ? v.IdentSerial() : v.ps.SlotText(99), 6));
+  SetCaption(Label1, IdentCaps.Text(ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber, v.Lang()));
+  SetCaption(Label6, IdentCaps.Text(kMeter, v.Lang()));
+  SetVisible(LabeledEdit10, true);
+  if (prof.IsJlr() && !prof.Flag(0)) {
+    SetCaption(Label1, IdentCaps.Text(kComplexNumber, v.Lang()));
+    SetCaption(Label6, IdentCaps.Text(kComplex, v.Lang()));
+    SetVisible(LabeledEdit10, false);
+    if (!v.NewProt()) {
+      SetText(StaticText_JLR, v.Pad(v.ps.SlotText(100), 7) + "/" + v.Pad(v.ps.SlotText(99), 6));
+      SetVisible(StaticText_JLR, true);
+      SetVisible(StaticText1, false);
+    }
+    SetVisible(Label_TypeR, true);
+    SetVisible(ComboBox_TypeR, true);
+    SetText(ComboBox_TypeR, MeterSizeText(ctx_, v.ps.SlotByte(5, 1)));
+  } else {
+    SetVisible(StaticText1, true);
+    SetVisible(StaticText_JLR, false);
+  }
+  SetText(StaticText22, v.Fmt(3, 1, v.Real(63)));
+  SetText(LabeledEdit10, v.Pad(v.ps.SlotText(100), 7));
+}
+
+void CorrectRecord::ShowVolumes() {
+  View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
+  auto standard = [&](Ctl c, double value) { SetText(c, v.Vol(VolToMass(ctx_, value))); };
+  auto work = [&](Ctl c, double value) { SetText(c, v.Vol(value)); };
+  // Hour, then day and month with the current hour added.
+  standard(StaticText4, v.Real(74));
+  work(StaticText5, v.Real(73));
+  work(StaticText6, v.Real(75));
+  standard(StaticText7, v.Real(76));
+  standard(StaticText18, v.Real(82) + v.Real(74));
+  work(StaticText19, v.Real(81) + v.Real(73));
+  work(StaticText20, v.Real(83) + v.Real(75));
+  standard(StaticText8, v.Real(84) + v.Real(76));
+  standard(StaticText21, v.Real(90) + v.Real(74));
+  work(StaticText24, v.Real(89) + v.Real(73));
+  work(StaticText31, v.Real(91) + v.Real(75));
+  standard(StaticText9, v.Real(92) + v.Real(76));
+}
+
+void CorrectRecord::ShowTexts() {
+  const ParamState& ps = ctx_.Part<ParamState>();
+  const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},
+                                       {LabeledEdit12, 129}};
+  for (const auto& [c, first] : texts) {
+    QString t;
+    for (int s = first; s < first + 8; ++s) t += shell::DropCtrlChars20(ps.SlotText(s));
+    while (t.startsWith(' ')) t.remove(0, 1);
+    while (t.endsWith(' ')) t.chop(1);
+    SetText(c, t);
+  }
+}
+
+void CorrectRecord::ShowModelName() {
+  ModelProfile& prof = ctx_.Part<ModelProfile>();
+  if (prof.NewCorFlag == 1) {
+    if (ctx_.shell.ProgEdition == 3)
+      if (auto& hook = ctx_.Part<Hooks>().CopyToPlhPanel) hook();
+    return;
+  }
+  const bool high = Par99Ge4001(ctx_);
+  auto name = [&](const char* h, const char* l) { prof.ModelName = QString::fromUtf8(high ? h : l); };
+  if (prof.Flag(5) && !(prof.Flag(10) || prof.Flag(0))) {
+    name("ТАВО-2.01  ", "МЕСК-2.01Р ");
+  } else if (prof.Flag(7)) {
+    prof.Set(4, true);
+    name("ТАВО-1.02  ", "МЕСК-1.02РВ");
+  } else if (prof.Flag(6) && !(prof.Flag(7) || prof.Flag(0))) {
+    name("ТАВО-1.01  ", "МЕСК-1.02Р ");
+  }
+}
+
+}  // namespace params

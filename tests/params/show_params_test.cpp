@@ -1,0 +1,192 @@
+#include <functional>
+
+#include "param_fixture.h"
+#include "params/param_table.h"
+#include "shell/hooks.h"
+
+namespace {
+
+using namespace paramtest;
+using params::Ctl;
+
+class ShowParams : public ParamTest {
+ public:
+  ShowParams() { Defaults(); }
+  void Defaults() {
+    Slot(1, Bytes({10, 0, 9, 5}));
+    Slot(2, Bytes({0x00, 0, 0, 0}));
+    Slot(3, Bytes({0, 3, 1, 0}));
+    Slot(6, Bytes({0, 0, 0, 0}));
+    SlotText(99, "4711");
+    SlotText(100, "1234");
+  }
+};
+
+TEST_F(ShowParams, EdgeCases) {
+  struct Case {
+    const char* what;
+    std::function<void(ShowParams&)> setup;
+    Ctl control;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"contract hour 9", [](ShowParams&) {}, params::MaskEdit3, "09:00"},
+      {"contract day", [](ShowParams&) {}, params::LabeledEdit17, "05"},
+      {"display time", [](ShowParams&) {}, params::LabeledEdit13, "10"},
+      {"MPa unit", [](ShowParams& t) { t.Slot(2, Bytes({0x82, 0, 0, 0})); }, params::ComboBox5, "МПа"},
+      {"kgf unit", [](ShowParams& t) { t.Slot(2, Bytes({0x80, 0, 0, 0})); }, params::ComboBox5, "кгс/см2"},
+      {"summer time off", [](ShowParams& t) { t.Slot(2, Bytes({0x82, 0, 0, 0})); }, params::ComboBox3, "ВЫКЛ."},
+      {"terminator off", [](ShowParams& t) { t.Slot(2, Bytes({0x82, 0, 0, 0})); }, params::ComboBox7, "ВЫКЛ."},
+      {"Qmin rule off", [](ShowParams& t) { t.Slot(2, Bytes({0x82, 0, 0, 0})); }, params::ComboBox8, "ВЫКЛ."},
+      {"terminator 2 off",
+       [](ShowParams& t) {
+         t.prof().Set(4, true);
+         t.Slot(2, Bytes({0x82, 0, 0, 0}));
+       },
+       params::ComboBox_Term2, "ВЫКЛ."},
+      {"summer time on", [](ShowParams& t) { t.Slot(2, Bytes({0x01, 0, 0, 0})); }, params::ComboBox3, "ВКЛ."},
+      {"battery half",
+       [](ShowParams& t) { t.SlotText(101, "14400000"); }, params::StaticText10, "0.5"},
+      {"battery capacity 2",
+       [](ShowParams& t) {
+         t.Slot(6, Bytes({0, 0, 2, 0}));
+         t.SlotText(101, "1800000");
+       },
+       params::StaticText10, "0.5"},
+      {"corrector number padded", [](ShowParams&) {}, params::StaticText1, "004711"},
+      {"meter number padded", [](ShowParams&) {}, params::LabeledEdit10, "0001234"},
+      {"JLR complex number", [](ShowParams& t) { t.prof().Set(9, true); }, params::StaticText_JLR,
+       "0001234/004711"},
+      {"control characters dropped",
+       [](ShowParams& t) {
+         t.Slot(113, Bytes({' ', 0x01, 'A', 0x14}));
+         t.Slot(114, Bytes({'B', 0x15, 0x0D, 'C'}));
+         for (int s = 115; s <= 120; ++s) t.Slot(s, "    ");
+       },
+       params::LabeledEdit29, "AB\x15""C"},
+      {"blank meter name",
+       [](ShowParams& t) {
+         for (int s = 105; s <= 112; ++s) t.Slot(s, "    ");
+       },
+       params::ComboBox2, ""},
+      {"cp1251 text",
+       [](ShowParams& t) { t.Slot(121, Bytes({0xC2, 0xE5, 0xF2, 0xEA})); }, params::LabeledEdit28, "Ветк"},
+      {"pulse weight 0.1 divides", [](ShowParams& t) {
+         t.Slot(2, Bytes({0, 3, 0, 0}));
+         t.SlotText(97, "100");
+       },
+       params::LabeledEdit7, "1000.00"},
+      {"heat of combustion from the scientific slot",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(42, "8.250000E-3");
+       },
+       params::LabeledEdit_HvGc, "8.2500"},
+      {"total energy in thousandths",
+       [](ShowParams& t) {
+         t.prof().Set(2, true);
+         t.SlotText(104, "1234567");
+       },
+       params::LabeledEdit_EsAl, "1234.5670"},
+      {"speed code", [](ShowParams&) {}, params::ComboBox6, "9600"},
+      {"address plus one", [](ShowParams&) {}, params::SpinEdit2, "1"},
+      {"interface kind", [](ShowParams&) {}, params::StaticText_TypeInt, "КОМПЬЮТЕР"},
+      {"alarm mask hex", [](ShowParams& t) { t.Slot(26, Bytes({0x2F, 0x01, 0, 0})); }, params::Edit_IzmAlarm, "012F"},
+      {"working volume of the day adds the hour",
+       [](ShowParams& t) {
+         t.SlotText(73, "1.5");
+         t.SlotText(81, "10");
+       },
+       params::StaticText19, "11.50"},
+  };
+  for (const Case& c : cases) {
+    ps() = params::ParamState{};
+    prof() = params::ModelProfile{};
+    Defaults();
+    c.setup(*this);
+    rec().ShowParams();
+    EXPECT_EQ(rec().Text(c.control), QString::fromUtf8(c.text)) << c.what;
+  }
+}
+
+TEST_F(ShowParams, ThermometerTypeAndModelName) {
+  prof().Set(6, true);
+  Slot(2, Bytes({0x82, 0, 0, 0}));
+  SlotText(99, "4001");
+  rec().ShowParams();
+  EXPECT_EQ(rec().ItemText(params::RadioGroup1), "W100 = 1.385");
+  EXPECT_EQ(prof().ModelName, QString::fromUtf8("ТАВО-1.01  "));
+  SlotText(99, "4000");
+  rec().ShowParams();
+  EXPECT_EQ(prof().ModelName, QString::fromUtf8("МЕСК-1.02Р "));
+  Slot(2, Bytes({0x02, 0, 0, 0}));
+  rec().ShowParams();
+  EXPECT_EQ(rec().ItemText(params::RadioGroup1), "W100 = 1.391");
+}
+
+TEST_F(ShowParams, JlrModelShowsTheComplexInsteadOfTheCorrector) {
+  prof().Set(9, true);
+  rec().ShowParams();
+  EXPECT_FALSE(rec().Visible(params::StaticText1));
+  EXPECT_TRUE(rec().Visible(params::StaticText_JLR));
+  EXPECT_FALSE(rec().Visible(params::LabeledEdit10));
+  EXPECT_EQ(rec().Caption(params::Label1), QString::fromUtf8("Номер комплекса"));
+  EXPECT_TRUE(rec().Visible(params::Edit_ImpRot));
+  EXPECT_FALSE(rec().Visible(params::ComboBox9));
+  prof().Set(0, true);  // the high-frequency variant keeps the corrector number
+  rec().ShowParams();
+  EXPECT_TRUE(rec().Visible(params::StaticText1));
+  EXPECT_FALSE(rec().Visible(params::StaticText_JLR));
+}
+
+TEST_F(ShowParams, ArgonMassAccountingConvertsStandardVolumes) {
+  prof().Set(1, true);                // mass accounting offered
+  Slot(6, Bytes({0, 0x02, 0, 0}));    // mass bit
+  Slot(7, Bytes({0, 0, 0, 1}));       // argon
+  SlotText(74, "100");
+  SlotText(73, "100");
+  rec().ShowParams();
+  EXPECT_EQ(rec().Text(params::StaticText4), "166.18") << "standard volume as mass";
+  EXPECT_EQ(rec().Text(params::StaticText5), "100.00") << "working volume unchanged";
+  EXPECT_EQ(rec().Text(params::ComboBox_TypeGas), QString::fromUtf8("аргон"));
+  EXPECT_EQ(rec().Caption(params::Label21), QString::fromUtf8("Vстд. за тек. час(кг)"));
+  EXPECT_FALSE(rec().Visible(params::LabeledEdit2)) << "CO2 only for natural gas";
+}
+
+TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
+  QStringList calls;
+  params::Hooks& h = ctx().Part<params::Hooks>();
+  shell::Hooks& sh = ctx().Part<shell::Hooks>();
+  sh.ApplyAccessLevel = [&](int level) { calls << "access" + QString::number(level); };
+  h.LayoutNewCPanels = [&](int mode) { calls << "panels" + QString::number(mode); };
+  h.SetLinkState = [&](int s) { calls << "link" + QString::number(s); };
+  h.ResetRdKinds = [&] { calls << "kinds"; };
+  h.ClearParCor = [&] { calls << "clear"; };
+  sh.SetArcGridHeads = [&] { calls << "heads"; };
+  h.SetPrtFileMode = [&](int m) { calls << "prt" + QString::number(m); };
+  h.SetArcGridCols = [&] { calls << "cols"; };
+  prof().NewCorFlag = 1;
+  rec().SetGridVisible("StringGrid1", false);
+  rec().SetGridVisible("strGr_AlHour", true);
+  rec().ResetCorFormOld();
+  EXPECT_EQ(calls, QStringList({"heads", "prt1", "cols", "access0", "panels0", "link1", "kinds", "clear"}));
+  EXPECT_EQ(prof().NewCorFlag, 0);
+  EXPECT_TRUE(ps().ParamTable[99].isEmpty());
+  EXPECT_TRUE(rec().GridVisible("StringGrid1"));
+  EXPECT_FALSE(rec().GridVisible("strGr_AlHour"));
+}
+
+TEST(CorrectRecord, NamesAndTypedIdsAddressTheSameControls) {
+  testsupport::TempHome home;
+  params::CorrectRecord& rec = home.ctx().Part<params::CorrectRecord>();
+  EXPECT_EQ(rec.Names().size(), params::kCtlCount);
+  EXPECT_EQ(rec.Id("LabeledEdit29"), params::LabeledEdit29);
+  EXPECT_EQ(rec.Name(params::StaticText1), "StaticText1");
+  EXPECT_EQ(rec.Text("StaticText1"), "X") << "not read";
+  EXPECT_EQ(rec.GridNames(), QStringList({"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2",
+                                          "StringGrid4", "StringGrid_Rez", "strGr_AlHour"}));
+  QSet<QString> unique(rec.Names().begin(), rec.Names().end());
+  EXPECT_EQ(unique.size(), rec.Names().size()) << "each control once";
+}
+
+}  // namespace
