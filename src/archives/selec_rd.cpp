@@ -2,6 +2,7 @@
 
 #include "archives/selective_read.h"
 #include "link/classic_link.h"
+#include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/time_texts.h"
 
@@ -41,6 +42,7 @@ void SelecRdSpinEdit1Change(shell::AppContext& ctx, const QString& text) {
 }
 
 void SelecRdBitBtn2Click(shell::AppContext& ctx) {
+  ctx.Part<params::CorrectRecord>().ResetCorForm();
   ctx.Part<devlink::ClassicLink>().SelRdRun = true;
   ctx.Part<SelReadState>().SelDays = quint16(ctx.Part<SelecRdRecord>().Value("SpinEdit1"));
   ctx.ui().OpenWindow(QStringLiteral("TRdWrCor"), 26);

@@ -21,6 +21,10 @@ inline constexpr int kDayRingFirst = 192;
 inline constexpr int kDayRingEnd = 224;
 inline constexpr int kDayRecsPerBlock = 4;
 
+// The archive write pointers of the flat-memory line, indexed as the device numbers its
+// archives (entry 0 is not set from the parameters).
+using ArcPointerTable = std::array<quint16, 12>;
+
 // Selection state of selective reading. The cursors are the block arguments of the next
 // one-block request of each archive; the polling console sets the other cursors itself.
 struct SelReadState {
@@ -35,11 +39,10 @@ struct SelReadState {
   quint16 SelCurOper = 0;
   quint16 SelCurServ = 0;
   quint16 SelBlocksDone = 0;
+  // Taken from the parameters after every parameter read; the paged-memory line fills the
+  // same table from its page 4.
+  ArcPointerTable ArcPointers{};
 };
-
-// The archive write pointers of the flat-memory line, indexed as the device numbers its
-// archives (entry 0 is not set from the parameters).
-using ArcPointerTable = std::array<quint16, 12>;
 
 // Entries [1..7] from the parameter table: each is two bytes of a parameter slot read as a
 // little-endian word (slot(n) gives the raw bytes of parameter entry n; missing bytes read 0).

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "archives/selective_read.h"
+#include "archives/selective_run.h"
+#include "params/correct_record.h"
+#include "params/model_profile.h"
+#include "params/param_state.h"
+#include "params/params_register.h"
+#include "support/temp_home.h"
+
+namespace {
+
+TEST(SelectiveRun, ShowParamsTakesTheWritePointersOnTheClassicLineOnly) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  params::RegisterParams(ctx);
+  archives::RegisterSelectiveReading(ctx);
+  auto& table = ctx.Part<params::ParamState>().ParamTable;
+  table[16] = QByteArray::fromHex("01006400");  // hourly write pointer 100
+  table[19] = QByteArray::fromHex("11000000");  // daily write pointer 17
+  ctx.Part<params::CorrectRecord>().ShowParams();
+  const archives::ArcPointerTable& ptr = ctx.Part<archives::SelReadState>().ArcPointers;
+  EXPECT_EQ(ptr[1], 1);
+  EXPECT_EQ(ptr[2], 100);
+  EXPECT_EQ(ptr[5], 17);
+
+  table[16] = QByteArray::fromHex("0000ff00");
+  ctx.Part<params::ModelProfile>().NewCorFlag = 1;
+  archives::SetArcPointersFromPar(ctx);
+  EXPECT_EQ(ptr[2], 100) << "the paged-memory line keeps its own pointers";
+}
+
+}  // namespace
