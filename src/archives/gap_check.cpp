@@ -1,5 +1,6 @@
 #include "gap_check.h"
 
+#include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/control_record.h"
 #include "shell/grid_model.h"
@@ -74,5 +75,7 @@ bool CheckArcGaps(shell::AppContext& ctx, const shell::ControlRecord& correct) {
   ctx.ui().Message(WriteErrorText(ctx.shell.LangUI, path), shell::UiPort::Icon::Error);
   return false;
 }
+
+bool CheckArcGaps(shell::AppContext& ctx) { return CheckArcGaps(ctx, ctx.Part<params::CorrectRecord>()); }
 
 }  // namespace archives

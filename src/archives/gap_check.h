@@ -37,5 +37,7 @@ QStringList ArcGapLines(const ArcGridSet& grids);
 // Writes the lines of ArcGapLines into "Current\ErrGr.000" (code page 1251, CR LF), anew at
 // every run. A write failure is told to the person in the interface language; false then.
 bool CheckArcGaps(shell::AppContext& ctx, const shell::ControlRecord& correct);
+// The same on the parameters window's record (its menu item "КОНТРОЛЬ ДЫРОК").
+bool CheckArcGaps(shell::AppContext& ctx);
 
 }  // namespace archives

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/gap_check.h"
+#include "params/correct_record.h"
 #include "shell/codec1251.h"
 #include "shell/control_record.h"
 #include "support/temp_home.h"
@@ -98,6 +99,18 @@ TEST(GapCheck, CreatesTheMissingFolderAndReportsAWriteFailure) {
   ASSERT_EQ(blocked.ui().messages.size(), 1);
   EXPECT_TRUE(blocked.ui().messages[0].startsWith("Cannot write the file "));
   EXPECT_EQ(blocked.Read("Current"), "a file where the folder should be") << "nothing lost";
+}
+
+TEST(GapCheck, ReadsTheParametersWindowGrids) {
+  testsupport::TempHome home;
+  auto& rec = home.ctx().Part<params::CorrectRecord>();
+  shell::GridModel& oper = rec.Grid("StringGrid5");
+  oper.SetColCount(8);
+  oper.SetRowCount(5);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 0; c < 8; ++c) oper.SetCell(c, r, r == 2 && c > 0 ? QString() : QStringLiteral("v"));
+  ASSERT_TRUE(archives::CheckArcGaps(home.ctx()));
+  EXPECT_EQ(home.Read("Current\\ErrGr.000"), shell::ToCp1251("Оперативный ном.зап.1\r\n"));
 }
 
 }  // namespace
