@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program with a data folder that survives rebuilds.
+# A first argument naming an edition (uVor, nTavo_B, nTavo_D, nTavo_V, nTavo_T) picks it; the base
+# edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
 # --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,8 +17,12 @@ args=()
 for a in "$@"; do
   if [ "$a" = "--demo" ]; then demo=1; else args+=("$a"); fi
 done
+edition=nTavo_B
+case "${args[0]:-}" in
+  uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=${args[0]}; args=("${args[@]:1}") ;;
+esac
 if [ "$demo" -eq 0 ]; then
-  exec "$build/src/app/uVor" "${args[@]}"
+  exec "$build/src/app/$edition" "${args[@]}"
 fi
 
 port="$TAVO_HOME/Ports/COM1"
@@ -29,4 +35,4 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -e "$port" ] || { echo "tavo-sim made no port $port" >&2; exit 1; }
-"$build/src/app/uVor" "${args[@]}"
+"$build/src/app/$edition" "${args[@]}"

@@ -1,19 +1,46 @@
 #include <QApplication>
+#include <memory>
 
+#include "params/params_register.h"
 #include "platform/shell_hooks.h"
+#include "platform/single_instance.h"
+#include "platform/ui/bind_desktop.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screen_info.h"
+#include "shell/ui/splash_form.h"
+#include "shell/ui/widget_ui_port.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   shell::AppContext ctx(shell::ProgPaths::FromEnvironment());
+
+  // The named mutex "uVor": a second copy ends at once, before it shows anything.
+  platform::SingleInstance instance;
+  if (!instance.Acquire(ctx.Paths().DirProg(), QStringLiteral("uVor"))) return 0;
+
+  auto ui = std::make_unique<shell::WidgetUiPort>();
+  shell::WidgetUiPort& uiPort = *ui;
+  uiPort.SetTitle([&ctx] { return ctx.shell.AppTitle; });
+  ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
+  params::RegisterParams(ctx);
+  platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
-  shell::TMenuCorr mainWindow(ctx);
-  mainWindow.show();
+
+  auto splash = std::make_unique<shell::TSplashForm>(ctx);
+  splash->show();
+  splash->repaint();
+  QApplication::processEvents();
+
+  // The long-lived windows, in the program's order.
+  shell::TMenuCorr menuCorr(ctx);
+  uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
+
+  splash.reset();
+  menuCorr.show();
   return app.exec();
 }

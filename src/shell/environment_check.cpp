@@ -13,17 +13,12 @@
 #include "settings_file.h"
 
 namespace shell {
-namespace {
 
-// The file name the program was started under. The command line is used rather than the
-// resolved executable path, so that a link named after an edition selects that edition.
 QString StartName(const AppContext& ctx) {
   if (!ctx.shell.ExeFileName.isEmpty()) return ctx.shell.ExeFileName;
   const QStringList args = QCoreApplication::arguments();
   return args.isEmpty() ? QString() : QFileInfo(args.first()).fileName();
 }
-
-}  // namespace
 
 QString GetOSName(AppContext& ctx) {
   // No system this program runs on has the regional-settings limits of the old consumer line,

@@ -9,6 +9,9 @@ class AppContext;
 // start and after every save of the settings.
 void CheckEnvironment(AppContext& ctx);
 
+// The file name the program was started under. The command line is used rather than the
+// resolved executable path, so that a link named after an edition selects that edition.
+QString StartName(const AppContext& ctx);
 // The operating system's name; sets IsNTFamily and IsWin8Plus.
 QString GetOSName(AppContext& ctx);
 // "%d x %d", screen width and height in pixels ("0 x 0" without a screen); sets FormLeft.

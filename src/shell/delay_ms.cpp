@@ -1,0 +1,31 @@
+#include "delay_ms.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+int depth = 0;
+}
+
+void DelayMs(int ms) {
+  if (ms <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(ms);
+  ++depth;
+  loop.exec();
+  --depth;
+}
+
+int DelayDepth() { return depth; }
+
+}  // namespace shell
