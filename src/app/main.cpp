@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/selective_run.h"
+#include "archives/ui/archive_windows.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
+  archives::RegisterSelectiveReading(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   shell::EnsureDataFolders(ctx);
@@ -38,7 +41,10 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
-  uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
+  uiPort.SetOpener([&ctx, &menuCorr](const QString& name, int mode) {
+    if (!archives::OpenArchiveWindow(ctx, name, &menuCorr)) menuCorr.OpenByName(name, mode);
+  });
+  archives::BindAlarmSignal(ctx, menuCorr);
 
   splash.reset();
   menuCorr.show();

@@ -6,7 +6,13 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "archives/alarm_codes.h"
+#include "archives/alarm_signal.h"
+#include "archives/ui/archive_windows.h"
+#include "shell/ui/main_window.h"
 #include "archives/selec_rd.h"
 #include "archives/ui/hhs_cr_window.h"
 #include "archives/ui/selec_rd_window.h"
@@ -87,6 +93,44 @@ TEST(HhsCrWindow, ListsTheAlarmCodesInTheInterfaceLanguageAndClosesOnEsc) {
     QTest::keyClick(memo3, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
   }
+}
+
+}  // namespace
+
+namespace {
+
+void CloseModalSoon(QStringList& seen) {
+  QTimer::singleShot(50, [&seen] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      seen << w->objectName();
+      w->close();
+    }
+  });
+}
+
+TEST(ArchiveWindows, OpenersShowModallyThenRelease) {
+  testsupport::TempHome home;
+  QStringList seen;
+  for (const char* name : {"TSelecRd", "THhs_cr"}) {
+    CloseModalSoon(seen);
+    EXPECT_TRUE(archives::OpenArchiveWindow(home.ctx(), name, nullptr));
+  }
+  EXPECT_EQ(seen, QStringList({"TSelecRd", "THhs_cr"}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(home.ctx().Part<archives::ArchiveWindows>().SelecRd.isNull());
+  EXPECT_TRUE(home.ctx().Part<archives::ArchiveWindows>().Hhs_cr.isNull());
+  EXPECT_FALSE(archives::OpenArchiveWindow(home.ctx(), "TCorrect", nullptr));
+}
+
+TEST(ArchiveWindows, AlarmSignalBlinksTheMainWindow) {
+  testsupport::TempHome home;
+  home.ctx().Part<archives::AlarmSignal>().player = std::make_unique<platform::RecordingSoundPlayer>();
+  shell::TMenuCorr mainWindow(home.ctx());
+  archives::BindAlarmSignal(home.ctx(), mainWindow);
+  archives::AlarmSoundOn(home.ctx());
+  EXPECT_TRUE(mainWindow.Timer_indBlink.isActive());
+  archives::AlarmSoundOff(home.ctx());
+  EXPECT_FALSE(mainWindow.Timer_indBlink.isActive());
 }
 
 }  // namespace

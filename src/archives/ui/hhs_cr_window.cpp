@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "archives/alarm_codes.h"
+#include "archives/ui/archive_windows.h"
 #include "shell/app_context.h"
+#include "shell/ui/form_opener.h"
 
 namespace archives {
 
@@ -99,8 +101,7 @@ bool THhs_cr::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowHhs_cr(shell::AppContext& ctx, QWidget* owner) {
-  THhs_cr window(ctx, owner);
-  window.exec();
+  shell::OpenModal(ctx.Part<ArchiveWindows>().Hhs_cr, owner, ctx);
 }
 
 }  // namespace archives

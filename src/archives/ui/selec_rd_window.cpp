@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "archives/selec_rd.h"
+#include "archives/ui/archive_windows.h"
 #include "shell/app_context.h"
+#include "shell/ui/form_opener.h"
 
 namespace archives {
 
@@ -113,8 +115,7 @@ void TSelecRd::ShowRecord() {
 }
 
 void ShowSelecRd(shell::AppContext& ctx, QWidget* owner) {
-  TSelecRd window(ctx, owner);
-  window.exec();
+  shell::OpenModal(ctx.Part<ArchiveWindows>().SelecRd, owner, ctx);
 }
 
 }  // namespace archives
