@@ -7,6 +7,12 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 }
 
 void GridModel::Resize(int cols, int rows) {
+  if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
+    cells_.resize(qsizetype(cols) * rows);
+    rows_ = rows;
+    if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
+    return;
+  }
   QList<QString> cells(qsizetype(cols) * rows);
   const int keepCols = qMin(cols, cols_);
   const int keepRows = qMin(rows, rows_);

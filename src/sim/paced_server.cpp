@@ -26,13 +26,13 @@ QString ErrnoText(const char* what) { return QStringLiteral("%1: %2").arg(what, 
 
 }  // namespace
 
-PacedServer::PacedServer(ClassicCorrector& corrector, int baud)
-    : corrector_(corrector), byteNs_(baud > 0 ? 10'000'000'000LL / baud : 0) {
-  corrector_.output = [this](const QByteArray& bytes) { Queue(bytes); };
+PacedServer::PacedServer(Bytes feed, Bytes& output, int baud)
+    : feed_(std::move(feed)), output_(output), byteNs_(baud > 0 ? 10'000'000'000LL / baud : 0) {
+  output_ = [this](const QByteArray& bytes) { Queue(bytes); };
 }
 
 PacedServer::~PacedServer() {
-  corrector_.output = nullptr;
+  output_ = nullptr;
   if (slaveFd_ >= 0) ::close(slaveFd_);
   if (fd_ >= 0) ::close(fd_);
 }
@@ -103,7 +103,7 @@ void PacedServer::Run(const std::atomic<bool>& stop) {
     if (!inPending_.isEmpty() && now >= inDue_) {
       const QByteArray bytes = inPending_;
       inPending_.clear();
-      corrector_.Feed(bytes);
+      feed_(bytes);
     }
     now = Now();
     WriteDue(now);

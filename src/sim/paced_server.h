@@ -2,19 +2,22 @@
 #include <QString>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <utility>
-
-#include "classic_corrector.h"
 
 namespace sim {
 
-// Serves a simulated corrector on a terminal device: a new pseudo-terminal, or an existing
+// Serves a simulated device (any with Feed() and an `output` slot) on a terminal device: a new pseudo-terminal, or an existing
 // tty such as one end of a socat pair. At a baud rate above 0 the wire time is real: a
 // request is taken only when its last byte would have arrived, and every reply byte
 // leaves 10 bit times after the one before.
 class PacedServer {
  public:
-  PacedServer(ClassicCorrector& corrector, int baud);
+  using Bytes = std::function<void(const QByteArray&)>;
+  template <class Device>
+  PacedServer(Device& device, int baud)
+      : PacedServer([&device](const QByteArray& b) { device.Feed(b); }, device.output, baud) {}
+  PacedServer(Bytes feed, Bytes& output, int baud);
   ~PacedServer();
   PacedServer(const PacedServer&) = delete;
   PacedServer& operator=(const PacedServer&) = delete;
@@ -34,7 +37,8 @@ class PacedServer {
   void ReadInput(Ns now);
   void WriteDue(Ns now);
 
-  ClassicCorrector& corrector_;
+  Bytes feed_;
+  Bytes& output_;
   Ns byteNs_;
   int fd_ = -1, slaveFd_ = -1;
   QString slavePath_;

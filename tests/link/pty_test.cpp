@@ -1,9 +1,3 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
@@ -11,6 +5,7 @@
 #include "link/request.h"
 #include "link/serial_facade.h"
 #include "platform/qt_serial_component.h"
+#include "pty_pair.h"
 #include "sim/classic_corrector.h"
 #include "support/temp_home.h"
 
@@ -19,14 +14,9 @@
 class PtyLink : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString a = home.Path("Ports/COM1"), b = home.Path("simside");
-    QDir().mkpath(QFileInfo(a).path());
-    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-    ASSERT_TRUE(socat.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000)) << "socat made no pair";
-    simulator.start(TAVO_SIM_EXE, {"--tty", b, "--baud", "115200"});
-    ASSERT_TRUE(simulator.waitForStarted());
-    ASSERT_TRUE(simulator.waitForReadyRead(5000));
+    const QString b = home.Path("simside");
+    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
+    ASSERT_TRUE(simulator.Serve(TAVO_SIM_EXE, {"--tty", b, "--baud", "115200"}));
 
     L.ComboBox_nRS232 = "COM1";
     L.Timer1Interval = 3000;
@@ -40,27 +30,14 @@ class PtyLink : public ::testing::Test {
   }
   void TearDown() override {
     ctx.Part<devlink::SerialFacade>().ClosePortRS();
-    for (QProcess* p : {&simulator, &socat}) {
-      p->terminate();
-      p->waitForFinished(3000);
-    }
-  }
-  static bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-      QEventLoop loop;
-      QTimer::singleShot(5, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    return done();
   }
 
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
   devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
   devlink::Handlers& h = ctx.Part<devlink::Handlers>();
-  QProcess socat, simulator;
+  PtyPair pair;
+  ServingProcess simulator;
   QList<QByteArray> accepted;
   QList<int> events;
 };

@@ -1,4 +1,4 @@
-// tavo-sim: a simulated classic corrector on a pseudo-terminal or a tty.
+// tavo-sim: a simulated classic or paged-memory corrector on a pseudo-terminal or a tty.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "sim/classic_corrector.h"
+#include "sim/paged_corrector.h"
 #include "sim/paced_server.h"
 
 namespace {
@@ -31,7 +32,7 @@ QList<int> ParseSplit(const QString& text) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser p;
-  p.setApplicationDescription(QStringLiteral("Simulated classic corrector on a pseudo-terminal"));
+  p.setApplicationDescription(QStringLiteral("Simulated classic or paged-memory corrector on a pseudo-terminal"));
   p.addHelpOption();
   const QCommandLineOption link({QStringLiteral("link")}, QStringLiteral("Create a pseudo-terminal and link it here."), QStringLiteral("path"));
   const QCommandLineOption tty({QStringLiteral("tty")}, QStringLiteral("Serve on this existing device instead."), QStringLiteral("path"));
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption alarm({QStringLiteral("alarm")}, QStringLiteral("Answer the next n requests by the alarm-change signal."), QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply in chunks of these sizes."), QStringLiteral("a,b,..."));
   const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
-  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status});
+  const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
+  const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
+  const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
+  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option});
   p.process(app);
 
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
@@ -54,7 +58,20 @@ int main(int argc, char** argv) {
   corrector.faults.split = ParseSplit(p.value(split));
   corrector.faults.writeStatus = quint8(p.value(status).toUInt(nullptr, 0));
 
-  sim::PacedServer server(corrector, p.value(baud).toInt());
+  sim::PagedCorrector pagedCorrector;
+  pagedCorrector.address = quint8(p.value(address).toUInt());
+  pagedCorrector.corNum = p.value(serial).toUInt();
+  pagedCorrector.faults.noReply = corrector.faults.noReply;
+  pagedCorrector.faults.badCrc = corrector.faults.badChecksum;
+  sim::IdentSpec ident;
+  ident.serN = pagedCorrector.corNum;
+  ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));
+  ident.programName = QByteArrayLiteral("Tavo sim");
+  pagedCorrector.SetIdent(ident);
+
+  const bool isPaged = p.isSet(paged);
+  sim::PacedServer server = isPaged ? sim::PacedServer(pagedCorrector, p.value(baud).toInt())
+                                    : sim::PacedServer(corrector, p.value(baud).toInt());
   QString error;
   const bool ok = p.isSet(tty) ? server.OpenDevice(p.value(tty), &error) : server.OpenPty(&error);
   if (!ok) {
@@ -73,7 +90,8 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::printf("tavo-sim: corrector %u on %s\n", corrector.address, qPrintable(server.SlavePath()));
+  std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
+              isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
   std::fflush(stdout);
   server.Run(g_stop);
   if (!linked.isEmpty()) QFile::remove(linked);

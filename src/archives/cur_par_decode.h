@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+class AppContext;
+}
+
+namespace archives {
+
+// The current-parameter page (page 4) of the paged-memory line.
+struct CurParState {
+  quint32 CurParLow64 = 0;  // low half of a 64-bit total, kept for the high half that follows
+};
+
+// Text of parameter n (0..126) of the page; 64-bit totals also fill ParamTable slots 97,
+// 102 and 104.
+QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page);
+QString CurPar2DigitsNewC(shell::AppContext& ctx, int n);
+// ArcPointers 1..8 and ArcLastTime from RawPageNewC.
+void RdArcPointersNewC(shell::AppContext& ctx);
+void DecodeSpecParsNewC(shell::AppContext& ctx);
+void ShowIdentParsNewC(shell::AppContext& ctx);
+void ShowDateTimeNewC(shell::AppContext& ctx);
+void ShowCurValsNewC(shell::AppContext& ctx);
+// The five in the order the callers run them.
+void ShowCurParPage(shell::AppContext& ctx);
+
+}  // namespace archives

@@ -1,0 +1,58 @@
+#include "ident_decode.h"
+
+#include "field_size_tab.h"
+#include "paged_state.h"
+#include "record_layouts.h"
+#include "shell/byte_conv.h"
+#include "shell/codec1251.h"
+#include "shell/device_stamps.h"
+#include "shell/number_text.h"
+#include "shell/text_clean.h"
+
+namespace archives {
+namespace {
+
+constexpr int kEntryMax = 42;
+
+QString Hex4(quint16 w) { return QString::number(w, 16).toUpper().rightJustified(4, u'0'); }
+
+// Width 5, 4 places, trailing zeros (and a bare point) cut.
+QString PmxText(float v) {
+  QString t = shell::FloatToTextTrim(5, 4, v);
+  if (t.contains(u'.')) {
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+  }
+  return t;
+}
+
+void Keep(PagedState& ps, int entry, const QString& text) { ps.IdentRecNewC[static_cast<size_t>(entry)] = text.left(kEntryMax); }
+
+}  // namespace
+
+void DecodeIdentHead(shell::State& st, PagedState& ps, const QByteArray& page, const LogBytesFn& log) {
+  for (int f = 0; f < kIdentHeadFields; ++f) {
+    const int at = kIdentHeadStart + IdentHeadFieldOffset(f);
+    const QByteArray bytes = page.mid(at, FieldSize(IdentHeadFieldType(f)));
+    if (log) log(bytes);
+    switch (f) {
+      case 0: Keep(ps, 0, QString::number(shell::Str4ToDWord(bytes))); break;
+      case 1: Keep(ps, 7, shell::SecToDateSlashTime(st, shell::Str4ToDWord(bytes))); break;
+      case 2: Keep(ps, 1, QString::number(shell::Str4ToDWord(bytes))); break;
+      case 4: Keep(ps, 2, PmxText(shell::Str4ToSingle(bytes))); break;
+      default: break;
+    }
+  }
+}
+
+void DecodeIdentWords(PagedState& ps, const QByteArray& page, const LogBytesFn& log) {
+  for (int f = 0; f < kIdentWordFields; ++f) {
+    const int at = kIdentWordStart + IdentWordFieldOffset(f);
+    const QByteArray bytes = page.mid(at, FieldSize(IdentWordFieldType(f)));
+    if (log) log(bytes);
+    if (f == 3) Keep(ps, 3, shell::DropCtrlCharsW(shell::FromCp1251(bytes)));
+    if (f >= 4 && f <= 6) Keep(ps, f, Hex4(shell::Str2ToWord(bytes)));
+  }
+}
+
+}  // namespace archives

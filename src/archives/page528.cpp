@@ -1,0 +1,44 @@
+#include "page528.h"
+
+#include "link/crc16.h"
+#include "shell/byte_conv.h"
+
+namespace archives {
+
+namespace {
+
+QByteArray DataPart(const QByteArray& data) {
+  QByteArray d = data.left(kPageDataSize);
+  if (d.size() < kPageDataSize) d.append(kPageDataSize - d.size(), '\0');
+  return d;
+}
+
+}  // namespace
+
+QByteArray MakeNoInfoPage(quint16 n) {
+  QByteArray data("NotInf  ");
+  QByteArray number = QByteArray::number(n);
+  number.append(8 - number.size(), '\0');
+  data += number;
+  data += shell::WordToStr2(n);
+  data += shell::WordToStr2(quint16(~n));
+  return SealPlainPage(data);
+}
+
+QByteArray MakeEmptyPlainPage() { return SealPlainPage(QByteArray()); }
+
+QByteArray SealPlainPage(const QByteArray& data) { return devlink::AddCrc16(DataPart(data)); }
+
+QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(DataPart(data)); }
+
+bool IsValidDevicePage(const QByteArray& page) {
+  if (page.size() != kPageSize || !devlink::EndsWithCrc16Inv(page)) return false;
+  const QByteArray head = page.left(8);
+  return head != "NotInf  " && head != "NotAlarm";
+}
+
+bool IsValidPlainPage(const QByteArray& page) {
+  return page.size() == kPageSize && devlink::EndsWithCrc16(page);
+}
+
+}  // namespace archives

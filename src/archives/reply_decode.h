@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace shell {
+class AppContext;
+}
+
+namespace archives {
+
+// Configuration bytes 1..32 of the parameter reply (page bytes 16..47); entry 0 unused.
+struct ReplyState {
+  std::array<quint8, 33> ConfigBytesNewC{};
+};
+
+// ParamTable slots 0..72 := four NUL characters each.
+void ResetParTableNewC(shell::AppContext& ctx);
+// Text of reply field n (0..119) of the page.
+QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page);
+// The reply field that holds parameter id 32..70, -1 none.
+int ReplyFieldMap(int id);
+// RawPageNewC as page 1 into ParamTable and TCorrect; mode != 0 refreshes the display.
+void ShowParReplyNewC(shell::AppContext& ctx, int mode);
+void ShowConstFlagsNewC(shell::AppContext& ctx);
+// The 4 characters of status field n of the page.
+QString StatusFieldText(int n, const QByteArray& page);
+void ShowEicLine(shell::AppContext& ctx);
+void HideEicLine(shell::AppContext& ctx);
+QString MeterReaderType(int row, int lang);
+QString ConsumerCategory(int row, int lang);
+
+}  // namespace archives

@@ -1,0 +1,57 @@
+#include "crc16.h"
+
+#include <array>
+
+namespace devlink {
+namespace {
+
+constexpr std::array<quint16, 256> MakeTable() {
+  std::array<quint16, 256> t{};
+  for (int i = 0; i < 256; ++i) {
+    quint16 c = static_cast<quint16>(i);
+    for (int b = 0; b < 8; ++b) c = (c & 1) ? static_cast<quint16>((c >> 1) ^ 0xA001) : static_cast<quint16>(c >> 1);
+    t[static_cast<size_t>(i)] = c;
+  }
+  return t;
+}
+
+constexpr std::array<quint16, 256> kTable = MakeTable();
+
+QByteArray LowHigh(quint16 crc) {
+  QByteArray b(2, '\0');
+  b[0] = static_cast<char>(crc & 0xFF);
+  b[1] = static_cast<char>(crc >> 8);
+  return b;
+}
+
+}  // namespace
+
+quint16 CalcCrc16(const QByteArray& buffer, int length) {
+  if (length > buffer.size()) length = static_cast<int>(buffer.size());
+  quint16 crc = 0xFFFF;
+  const auto* p = reinterpret_cast<const unsigned char*>(buffer.constData());
+  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF]);
+  return crc;
+}
+
+quint16 CalcCrc16(const QByteArray& buffer) { return CalcCrc16(buffer, static_cast<int>(buffer.size())); }
+
+QByteArray Crc16Bytes(const QByteArray& frame) { return LowHigh(CalcCrc16(frame)); }
+
+QByteArray Crc16InvBytes(const QByteArray& frame) { return LowHigh(static_cast<quint16>(~CalcCrc16(frame))); }
+
+QByteArray AddCrc16(const QByteArray& frame) { return frame + Crc16Bytes(frame); }
+
+QByteArray AddCrc16Inv(const QByteArray& frame) { return frame + Crc16InvBytes(frame); }
+
+QByteArray InsCrc16(const QByteArray& frame) { return Crc16Bytes(frame) + frame; }
+
+bool EndsWithCrc16(const QByteArray& buffer) {
+  return buffer.size() >= 2 && buffer.right(2) == Crc16Bytes(buffer.left(buffer.size() - 2));
+}
+
+bool EndsWithCrc16Inv(const QByteArray& buffer) {
+  return buffer.size() >= 2 && buffer.right(2) == Crc16InvBytes(buffer.left(buffer.size() - 2));
+}
+
+}  // namespace devlink

@@ -1,0 +1,83 @@
+#include "archive_images.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "archives/arc_area_tab.h"
+#include "archives/field_size_tab.h"
+#include "archives/page528.h"
+#include "link/crc16.h"
+#include "paged_corrector.h"
+#include "shell/byte_conv.h"
+
+namespace sim {
+
+ArcRecordBuilder::ArcRecordBuilder(int kind, const archives::LayoutSel& sel)
+    : kind_(kind), sel_(sel), body_(archives::ArcAreaCell(kind + 1, archives::kAreaRecLen), '\0') {}
+
+ArcRecordBuilder& ArcRecordBuilder::Raw(int field, const QByteArray& bytes) {
+  const int at = archives::ArcFieldOffsetNewC(kind_, field, sel_);
+  const int size = archives::FieldSize(archives::ArcFieldTypeNewC(kind_, field, sel_));
+  body_.replace(at, qMin<int>(size, bytes.size()), bytes.left(size));
+  return *this;
+}
+
+ArcRecordBuilder& ArcRecordBuilder::U8(int field, quint8 v) { return Raw(field, QByteArray(1, char(v))); }
+ArcRecordBuilder& ArcRecordBuilder::U16(int field, quint16 v) { return Raw(field, shell::WordToStr2(v)); }
+ArcRecordBuilder& ArcRecordBuilder::U32(int field, quint32 v) { return Raw(field, shell::DWordToStr4(v)); }
+ArcRecordBuilder& ArcRecordBuilder::F32(int field, float v) { return Raw(field, shell::SingleToStr4(v)); }
+
+ArcRecordBuilder& ArcRecordBuilder::AlarmEntry(int n, quint16 start, quint16 end, quint16 total, quint16 reps,
+                                               quint32 count1, quint32 count2, float peak) {
+  const QByteArray e = shell::WordToStr2(start) + shell::WordToStr2(end) + shell::WordToStr2(total) +
+                       shell::WordToStr2(reps) + shell::DWordToStr4(count1) + shell::DWordToStr4(count2) +
+                       shell::SingleToStr4(peak);
+  const int at = archives::ArcFieldOffsetNewC(kind_, 2, sel_) + (n - 1) * archives::kAlarmEntrySize;
+  body_.replace(at, e.size(), e);
+  return *this;
+}
+
+QByteArray ArcRecordBuilder::Bytes() const { return devlink::InsCrc16(body_.mid(2)); }
+
+void PutArcRecord(PagedCorrector& dev, int kind, int n, const QByteArray& record) {
+  const int perPage = archives::ArcAreaCell(kind + 1, archives::kAreaPerPage);
+  const int page = archives::ArcAreaCell(kind + 1, archives::kAreaFirstPage) + n / perPage;
+  QByteArray data = dev.Page(page);
+  data.replace(archives::ArcRecordStart(kind, n % perPage), record.size(), record);
+  dev.SetPage(page, data);
+}
+
+void PutCurPar(PagedCorrector& dev, int n, const QByteArray& bytes) {
+  QByteArray data = dev.Page(4);
+  data.replace(archives::CurParOffsetNewC(n), bytes.size(), bytes);
+  dev.SetPage(4, data);
+}
+
+void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes) {
+  QByteArray data = dev.Page(1);
+  data.replace(archives::ReplyFieldOffset(n), bytes.size(), bytes);
+  dev.SetPage(1, data);
+}
+
+void PutEic(PagedCorrector& dev, const QByteArray& eic) {
+  QByteArray data = dev.Page(2);
+  data.replace(archives::StatusFieldOffset(0), eic.size(), eic);
+  dev.SetPage(2, data);
+}
+
+QByteArray PageFileImage(const PagedCorrector& dev) {
+  QByteArray image;
+  image.reserve(archives::kPageFileSize);
+  for (int n = 0; n < PagedCorrector::kPages; ++n) image += archives::SealDevicePage(dev.Page(n));
+  return image;
+}
+
+bool WritePageFileImage(const PagedCorrector& dev, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile out(path);
+  const QByteArray image = PageFileImage(dev);
+  return out.open(QIODevice::WriteOnly) && out.write(image) == image.size() && out.commit();
+}
+
+}  // namespace sim

@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include "archives/record_layouts.h"
+
+namespace sim {
+
+class PagedCorrector;
+
+// An archive record of a kind 0..7 built field by field; Bytes() puts the CRC in front.
+class ArcRecordBuilder {
+ public:
+  ArcRecordBuilder(int kind, const archives::LayoutSel& sel);
+  ArcRecordBuilder& Raw(int field, const QByteArray& bytes);
+  ArcRecordBuilder& U8(int field, quint8 v);
+  ArcRecordBuilder& U16(int field, quint16 v);
+  ArcRecordBuilder& U32(int field, quint32 v);
+  ArcRecordBuilder& F32(int field, float v);
+  // Alarm entry n (1..21) of a kind-6/7 record: start, end, total, repetitions, two counts
+  // (or a float in the newer editions, given as its raw bits) and the peak.
+  ArcRecordBuilder& AlarmEntry(int n, quint16 start, quint16 end, quint16 total, quint16 reps, quint32 count1,
+                               quint32 count2, float peak);
+  QByteArray Bytes() const;
+
+ private:
+  int kind_;
+  archives::LayoutSel sel_;
+  QByteArray body_;  // the whole record; bytes 0-1 get the CRC
+};
+
+// Places a record as record number n of its area in the simulator's memory.
+void PutArcRecord(PagedCorrector& dev, int kind, int n, const QByteArray& record);
+// Fills every record slot of the first `count` records of an area with built records.
+// make(n) gives record n.
+template <class Make>
+void FillArcArea(PagedCorrector& dev, int kind, int count, Make make) {
+  for (int n = 0; n < count; ++n) PutArcRecord(dev, kind, n, make(n));
+}
+// The page-4 parameter n of the simulator's memory := bytes.
+void PutCurPar(PagedCorrector& dev, int n, const QByteArray& bytes);
+// The parameter-reply field n of page 1 := bytes.
+void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes);
+// The 36-character EIC text of page 2.
+void PutEic(PagedCorrector& dev, const QByteArray& eic);
+
+// The device's memory as a page file: every page with the device's complemented CRC.
+QByteArray PageFileImage(const PagedCorrector& dev);
+// Writes that image to a file; false when it cannot be written.
+bool WritePageFileImage(const PagedCorrector& dev, const QString& path);
+
+}  // namespace sim

@@ -1,0 +1,220 @@
+#include "paged_corrector.h"
+
+#include <QtEndian>
+#include <cstring>
+
+#include "link/crc16.h"
+#include "params/reg_map.h"
+
+namespace sim {
+namespace {
+
+constexpr int kMaxPending = 1024;  // garbage beyond this is dropped
+
+quint16 BE16(const QByteArray& b, int at) {
+  return static_cast<quint16>((static_cast<quint8>(b[at]) << 8) | static_cast<quint8>(b[at + 1]));
+}
+
+quint32 LE32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+void PutLE32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+
+int ValueLength(int row) {
+  switch (params::RegMapCell(row, params::kRegType)) {
+    case params::kRvInt64:
+    case params::kRvMilli64:
+    case params::kRvValve:
+      return 8;
+    case params::kRvText32:
+      return 32;
+    default:
+      return 4;
+  }
+}
+
+// Length of the Modbus frame at the start of the buffer, 0 while it is incomplete.
+int ModbusFrameLength(const QByteArray& in) {
+  if (in.size() < 2) return 0;
+  const quint8 func = static_cast<quint8>(in[1]);
+  if (func == 3 || func == 4) return in.size() >= 8 ? 8 : 0;
+  if (func == 15 || func == 16) {
+    if (in.size() < 7) return 0;
+    const int len = 9 + static_cast<quint8>(in[6]);
+    return in.size() >= len ? len : 0;
+  }
+  for (int len = 4; len <= in.size(); ++len)
+    if (devlink::EndsWithCrc16(in.left(len))) return len;
+  return 0;
+}
+
+}  // namespace
+
+PagedCorrector::PagedCorrector() : image_(kPages * kPageData, '\0') {}
+
+QByteArray PagedCorrector::Page(int n) const {
+  if (n < 0 || n >= kPages) return {};
+  return image_.mid(n * kPageData, kPageData);
+}
+
+void PagedCorrector::SetPage(int n, const QByteArray& data) {
+  if (n < 0 || n >= kPages) return;
+  image_.replace(n * kPageData, kPageData, data.left(kPageData).leftJustified(kPageData, '\0'));
+}
+
+QByteArray PagedCorrector::BuildIdentPage(const IdentSpec& id) {
+  QByteArray p(kPageData, '\0');
+  const QByteArray name = id.programName.left(42);
+  p.replace(20, name.size(), name);
+  qToLittleEndian(id.wPgV0, p.data() + 62);
+  qToLittleEndian(id.wPgV1, p.data() + 64);
+  qToLittleEndian(id.wPgV2, p.data() + 66);
+  PutLE32(p, 76, id.serN);
+  PutLE32(p, 80, id.stampSec);
+  PutLE32(p, 84, id.serC);
+  quint32 pmxBits;
+  std::memcpy(&pmxBits, &id.pmx, 4);
+  PutLE32(p, 92, pmxBits);
+  return p;
+}
+
+void PagedCorrector::SetIdent(const IdentSpec& id) { SetPage(0, BuildIdentPage(id)); }
+
+QByteArray PagedCorrector::RegisterValue(int row) const {
+  return regs_.value(row, QByteArray(ValueLength(row), '\0'));
+}
+
+void PagedCorrector::SetRegisterValue(int row, const QByteArray& value) { regs_[row] = value; }
+
+void PagedCorrector::Feed(const QByteArray& bytes) {
+  in_ += bytes;
+  for (;;) {
+    if (address != 0x55)
+      while (!in_.isEmpty() && in_[0] == 'U') in_.remove(0, 1);  // wake-up preamble
+    if (in_.isEmpty()) return;
+    const bool handled = (static_cast<quint8>(in_[0]) & 0x80) ? TryPageRequest() : TryModbus();
+    if (!handled) {
+      if (in_.size() > kMaxPending) in_.clear();
+      return;
+    }
+  }
+}
+
+bool PagedCorrector::TryPageRequest() {
+  if (in_.size() < 4) return false;
+  const QByteArray req = in_.left(4);
+  if (!devlink::EndsWithCrc16Inv(req)) {
+    in_.remove(0, 1);  // not a request: resynchronise
+    return true;
+  }
+  in_.remove(0, 4);
+  const int n = BE16(req, 0) & 0x7FFF;
+  pageRequests << n;
+  if (faults.noReply > 0) {
+    --faults.noReply;
+    return true;
+  }
+  if (n >= kPages || absentPages.contains(n))
+    Reply(req);  // the short answer: the two address bytes and their complemented CRC
+  else if (emptyPages.contains(n))
+    Reply(QByteArray(528, '\xFF'));
+  else
+    Reply(devlink::AddCrc16Inv(Page(n)));
+  return true;
+}
+
+bool PagedCorrector::TryModbus() {
+  const int len = ModbusFrameLength(in_);
+  if (len == 0) return false;
+  const QByteArray frame = in_.left(len);
+  in_.remove(0, len);
+  if (!devlink::EndsWithCrc16(frame)) {
+    in_.clear();  // a broken frame: wait for the line to be quiet, as a device does
+    return true;
+  }
+  if (static_cast<quint8>(frame[0]) != address) return true;
+  ++modbusFrames;
+  if (faults.noReply > 0) {
+    --faults.noReply;
+    return true;
+  }
+  AnswerModbus(frame);
+  return true;
+}
+
+QByteArray PagedCorrector::Exception(quint8 func, quint8 code) const {
+  QByteArray r;
+  r.append(static_cast<char>(address));
+  r.append(static_cast<char>(func | 0x80));
+  r.append(static_cast<char>(code));
+  return devlink::AddCrc16(r);
+}
+
+void PagedCorrector::AnswerModbus(const QByteArray& frame) {
+  const quint8 func = static_cast<quint8>(frame[1]);
+  if (faults.exception > 0) {
+    const quint8 code = static_cast<quint8>(faults.exception);
+    faults.exception = 0;
+    Reply(Exception(func, code));
+    return;
+  }
+  if (func != 3 && func != 16) {
+    Reply(Exception(func, 0x01));
+    return;
+  }
+  const quint16 start = BE16(frame, 2), count = BE16(frame, 4);
+  const int row = params::RegMapRowOfAddr(start);
+  if (row == 0) {
+    Reply(Exception(func, 0x02));
+    return;
+  }
+  if (count < 2 || count > 125) {
+    Reply(Exception(func, 0x03));
+    return;
+  }
+  if (func == 3) {
+    QByteArray data(4, '\0');
+    PutLE32(data, 0, corNum);
+    data += RegisterValue(row);
+    data = data.left(2 * count).leftJustified(2 * count, '\0');
+    QByteArray r;
+    r.append(static_cast<char>(address));
+    r.append('\x03');
+    r.append(static_cast<char>(2 * count));
+    Reply(devlink::AddCrc16(r + data));
+    return;
+  }
+  const int byteCount = static_cast<quint8>(frame[6]);
+  if (byteCount != 2 * count) {
+    Reply(Exception(func, 0x03));
+    return;
+  }
+  const QByteArray data = frame.mid(7, byteCount);
+  if (LE32(data, 0) != corNum) {
+    Reply(Exception(func, 0x17));
+    return;
+  }
+  const QByteArray value = data.mid(4);
+  if (params::IsPasswordEntryRow(row)) {
+    if (!passwords.contains(row) || value.size() < 4 || LE32(value, 0) != passwords.value(row)) {
+      Reply(Exception(func, 0x15));
+      return;
+    }
+    accessLevel = row <= 78 ? 1 : row == 79 ? 3 : 4;
+  } else if (writeNeedsAccess && accessLevel == 0) {
+    Reply(Exception(func, 0x15));
+    return;
+  } else {
+    regs_[row] = value;
+  }
+  Reply(devlink::AddCrc16(frame.left(6)));
+}
+
+void PagedCorrector::Reply(QByteArray bytes) {
+  if (faults.badCrc > 0) {
+    --faults.badCrc;
+    bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x5A);
+  }
+  if (output) output(bytes);
+}
+
+}  // namespace sim

@@ -1,0 +1,80 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <functional>
+
+namespace sim {
+
+// Misbehaviour on request, each counted down per reply it spoils.
+struct PagedFaults {
+  int noReply = 0;      // next requests get no answer
+  int badCrc = 0;       // next replies carry a wrong CRC
+  int exception = 0;    // next Modbus requests get this exception code (0: none)
+};
+
+// The identification fields of page 0.
+struct IdentSpec {
+  quint32 serN = 1;
+  quint32 serC = 0;
+  quint32 stampSec = 0;  // seconds since 01.01.2000
+  float pmx = 0;
+  QByteArray programName;  // up to 42 bytes
+  quint16 wPgV0 = 0, wPgV1 = 0, wPgV2 = 0;
+};
+
+// A simulated corrector of the paged-memory line. Its memory is an image of 2334 pages of
+// 526 data bytes; a page request (page number OR 0x8000, high byte first, complemented
+// CRC) is answered with the page and its complemented CRC, with the 4-byte short answer
+// for pages marked absent, or with 528 bytes of FF for pages marked empty. The wake-up
+// preamble is ignored. Modbus RTU functions 3 and 16 are served over the register map:
+// the value field follows the 4-byte corrector number; unknown functions, registers and
+// counts, another corrector number, a locked write and a wrong password get exceptions.
+class PagedCorrector {
+ public:
+  static constexpr int kPages = 2334;
+  static constexpr int kPageData = 526;
+
+  PagedCorrector();
+
+  quint8 address = 1;          // Modbus slave address
+  quint32 corNum = 0;          // corrector number the value fields carry
+  PagedFaults faults;
+  QSet<int> absentPages;       // answered with the short answer
+  QSet<int> emptyPages;        // answered with all-FF
+  QHash<int, quint32> passwords;  // register-map row 76..80 -> password that raises the level
+  int accessLevel = 0;         // 0: writes other than passwords are refused (exception 0x15)
+  bool writeNeedsAccess = false;
+  QList<int> pageRequests;     // every page requested
+  int modbusFrames = 0;        // Modbus frames addressed to this device
+
+  // Where the simulator's bytes go (one call per reply).
+  std::function<void(const QByteArray&)> output;
+
+  // Bytes from the host; any split.
+  void Feed(const QByteArray& bytes);
+
+  QByteArray Page(int n) const;  // 526 data bytes
+  void SetPage(int n, const QByteArray& data);
+  void SetIdent(const IdentSpec& id);
+  // The register value of a map row (the bytes after the corrector number).
+  QByteArray RegisterValue(int row) const;
+  void SetRegisterValue(int row, const QByteArray& value);
+
+  // Page 0 data (526 bytes) from the identification fields.
+  static QByteArray BuildIdentPage(const IdentSpec& id);
+
+ private:
+  bool TryPageRequest();
+  bool TryModbus();
+  void AnswerModbus(const QByteArray& frame);
+  void Reply(QByteArray bytes);
+  QByteArray Exception(quint8 func, quint8 code) const;
+
+  QByteArray image_;
+  QHash<int, QByteArray> regs_;
+  QByteArray in_;
+};
+
+}  // namespace sim

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <modbus/modbus.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "link/classic_link.h"
+#include "link/crc16.h"
+#include "link/handlers.h"
+#include "link/modbus_exceptions.h"
+#include "link/new_link.h"
+#include "link/new_link_hooks.h"
+#include "link/new_receive.h"
+#include "link/new_sender.h"
+#include "link/serial_facade.h"
+#include "params/modbus_frames.h"
+#include "pty_pair.h"
+#include "shell/byte_conv.h"
+#include "shell/settings_record.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// A Modbus RTU server of libmodbus on one end of a socat pseudo-terminal pair, in a thread
+// of its own; the program's COM1 is linked to the other end.
+class LibModbusServer {
+ public:
+  explicit LibModbusServer(const QString& tty)
+      : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
+        map_(modbus_mapping_new_start_address(0, 0, 0, 0, 0, 3000, 0, 0)) {}
+  ~LibModbusServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (map_) modbus_mapping_free(map_);
+    if (ctx_) {
+      modbus_close(ctx_);
+      modbus_free(ctx_);
+    }
+  }
+  bool Start() {
+    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
+    modbus_set_indication_timeout(ctx_, 0, 100000);
+    thread_ = std::thread([this] {
+      uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
+      while (!stop_) {
+        const int rc = modbus_receive(ctx_, query);
+        if (rc <= 0) continue;
+        std::lock_guard<std::mutex> lock(m_);
+        modbus_reply(ctx_, query, rc, map_);
+      }
+    });
+    return true;
+  }
+  // Holding registers from `reg` as bytes, high byte first per register.
+  void SetBytes(int reg, const QByteArray& bytes) {
+    std::lock_guard<std::mutex> lock(m_);
+    for (int i = 0; i + 1 < bytes.size(); i += 2) map_->tab_registers[reg + i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
+  }
+  QByteArray Bytes(int reg, int count) {
+    std::lock_guard<std::mutex> lock(m_);
+    QByteArray b;
+    for (int i = 0; i < count; ++i) b += shell::WordToStrBE(map_->tab_registers[reg + i]);
+    return b;
+  }
+
+ private:
+  modbus_t* ctx_;
+  modbus_mapping_t* map_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::mutex m_;
+};
+
+class ModbusPeer : public ::testing::Test {
+ protected:
+  using SR = shell::SettingsRecord;
+
+  void SetUp() override {
+    const QString b = home.Path("peerside");
+    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
+    server = std::make_unique<LibModbusServer>(QFileInfo(b).canonicalFilePath());
+    ASSERT_TRUE(server->Start());
+
+    auto& s = ctx.Part<SR>();
+    s.SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
+    s.SetText(SR::pRSV_Speed, QStringLiteral("115200"));
+    s.SetChecked(SR::cbModem_MB, true);  // no wake-up preamble: the peer is a plain Modbus server
+    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
+    auto& h = ctx.Part<devlink::Handlers>();
+    h.NewCorActive = [] { return true; };
+    h.NewProtocolReceive = [this](const QByteArray& c) { devlink::NewProtocolReceive(ctx, c); };
+    ctx.Part<devlink::NewLinkHooks>().ReplyDispatch = [this] {
+      if (nl.RxBufNewP.size() < 5 || !devlink::EndsWithCrc16(nl.RxBufNewP)) return false;
+      answer = nl.RxBufNewP;
+      sender.StopToutC();
+      return true;
+    };
+    ASSERT_TRUE(sender.InitPortNewP()) << home.ui().messages.join("; ").toStdString();
+  }
+  void TearDown() override {
+    ctx.Part<devlink::SerialFacade>().ClosePortRS();
+    server.reset();
+  }
+  QByteArray Exchange(const QByteArray& frame) {
+    answer.clear();
+    EXPECT_TRUE(sender.SendFrameNewP(true, devlink::kModeModbus, frame));
+    WaitFor([&] { return !answer.isEmpty(); }, 3000);
+    return answer;
+  }
+
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
+  devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
+  PtyPair pair;
+  std::unique_ptr<LibModbusServer> server;
+  QByteArray answer;
+};
+
+TEST_F(ModbusPeer, ReadsAndWritesRegistersOfAnIndependentServer) {
+  const QByteArray value = shell::DWordToStr4(4711) + shell::SingleToStr4(-7.25f);
+  server->SetBytes(1024, value);
+  const QByteArray rd = Exchange(params::ModbusReadFrame(1, 1024, 4));
+  ASSERT_FALSE(rd.isEmpty()) << "no answer";
+  EXPECT_EQ(rd.left(3), QByteArray::fromHex("010308"));
+  EXPECT_EQ(rd.mid(3, 8), value);
+
+  const QByteArray field = shell::SingleToStr4(41.5f);
+  const QByteArray ack = Exchange(params::ModbusWriteFrame(1, 1040, 4711, field));
+  EXPECT_EQ(ack, devlink::AddCrc16(QByteArray::fromHex("011004100004")));
+  EXPECT_EQ(server->Bytes(1040, 4), shell::DWordToStr4(4711) + field);
+
+  const QByteArray text = params::ModbusTextField(QStringLiteral("Облгаз"));
+  EXPECT_EQ(Exchange(params::ModbusWriteFrame(1, 64, 4711, text)).mid(4, 2), QByteArray::fromHex("0012"))
+      << "a text write is 18 registers";
+  EXPECT_EQ(server->Bytes(66, 16), text);
+}
+
+TEST_F(ModbusPeer, ExceptionOfAnUnknownFunctionReachesTheTable) {
+  const QByteArray exc = Exchange(devlink::AddCrc16(QByteArray::fromHex("0141")));
+  ASSERT_EQ(exc.size(), 5) << "no exception answer";
+  EXPECT_EQ(static_cast<quint8>(exc[1]), 0xC1);
+  const int row = devlink::ModbusErrIndex(static_cast<quint8>(exc[2]));
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(devlink::ModbusExceptionText(row), QStringLiteral("01-Принятый код функции не может быть обработан."));
+}
+
+}  // namespace
