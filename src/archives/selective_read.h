@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "archives/last_poll_state.h"
+
 namespace shell {
 struct State;
 }
@@ -21,9 +23,9 @@ inline constexpr int kDayRingFirst = 192;
 inline constexpr int kDayRingEnd = 224;
 inline constexpr int kDayRecsPerBlock = 4;
 
-// The archive write pointers of the flat-memory line, indexed as the device numbers its
-// archives (entry 0 is not set from the parameters).
-using ArcPointerTable = std::array<quint16, 12>;
+// The archive write pointers (LastPollState::ArcPointers), indexed as the device numbers its
+// archives; on the flat-memory line entry 0 is not set from the parameters.
+using ArcPointerTable = std::array<quint16, kArcPointerCount>;
 
 // Selection state of selective reading. The cursors are the block arguments of the next
 // one-block request of each archive; the polling console sets the other cursors itself.
@@ -39,9 +41,6 @@ struct SelReadState {
   quint16 SelCurOper = 0;
   quint16 SelCurServ = 0;
   quint16 SelBlocksDone = 0;
-  // Taken from the parameters after every parameter read; the paged-memory line fills the
-  // same table from its page 4.
-  ArcPointerTable ArcPointers{};
 };
 
 // Entries [1..7] from the parameter table: each is two bytes of a parameter slot read as a

@@ -11,7 +11,7 @@ namespace archives {
 void SetArcPointersFromPar(shell::AppContext& ctx) {
   if (ctx.Part<params::ModelProfile>().NewCorFlag) return;
   const params::ParamState& par = ctx.Part<params::ParamState>();
-  SetArcPointersFromPar(ctx.Part<SelReadState>().ArcPointers, [&par](int entry) { return par.ParamTable[entry]; });
+  SetArcPointersFromPar(ctx.Part<LastPollState>().ArcPointers, [&par](int entry) { return par.ParamTable[entry]; });
 }
 
 void RegisterSelectiveReading(shell::AppContext& ctx) {

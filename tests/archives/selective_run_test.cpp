@@ -19,7 +19,7 @@ TEST(SelectiveRun, ShowParamsTakesTheWritePointersOnTheClassicLineOnly) {
   table[16] = QByteArray::fromHex("01006400");  // hourly write pointer 100
   table[19] = QByteArray::fromHex("11000000");  // daily write pointer 17
   ctx.Part<params::CorrectRecord>().ShowParams();
-  const archives::ArcPointerTable& ptr = ctx.Part<archives::SelReadState>().ArcPointers;
+  const archives::ArcPointerTable& ptr = ctx.Part<archives::LastPollState>().ArcPointers;
   EXPECT_EQ(ptr[1], 1);
   EXPECT_EQ(ptr[2], 100);
   EXPECT_EQ(ptr[5], 17);
