@@ -71,20 +71,19 @@ void PlanSelRead(SelReadState& sel, int hours, const ArcPointerTable& pointers) 
   const SelRingPlan hour = PlanSelRing(hours, pointers[2], kHourRecsPerBlock, kHourRingFirst, kHourRingEnd);
   sel.SelCurHour = quint16(hour.first);
   sel.SelHourBlocks = quint16(hour.count);
-  sel.SelBlocksDone = 0;
   const SelRingPlan day = PlanSelRing(sel.SelDays, pointers[5], kDayRecsPerBlock, kDayRingFirst, kDayRingEnd);
   sel.SelCurDay = quint16(day.first);
   sel.SelDayBlocks = quint16(day.count);
 }
 
-SelStepResult StepSelRead(SelReadState& sel, int reqKind) {
+SelStepResult StepSelRead(SelReadState& sel, quint16& blocksDone, int reqKind) {
   SelStepResult r;
   if (reqKind == 3) {
     r.counted = true;
-    r.gaugeProgress = ++sel.SelBlocksDone;
+    r.gaugeProgress = ++blocksDone;
     if (sel.SelHourBlocks > 0) --sel.SelHourBlocks;
     if (sel.SelHourBlocks == 0) {
-      sel.SelBlocksDone = 0;
+      blocksDone = 0;
       r.kindFinished = true;
     } else {
       sel.SelCurHour = quint16(NextRingBlock(sel.SelCurHour, kHourRingFirst, kHourRingEnd));
@@ -93,11 +92,11 @@ SelStepResult StepSelRead(SelReadState& sel, int reqKind) {
   } else if (reqKind == 4) {
     r.counted = true;
     // The maximum is the daily total (blocks done plus blocks left), so the gauge fills.
-    r.gaugeMax = sel.SelBlocksDone + sel.SelDayBlocks;
-    r.gaugeProgress = ++sel.SelBlocksDone;
+    r.gaugeMax = blocksDone + sel.SelDayBlocks;
+    r.gaugeProgress = ++blocksDone;
     if (sel.SelDayBlocks > 0) --sel.SelDayBlocks;
     if (sel.SelDayBlocks == 0) {
-      sel.SelBlocksDone = 0;
+      blocksDone = 0;
       r.kindFinished = true;
       r.runFinished = true;
     } else {

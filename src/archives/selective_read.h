@@ -29,6 +29,7 @@ using ArcPointerTable = std::array<quint16, kArcPointerCount>;
 
 // Selection state of selective reading. The cursors are the block arguments of the next
 // one-block request of each archive; the polling console sets the other cursors itself.
+// The blocks read so far (SelBlocksDone) belong to the reading run's state.
 struct SelReadState {
   quint16 SelDays = 0;
   quint16 SelCurHour = 0;
@@ -40,7 +41,6 @@ struct SelReadState {
   quint16 SelCurMonth = 0;
   quint16 SelCurOper = 0;
   quint16 SelCurServ = 0;
-  quint16 SelBlocksDone = 0;
 };
 
 // Entries [1..7] from the parameter table: each is two bytes of a parameter slot read as a
@@ -86,7 +86,7 @@ struct SelStepResult {
   int gaugeProgress = 0;      // gauge progress after the block
 };
 
-// Counts the selective block of `reqKind` just read and moves its cursor.
-SelStepResult StepSelRead(SelReadState& sel, int reqKind);
+// Counts the selective block of `reqKind` just read in `blocksDone` and moves its cursor.
+SelStepResult StepSelRead(SelReadState& sel, quint16& blocksDone, int reqKind);
 
 }  // namespace archives

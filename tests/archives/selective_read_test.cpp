@@ -36,9 +36,7 @@ TEST(SelectiveRead, PlanTakesTheBlocksBeforeTheWritePointerAndWrapsTheRing) {
     ptr[5] = quint16(c.dayPointer);
     SelReadState sel;
     sel.SelDays = quint16(c.days);
-    sel.SelBlocksDone = 7;
     archives::PlanSelRead(sel, c.hours, ptr);
-    EXPECT_EQ(sel.SelBlocksDone, 0);
     EXPECT_EQ(archives::RingBlocks({sel.SelCurHour, sel.SelHourBlocks}, archives::kHourRingFirst,
                                    archives::kHourRingEnd),
               c.hourBlocks);
@@ -55,10 +53,11 @@ TEST(SelectiveRead, StepsWalkThePlannedBlocksThenEndTheRun) {
   SelReadState sel;
   sel.SelDays = 3;
   archives::PlanSelRead(sel, 30, ptr);
+  quint16 done = 0;
 
   QList<int> read{sel.SelCurHour};
   for (int i = 1; i <= 5; ++i) {
-    const archives::SelStepResult r = archives::StepSelRead(sel, 3);
+    const archives::SelStepResult r = archives::StepSelRead(sel, done, 3);
     EXPECT_TRUE(r.counted);
     EXPECT_EQ(r.gaugeProgress, i);
     EXPECT_EQ(r.again, i < 5);
@@ -67,11 +66,11 @@ TEST(SelectiveRead, StepsWalkThePlannedBlocksThenEndTheRun) {
     if (r.again) read << sel.SelCurHour;
   }
   EXPECT_EQ(read, QList<int>({254, 255, 52, 53, 54}));
-  EXPECT_EQ(sel.SelBlocksDone, 0);
+  EXPECT_EQ(done, 0);
 
   QList<int> days{sel.SelCurDay};
   for (int i = 1; i <= 2; ++i) {
-    const archives::SelStepResult r = archives::StepSelRead(sel, 4);
+    const archives::SelStepResult r = archives::StepSelRead(sel, done, 4);
     EXPECT_EQ(r.gaugeMax, 2) << "the gauge keeps the daily total";
     EXPECT_EQ(r.gaugeProgress, i);
     EXPECT_EQ(r.runFinished, i == 2);
@@ -79,7 +78,7 @@ TEST(SelectiveRead, StepsWalkThePlannedBlocksThenEndTheRun) {
   }
   EXPECT_EQ(days, QList<int>({223, 192}));
 
-  const archives::SelStepResult other = archives::StepSelRead(sel, 5);
+  const archives::SelStepResult other = archives::StepSelRead(sel, done, 5);
   EXPECT_FALSE(other.counted);
   EXPECT_FALSE(other.again);
 }
