@@ -26,7 +26,7 @@ if [ "$demo" -eq 0 ]; then
 fi
 
 port="$TAVO_HOME/Ports/COM1"
-"$build/src/sim/tavo-sim" --link "$port" --baud "${TAVO_SIM_BAUD:-19200}" &
+"$build/src/sim/tavo-sim" --link "$port" --baud "${TAVO_SIM_BAUD:-19200}" --demo-data &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true' EXIT
 for _ in $(seq 50); do

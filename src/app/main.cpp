@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/paged_register.h"
 #include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
+#include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   ctx.SetUi(std::move(ui));
   platform::BindShellHooks(ctx);
   params::RegisterParams(ctx);
+  params::RegisterModbusHandlers(ctx);
+  archives::RegisterPagedLine(ctx);
   archives::RegisterSelectiveReading(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);

@@ -208,7 +208,7 @@ std::span<const int> KindOffsets(int kind) {
   }
 }
 
-const FieldSpec* Spec(int kind, int field, const LayoutSel& sel) {
+const FieldSpec* FieldAt(int kind, int field, const LayoutSel& sel) {
   const auto list = KindList(kind, sel);
   if (field < 0 || field >= static_cast<int>(list.size())) return nullptr;
   return &list[static_cast<size_t>(field)];
@@ -228,18 +228,18 @@ int ArcFieldOffsetNewC(int kind, int field, const LayoutSel&) {
 }
 
 int ArcFieldTypeNewC(int kind, int field, const LayoutSel& sel) {
-  const FieldSpec* s = Spec(kind, field, sel);
+  const FieldSpec* s = FieldAt(kind, field, sel);
   return s ? s->type : 0;
 }
 
 int ArcFieldDecNewC(int kind, int field, const LayoutSel& sel) {
-  const FieldSpec* s = Spec(kind, field, sel);
+  const FieldSpec* s = FieldAt(kind, field, sel);
   if (!s) return 0;
   return s->dec == V ? sel.volDecimals : s->dec;
 }
 
 int ArcFieldColNewC(int kind, int field, const LayoutSel& sel) {
-  const FieldSpec* s = Spec(kind, field, sel);
+  const FieldSpec* s = FieldAt(kind, field, sel);
   if (!s) return -1;
   if (kind <= 2 && KindList(kind, sel).data() == kDayBase.data()) {
     if (field == 15) return kind == 0 ? 12 : 11;

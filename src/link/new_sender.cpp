@@ -33,6 +33,18 @@ QString NoResponseText(int lang) {
 
 }  // namespace
 
+bool ReportNoResponse(shell::AppContext& ctx) {
+  auto& poll = ctx.Part<polling::PollFlags>();
+  const QString text = NoResponseText(ctx.shell.LangUI);
+  if (poll.PollMode != 0) {
+    poll.PollStepNo = 70;
+    poll.Log(2, text);
+    return true;
+  }
+  ctx.ui().Message(text, shell::UiPort::Icon::Warning);
+  return false;
+}
+
 NewSender::NewSender(shell::AppContext& ctx) : ctx_(ctx) { tRSV_ToutC.onTimeout = [this] { ToutCTimer(); }; }
 
 int NewSender::GetToutNewP() const {
@@ -174,15 +186,7 @@ void NewSender::ToutCTimer() {
   }
   tRSV_ToutC.Stop();
   if (ctx_.Part<ClassicLink>().OneParBusy) Call(ctx_.Part<NewLinkHooks>().OneParNoAnswer);
-  auto& poll = ctx_.Part<polling::PollFlags>();
-  const QString text = NoResponseText(ctx_.shell.LangUI);
-  if (poll.PollMode != 0) {
-    poll.PollStepNo = 70;
-    poll.Log(2, text);
-  } else {
-    nl.NoAnswerNewP = 1;
-    ctx_.ui().Message(text, shell::UiPort::Icon::Warning);
-  }
+  if (!ReportNoResponse(ctx_)) nl.NoAnswerNewP = 1;
 }
 
 }  // namespace devlink

@@ -9,6 +9,10 @@ class AppContext;
 
 namespace devlink {
 
+// "No response from corrector" in the interface language: red in the poll log (and the
+// poll moves on, step 70) while a group poll runs, else a warning box. True for the poll log.
+bool ReportNoResponse(shell::AppContext& ctx);
+
 // The one sender of the newer-corrector, Modbus RTU and companion-device frames, with its
 // reply time-out tRSV_ToutC, the tries by mode and edition, and the wake-up preamble.
 class NewSender {

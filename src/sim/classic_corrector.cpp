@@ -89,6 +89,11 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
     const int count = quint8(frame[2]) == 0 ? 256 : quint8(frame[2]);
     reply.append('\0');
     reply.append(ReadBody(cmd, arg, count));
+    const int block = (cmd & 1) * 256 + arg;
+    if ((cmd == 0x20 || cmd == 0x21) && faults.badRecordBlocks.value(block) > 0) {
+      --faults.badRecordBlocks[block];
+      reply[1 + 3] = char(reply[1 + 3] ^ 0x01);  // a data byte of the block's first record
+    }
   }
   Reply(reply);
 }

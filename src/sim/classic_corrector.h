@@ -14,6 +14,9 @@ struct ClassicFaults {
   int unaskedAlarm = 0;  // next requests are answered by the alarm-change signal instead
   QList<int> split;     // chunk sizes of every reply (the rest goes in a last chunk); empty = one chunk
   quint8 writeStatus = 0;  // status byte of write acknowledgements
+  // Archive blocks (0..511) whose next deliveries carry a record with a wrong check byte,
+  // and how many deliveries each.
+  QHash<int, int> badRecordBlocks;
 };
 
 // A simulated corrector of the classic protocol. Frames: command OR (address x 2),

@@ -14,7 +14,12 @@
 #include "link/new_receive.h"
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
+#include "params/correct_record.h"
 #include "params/modbus_frames.h"
+#include "params/modbus_hooks.h"
+#include "params/modbus_par.h"
+#include "params/modbus_par_state.h"
+#include "params/model_profile.h"
 #include "pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
@@ -144,6 +149,36 @@ TEST_F(ModbusPeer, ExceptionOfAnUnknownFunctionReachesTheTable) {
   const int row = devlink::ModbusErrIndex(static_cast<quint8>(exc[2]));
   EXPECT_EQ(row, 1);
   EXPECT_EQ(devlink::ModbusExceptionText(row), QStringLiteral("01-Принятый код функции не может быть обработан."));
+}
+
+// The parameter exchange of the Modbus corrector line, answered by libmodbus.
+TEST_F(ModbusPeer, ParameterExchangeReachesTheRecordAndTheExceptionTable) {
+  params::RegisterModbusHandlers(ctx);
+  ctx.Part<params::ModelProfile>().NewCorFlag = 1;
+  ctx.Part<params::CorrectRecord>().SetText(QStringLiteral("StaticText1"), QStringLiteral("004711"));
+  QStringList shown;
+  ctx.Part<params::ModbusHooks>().ShowOneParam = [&](int id, const QString& t, quint8, int) {
+    shown << QString::number(id) + "=" + t;
+  };
+  auto& ms = ctx.Part<params::ModbusParState>();
+  server->SetBytes(1024, shell::DWordToStr4(4711) + shell::SingleToStr4(-7.25f));
+  ASSERT_TRUE(params::SendModbusRdPar(ctx, 33));
+  ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); }, 3000)) << "no decoded answer";
+  EXPECT_EQ(shown, QStringList{QStringLiteral("33=-7.25")});
+
+  ctx.Part<devlink::ClassicLink>().OneParBusy = 1;
+  ms.ModParDone = 0;
+  ASSERT_TRUE(params::BuildParamWriteRequest(ctx, 32, QStringLiteral("41.5")));
+  ASSERT_TRUE(WaitFor([&] { return ms.ModParDone == 1; }, 3000)) << "no acknowledgement";
+  EXPECT_EQ(server->Bytes(1040, 4), shell::DWordToStr4(4711) + shell::SingleToStr4(41.5f));
+  EXPECT_EQ(ms.ExchStopFlag, 0);
+
+  ms.ModParDone = 0;
+  ASSERT_TRUE(sender.SendFrameNewP(true, devlink::kModeModbus, devlink::AddCrc16(QByteArray::fromHex("0141"))));
+  ASSERT_TRUE(WaitFor([&] { return ms.ModParDone == 1; }, 3000)) << "no exception answer";
+  EXPECT_EQ(ms.ModExcCode, MODBUS_EXCEPTION_ILLEGAL_FUNCTION);
+  EXPECT_EQ(ms.ModExcIndex, 1);
+  EXPECT_EQ(ms.ExchStopFlag, 1);
 }
 
 }  // namespace

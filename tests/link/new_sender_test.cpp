@@ -14,6 +14,7 @@
 #include "polling/poll_flags.h"
 #include "shell/settings_record.h"
 #include "sim/paged_corrector.h"
+#include "support/paged_sim_link.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -25,20 +26,6 @@ using SR = shell::SettingsRecord;
 class NewSenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto standard = std::make_unique<platform::InProcessSerial>();
-    auto extended = std::make_unique<platform::InProcessSerial>();
-    port = extended.get();
-    for (auto* p : {standard.get(), extended.get()})
-      p->SetPeer([this](const QByteArray& b) {
-        wire << b;
-        dev.Feed(b);
-      });
-    dev.output = [this](const QByteArray& b) {
-      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
-    };
-    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
-    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
-    sender.tRSV_ToutC.SetManual(true);
     auto& h = ctx.Part<devlink::Handlers>();
     h.NewCorActive = [] { return true; };
     h.NewProtocolReceive = [this](const QByteArray& c) { devlink::NewProtocolReceive(ctx, c); };
@@ -50,24 +37,20 @@ class NewSenderTest : public ::testing::Test {
       return true;
     };
   }
-  static void Pump() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  }
-  int RunOutTimeouts(int limit = 50) {
-    int n = 0;
-    for (Pump(); n < limit && sender.tRSV_ToutC.Fire(); Pump()) ++n;
-    return n;
-  }
-  int OnWire(const QByteArray& frame) const { return static_cast<int>(wire.count(frame)); }
+  void Pump() { sim.Pump(); }
+  int RunOutTimeouts() { return sim.RunOutTimeouts(); }
+  int OnWire(const QByteArray& frame) const { return sim.OnWire(frame); }
 
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
   devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
   SR& settings = ctx.Part<SR>();
-  sim::PagedCorrector dev;
-  platform::InProcessSerial* port = nullptr;
-  QList<QByteArray> wire, logged;
+  testsupport::PagedSimLink sim{ctx};
+  sim::PagedCorrector& dev = sim.dev;
+  platform::InProcessSerial*& port = sim.port;
+  QList<QByteArray>& wire = sim.wire;
+  QList<QByteArray> logged;
 };
 
 TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "sim/classic_corrector.h"
+#include "sim/demo_corrector.h"
 #include "sim/paged_corrector.h"
 #include "sim/paced_server.h"
 
@@ -44,13 +45,15 @@ int main(int argc, char** argv) {
   const QCommandLineOption alarm({QStringLiteral("alarm")}, QStringLiteral("Answer the next n requests by the alarm-change signal."), QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply in chunks of these sizes."), QStringLiteral("a,b,..."));
   const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
+  const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo corrector: identification, clock, parameters and archives."));
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
-  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option});
+  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
   p.process(app);
 
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
+  if (p.isSet(demo)) sim::LoadDemoCorrector(corrector);
   corrector.faults.noReply = p.value(noReply).toInt();
   corrector.faults.extraByte = p.value(extra).toInt();
   corrector.faults.badChecksum = p.value(badSum).toInt();
