@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "archives/paged_register.h"
+#include "archives/registration.h"
 #include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
 #include "params/modbus_par.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   params::RegisterParams(ctx);
   params::RegisterModbusHandlers(ctx);
   archives::RegisterPagedLine(ctx);
+  archives::RegisterArchives(ctx);
   archives::RegisterSelectiveReading(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);

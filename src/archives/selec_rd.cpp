@@ -1,5 +1,7 @@
 #include "selec_rd.h"
 
+#include "archives/archive_state.h"
+#include "archives/read_run.h"
 #include "archives/selective_read.h"
 #include "link/classic_link.h"
 #include "params/correct_record.h"
@@ -7,6 +9,10 @@
 #include "shell/time_texts.h"
 
 namespace archives {
+
+namespace {
+constexpr quint8 kSelRdKind = 26;  // run kind of selective reading
+}  // namespace
 
 namespace {
 
@@ -43,9 +49,17 @@ void SelecRdSpinEdit1Change(shell::AppContext& ctx, const QString& text) {
 
 void SelecRdBitBtn2Click(shell::AppContext& ctx) {
   ctx.Part<params::CorrectRecord>().ResetCorForm();
+  ArchiveState& A = ctx.Part<ArchiveState>();
+  A.rdWr.CheckBox1 = false;
   ctx.Part<devlink::ClassicLink>().SelRdRun = true;
+  A.rdWr.Gauge1Progress = 0;
   ctx.Part<SelReadState>().SelDays = quint16(ctx.Part<SelecRdRecord>().Value("SpinEdit1"));
-  ctx.ui().OpenWindow(QStringLiteral("TRdWrCor"), 26);
+  // The reading window as its other starts open it, but with SelRdRun left set.
+  A.rdWr.running = false;
+  A.RdKind = kSelRdKind;
+  SetRdWrCaption(ctx, kSelRdKind);
+  A.rdWr.open = true;
+  ctx.ui().OpenWindow(QStringLiteral("TRdWrCor"), kSelRdKind);
 }
 
 }  // namespace archives
