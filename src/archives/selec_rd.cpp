@@ -11,10 +11,6 @@
 namespace archives {
 
 namespace {
-constexpr quint8 kSelRdKind = 26;  // run kind of selective reading
-}  // namespace
-
-namespace {
 
 }  // namespace
 
@@ -52,14 +48,8 @@ void SelecRdBitBtn2Click(shell::AppContext& ctx) {
   ArchiveState& A = ctx.Part<ArchiveState>();
   A.rdWr.CheckBox1 = false;
   ctx.Part<devlink::ClassicLink>().SelRdRun = true;
-  A.rdWr.Gauge1Progress = 0;
   ctx.Part<SelReadState>().SelDays = quint16(ctx.Part<SelecRdRecord>().Value("SpinEdit1"));
-  // The reading window as its other starts open it, but with SelRdRun left set.
-  A.rdWr.running = false;
-  A.RdKind = kSelRdKind;
-  SetRdWrCaption(ctx, kSelRdKind);
-  A.rdWr.open = true;
-  ctx.ui().OpenWindow(QStringLiteral("TRdWrCor"), kSelRdKind);
+  OpenRdWrCor(ctx, kSelRdKind);  // gauge at 0, buttons idle, title, shown modally
 }
 
 }  // namespace archives
