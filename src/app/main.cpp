@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
 #include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
+#include "link/link_register.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
@@ -16,6 +18,24 @@
 #include "shell/ui/screen_info.h"
 #include "shell/ui/splash_form.h"
 #include "shell/ui/widget_ui_port.h"
+
+namespace {
+
+// Each subsystem fills the slots of the layers below it, lowest first.
+void RegisterSubsystems(shell::AppContext& ctx) {
+  platform::BindShellHooks(ctx);
+  devlink::RegisterLink(ctx);
+  params::RegisterParams(ctx);
+  params::RegisterModbusHandlers(ctx);
+  archives::RegisterArchives(ctx);
+  archives::RegisterPagedLine(ctx);
+  archives::BindPageFileHooks(ctx);
+  archives::RegisterSelectiveReading(ctx);
+  platform::BindDesktop(ctx);
+  shell::BindScreenInfo(ctx);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,14 +49,7 @@ int main(int argc, char** argv) {
   shell::WidgetUiPort& uiPort = *ui;
   uiPort.SetTitle([&ctx] { return ctx.shell.AppTitle; });
   ctx.SetUi(std::move(ui));
-  platform::BindShellHooks(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  platform::BindDesktop(ctx);
-  shell::BindScreenInfo(ctx);
+  RegisterSubsystems(ctx);
   shell::EnsureDataFolders(ctx);
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
 

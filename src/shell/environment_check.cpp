@@ -66,6 +66,7 @@ void CheckEnvironment(AppContext& ctx) {
   Call(hooks.SetCorCaptions);
 
   if (!ReadSettings(ctx)) ReadSettings(ctx);
+  Call(hooks.SettingsRead);
   ResetWorkState(ctx);
 }
 

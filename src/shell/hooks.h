@@ -45,6 +45,7 @@ struct Hooks {
   std::function<ParPortProbe(int n)> ProbeParallelPort;  // n from 0; filled by the platform layer
 
   // Settings window (link).
+  std::function<void()> SettingsRead;        // the settings file was read: subsystems take their values
   std::function<void()> ArrangeInRS232;      // edition layout of the settings window
   std::function<void()> FillSpeedListNewP;   // baud-rate list of pRSV_Speed by chSpRS_On
   std::function<void()> SetSettingsView;     // edition layout of the settings panels (reports)

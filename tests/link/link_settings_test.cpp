@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "link/classic_link.h"
+#include "link/link_register.h"
 #include "link/link_settings.h"
+#include "shell/environment_check.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
 
@@ -34,4 +36,16 @@ TEST(ApplyLinkSettings, CopiesTheSettingsRecord) {
   rec.SetText(R::SpinEdit4, "20000");  // held to the spin edit's range
   devlink::ApplyLinkSettings(home.ctx());
   EXPECT_EQ(L.Timer1Interval, 10000);
+}
+
+TEST(ApplyLinkSettings, RunsAfterTheStartUpReadsTheSettingsFile) {
+  testsupport::TempHome home;
+  devlink::RegisterLink(home.ctx());
+  home.ctx().shell.ExeFileName = "uVor";
+  home.Write("Work\\FileInRS.000", "Tavo-3.66\r\nCOM3\r\nCOM1\r\nLPT1\r\n19200\r\n3000\r\n");
+  shell::CheckEnvironment(home.ctx());
+  const auto& L = home.ctx().Part<devlink::ClassicLink>();
+  EXPECT_EQ(L.ComboBox_nRS232, "COM3");
+  EXPECT_EQ(L.ComboBox1, "19200");
+  EXPECT_EQ(L.Timer1Interval, 3000);
 }

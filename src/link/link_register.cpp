@@ -1,0 +1,16 @@
+#include "link_register.h"
+
+#include "classic_link.h"
+#include "link_settings.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+
+namespace devlink {
+
+void RegisterLink(shell::AppContext& ctx) {
+  ctx.Part<shell::Hooks>().SettingsRead = [&ctx] { ApplyLinkSettings(ctx); };
+  ctx.Part<shell::MainHooks>().SetWaitWr = [&ctx](bool newer) { SetWaitWr(ctx, newer); };
+}
+
+}  // namespace devlink
