@@ -10,10 +10,6 @@
 
 namespace archives {
 
-namespace {
-
-}  // namespace
-
 SelecRdRecord::SelecRdRecord()
     : shell::ControlRecord({"StaticText1", "StaticText2", "StaticText3", "SpinEdit1", "BitBtn1", "BitBtn2"}) {
   SetCaption("StaticText1", QStringLiteral("КОНЕЦ"));
