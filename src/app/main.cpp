@@ -6,7 +6,9 @@
 #include "archives/registration.h"
 #include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
+#include "archives/ui/selective_windows.h"
 #include "link/link_register.h"
+#include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
@@ -60,10 +62,10 @@ int main(int argc, char** argv) {
 
   // The long-lived windows, in the program's order.
   shell::TMenuCorr menuCorr(ctx);
-  uiPort.SetOpener([&ctx, &menuCorr](const QString& name, int mode) {
-    if (!archives::OpenArchiveWindow(ctx, name, &menuCorr)) menuCorr.OpenByName(name, mode);
-  });
-  archives::BindAlarmSignal(ctx, menuCorr);
+  devlink::LinkWindows linkWindows(ctx, menuCorr);
+  archives::ArchiveWindows archiveWindows(ctx, menuCorr);
+  archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
+  uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();
   menuCorr.show();

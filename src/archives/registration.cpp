@@ -5,7 +5,9 @@
 #include "archive_state.h"
 #include "interv_texts.h"
 #include "link/classic_link.h"
+#include "archives_hooks.h"
 #include "link/handlers.h"
+#include "link/link_settings.h"
 #include "link/serial_facade.h"
 #include "meas_reply.h"
 #include "memory_map.h"
@@ -152,6 +154,7 @@ void RegisterArchives(shell::AppContext& ctx) {
   h.AllKindsDone = [&ctx] { return NextRdKind(ctx); };
   h.StartReadTimer2 = [&ctx] { StartRdWrTimer2(ctx); };
   h.RestartReading = [&ctx] { RunReading(ctx); };
+  ctx.Part<Hooks>().ApplyCfgCor = [&ctx] { devlink::ApplyCfgCor(ctx); };
   h.CallInitPort = [&ctx] {
     devlink::ClosePortCor(ctx);
     ctx.ui().OpenWindow(QStringLiteral("TfInitPort"), 0);

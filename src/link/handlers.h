@@ -25,6 +25,8 @@ struct Handlers {
 
   // Link debugger.
   Bytes LogTxRS, LogRxRS;
+  // A Modbus register whose written value is a password (the debugger masks it).
+  std::function<bool(quint16 reg)> IsPasswordRegister;
   std::function<void(int code)> LogRsEvent;  // written only while chB_Deb is on
 
   // Waiting with window messages processed (DelayMs).

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "classic_link.h"
+#include "serial_facade.h"
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/settings_record.h"
+#include "shell/str_routines.h"
 
 namespace devlink {
 
@@ -26,6 +28,17 @@ void ApplyLinkSettings(shell::AppContext& ctx) {
   L.pRSV_nRS = rec.Text(R::pRSV_nRS);
   L.Edit_Break = int(std::clamp<qint64>(shell::TextToInt64Safe(rec.Text(R::Edit_Break)), 0, 0xFFFF));
   SetWaitWr(ctx, false);
+}
+
+bool ApplyCfgCor(shell::AppContext& ctx) {
+  using R = shell::SettingsRecord;
+  const R& rec = ctx.Part<R>();
+  ApplyLinkSettings(ctx);
+  ctx.shell.RepeatRS = quint8(rec.SpinValue(R::SpinEdit1));
+  auto& port = ctx.Part<SerialFacade>();
+  port.SetSpeedRS(shell::RemoveSpaces(rec.Text(R::ComboBox1)));
+  port.SetPortNameRS(rec.Text(R::ComboBox_nRS232));
+  return OpenPortCor(ctx, true);
 }
 
 }  // namespace devlink

@@ -6,6 +6,7 @@
 #include "link/handlers.h"
 #include "model_profile.h"
 #include "param_table.h"
+#include "reg_map.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -25,6 +26,7 @@ void BindLink(shell::AppContext& ctx) {
   };
   h.StepProgressBar1 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar1); };
   h.StepProgressBar2 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar2); };
+  h.IsPasswordRegister = [](quint16 reg) { return IsSecretRow(RegMapRowOfAddr(reg)); };
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
   h.ShowAlarmLabels = [&ctx] {
     for (Ctl c : {Label_MaskHex, Edit_IzmAlarm, Label_IzmAlarm}) ctx.Part<CorrectRecord>().SetVisible(c, true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ struct MainHooks {
   // On-demand windows of later subsystems.
   std::function<void()> ShowUVOR;      // uVor device window, КОРРЕКТОР in edition 10
   std::function<bool()> ShowDirSynch;  // synchronisation window; true when it synchronised
+  // Windows of higher subsystems opened by class name with a mode byte (UiPort requests).
+  QHash<QString, std::function<void(int mode)>> FormOpeners;
 
   // Start-up and the КОРРЕКТОР command.
   std::function<void()> ClearTransientState;   // dialogue bytes of the device windows

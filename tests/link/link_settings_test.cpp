@@ -3,6 +3,8 @@
 #include "link/classic_link.h"
 #include "link/link_register.h"
 #include "link/link_settings.h"
+#include "link/serial_facade.h"
+#include "platform/in_process_serial.h"
 #include "shell/environment_check.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
@@ -36,6 +38,29 @@ TEST(ApplyLinkSettings, CopiesTheSettingsRecord) {
   rec.SetText(R::SpinEdit4, "20000");  // held to the spin edit's range
   devlink::ApplyLinkSettings(home.ctx());
   EXPECT_EQ(L.Timer1Interval, 10000);
+}
+
+TEST(ApplyCfgCor, TakesTriesSpeedAndPortAndOpensThePort) {
+  testsupport::TempHome home;
+  using R = shell::SettingsRecord;
+  auto& rec = home.ctx().Part<R>();
+  auto comp = std::make_unique<platform::InProcessSerial>();
+  platform::InProcessSerial* port = comp.get();
+  home.ctx().Part<devlink::SerialFacade>().SetComponents(std::make_unique<platform::InProcessSerial>(),
+                                                          std::move(comp));
+  rec.SetText(R::SpinEdit1, "3");
+  rec.SetText(R::ComboBox1, " 38400 ");
+  rec.SetText(R::ComboBox_nRS232, "COM7");
+  EXPECT_TRUE(devlink::ApplyCfgCor(home.ctx()));
+  EXPECT_EQ(home.ctx().shell.RepeatRS, 3);
+  EXPECT_EQ(port->BaudRate(), 38400);
+  EXPECT_EQ(port->PortName(), "COM7");
+  EXPECT_TRUE(port->IsOpen());
+
+  port->Close();
+  port->SetPresent(false);
+  EXPECT_FALSE(devlink::ApplyCfgCor(home.ctx()));
+  EXPECT_EQ(home.ui().messages.size(), 1) << "the reason is shown";
 }
 
 TEST(ApplyLinkSettings, RunsAfterTheStartUpReadsTheSettingsFile) {

@@ -1,32 +1,16 @@
 #include <QDir>
 #include <QFile>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include "platform/database_engine.h"
 #include "platform/parallel_port.h"
 #include "platform/port_map.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_home.h"
 
 namespace {
 
-// A pseudo-terminal whose follower side stands in for a serial port.
-class Pty {
- public:
-  Pty() : fd_(posix_openpt(O_RDWR | O_NOCTTY)) {
-    if (fd_ >= 0 && grantpt(fd_) == 0 && unlockpt(fd_) == 0) name_ = QString::fromLocal8Bit(ptsname(fd_));
-  }
-  ~Pty() {
-    if (fd_ >= 0) close(fd_);
-  }
-  const QString& name() const { return name_; }
-
- private:
-  int fd_;
-  QString name_;
-};
+using testsupport::Pty;
 
 TEST(PortMap, LinkInTheProgramFolderElseTheSerialDevice) {
   testsupport::TempHome home;

@@ -1,26 +1,41 @@
 #include "archive_windows.h"
 
-#include <QApplication>
-
-#include "archives/alarm_signal.h"
-#include "archives/ui/hhs_cr_window.h"
-#include "archives/ui/selec_rd_window.h"
+#include "port_windows.h"
+#include "read_options_window.h"
+#include "reading_window.h"
 #include "shell/app_context.h"
+#include "shell/main_hooks.h"
+#include "shell/ui/form_opener.h"
 #include "shell/ui/main_window.h"
 
 namespace archives {
-
-bool OpenArchiveWindow(shell::AppContext& ctx, const QString& name, QWidget* owner) {
-  if (name == QLatin1String("TSelecRd")) ShowSelecRd(ctx, owner);
-  else if (name == QLatin1String("THhs_cr")) ShowHhs_cr(ctx, owner);
-  else return false;
-  return true;
+namespace {
+const QStringList kWindows = {"TfInitPort", "TfVersRS", "TRdWrCor", "TInReadCor"};
 }
 
-void BindAlarmSignal(shell::AppContext& ctx, shell::TMenuCorr& mainWindow) {
-  AlarmHooks& hooks = ctx.Part<AlarmHooks>();
-  hooks.SetMainBlink = [&mainWindow](bool on) { mainWindow.SetBlinking(on); };
-  hooks.Beep = [] { QApplication::beep(); };
+ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
+    : ctx_(ctx), readOptions_(new TInReadCor(ctx, &owner)) {
+  auto& openers = ctx.Part<shell::MainHooks>().FormOpeners;
+  QWidget* parent = &owner;
+  openers.insert(kWindows[0], [&ctx, parent](int) {
+    QPointer<TfInitPort> w;
+    shell::OpenModal(w, parent, ctx);
+  });
+  openers.insert(kWindows[1], [&ctx, parent](int) {
+    QPointer<TfVersRS> w;
+    shell::OpenModal(w, parent, ctx);
+  });
+  openers.insert(kWindows[2], [&ctx, parent](int) {
+    QPointer<TRdWrCor> w;
+    shell::OpenModal(w, parent, ctx);
+  });
+  openers.insert(kWindows[3], [this](int) { readOptions_->exec(); });
+}
+
+ArchiveWindows::~ArchiveWindows() {
+  auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
+  for (const QString& name : kWindows) openers.remove(name);
+  delete readOptions_;
 }
 
 }  // namespace archives

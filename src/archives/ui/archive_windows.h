@@ -1,8 +1,5 @@
 #pragma once
 #include <QPointer>
-#include <QString>
-
-class QWidget;
 
 namespace shell {
 class AppContext;
@@ -10,20 +7,19 @@ class TMenuCorr;
 }  // namespace shell
 
 namespace archives {
+class TInReadCor;
 
-class TSelecRd;
-class THhs_cr;
+// The reading windows of the classic link, opened by class name through the main window's
+// form openers: the port set-up TfInitPort, the version check TfVersRS and the reading
+// window TRdWrCor modally on demand, the read-all options TInReadCor long-lived.
+class ArchiveWindows {
+ public:
+  ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);
+  ~ArchiveWindows();
 
-// The instances of the subsystem's windows while they are open (null once released).
-struct ArchiveWindows {
-  QPointer<TSelecRd> SelecRd;
-  QPointer<THhs_cr> Hhs_cr;
+ private:
+  shell::AppContext& ctx_;
+  QPointer<TInReadCor> readOptions_;
 };
-
-// Opens "TSelecRd" or "THhs_cr" requested by name; false for any other name.
-bool OpenArchiveWindow(shell::AppContext& ctx, const QString& name, QWidget* owner);
-
-// The alarm signal's blinking goes to the main window, its fallback sound to the system beep.
-void BindAlarmSignal(shell::AppContext& ctx, shell::TMenuCorr& mainWindow);
 
 }  // namespace archives

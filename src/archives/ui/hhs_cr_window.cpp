@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "archives/alarm_codes.h"
-#include "archives/ui/archive_windows.h"
 #include "shell/app_context.h"
 #include "shell/ui/form_opener.h"
 
@@ -101,7 +100,8 @@ bool THhs_cr::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowHhs_cr(shell::AppContext& ctx, QWidget* owner) {
-  shell::OpenModal(ctx.Part<ArchiveWindows>().Hhs_cr, owner, ctx);
+  QPointer<THhs_cr> window;
+  shell::OpenModal(window, owner, ctx);
 }
 
 }  // namespace archives

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "archives/selec_rd.h"
-#include "archives/ui/archive_windows.h"
 #include "shell/app_context.h"
 #include "shell/ui/form_opener.h"
 
@@ -115,7 +114,8 @@ void TSelecRd::ShowRecord() {
 }
 
 void ShowSelecRd(shell::AppContext& ctx, QWidget* owner) {
-  shell::OpenModal(ctx.Part<ArchiveWindows>().SelecRd, owner, ctx);
+  QPointer<TSelecRd> window;
+  shell::OpenModal(window, owner, ctx);
 }
 
 }  // namespace archives

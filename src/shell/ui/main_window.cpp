@@ -461,6 +461,7 @@ bool TMenuCorr::OpenByName(const QString& name, int mode) {
   else if (name == QLatin1String("TfChargBD")) ShowChargBD();
   else if (name == QLatin1String("TfUVOR")) ShowUVOR();
   else if (name == QLatin1String("TfDirSynch")) ShowDirSynch();
+  else if (const auto open = ctx_.Part<MainHooks>().FormOpeners.value(name)) open(mode);
   else return false;
   return true;
 }

@@ -1,0 +1,140 @@
+#include "debug_dump.h"
+
+#include "classic_link.h"
+#include "debug_log.h"
+#include "handlers.h"
+#include "link_events.h"
+#include "secret_mask.h"
+#include "shell/app_context.h"
+#include "shell/byte_conv.h"
+#include "shell/caption_tables.h"
+#include "shell/codec1251.h"
+#include "shell/settings_record.h"
+#include "shell/str_routines.h"
+#include "shell/text_clean.h"
+#include "shell/time_texts.h"
+
+namespace devlink {
+namespace {
+
+using D = DebugLog;
+
+// Bytes of the first line of the characters view; the rest goes into a second line.
+constexpr int kCharsSplit = 150;
+constexpr int kDefaultPerLine = 32;
+
+// The boxes of one direction.
+struct Boxes {
+  D::Id time, hex, chars;
+};
+constexpr Boxes kTx{D::CheckBox3, D::CheckBox1, D::CheckBox2};
+constexpr Boxes kRx{D::CheckBox6, D::CheckBox4, D::CheckBox5};
+
+bool Logging(shell::AppContext& ctx) {
+  return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
+}
+
+// Hexadecimal bytes in lines of perLine, each with the characters of codes 32 and above
+// after "||" when withChars; a last partial line is padded to the full width then.
+QStringList FixedLines(const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
+  QStringList lines;
+  QString hex, chars;
+  auto flush = [&](bool partial) {
+    if (withChars) lines << (partial ? shell::PadRight(' ', hex, 3 * perLine) : hex) + "||" + chars;
+    else lines << hex;
+    hex.clear();
+    chars.clear();
+  };
+  for (int i = 0; i < b.size(); ++i) {
+    const quint8 byte = quint8(b[i]);
+    if (secret.Covers(i)) {
+      hex += QStringLiteral("** ");
+      chars += '*';
+    } else {
+      hex += shell::IntToHexText(byte, 2) + ' ';
+      if (byte >= 32) chars += shell::FromCp1251Char(char(byte));
+    }
+    if ((i + 1) % perLine == 0) flush(false);
+  }
+  if (!hex.isEmpty()) flush(true);
+  return lines;
+}
+
+// The buffer as characters without the frame control characters, split after 150 bytes.
+QStringList CharLines(const QByteArray& b, SecretSpan secret) {
+  QString text = shell::FromCp1251(b);
+  for (int i = secret.pos; i < secret.pos + secret.len; ++i) text[i] = '*';
+  QStringList lines{shell::DropFrameCtrlChars(text.left(kCharsSplit))};
+  if (text.size() > kCharsSplit) lines << shell::DropFrameCtrlChars(text.mid(kCharsSplit));
+  return lines;
+}
+
+// The bytes dump and the characters view of one log routine. fixedHeader heads the lines of
+// fixed length, lineHeader is put in front of the one hexadecimal line.
+QStringList Dump(const D& log, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
+                 const QString& fixedHeader, const QString& lineHeader) {
+  QStringList lines;
+  const bool chars = log.Checked(boxes.chars);
+  if (log.Checked(boxes.hex)) {
+    if (log.Checked(D::CheckBox9)) {
+      int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
+      if (perLine < 1) perLine = kDefaultPerLine;
+      return lines << fixedHeader << FixedLines(b, secret, perLine, chars);
+    }
+    lines << lineHeader + MaskedHexSpaced(b, secret);
+  }
+  if (chars) lines << CharLines(b, secret);
+  return lines;
+}
+
+void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
+              SecretSpan secret) {
+  if (!Logging(ctx)) return;
+  D& log = ctx.Part<D>();
+  QStringList lines;
+  if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
+  const QString header = shell::DebugModemCaps.Text(29, ctx.shell.LangUI) + QString::number(b.size()) + " :: ";
+  lines << Dump(log, boxes, b, secret, header, header);
+  log.Add(memo, lines);
+}
+
+}  // namespace
+
+void LogTxRS(shell::AppContext& ctx, const QByteArray& frame) {
+  LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
+}
+
+void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) { LogBytes(ctx, D::Memo2, kRx, chunk, {}); }
+
+void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block) {
+  if (!Logging(ctx)) return;
+  D& log = ctx.Part<D>();
+  const QString counts = QString::number(number) + '/' + QString::number(block.size());
+  log.Add(D::Memo2, Dump(log, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
+                         QStringLiteral(u"c/б-") + counts + "::"));
+}
+
+void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
+                const QByteArray& received) {
+  if (!Logging(ctx)) return;
+  const bool english = ctx.shell.LangUI == 3;
+  const QString sent = english ? QStringLiteral("\"WR\" col.b-t =") : QStringLiteral(u"\"ЗП\" кол.б-т =");
+  ctx.Part<D>().Add(
+      D::Memo2,
+      {QStringLiteral(u"*НАЧАЛО* ") + shell::NowHHMMSSzzz(ctx) + ' ' + eventText,
+       sent + QString::number(lastFrame.size()) + " :: " + MaskedHexSpaced(lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister)),
+       QStringLiteral(u"\"ЧТ\" кол.б-т = ") + QString::number(received.size()) + " :: " + shell::BinToHexSpaced(received),
+       QStringLiteral(u"*КОНЕЦ*")});
+}
+
+void BindDebugHooks(shell::AppContext& ctx) {
+  Handlers& h = ctx.Part<Handlers>();
+  h.LogTxRS = [&ctx](const QByteArray& frame) { LogTxRS(ctx, frame); };
+  h.LogRxRS = [&ctx](const QByteArray& chunk) { LogRxRS(ctx, chunk); };
+  h.LogRsEvent = [&ctx](int code) {
+    const ClassicLink& L = ctx.Part<ClassicLink>();
+    LogRsEvent(ctx, RsEventText(code), L.LastFrameRS, L.RxBufRS);
+  };
+}
+
+}  // namespace devlink

@@ -1,0 +1,50 @@
+#pragma once
+#include <QStringList>
+
+#include "shell/control_record.h"
+
+namespace shell {
+class AppContext;
+}
+
+namespace devlink {
+
+#define TAVO_DEBUG_CONTROLS(X)                                                                 \
+  X(TDebug_RS) X(Label1) X(Label2) X(Label3) X(GroupBox1) X(GroupBox2) X(GroupBox3)            \
+  X(CheckBox1) X(CheckBox2) X(CheckBox3) X(CheckBox4) X(CheckBox5) X(CheckBox6) X(CheckBox7)  \
+  X(CheckBox9) X(Edit1) X(Edit2) X(Edit3) X(Button1) X(Button2) X(N1) X(N2)
+
+// The RS-232 debugger TDebug_RS as a record: its display boxes and the two logs, the
+// transmit log Memo1 and the receive log Memo2. The logs fill whether the window is open or
+// not.
+class DebugLog : public shell::ControlRecord {
+  Q_OBJECT
+ public:
+#define TAVO_DEBUG_ID(name) name,
+  enum Id : int { TAVO_DEBUG_CONTROLS(TAVO_DEBUG_ID) ControlCount };
+#undef TAVO_DEBUG_ID
+  enum Memo : int { Memo1 = 1, Memo2 = 2 };
+
+  // A log holding more than this many lines is cleared before a log routine adds to it.
+  static constexpr int kLineCap = 300;
+
+  explicit DebugLog(QObject* parent = nullptr);
+
+  const QStringList& Lines(Memo memo) const { return memo == Memo1 ? memo1_ : memo2_; }
+  // The line cap, then the lines.
+  void Add(Memo memo, const QStringList& lines);
+  void Clear(Memo memo);
+
+  // Edit1, Edit2, Edit3 as whole numbers; a text that is none gives the fallback.
+  int EditNumber(Id edit, int fallback) const;
+
+ signals:
+  void LinesAdded(int memo, const QStringList& lines);
+  void Cleared(int memo);
+
+ private:
+  QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
+  QStringList memo1_, memo2_;
+};
+
+}  // namespace devlink

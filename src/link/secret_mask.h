@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <functional>
+
+namespace devlink {
+
+// The bytes of a frame that carry a password value: none (len 0) for other frames.
+struct SecretSpan {
+  int pos = 0;
+  int len = 0;
+  bool Covers(int i) const { return i >= pos && i < pos + len; }
+};
+
+// Password writes are a classic write (command 0x80, 6 data bytes) of a password entry or
+// change slot, whose four value bytes follow the corrector number, and a Modbus write of
+// several registers (function 16, CRC sound) to a register that isPasswordRegister names,
+// whose value bytes follow the corrector number up to the CRC.
+SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister);
+
+// The frame's hexadecimal bytes with a blank after each, a password value shown as "**" per
+// byte.
+QString MaskedHexSpaced(const QByteArray& frame, SecretSpan secret);
+
+}  // namespace devlink

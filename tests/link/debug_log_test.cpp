@@ -1,0 +1,232 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include "link/classic_link.h"
+#include "link/crc16.h"
+#include "link/debug_dump.h"
+#include "link/debug_log.h"
+#include "link/handlers.h"
+#include "link/secret_mask.h"
+#include "link/ui/debug_window.h"
+#include "support/screenshot.h"
+#include "shell/settings_record.h"
+#include "shell/byte_conv.h"
+#include "shell/codec1251.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using D = devlink::DebugLog;
+using R = shell::SettingsRecord;
+
+const QString kTime = "13:14:15.016";
+
+QString Q(const char16_t* text) { return QString::fromUtf16(text); }
+
+struct DebugFixture : ::testing::Test {
+  DebugFixture() {
+    ctx().SetClock(std::make_unique<shell::FixedClock>(
+        QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15, 16), Qt::LocalTime)));
+    ctx().shell.LangUI = 2;
+  }
+  shell::AppContext& ctx() { return home.ctx(); }
+  D& log() { return ctx().Part<D>(); }
+  QStringList Tx() { return log().Lines(D::Memo1); }
+  QStringList Rx() { return log().Lines(D::Memo2); }
+  void Set(D::Id box, bool on) { log().SetChecked(box, on); }
+  testsupport::TempHome home;
+};
+
+QByteArray Bytes(std::initializer_list<int> values) {
+  QByteArray b;
+  for (int v : values) b.append(char(v));
+  return b;
+}
+
+TEST_F(DebugFixture, FiveByteFrameInFixedLines) {
+  const QByteArray frame = Bytes({0x41, 0x01, 0x42, 0x0D, 0x43});
+  devlink::LogTxRS(ctx(), frame);
+  EXPECT_EQ(Tx(), QStringList({kTime, Q(u"кол.б-т=5 :: "), "41 01 42 0D 43 "}));
+
+  devlink::LogRxRS(ctx(), frame);  // the receive side shows the characters by default
+  ASSERT_EQ(Rx().size(), 3);
+  EXPECT_EQ(Rx()[1], Q(u"кол.б-т=5 :: "));
+  EXPECT_EQ(Rx()[2], "41 01 42 0D 43 " + QString(96 - 15, ' ') + "||ABC");
+}
+
+TEST_F(DebugFixture, TwoHundredByteBuffer) {
+  QByteArray buf;
+  for (int i = 0; i < 200; ++i) buf.append(char(i % 3 == 0 ? 0x0A : 'a' + i % 26));
+
+  // Fixed lines of 32: six full lines and a partial one of 8, padded.
+  devlink::LogRxRS(ctx(), buf);
+  ASSERT_EQ(Rx().size(), 2 + 7);
+  EXPECT_EQ(Rx()[1], Q(u"кол.б-т=200 :: "));
+  for (int line = 0; line < 6; ++line) EXPECT_EQ(Rx()[2 + line].indexOf("||"), 96) << line;
+  EXPECT_EQ(Rx()[8].left(24), shell::BinToHexSpaced(buf.right(8)));
+  EXPECT_EQ(Rx()[8].indexOf("||"), 96);
+
+  // Without fixed lines: one hexadecimal line, then the characters view split at 150 bytes.
+  log().Clear(D::Memo2);
+  Set(D::CheckBox9, false);
+  devlink::LogRxRS(ctx(), buf);
+  ASSERT_EQ(Rx().size(), 4);
+  EXPECT_EQ(Rx()[1].size(), Q(u"кол.б-т=200 :: ").size() + 600);
+  auto cleaned = [&](const QByteArray& part) {
+    QString s;
+    for (char c : part)
+      if (c != 0x0A) s += QChar(c);
+    return s;
+  };
+  EXPECT_EQ(Rx()[2], cleaned(buf.left(150)));
+  EXPECT_EQ(Rx()[3], cleaned(buf.mid(150)));
+}
+
+TEST_F(DebugFixture, LineLayoutsByTheBoxes) {
+  struct Case {
+    const char* what;
+    QByteArray buf;
+    QString perLine;
+    bool fixed, hex, chars, time;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"empty buffer", {}, "32", true, true, true, true, {kTime, Q(u"кол.б-т=0 :: ")}},
+      {"a multiple of the line length ends with a full line", "ABCDEF", "3", true, true, true, false,
+       {Q(u"кол.б-т=6 :: "), "41 42 43 ||ABC", "44 45 46 ||DEF"}},
+      {"no characters: no padding", Bytes({1, 2, 3, 4}), "3", true, true, false, false,
+       {Q(u"кол.б-т=4 :: "), "01 02 03 ", "04 "}},
+      {"one hexadecimal line and the characters", Bytes({0x30, 0x00, 0x31}), "32", false, true, true, false,
+       {Q(u"кол.б-т=3 :: 30 00 31 "), "01"}},
+      {"characters only, whatever the fixed box", Bytes({0x02, 0x35}), "32", true, false, true, true,
+       {kTime, "5"}},
+      {"a bytes-per-line text that is no number gives 32", QByteArray(33, 'x'), "x", true, true, false, false,
+       {Q(u"кол.б-т=33 :: "), QString("78 ").repeated(32), "78 "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log().Clear(D::Memo2);
+    log().SetText(D::Edit3, c.perLine);
+    Set(D::CheckBox9, c.fixed);
+    Set(D::CheckBox4, c.hex);
+    Set(D::CheckBox5, c.chars);
+    Set(D::CheckBox6, c.time);
+    devlink::LogRxRS(ctx(), c.buf);
+    EXPECT_EQ(Rx(), c.lines);
+  }
+}
+
+TEST_F(DebugFixture, NothingIsWrittenWithTheDebuggerOff) {
+  ctx().Part<R>().SetChecked(R::chB_Deb, false);
+  devlink::LogTxRS(ctx(), "abc");
+  devlink::LogRxRS(ctx(), "abc");
+  devlink::LogRxSumRS(ctx(), 7, "abc");
+  devlink::LogRsEvent(ctx(), "x", "abc", "abc");
+  EXPECT_TRUE(Tx().isEmpty());
+  EXPECT_TRUE(Rx().isEmpty());
+}
+
+TEST_F(DebugFixture, LineCapClearsOnTheCallAfterTheLimit) {
+  Set(D::CheckBox6, false);
+  Set(D::CheckBox5, false);
+  Set(D::CheckBox9, false);
+  for (int i = 0; i < 301; ++i) devlink::LogRxRS(ctx(), "z");
+  EXPECT_EQ(Rx().size(), 301) << "the 301st line clears nothing by itself";
+  devlink::LogRxRS(ctx(), "y");
+  EXPECT_EQ(Rx(), QStringList({Q(u"кол.б-т=1 :: 79 ")}));
+}
+
+TEST_F(DebugFixture, EventBlockAndNumberedBlocks) {
+  devlink::LogRsEvent(ctx(), Q(u"ошибка - нет приема"), Bytes({0x02, 0x01, 0x20, 0xDC}), Bytes({0x00, 0xFF}));
+  EXPECT_EQ(Rx(), QStringList({Q(u"*НАЧАЛО* 13:14:15.016 ошибка - нет приема"), Q(u"\"ЗП\" кол.б-т =4 :: 02 01 20 DC "),
+                               Q(u"\"ЧТ\" кол.б-т = 2 :: 00 FF "), Q(u"*КОНЕЦ*")}));
+  log().Clear(D::Memo2);
+  ctx().shell.LangUI = 3;
+  devlink::LogRsEvent(ctx(), "t", {}, {});
+  EXPECT_EQ(Rx()[1], "\"WR\" col.b-t =0 :: ");
+  EXPECT_EQ(Rx()[2], Q(u"\"ЧТ\" кол.б-т = 0 :: "));
+
+  log().Clear(D::Memo2);
+  devlink::LogRxSumRS(ctx(), 120, "AB");
+  EXPECT_EQ(Rx(), QStringList({Q(u"с/б-120/2 :: "), "41 42 " + QString(90, ' ') + "||AB"}));
+  log().Clear(D::Memo2);
+  Set(D::CheckBox9, false);
+  devlink::LogRxSumRS(ctx(), 7, "AB");
+  EXPECT_EQ(Rx(), QStringList({Q(u"c/б-7/2::41 42 "), "AB"}));
+}
+
+// A classic password write (entry slot 176, value 1234 = D2 04 00 00) and a Modbus write of
+// the operator A password register 1792.
+const QByteArray kClassicPass = Bytes({0x82, 176, 6, 0x39, 0x30, 0xD2, 0x04, 0x00, 0x41, 0x00});
+const QByteArray kModbusPass =
+    devlink::AddCrc16(Bytes({0x01, 0x10, 0x07, 0x00, 0x00, 0x04, 0x08, 0x39, 0x30, 0, 0, 0xD2, 0x04, 0x00, 0x41}));
+const std::function<bool(quint16)> kRegister1792 = [](quint16 reg) { return reg == 1792; };
+
+TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
+  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass, {}).pos, 5);
+  EXPECT_EQ(devlink::PasswordValueSpan(kClassicPass, {}).len, 4);
+  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass, kRegister1792).pos, 11);
+  EXPECT_EQ(devlink::PasswordValueSpan(kModbusPass, kRegister1792).len, 4);
+  QByteArray other = kClassicPass;
+  other[1] = char(100);  // an ordinary parameter
+  EXPECT_EQ(devlink::PasswordValueSpan(other, {}).len, 0);
+  const QByteArray otherReg = devlink::AddCrc16(kModbusPass.chopped(2).replace(2, 2, "\x01\x10"));  // register 272
+  EXPECT_EQ(devlink::PasswordValueSpan(otherReg, kRegister1792).len, 0);
+  QByteArray broken = kModbusPass;
+  broken[16] = char(broken[16] ^ 1);  // no sound CRC: no Modbus frame
+  EXPECT_EQ(devlink::PasswordValueSpan(broken, kRegister1792).len, 0);
+  ctx().Part<devlink::Handlers>().IsPasswordRegister = kRegister1792;
+
+  Set(D::CheckBox3, false);
+  Set(D::CheckBox2, true);
+  devlink::LogTxRS(ctx(), kClassicPass);
+  EXPECT_EQ(Tx(), QStringList({Q(u"кол.б-т=10 :: "), "82 B0 06 39 30 ** ** ** ** 00 " + QString(66, ' ') + "||" +
+                                shell::FromCp1251Char(char(0x82)) + shell::FromCp1251Char(char(0xB0)) + "90****"}));
+
+  log().Clear(D::Memo1);
+  Set(D::CheckBox9, false);
+  devlink::LogTxRS(ctx(), kModbusPass);
+  EXPECT_TRUE(Tx()[0].startsWith(Q(u"кол.б-т=17 :: 01 10 07 00 00 04 08 39 30 00 00 ** ** ** ** "))) << Tx()[0].toStdString();
+  EXPECT_FALSE(Tx()[1].contains(QChar(0xD2))) << Tx()[1].toStdString();
+  EXPECT_TRUE(Tx()[1].contains("****"));
+
+  devlink::LogRsEvent(ctx(), "e", kClassicPass, {});
+  EXPECT_EQ(Rx()[1], Q(u"\"ЗП\" кол.б-т =10 :: 82 B0 06 39 30 ** ** ** ** 00 "));
+}
+
+TEST_F(DebugFixture, TheLinkFeedsTheLogs) {
+  devlink::BindDebugHooks(ctx());
+  auto& h = ctx().Part<devlink::Handlers>();
+  auto& L = ctx().Part<devlink::ClassicLink>();
+  Set(D::CheckBox3, false);
+  Set(D::CheckBox6, false);
+  h.LogTxRS(Bytes({0x40, 0, 0, 0xBF}));
+  EXPECT_EQ(Tx(), QStringList({Q(u"кол.б-т=4 :: "), "40 00 00 BF "}));
+  L.LastFrameRS = Bytes({0x40, 0, 0, 0xBF});
+  L.RxBufRS = Bytes({0x08});
+  h.LogRsEvent(4);
+  ASSERT_EQ(Rx().size(), 4);
+  EXPECT_EQ(Rx()[0], Q(u"*НАЧАЛО* 13:14:15.016 ответное слово брак"));
+  EXPECT_EQ(Rx()[2], Q(u"\"ЧТ\" кол.б-т = 1 :: 08 "));
+}
+
+TEST_F(DebugFixture, WindowShowsAndClearsTheLogs) {
+  devlink::LogTxRS(ctx(), "hello");
+  devlink::TDebug_RS w(ctx());
+  w.setWindowState(Qt::WindowNoState);
+  w.resize(1280, 720);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Memo(D::Memo1)->toPlainText().split('\n').size(), 3);
+  devlink::LogRxRS(ctx(), "world, a reply of some length to show the layout of the receive log");
+  EXPECT_TRUE(w.Memo(D::Memo2)->toPlainText().contains("||world"));
+  for (const char* off : {"CheckBox7", "Button1", "Button2"})
+    EXPECT_FALSE(w.findChild<QWidget*>(off)->isEnabled()) << off;
+  SaveScreenshot(w, "TDebug_RS");
+  w.findChild<QAction*>("N2")->trigger();
+  EXPECT_TRUE(w.Memo(D::Memo1)->toPlainText().isEmpty());
+  EXPECT_TRUE(Tx().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// A pseudo-terminal whose follower side stands in for a serial port.
+class Pty {
+ public:
+  Pty() : fd_(posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (fd_ >= 0 && grantpt(fd_) == 0 && unlockpt(fd_) == 0) name_ = QString::fromLocal8Bit(ptsname(fd_));
+  }
+  ~Pty() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+  const QString& name() const { return name_; }
+
+ private:
+  int fd_;
+  QString name_;
+};
+
+}  // namespace testsupport
