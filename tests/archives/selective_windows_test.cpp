@@ -11,7 +11,7 @@
 
 #include "archives/alarm_codes.h"
 #include "archives/alarm_signal.h"
-#include "archives/ui/archive_windows.h"
+#include "archives/ui/selective_windows.h"
 #include "shell/ui/main_window.h"
 #include "archives/selec_rd.h"
 #include "archives/ui/hhs_cr_window.h"
@@ -108,29 +108,28 @@ void CloseModalSoon(QStringList& seen) {
   });
 }
 
-TEST(ArchiveWindows, OpenersShowModallyThenRelease) {
-  testsupport::TempHome home;
-  QStringList seen;
-  for (const char* name : {"TSelecRd", "THhs_cr"}) {
-    CloseModalSoon(seen);
-    EXPECT_TRUE(archives::OpenArchiveWindow(home.ctx(), name, nullptr));
-  }
-  EXPECT_EQ(seen, QStringList({"TSelecRd", "THhs_cr"}));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(home.ctx().Part<archives::ArchiveWindows>().SelecRd.isNull());
-  EXPECT_TRUE(home.ctx().Part<archives::ArchiveWindows>().Hhs_cr.isNull());
-  EXPECT_FALSE(archives::OpenArchiveWindow(home.ctx(), "TCorrect", nullptr));
-}
-
-TEST(ArchiveWindows, AlarmSignalBlinksTheMainWindow) {
+TEST(SelectiveWindows, OpenByNameModallyThenReleaseAndBlinkTheMainWindow) {
   testsupport::TempHome home;
   home.ctx().Part<archives::AlarmSignal>().player = std::make_unique<platform::RecordingSoundPlayer>();
   shell::TMenuCorr mainWindow(home.ctx());
-  archives::BindAlarmSignal(home.ctx(), mainWindow);
-  archives::AlarmSoundOn(home.ctx());
-  EXPECT_TRUE(mainWindow.Timer_indBlink.isActive());
-  archives::AlarmSoundOff(home.ctx());
-  EXPECT_FALSE(mainWindow.Timer_indBlink.isActive());
+  {
+    archives::SelectiveWindows windows(home.ctx(), mainWindow);
+    QStringList seen;
+    for (const char* name : {"TSelecRd", "THhs_cr"}) {
+      CloseModalSoon(seen);
+      EXPECT_TRUE(mainWindow.OpenByName(name, 0));
+    }
+    EXPECT_EQ(seen, QStringList({"TSelecRd", "THhs_cr"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mainWindow.findChild<QDialog*>("TSelecRd"), nullptr) << "released after closing";
+    EXPECT_EQ(mainWindow.findChild<QDialog*>("THhs_cr"), nullptr);
+
+    archives::AlarmSoundOn(home.ctx());
+    EXPECT_TRUE(mainWindow.Timer_indBlink.isActive());
+    archives::AlarmSoundOff(home.ctx());
+    EXPECT_FALSE(mainWindow.Timer_indBlink.isActive());
+  }
+  EXPECT_FALSE(mainWindow.OpenByName("TSelecRd", 0)) << "the openers go with their owner";
 }
 
 }  // namespace
