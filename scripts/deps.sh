@@ -29,6 +29,8 @@ tavo_build() {
   local top build
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} >/dev/null &&
-    cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
+  # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
+  find "$build" -path '*_autogen/timestamp' -delete
+  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
 }

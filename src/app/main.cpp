@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/correct_binding.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
@@ -11,6 +12,7 @@
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
+#include "params/ui/correct_window.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -32,9 +34,11 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterArchives(ctx);
   archives::RegisterPagedLine(ctx);
   archives::BindPageFileHooks(ctx);
+  archives::BindCorrectWindow(ctx);
   archives::RegisterSelectiveReading(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
+  params::RegisterCorrectWindow(ctx);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // typed id (params::Ctl::name) and the control's name in the record's name table.
 #define TAVO_CORRECT_CONTROLS(X)                                                              \
   /* window, title lines and notebooks */                                                     \
-  X(Label50) X(Label48) X(Label47) X(TabN_TM) X(pPLH) X(TabN_PLH) X(Label_ConnectModem)        \
+  X(Correct) X(Label50) X(Label48) X(Label47) X(TabN_TM) X(pPLH) X(TabN_PLH) X(Label_ConnectModem)        \
   X(TabbedNotebook1) X(ToolBar1) X(TabbedNotebook2)                                            \
   X(ToolButton1) X(ToolButton3) X(ToolButton5) X(ToolButton6) X(ToolButton9) X(ToolButton11)   \
   /* identification panel */                                                                  \

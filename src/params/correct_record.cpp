@@ -1,5 +1,6 @@
 #include "correct_record.h"
 
+#include "correct_captions.h"
 #include "shell/app_context.h"
 
 namespace params {
@@ -52,6 +53,7 @@ CorrectRecord::CorrectRecord(shell::AppContext& ctx) : ControlRecord(ControlName
   SetChecked(RadioButton1, true);
   SetChecked(RadioButton4, true);
   hiddenGrids_.insert(QStringLiteral("strGr_AlHour"));
+  ApplyDesignCaptions(*this);
 }
 
 void CorrectRecord::SetGridVisible(const QString& grid, bool visible) {

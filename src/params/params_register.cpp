@@ -1,12 +1,16 @@
 #include "params_register.h"
 
+#include "correct_captions.h"
+#include "correct_menu_state.h"
 #include "correct_record.h"
 #include "dictionary.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "model_profile.h"
 #include "param_table.h"
+#include "params_hooks.h"
 #include "reg_map.h"
+#include "start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -28,6 +32,7 @@ void BindLink(shell::AppContext& ctx) {
   h.StepProgressBar2 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar2); };
   h.IsPasswordRegister = [](quint16 reg) { return IsSecretRow(RegMapRowOfAddr(reg)); };
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
+  h.StartTimerIzmAlarm = [&ctx] { ctx.Part<CorTimers>().Timer_IzmAlarm.Start(); };
   h.ShowAlarmLabels = [&ctx] {
     for (Ctl c : {Label_MaskHex, Edit_IzmAlarm, Label_IzmAlarm}) ctx.Part<CorrectRecord>().SetVisible(c, true);
   };
@@ -42,6 +47,8 @@ void RegisterParams(shell::AppContext& ctx) {
   sh.CorNumKnown = [&ctx] { return CorNumKnown(ctx); };
   sh.CorNumText = [&ctx] { return ctx.Part<CorrectRecord>().Text(StaticText1); };
   sh.ClearParamTable = [&ctx] { ClearParamTable(ctx); };
+  sh.SetCorCaptions = [&ctx] { SetCorCaptions(ctx); };
+  ctx.Part<Hooks>().SetPrtFileMode = [&ctx](int mode) { ctx.Part<CorMenuState>().PrtFileMode = quint8(mode); };
   auto visible = sh.SetControlVisible;
   sh.SetControlVisible = [&ctx, visible](const QString& window, const QString& control, bool on) {
     CorrectRecord& rec = ctx.Part<CorrectRecord>();

@@ -456,6 +456,7 @@ bool TMenuCorr::ShowDirSynch() {
 
 bool TMenuCorr::OpenByName(const QString& name, int mode) {
   if (name == QLatin1String("TAboutForm")) ShowAboutForm();
+  else if (name == QLatin1String("TfWaitPDF")) ShowWaitPDF(ctx_.Part<FormModes>().PdfPath);
   else if (name == QLatin1String("TfWaitProc")) ShowWaitProc(quint8(mode));
   else if (name == QLatin1String("TWr_BD")) ShowWrBD(quint8(mode));
   else if (name == QLatin1String("TfChargBD")) ShowChargBD();

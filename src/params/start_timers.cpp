@@ -1,0 +1,75 @@
+#include "start_timers.h"
+
+#include "correct_hooks.h"
+#include "link/classic_link.h"
+#include "link/follow_ups.h"
+#include "link/request.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+
+namespace params {
+
+StartTimer::StartTimer(shell::AppContext& ctx, int intervalMs, std::function<void()> action)
+    : ctx_(ctx), interval_(intervalMs), action_(std::move(action)) {}
+
+void StartTimer::Start() {
+  if (active_) return;
+  active_ = true;
+  const quint32 generation = ++generation_;
+  ctx_.Defer([this, generation] {
+    if (generation == generation_) Fire();
+  }, interval_);
+}
+
+void StartTimer::Stop() {
+  active_ = false;
+  ++generation_;
+}
+
+bool StartTimer::Fire() {
+  if (!active_) return false;
+  Stop();
+  action_();
+  return true;
+}
+
+namespace {
+void RdParCor(shell::AppContext& ctx) {
+  devlink::ClassicLink& link = ctx.Part<devlink::ClassicLink>();
+  switch (ctx.Part<CorTimers>().RdReqKind) {
+    case 11:
+      link.AlarmSigOff = 1;
+      devlink::SendRdReq(ctx, 0x00, 19, 6, ctx.shell.RepeatRS, 0);
+      break;
+    case 12:
+      link.RdNext = 9;
+      link.OneParBusy = 0;
+      devlink::RunRdNext(ctx);
+      break;
+    default: break;
+  }
+}
+}  // namespace
+
+CorTimers::CorTimers(shell::AppContext& ctx)
+    : Timer_IzmAlarm(ctx, 50,
+                     [&ctx] {
+                       ctx.ui().Message(QStringLiteral(u"Внимание!!! Пришло сообщение о аварии корректора"),
+                                        shell::UiPort::Icon::Warning);
+                     }),
+      tNoNumCorr(ctx, 100,
+                 [&ctx] {
+                   ctx.ui().Message(QStringLiteral(u"Не совпал номер корректора!!!"), shell::UiPort::Icon::Error);
+                 }),
+      tStartNewC(ctx, 100, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowRS_NewC); }),
+      Timer_StartDRN(ctx, 50, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowDRN_8_16); }),
+      tStartRegCalQ(ctx, 250, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowJLR); }),
+      tInit(ctx, 100,
+            [&ctx] {
+              auto& rename = ctx.Part<CorrectHooks>().RenamePrbFiles;
+              shell::Call(rename, QStringLiteral("EEx_NewC\\"));
+              shell::Call(rename, QStringLiteral("LastQuiz\\"));
+            }),
+      Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }) {}
+
+}  // namespace params
