@@ -2,11 +2,13 @@
 
 #include "archives/archive_state.h"
 #include "archives/archives_hooks.h"
+#include "archives/gap_check.h"
 #include "archives/sel_block_requests.h"
 #include "archives/selec_rd.h"
 #include "archives/selective_read.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
@@ -56,6 +58,9 @@ void RegisterSelectiveReading(shell::AppContext& ctx) {
   hooks.SelRdHourBlock = [&ctx] { SelRdHourBlock(ctx); };
   hooks.SelRdDayBlock = [&ctx] { SelRdDayBlock(ctx); };
   hooks.OpenSelRead = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TSelecRd"), 0); };
+  params::CorrectHooks& menu = ctx.Part<params::CorrectHooks>();
+  menu.CheckArcGaps = [&ctx] { CheckArcGaps(ctx); };                                   // N1
+  menu.ShowHhs_cr = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("THhs_cr"), 0); };  // N27
 }
 
 }  // namespace archives

@@ -18,7 +18,8 @@ void PlanSelRead(shell::AppContext& ctx);
 // the kind pending again until its blocks are done; the daily blocks end the run.
 void StepSelRead(shell::AppContext& ctx);
 
-// Binds selective reading to the parameter code, the classic link and the reading run.
+// Binds selective reading to the parameter code, the classic link and the reading run, and
+// the parameters window's items "КОНТРОЛЬ ДЫРОК" and the alarm codes to their work.
 // Called once per context at start-up, after the parameters and the archives registered.
 void RegisterSelectiveReading(shell::AppContext& ctx);
 

@@ -2,6 +2,7 @@
 
 #include "archives/selective_read.h"
 #include "archives/selective_run.h"
+#include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
@@ -28,6 +29,21 @@ TEST(SelectiveRun, ShowParamsTakesTheWritePointersOnTheClassicLineOnly) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   archives::SetArcPointersFromPar(ctx);
   EXPECT_EQ(ptr[2], 100) << "the paged-memory line keeps its own pointers";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SelectiveRun, ParametersWindowItemsReachTheGapCheckAndTheAlarmCodes) {
+  testsupport::TempHome home;
+  archives::RegisterSelectiveReading(home.ctx());
+  params::CorrectHooks& menu = home.ctx().Part<params::CorrectHooks>();
+  ASSERT_TRUE(menu.CheckArcGaps && menu.ShowHhs_cr) << "the items N1 and N27 are enabled by their slots";
+  menu.CheckArcGaps();
+  EXPECT_TRUE(home.Exists("Current\\ErrGr.000"));
+  menu.ShowHhs_cr();
+  EXPECT_EQ(home.ui().opened, QStringList({"THhs_cr:0"}));
 }
 
 }  // namespace
