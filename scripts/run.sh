@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and starts the program with a data folder that survives rebuilds.
 # A first argument naming an edition (uVor, nTavo_B, nTavo_D, nTavo_V, nTavo_T) picks it; the base
 # edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
-# --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1.
+# --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1; without an
+# edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
@@ -18,6 +19,7 @@ for a in "$@"; do
   if [ "$a" = "--demo" ]; then demo=1; else args+=("$a"); fi
 done
 edition=nTavo_B
+[ "$demo" -eq 1 ] && edition=nTavo_T
 case "${args[0]:-}" in
   uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=${args[0]}; args=("${args[@]:1}") ;;
 esac

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "archives/correct_binding.h"
+#include "archives/key_register.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
@@ -35,6 +36,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterPagedLine(ctx);
   archives::BindPageFileHooks(ctx);
   archives::BindCorrectWindow(ctx);
+  archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);

@@ -25,6 +25,15 @@ void BindCorrectWindow(shell::AppContext& ctx) {
     if (button == QLatin1String("ToolButton9") && PointerKindOfPage(page)) GoToLastArcRecord(ctx, PointerKindOfPage(page));
   };
   ch.RenamePrbFiles = [&ctx](const QString& folder) { RenamePrbFiles(ctx, folder); };
+  const auto opener = [&ctx](const char* window) {
+    return [&ctx, name = QString::fromLatin1(window)] { ctx.ui().OpenWindow(name, 0); };
+  };
+  ch.ShowInReadCor = opener("TInReadCor");
+  ch.ShowInitPort = opener("TfInitPort");
+  ch.ShowZag_Lpt = opener("TZag_Lpt");
+  ch.ShowFlash = opener("TFlash");
+  ch.ShowDRN_8_16 = opener("TDRN_8_16");
+  ch.ShowDebug_RS = opener("TDebug_RS");
 
   auto& timers = ctx.Part<params::CorTimers>();
   auto& h = ctx.Part<Hooks>();

@@ -1,5 +1,7 @@
 #include "archive_windows.h"
 
+#include "key_windows.h"
+
 #include "port_windows.h"
 #include "read_options_window.h"
 #include "reading_window.h"
@@ -11,6 +13,7 @@
 namespace archives {
 namespace {
 const QStringList kWindows = {"TfInitPort", "TfVersRS", "TRdWrCor", "TInReadCor"};
+const QStringList kKeyWindows = {"TFlash", "TZag_Lpt", "TDRN_8_16"};
 }
 
 ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
@@ -30,11 +33,13 @@ ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
     shell::OpenModal(w, parent, ctx);
   });
   openers.insert(kWindows[3], [this](int) { readOptions_->exec(); });
+  for (const QString& name : kKeyWindows)
+    openers.insert(name, [&ctx, parent, name](int) { OpenKeyWindow(ctx, name, parent); });
 }
 
 ArchiveWindows::~ArchiveWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
-  for (const QString& name : kWindows) openers.remove(name);
+  for (const QString& name : kWindows + kKeyWindows) openers.remove(name);
   delete readOptions_;
 }
 

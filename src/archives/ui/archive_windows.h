@@ -11,7 +11,8 @@ class TInReadCor;
 
 // The reading windows of the classic link, opened by class name through the main window's
 // form openers: the port set-up TfInitPort, the version check TfVersRS and the reading
-// window TRdWrCor modally on demand, the read-all options TInReadCor long-lived.
+// window TRdWrCor and the memory-key windows TFlash, TZag_Lpt and TDRN_8_16 modally on
+// demand, the read-all options TInReadCor long-lived.
 class ArchiveWindows {
  public:
   ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+
+namespace shell {
+class AppContext;
+}
+
+// One zone of the DRN-1-16 block files: its examination after a read, and its loading
+// into the parameters window and the archive grids.
+namespace archives {
+
+// Byte offset of zone DrnZone in every block file.
+qint64 DrnZoneBase(shell::AppContext& ctx);
+// The zone's identification into TCorrect; state 7 when its version is not accepted.
+void ReadDrnZoneIdent(shell::AppContext& ctx);
+bool ReadDrnZonePars(shell::AppContext& ctx);
+// Corrector number and description of the zone.
+void ReadDrnZoneTail(shell::AppContext& ctx);
+// Examination after a full read (block file 3 open): identification, trailer sums,
+// number and description; the zone state may become 6 or 7.
+void ExamineDrnZone(shell::AppContext& ctx, int zone);
+QByteArray ReadDrnArcBlock(shell::AppContext& ctx);
+void ReadDrnZoneArchives(shell::AppContext& ctx);
+// Loads zone 0..15; only zones the files hold by StatDrn.000 are loaded.
+void LoadDrnZone(shell::AppContext& ctx, int zone);
+
+}  // namespace archives
