@@ -7,7 +7,9 @@
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/registration.h"
+#include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
+#include "archives/ui/selective_windows.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -36,6 +38,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::BindPageFileHooks(ctx);
   archives::BindCorrectWindow(ctx);
   archives::RegisterKeys(ctx);
+  archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
   shell::TMenuCorr menuCorr(ctx);
   devlink::LinkWindows linkWindows(ctx, menuCorr);
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
+  archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

@@ -1,7 +1,10 @@
 #include "exch_register.h"
 
 #include "exch_hooks.h"
+#include "archives_hooks.h"
 #include "page_hooks.h"
+#include "pass_levels.h"
+#include "params/modbus_par.h"
 #include "pars_read.h"
 #include "params/correct_hooks.h"
 #include "params/correct_record.h"
@@ -16,6 +19,13 @@ namespace archives {
 
 void RegisterExchange(shell::AppContext& ctx) {
   auto& h = ctx.Part<ExchHooks>();
+  h.ModemLinkOk = [&ctx] {
+    auto& ok = ctx.Part<params::Hooks>().ModemLinkOk;
+    return !ok || ok();
+  };
+  h.WriteOneParameter = [&ctx](int id, const QString& text) { params::WriteOneParameter(ctx, id, text); };
+  h.StartWrBD = [&ctx](int mode) { shell::Call(ctx.Part<Hooks>().StartWrBD, mode); };
+  ctx.Part<params::Hooks>().ClearPassLevels = [&ctx] { ClearPassLevels(ctx); };
   h.SetArcGridCols = [&ctx] { shell::Call(ctx.Part<params::Hooks>().SetArcGridCols); };
   h.ApplyAccessLevel = [&ctx](int level) { shell::Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level); };
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };

@@ -92,7 +92,7 @@ void SetRdWrCaption(shell::AppContext& ctx, quint8 kind) {
 
 void OpenRdWrCor(shell::AppContext& ctx, quint8 kind) {
   auto& A = ctx.Part<ArchiveState>();
-  ctx.Part<devlink::ClassicLink>().SelRdRun = false;
+  if (kind != kSelRdKind) ctx.Part<devlink::ClassicLink>().SelRdRun = false;  // selective reading set it
   A.SelBlocksDone = 0;
   A.rdWr.Gauge1Progress = 0;
   SetIdle(A, true);

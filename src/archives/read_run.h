@@ -13,7 +13,10 @@ namespace archives {
 
 // Title of a read kind; the null text for kinds without one.
 QString RdKindTitle(quint8 kind);
-// Opens the reading window for a run kind (24 read all, 26 selective, or one kind).
+inline constexpr quint8 kSelRdKind = 26;  // run kind of selective reading
+
+// Opens the reading window for a run kind (24 read all, 26 selective, or one kind); every
+// kind but the selective one ends a selective reading that was set up.
 void OpenRdWrCor(shell::AppContext& ctx, quint8 kind);
 void SetRdWrCaption(shell::AppContext& ctx, quint8 kind);
 void ClearRdKindFlags(shell::AppContext& ctx);

@@ -1,6 +1,7 @@
 #include "registration.h"
 
 #include "arc_decoders.h"
+#include "archives_hooks.h"
 #include "arc_grids.h"
 #include "archive_state.h"
 #include "interv_texts.h"
@@ -16,6 +17,7 @@
 #include "params/param_state.h"
 #include "params/param_table.h"
 #include "params/params_hooks.h"
+#include "params/saved_set_program.h"
 #include "params/units.h"
 #include "params/value_texts.h"
 #include "read_run.h"
@@ -131,6 +133,10 @@ void RegisterArchives(shell::AppContext& ctx) {
   auto& h = ctx.Part<devlink::Handlers>();
   auto& A = ctx.Part<ArchiveState>();
   auto& L = ctx.Part<devlink::ClassicLink>();
+  ctx.Part<params::Hooks>().SetAdrCorSaved = [&A](int adr) { A.AdrCorSaved = quint8(adr); };
+  ctx.Part<params::Hooks>().OpenVersRS = [&ctx](int mode) { OpenVersRS(ctx, mode); };
+  ctx.Part<Hooks>().SavedSetTypeMatches = [&ctx] { return params::SavedSetTypeMatches(ctx); };
+  ctx.Part<Hooks>().WrSavedParStep = [&ctx] { params::BeginSavedSetRun(ctx); };
   h.DecodeArcHour = [&ctx] { return DecodeBlockReply(ctx, kKindHour); };
   h.DecodeArcAlarm = [&ctx] { return DecodeBlockReply(ctx, kKindAlarm); };
   h.DecodeArcDayMon = [&ctx, &L] { return DecodeBlockReply(ctx, L.ReqKind == kKindMonth ? kKindMonth : kKindDay); };

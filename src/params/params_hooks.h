@@ -21,6 +21,12 @@ struct Hooks {
   std::function<QString()> Z300DiameterText;           // nominal diameter of the Z-300 meter
   std::function<void()> CopyToPlhPanel;                // PLH panel on the newer line, edition 3
   std::function<void(int mode)> SetPrtFileMode;        // report-file mode of the menus
+  std::function<bool()> ModemLinkOk;                   // modem line up (shows its own message); empty: up
+  std::function<void(int mode)> OpenVersRS;            // version window (2: programming check)
+  std::function<void(int adr)> SetAdrCorSaved;         // port set-up: the address it restores
+  std::function<void()> CloseSpParWindow;              // the single-parameter window closes
+  std::function<void()> ClearPassLevels;               // paged-memory line: its five level flags
+  std::function<void(int level)> ApplyAccessLevelPLH;  // PLH panel, edition 3
 };
 
 }  // namespace params

@@ -1,14 +1,19 @@
 #include "params_register.h"
 
+#include "access_levels.h"
+#include "address_dialog.h"
 #include "correct_captions.h"
 #include "correct_menu_state.h"
 #include "correct_record.h"
 #include "dictionary.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "modbus_hooks.h"
 #include "model_profile.h"
+#include "param_write.h"
 #include "param_table.h"
 #include "params_hooks.h"
+#include "saved_set_program.h"
 #include "reg_map.h"
 #include "start_timers.h"
 #include "shell/app_context.h"
@@ -32,6 +37,15 @@ void BindLink(shell::AppContext& ctx) {
   h.StepProgressBar2 = [&ctx] { StepBar(ctx.Part<CorrectRecord>(), ProgressBar2); };
   h.IsPasswordRegister = [](quint16 reg) { return IsSecretRow(RegMapRowOfAddr(reg)); };
   h.ShowLabel49 = [&ctx](bool on) { ctx.Part<CorrectRecord>().SetVisible(Label49, on); };
+  h.DecodeOneParReply = [&ctx] { DecodeOneParReply(ctx); };
+  h.CloseWrRdSpP = [&ctx] { CloseWrRdSpP(ctx); };
+  h.SavedSetWrite = [&ctx] { return ctx.Part<SavedSetRun>().PrParActive != 0; };
+  h.SavedSetWriteAck = [&ctx] { SavedSetWriteAck(ctx); };
+  h.SpParCloseFlag = [&ctx] { return ctx.Part<WriteState>().OneParCloseFlag != 0; };
+  h.SetSpParCloseFlag = [&ctx](bool on) { ctx.Part<WriteState>().OneParCloseFlag = on ? 1 : 0; };
+  ctx.Part<ModbusHooks>().ShowOneParam = [&ctx](int id, const QString& text, quint8 byteValue, int code) {
+    ShowOneParam(ctx, id, text, {}, byteValue, code, text.left(10), text.mid(10).trimmed());
+  };
   h.StartTimerIzmAlarm = [&ctx] { ctx.Part<CorTimers>().Timer_IzmAlarm.Start(); };
   h.ShowAlarmLabels = [&ctx] {
     for (Ctl c : {Label_MaskHex, Edit_IzmAlarm, Label_IzmAlarm}) ctx.Part<CorrectRecord>().SetVisible(c, true);
@@ -47,6 +61,15 @@ void RegisterParams(shell::AppContext& ctx) {
   sh.CorNumKnown = [&ctx] { return CorNumKnown(ctx); };
   sh.CorNumText = [&ctx] { return ctx.Part<CorrectRecord>().Text(StaticText1); };
   sh.ClearParamTable = [&ctx] { ClearParamTable(ctx); };
+  sh.ResetAddressDialog = [&ctx] {
+    ctx.Part<AddressState>().LastAdrText.clear();
+    ctx.Part<devlink::ClassicLink>().AdrCor = 1;
+  };
+  sh.ApplyAccessLevel = [&ctx](int level) { ApplyAccessLevel(ctx, level); };
+  sh.ClearPasswordFlags = [&ctx] {
+    ClearPassFlags(ctx);
+    shell::Call(ctx.Part<Hooks>().ClearPassLevels);
+  };
   sh.SetCorCaptions = [&ctx] { SetCorCaptions(ctx); };
   ctx.Part<Hooks>().SetPrtFileMode = [&ctx](int mode) { ctx.Part<CorMenuState>().PrtFileMode = quint8(mode); };
   auto visible = sh.SetControlVisible;

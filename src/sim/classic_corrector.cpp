@@ -2,6 +2,7 @@
 
 #include "link/frame.h"
 #include "link/receive_dispatcher.h"
+#include "params/dictionary.h"
 #include "shell/byte_conv.h"
 
 namespace sim {
@@ -16,6 +17,13 @@ int FrameLength(const QByteArray& in) {
   if (in.size() < 3) return 0;
   const bool write = (quint8(in[0]) & 0xE1) == 0x80;
   return write ? 4 + quint8(in[2]) : 4;
+}
+
+// The dictionary entry written through a device variable (the first of a shared one).
+const params::ParDef* ParDefByVar(quint8 var) {
+  for (const params::ParDef& d : params::ParDictionary())
+    if (d.devVar == var && d.devVar != params::kNoDevVar) return &d;
+  return nullptr;
 }
 
 QByteArray Floats(std::initializer_list<float> values, int size) {
@@ -80,8 +88,10 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
   }
   QByteArray reply;
   if (cmd == 0x80) {
-    writes.append({arg, frame.mid(3, quint8(frame[2]))});
-    reply.append(char(faults.writeStatus));
+    const QByteArray data = frame.mid(3, quint8(frame[2]));
+    writes.append({arg, data});
+    const quint8 status = paramWrites && ParDefByVar(arg) ? WriteVariable(arg, data) : 0;
+    reply.append(char(faults.writeStatus ? faults.writeStatus : status));
   } else if (cmd == 0x00 && arg == 19 && !slotData.contains(19)) {
     SendAlarmSignal(faults.split);  // the alarm-change check answers with the signal
     return;
@@ -102,6 +112,12 @@ QByteArray ClassicCorrector::ReadBody(quint8 cmd, quint8 arg, int count) const {
   QByteArray body;
   switch (cmd) {
     case 0x00:
+      if (paramWrites && ParDefByVar(arg)) {
+        body = paramArea.mid(99 * 4, 2);
+        if (count == 64) body += QByteArray(28, '\0');
+        body += ReadVariable(arg);
+        break;
+      }
       body = slotData.contains(arg) ? slotData.value(arg) : paramArea.mid(arg * 4, count);
       break;
     case 0x40:
@@ -129,6 +145,58 @@ void ClassicCorrector::Reply(QByteArray reply) {
     reply.append('\x55');
   }
   Emit(reply, faults.split);
+}
+
+quint8 ClassicCorrector::WriteVariable(quint8 var, const QByteArray& data) {
+  const params::ParDef* d = ParDefByVar(var);
+  if (!d || data.size() < 6) return kBadValue;
+  if (data.left(2) != paramArea.mid(99 * 4, 2)) return kWrongNumber;
+  if (d->type == params::kTypePassword) {
+    if (!passwords.contains(d->id) || passwords.value(d->id) != shell::Str4ToDWord(data, 2)) return kBadValue;
+    static constexpr int kRoleLevels[] = {1, 1, 1, 2, 2, 3, 4};
+    accessLevel = kRoleLevels[d->id - 48];
+    return 0;
+  }
+  // Rows the program never opens (fixed by the device's own set-up) take the configurator.
+  const bool neverOpen = params::AccessLocked(d->id, 4);
+  if (neverOpen ? accessLevel < 3 : params::AccessLocked(d->id, accessLevel)) return kNoAccess;
+  QByteArray value = data.mid(2, 4);
+  if (d->id >= 55 && d->id <= 61) passwords.insert(d->id - 7, shell::Str4ToDWord(data, 2));
+  if (d->type == params::kTypeText) {
+    if (data.size() != 38) return kBadValue;
+    value = data.mid(6, 32);
+  } else if (d->type == params::kTypeSingle) {
+    const float v = shell::Str4ToSingle(data, 2);
+    if (!(v >= d->min && v <= d->max)) return kBadValue;
+  } else if (d->type == params::kTypeSmallInt) {
+    const int v = qint8(data[2]);
+    if (v < d->min || v > d->max) return kBadValue;
+  }
+  const int at = d->slot * 4;
+  if (d->slot == 0) {
+    variables_.insert(var, value);
+  } else if (d->type == params::kTypeText) {
+    paramArea.replace(at, 32, value);
+  } else if (d->byte == 0) {
+    paramArea.replace(at, 4, value);
+  } else if (d->mask) {
+    char& b = paramArea[at + d->byte - 1];
+    b = char(value[0] == 1 ? (quint8(b) | d->mask) : (quint8(b) & ~d->mask));
+  } else {
+    paramArea.replace(at + d->byte - 1, d->byteCount, value.left(d->byteCount));
+  }
+  return 0;
+}
+
+QByteArray ClassicCorrector::ReadVariable(quint8 var) const {
+  const params::ParDef* d = ParDefByVar(var);
+  const int at = d->slot * 4;
+  if (d->slot == 0) return variables_.value(var, QByteArray(4, '\0'));
+  if (d->type == params::kTypeText) return paramArea.mid(at, 32);
+  if (d->byte == 0) return paramArea.mid(at, 4);
+  QByteArray v = d->mask ? QByteArray(1, char((quint8(paramArea[at + d->byte - 1]) & d->mask) ? 1 : 0))
+                         : paramArea.mid(at + d->byte - 1, d->byteCount);
+  return v.leftJustified(4, '\0');
 }
 
 void ClassicCorrector::SendAlarmSignal(const QList<int>& split) { Emit(devlink::kSignalAlarmChange, split); }

@@ -38,6 +38,15 @@ class ClassicCorrector {
     QByteArray data;
   };
   QList<Write> writes;  // every write received
+
+  // One-parameter variables (the device variables of the dictionary) live in the
+  // parameter area at their parameter's slot. A write is checked (corrector number =
+  // parameter 99, access level, range) and then stored; a read with count 6 answers
+  // number + value, with count 64 number, 28 filler bytes and the text.
+  bool paramWrites = false;            // off: every write is acknowledged and dropped
+  QHash<int, quint32> passwords;       // password by role entry id 48..54
+  int accessLevel = 0;
+  static constexpr quint8 kNoAccess = 0x40, kWrongNumber = 0x28, kBadValue = 0x08;
   int frames = 0;       // frames addressed to this corrector
 
   // Where the simulator's bytes go (one call per chunk).
@@ -51,6 +60,10 @@ class ClassicCorrector {
  private:
   void Handle(const QByteArray& frame);
   QByteArray ReadBody(quint8 cmd, quint8 arg, int count) const;
+  // Status of a write to a one-parameter variable; stores the value when accepted.
+  quint8 WriteVariable(quint8 var, const QByteArray& data);
+  QByteArray ReadVariable(quint8 var) const;
+  QHash<int, QByteArray> variables_;  // variables without a slot of the parameter area
   void Reply(QByteArray reply);
   void Emit(const QByteArray& bytes, const QList<int>& split);
   QByteArray in_;

@@ -29,6 +29,7 @@
 #include "support/temp_home.h"
 #include "archives/exch_register.h"
 #include "params/correct_hooks.h"
+#include "params/params_hooks.h"
 
 namespace {
 
@@ -303,6 +304,10 @@ TEST_F(ExchangeWindow, TheParametersWindowCommandOpensTheExchangeWindow) {
   ASSERT_TRUE(show);
   show();
   EXPECT_EQ(home.ui().opened, QStringList{QStringLiteral("TfRS_NewC:0")});
+  // the access-level code of the parameters clears the paged line's levels
+  home.ctx().Part<ExchState>().PassLevelFlags = {0, 0, 1, 0, 0};
+  shell::Call(home.ctx().Part<params::Hooks>().ClearPassLevels);
+  EXPECT_EQ(home.ctx().Part<ExchState>().PassLevelFlags, (std::array<quint8, 5>{}));
 }
 
 }  // namespace

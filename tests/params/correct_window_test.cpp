@@ -12,6 +12,7 @@
 #include "archives/archive_fixture.h"
 #include "archives/correct_binding.h"
 #include "param_fixture.h"
+#include "params/access_levels.h"
 #include "params/correct_captions.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
@@ -95,6 +96,9 @@ TEST_F(Window, ShowsTheRecordReadFromTheSimulatorAndBindsBothWays) {
   EXPECT_EQ(Find<QComboBox>("ComboBox6")->currentText(), "9600");
   EXPECT_EQ(Find<QLineEdit>("MaskEdit3")->text(), "09:00");
 
+  // Parameter controls are read-only until a password opens them.
+  EXPECT_TRUE(Find<QLineEdit>("LabeledEdit12")->isReadOnly());
+  params::ApplyAccessLevel(ctx, 3);
   QLineEdit* notes = Find<QLineEdit>("LabeledEdit12");
   notes->setFocus();
   notes->selectAll();

@@ -4,6 +4,7 @@
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "param_fixture.h"
+#include "sim_write_fixture.h"
 #include "params/param_table.h"
 #include "params/params_register.h"
 #include "platform/in_process_serial.h"
@@ -18,19 +19,7 @@ using namespace paramtest;
 class Reading : public ::testing::Test {
  protected:
   void SetUp() override {
-    params::RegisterParams(ctx);
-    auto standard = std::make_unique<platform::InProcessSerial>();
-    auto extended = std::make_unique<platform::InProcessSerial>();
-    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) { dev.Feed(b); });
-    dev.output = [this](const QByteArray& b) {
-      if (beforeReply) beforeReply();
-      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
-    };
-    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
-    L.Timer1.SetManual(true);
-    L.Timer3.SetManual(true);
-    L.chInitPort = false;
-    L.WaitWrMs = 0;
+    ASSERT_TRUE(WireClassicSim(ctx, dev, &beforeReply));
     h.LogTxRS = [this](const QByteArray& f) {
       if (quint8(f[0]) & 0x40) starts << quint8(f[1]);
     };
@@ -39,7 +28,6 @@ class Reading : public ::testing::Test {
       ++shown;
       show();
     };
-    ASSERT_TRUE(devlink::OpenPortCor(ctx, true));
     Field(1, Bytes({15, 0, 9, 5}));                // display time, contract hour 9, day 5
     Field(2, Bytes({0x80, 0, 1, 2}));              // kgf/cm2, W100 = 1.385, NX-19, 2 min
     Field(3, Bytes({0, 3, 1, 0}));                 // address 0, 9600 baud, computer

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
 #include "params/correct_record.h"
+#include "params/param_edit.h"
 #include "params/start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -477,6 +479,25 @@ void TCorrect::Bind(const QString& name, QWidget* widget, QWidget* label) {
   widget->setObjectName(name);
   const int id = rec_.Id(name);
   widgets_[id] = label ? QList<QWidget*>{widget, label} : QList<QWidget*>{widget};
+  if (id >= 0 && EditIdOf(Ctl(id)) != 0) widget->installEventFilter(this);
+}
+
+bool TCorrect::eventFilter(QObject* watched, QEvent* event) {
+  const bool down = event->type() == QEvent::KeyPress, up = event->type() == QEvent::KeyRelease;
+  if (!down && !up) return QMainWindow::eventFilter(watched, event);
+  const int id = rec_.Id(watched->objectName());
+  if (id < 0) return QMainWindow::eventFilter(watched, event);
+  if (up) {
+    OnParamEditKeyUp(ctx_, Ctl(id));
+    return QMainWindow::eventFilter(watched, event);
+  }
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int code = key == Qt::Key_Return || key == Qt::Key_Enter ? kKeyEnter : key == Qt::Key_F5 ? kKeyF5 : 0;
+  if (code != 0) {
+    OnParamEditKey(ctx_, Ctl(id), code);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TCorrect::Show(int id) {

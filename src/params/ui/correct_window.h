@@ -38,6 +38,8 @@ class TCorrect : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Key-down and key-up of the parameter controls go to the editing core.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Field;
