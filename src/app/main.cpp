@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "archives/exch_register.h"
 #include "archives/correct_binding.h"
 #include "archives/key_register.h"
 #include "archives/page_file_hooks.h"
@@ -38,6 +39,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::BindCorrectWindow(ctx);
   archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
+  archives::RegisterExchange(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);

@@ -24,6 +24,14 @@ bool IsSecretByte(const QByteArray& f, qsizetype i) {
 
 }  // namespace
 
+// The frame with its password bytes as '*', for the text part of a dump.
+QByteArray FrameTextMasked(QByteArray frame) {
+  const QByteArray original = frame;
+  for (qsizetype i = 0; i < frame.size(); ++i)
+    if (IsSecretByte(original, i)) frame[i] = '*';
+  return frame;
+}
+
 QString FrameHexMasked(const QByteArray& frame) {
   QString hex;
   for (qsizetype i = 0; i < frame.size(); ++i)
@@ -50,8 +58,8 @@ void DebugLogFrame(RsNewCRecord& rec, const QDateTime& now, int kind, const QByt
   rec.AppendLog(LogColour::Red, now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz")));
   if (kind >= 0 && kind <= 2) {
     static const LogColour kColours[3] = {LogColour::Black, LogColour::Green, LogColour::Red};
-    rec.AppendLog(kColours[kind], Pad3(frame.size()) + QStringLiteral(":: ") + shell::BinToHexSpaced(frame) +
-                                      QStringLiteral(" $$$ ") + shell::DropCtrlCharsW(shell::FromCp1251(frame)));
+    rec.AppendLog(kColours[kind], Pad3(frame.size()) + QStringLiteral(":: ") + FrameHexMasked(frame) +
+                                      QStringLiteral(" $$$ ") + shell::DropCtrlCharsW(shell::FromCp1251(FrameTextMasked(frame))));
     return;
   }
   if (kind != 3 || !rec.DebugNewC) return;

@@ -1,5 +1,7 @@
 #include "rs_newc_record.h"
 
+#include <utility>
+
 namespace archives {
 namespace {
 
@@ -31,6 +33,26 @@ RsNewCRecord::RsNewCRecord(QObject* parent) : ControlRecord(ControlNames(), {QSt
       "Контроль, коррекция текущего времени", "Архив вмешательств", "Замер", "Спец архив",
       "Архив внештатный часовой", ""};
   for (int code = 0; code < 14; ++code) SetCaption(SelBoxes()[static_cast<size_t>(code)], QString::fromUtf8(kSelCaptions[code]));
+  static const char* const kLevelCaptions[5] = {"ОПЕРАТОР А ", "ОПЕРАТОР B", "ОПЕРАТОР C", "АДМИНИСТР.", "ПОВЕРИТЕЛЬ"};
+  for (int level = 0; level < 5; ++level) {
+    SetCaption(Id(leSetPass_A + level), QString::fromUtf8(kLevelCaptions[level]));
+    SetCaption(Id(leChPass_A + level), QString::fromUtf8(kLevelCaptions[level]));
+  }
+  SetCaption(leRepetPass, QStringLiteral("Повтор пароля"));
+  SetEnabled(leRepetPass, false);
+  SetText(curEdit_Break, QStringLiteral("XXX"));
+  SetCaption(lBreak, QStringLiteral("Время до разрыва\nсоединения после\nопроса (сек)"));
+  SetText(Edit_Break, QStringLiteral("30"));
+  SetCaption(saveBreak, QStringLiteral("СОХРАНИТЬ"));
+  static const std::pair<Id, const char*> kButtons[] = {
+      {TB_rdSelCorr, "Выборочное чтение"}, {TB_rdPPar, "Параметры"},  {TB_rdDRN, "Чтение ДРН"},
+      {TB_rdFile, "Из файла"},             {TB_Exit, "Выход"},        {TB_WrPP_PLH, "Запись параметров"},
+      {tbTM, "Телеметрия"},                {TB_StopMod, "Стоп модем"}, {TB_CallUp, "Вызов"},
+      {TB_ClosePhone, "СБРОС МОД"},        {TB_EditPhone, "Телефоны"}, {tbModem, "Модем"},
+      {TB_InitRS, "Установки"},            {TB_Help, "Справка"},      {sbReport, "Отчёт"},
+      {SB_Beg, "В начало"},                {SB_End, "В конец"}};
+  for (const auto& [id, caption] : kButtons) SetCaption(id, QString::fromUtf8(caption));
+  for (Id hidden : {TB_WrPP_PLH, tbTM, TB_StopMod, pModWaitTM, pDeb}) SetVisible(hidden, false);
 }
 
 const std::array<RsNewCRecord::Id, 14>& RsNewCRecord::SelBoxes() {

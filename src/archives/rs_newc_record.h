@@ -18,7 +18,11 @@ namespace archives {
   X(Splitter2) X(chDebug) X(chDirectAccess) X(chWinDeb) X(cbDebStreamData) X(sbStop) X(sbStart)  \
   X(eStart) X(eNumBl) X(Button1)                                                                  \
   X(cbPPar) X(cbGroupQuery) X(cbArcHour) X(cbArcDay) X(cbArcMon) X(cbArcAlarmD) X(cbArcOper)      \
-  X(cbContrWrGas) X(cbContrWrTime) X(cbArcChang) X(cbMeas) X(cbSpec) X(cbArcAlarmH) X(cbDoPP)
+  X(cbContrWrGas) X(cbContrWrTime) X(cbArcChang) X(cbMeas) X(cbSpec) X(cbArcAlarmH) X(cbDoPP)     \
+  X(leSetPass_A) X(leSetPass_B) X(leSetPass_C) X(leSetPass_Adm) X(leSetPass_Met)                  \
+  X(leChPass_A) X(leChPass_B) X(leChPass_C) X(leChPass_Adm) X(leChPass_Met) X(leRepetPass)        \
+  X(curEdit_Break) X(lBreak) X(saveBreak)                                                         \
+  X(TB_CallUp) X(TB_ClosePhone) X(TB_EditPhone) X(tbModem) X(TB_InitRS) X(TB_Help)
 
 // Colours of the frame log (0xRRGGBB).
 enum class LogColour : quint32 {

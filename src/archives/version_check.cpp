@@ -1,5 +1,7 @@
 #include "version_check.h"
 
+#include "port_ready.h"
+
 #include "archive_state.h"
 #include "archives_hooks.h"
 #include "lang_text.h"
@@ -72,23 +74,12 @@ void StartRdCor(shell::AppContext& ctx, int kind) {
   auto& rec = ctx.Part<params::CorrectRecord>();
   const int lang = ctx.shell.LangUI;
   rec.ResetCorFormOld();  // NewCorFlag := 0, classic grid heads, the record reset
-  if (poll.StepTimerOn) {
-    ctx.ui().Message(LangText(lang, "Увага!!! Порт зайнятий", "Внимание!!!  Порт занят", "Attention!!! Port busy"),
-                     shell::UiPort::Icon::Error);
-    return;
-  }
+  if (PortBusy(ctx)) return;
   if (L.CheckBox_ModemYes && !poll.ModemOnLine) {
     ctx.ui().Message(shell::SensorModeCaps.Text(18, lang), shell::UiPort::Icon::Error);
     return;
   }
-  auto& port = ctx.Part<devlink::SerialFacade>();
-  const QString name = devlink::CfgPortNameRS(ctx);
-  port.SetPortNameRS(name);
-  if (!port.Active().PortPresent()) {
-    ctx.ui().Message(LangText(lang, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
-                     shell::UiPort::Icon::Error);
-    return;
-  }
+  if (!CorPortPresent(ctx)) return;
   L.ModemLinkFlag = L.CheckBox_ModemYes;
   auto& A = ctx.Part<ArchiveState>();
   A.RdReqKind = quint8(kind);

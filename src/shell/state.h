@@ -10,6 +10,7 @@ namespace shell {
 // The program-wide variables of the shell.
 struct State {
   quint8 ProgEdition = 10;  // edition byte 0..10; the executable's name may replace it
+  quint8 CountryVar = 1;    // 1 Ukraine; elsewhere the Russian manuals
   quint8 LangUI = 2;        // 1 Ukrainian, 2 Russian, 3 English; Work\Type_Leng.000 replaces it
 
   // ---- common routines: number texts, dates and periods, database clean-up ----

@@ -5,6 +5,9 @@
 #include "port_windows.h"
 #include "read_options_window.h"
 #include "reading_window.h"
+#include "rs_newc_window.h"
+#include "wr_rd_eep_window.h"
+#include <QApplication>
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "shell/ui/form_opener.h"
@@ -14,6 +17,13 @@ namespace archives {
 namespace {
 const QStringList kWindows = {"TfInitPort", "TfVersRS", "TRdWrCor", "TInReadCor"};
 const QStringList kKeyWindows = {"TFlash", "TZag_Lpt", "TDRN_8_16"};
+const QStringList kExchWindows = {"TfRS_NewC", "TfWrRdEEp"};
+
+// The window above which a modal window opens: the one in front, else the main window.
+QWidget* Front(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : owner;
+}
 }
 
 ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
@@ -35,11 +45,13 @@ ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
   openers.insert(kWindows[3], [this](int) { readOptions_->exec(); });
   for (const QString& name : kKeyWindows)
     openers.insert(name, [&ctx, parent, name](int) { OpenKeyWindow(ctx, name, parent); });
+  openers.insert(kExchWindows[0], [&ctx, parent](int) { ShowRS_NewC(ctx, Front(parent)); });
+  openers.insert(kExchWindows[1], [&ctx, parent](int mode) { ShowWrRdEEp(ctx, mode, Front(parent)); });
 }
 
 ArchiveWindows::~ArchiveWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
-  for (const QString& name : kWindows + kKeyWindows) openers.remove(name);
+  for (const QString& name : kWindows + kKeyWindows + kExchWindows) openers.remove(name);
   delete readOptions_;
 }
 

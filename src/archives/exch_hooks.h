@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace archives {
+
+// Work of other steps and windows that the exchange window and its progress window start;
+// an empty slot does nothing (a condition answers false).
+struct ExchHooks {
+  // Data-set selection kept in Current\sel_NC.000 and shown on the boxes.
+  std::function<void()> ReadSelFlags;
+  std::function<void()> WriteSelFlags;
+  std::function<void()> ApplySelFlags;
+  std::function<QString()> BuildSelFlags;
+  // Operations of the progress window's modes, one step each (mode 5: the whole run).
+  std::function<void()> StepRdDrnPages;   // mode 1
+  std::function<void()> StepRdEExPages;   // mode 3
+  std::function<void()> StepRdParsNewC;   // mode 4
+  std::function<void()> RunExchNewC;      // mode 5: runs to its end and closes the window
+  std::function<int()> TotalSelPages;     // pages of the selected data sets
+  // The parameters window and the link.
+  std::function<bool()> ModemLinkOk;      // with the modem box ticked, a modem line is up
+  std::function<void()> TakeModemMode;
+  std::function<void(int mode)> SetModemLinkMode;
+  std::function<void()> ClosePortCor;     // the corrector port closes
+  std::function<void(int level)> ApplyAccessLevel;
+  std::function<void()> ResetCorForm;
+  std::function<void()> StartOpenFilePrb;  // tOpenFilePrb of the parameters window
+  std::function<void()> SetArcGridCols;
+  std::function<void()> ArcGridsToFirstRow;
+  std::function<void(int id, const QString& text)> WriteOneParameter;  // single-parameter window
+  std::function<void(int mode)> StartWrBD;
+  std::function<void()> NotSupportedMsg;  // the device is not one of the edition's
+  std::function<int()> ModemSecLeft;      // seconds left until the modem is stopped
+  // Windows opened by the tool buttons.
+  std::function<void()> ShowModemForm;
+  std::function<void()> HangUpModem;
+  std::function<void()> ShowEditorAdrM;
+  std::function<void()> StopModem;
+  std::function<void()> ShowDiagFlags;
+  std::function<void()> ShowInRS232;
+  std::function<void()> ShowTM;
+  std::function<void()> ShowWrPP_PLH;
+  // The progress window with a mode 1..5, modal; returns when it has closed.
+  std::function<void(int mode)> ShowWrRdEEp;
+  // The progress window closes (the read has ended).
+  std::function<void()> CloseWrRdEEp;
+  std::function<void()> ClearFlashBuffers;  // block-reading state of the exchange
+};
+
+}  // namespace archives

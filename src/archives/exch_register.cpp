@@ -1,0 +1,40 @@
+#include "exch_register.h"
+
+#include "exch_hooks.h"
+#include "archives_hooks.h"
+#include "page_hooks.h"
+#include "pass_levels.h"
+#include "params/modbus_par.h"
+#include "pars_read.h"
+#include "params/correct_hooks.h"
+#include "params/correct_record.h"
+#include "params/params_hooks.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "shell/ui_port.h"
+#include "wr_rd_eep.h"
+
+namespace archives {
+
+void RegisterExchange(shell::AppContext& ctx) {
+  auto& h = ctx.Part<ExchHooks>();
+  h.ModemLinkOk = [&ctx] {
+    auto& ok = ctx.Part<params::Hooks>().ModemLinkOk;
+    return !ok || ok();
+  };
+  h.WriteOneParameter = [&ctx](int id, const QString& text) { params::WriteOneParameter(ctx, id, text); };
+  h.StartWrBD = [&ctx](int mode) { shell::Call(ctx.Part<Hooks>().StartWrBD, mode); };
+  ctx.Part<params::Hooks>().ClearPassLevels = [&ctx] { ClearPassLevels(ctx); };
+  h.SetArcGridCols = [&ctx] { shell::Call(ctx.Part<params::Hooks>().SetArcGridCols); };
+  h.ApplyAccessLevel = [&ctx](int level) { shell::Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level); };
+  h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
+  h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };
+  h.ShowInRS232 = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().ShowInRS232); };
+  h.StepRdParsNewC = [&ctx] { StepRdParsNewC(ctx); };
+  h.ShowWrRdEEp = [&ctx](int mode) { ctx.ui().OpenWindow(QStringLiteral("TfWrRdEEp"), mode); };
+  ctx.Part<PageHooks>().ShowModeCaption = [&ctx](int mode) { ShowModeCaption(ctx, mode); };
+  ctx.Part<params::CorrectHooks>().ShowRS_NewC = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfRS_NewC"), 0); };
+}
+
+}  // namespace archives

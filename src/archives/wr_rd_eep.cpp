@@ -1,0 +1,250 @@
+#include "wr_rd_eep.h"
+
+#include "exch_hooks.h"
+#include "exch_state.h"
+#include "exch_window.h"
+#include "device_lists.h"
+#include "last_poll_file.h"
+#include "link/classic_link.h"
+#include "link/new_link.h"
+#include "link/new_sender.h"
+#include "page_file.h"
+#include "page_loaders.h"
+#include "paged_state.h"
+#include "params/correct_record.h"
+#include "rs_newc_record.h"
+#include "shell/app_context.h"
+#include "shell/delay_ms.h"
+#include "shell/hooks.h"
+#include "shell/ui_port.h"
+
+namespace archives {
+namespace {
+
+constexpr std::u16string_view kExchCaps[] = {
+    /* 0 */ u"Зупинка - клавіша \"F10\" або \"Space\"", u"Останов  - клавиша   \"F10\" или \"Space\"", u"Stop - key \"F10\" or \"Space\"",
+    /* 1 */ u"поточний режим \"", u"текущий режим \"", u"current mode \"",
+    /* 2 */ u"програмовані параметри", u"программируемые параметры", u"programmable parameters",
+    /* 3 */ u"годин. архіву", u"часового архива", u"archive hour",
+    /* 4 */ u"добового та аварійного архівів", u"суточного и аварийного архивов", u"daily and alarm archives",
+    /* 5 */ u"місячного архіву", u"месячного архива", u"monthly archive",
+    /* 6 */ u"добовий аварійний архів", u"суточный аварийный архив", u"daily alarm archive",
+    /* 7 */ u"оперативного архіву", u"оперативного архива", u"operational archive",
+    /* 8 */ u"архів втручань", u"архив вмешательств", u"intervention archive",
+    /* 9 */ u"вимір", u"замер", u"dimension",
+    /* 10 */ u"службового архіву", u"служебного архива", u"official archive",
+    /* 11 */ u"годин. аварійного архіву", u"часового аварийного архива", u"alarm archive hour",
+    /* 12 */ u"ПОМИЛКА ОБМІНУ", u"ОШИБКА ОБМЕНА", u"ERROR INTERCHANGE",
+    /* 13 */ u"помилка роботи відкр/створення файлу протоколу", u"ошибка работы откр/создания файла протокола", u"error opening/creating log file",
+    /* 14 */ u"вибіркового читання приладу", u"выборочного чтения прибора", u"selective reading instrument",
+    /* 15 */ u"режим читання ДРН", u"режим чтения ДРН", u"DRN reading mode",
+    /* 16 */ u"режим завантаження файлів.", u"режим загрузки файлов....", u"file upload mode....",
+    /* 17 */ u"режим читання коректора без контролю попередніх читань", u"режим чтения корректора без контроля предыдущих чтений", u"corrector reading mode without control of previous readings",
+    /* 18 */ u"режим читання програмованих параметрів", u"режим чтения программируемых параметров", u"read mode of programmable parameters",
+    /* 19 */ u"Nстор.:", u"Nстр.:", u"Page N:",
+    /* 20 */ u" /  сек.", u" /  сек.", u" / sec.",
+};
+
+constexpr std::u16string_view kReadModeCaps[] = {
+    /* 0 */ u"вибіркового читання приладу -", u"выборочного чтения прибора - ", u"selective reading device -",
+    /* 1 */ u"режим читання ДРН приладу - ", u"режим чтения ДРН прибора - ", u"device DRN reading mode - ",
+    /* 2 */ u"завантажений файл приладу - ", u"загружен файл прибора - ", u"device file loaded - ",
+    /* 3 */ u"читання по RS приладу - ", u"чтения по RS прибора - ", u"reading by RS device - ",
+    /* 4 */ u"читання по RS програмованих параметрів - ", u"чтение по RS программируемых параметров - ", u"reading via RS programmable parameters - ",
+};
+
+constexpr int kLastPage = 2333;  // first page of the last area: a full read covers 0..2333
+constexpr int kPumpEvery = 20;
+
+QStringList WrRdEEpNames() {
+  return {QStringLiteral("lBaner"),       QStringLiteral("lSelectArc"), QStringLiteral("G_StRdDRN"),
+          QStringLiteral("lStepStr"),     QStringLiteral("lStop"),      QStringLiteral("SpeedButton1"),
+          QStringLiteral("lDirectAccess")};
+}
+
+}  // namespace
+
+const shell::Lang3Table ExchCaps{kExchCaps};
+const shell::Lang3Table ReadModeCaps{kReadModeCaps};
+
+WrRdEEpRecord::WrRdEEpRecord(QObject* parent) : ControlRecord(WrRdEEpNames(), {}, parent) {
+  SetColour(lSelectArc, shell::ColourRole::Ok);
+  SetColour(lStop, shell::ColourRole::Warning);
+  SetCaption(SpeedButton1, QStringLiteral("Стоп"));
+}
+
+QString ReadKindCaption(int arcKind, int lang) {
+  static const QHash<int, int> kRows = {{0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5},   {5, 6},
+                                        {6, 7}, {9, 8}, {10, 9}, {11, 10}, {12, 11}};
+  const int row = kRows.value(arcKind, -1);
+  return QStringLiteral("чтение \"") + (row < 0 ? QString() : ExchCaps.Text(row, lang)) + u'"';
+}
+
+QString ProgressLine(int mode, int page, int seconds, int repeats, int lang) {
+  QString line = ExchCaps.Text(19, lang) + QString::number(page) + ExchCaps.Text(20, lang) + QString::number(seconds);
+  if (mode != 2) line += QStringLiteral(" /  err.") + QString::number(repeats);
+  return line;
+}
+
+void ShowModeCaption(shell::AppContext& ctx, int mode) {
+  auto& rec = ctx.Part<RsNewCRecord>();
+  rec.SetVisible(RsNewCRecord::lTelemetry, true);
+  if (rec.Items(RsNewCRecord::lbCorrDRN).isEmpty()) return;
+  SelectDeviceByLine(rec, DeviceListLine(ctx));
+  const QString name = LineName(rec.ItemText(RsNewCRecord::lbCorrDRN));
+  rec.SetText(RsNewCRecord::lNameCorr, name);
+  const int lang = ctx.shell.LangUI;
+  rec.SetText(RsNewCRecord::lTelemetry, ExchCaps.Text(1, lang) + ReadModeCaps.Text(mode, lang) + QStringLiteral("\" ") + name);
+}
+
+WrRdEEpRun::WrRdEEpRun(shell::AppContext& ctx, int mode, QObject* parent) : QObject(parent), ctx_(ctx), mode_(mode) {
+  tInit.setInterval(50);
+  tInit.setSingleShot(true);
+  tRun.setInterval(50);
+  tRun.setSingleShot(true);
+  tBar.setInterval(1000);
+  tStop.setInterval(2);
+  tStop.setSingleShot(true);
+  tprStartDirectAccessRS.setInterval(1000);
+  connect(&tInit, &QTimer::timeout, this, &WrRdEEpRun::Start);
+  connect(&tRun, &QTimer::timeout, this, &WrRdEEpRun::RunOperation);
+  connect(&tBar, &QTimer::timeout, this, &WrRdEEpRun::BarTick);
+  connect(&tStop, &QTimer::timeout, this, &WrRdEEpRun::Finish);
+  connect(&tprStartDirectAccessRS, &QTimer::timeout, this, &WrRdEEpRun::WatchdogTick);
+  ctx_.Part<PageFileState>().FileStep = 0;
+  ctx_.Part<devlink::NewLink>().CurPageNo = 0;
+}
+
+void WrRdEEpRun::Start() {
+  tInit.stop();
+  const int lang = ctx_.shell.LangUI;
+  rec_.SetText(WrRdEEpRecord::lStop, ExchCaps.Text(0, lang));
+  shell::Call(ctx_.Part<ExchHooks>().ApplyAccessLevel, 0);
+  auto& st = ctx_.Part<ExchState>();
+  st.WrRdSeconds = 0;
+  st.PageStepNo = 0;
+  ctx_.Part<PageFileState>().FileStep = 0;
+  ctx_.Part<PageFileState>().FileStepDone = 0;
+  ctx_.Part<devlink::NewLink>().CurPageNo = 0;
+  static const int kBanner[6] = {0, 15, 16, 17, 18, 14};
+  if (mode_ < 1 || mode_ > 5) {
+    Finish();
+    return;
+  }
+  rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(kBanner[mode_], lang));
+  rec_.GaugeMax = mode_ == 4 ? 4 : kLastPage;
+  if (mode_ != 2) st.ReadRepeats = 0;
+  if (mode_ == 4) shell::Call(ctx_.Part<ExchHooks>().ResetCorForm);
+  tBar.start();
+  tRun.start();
+}
+
+void WrRdEEpRun::BarTick() {
+  auto& st = ctx_.Part<ExchState>();
+  ++st.WrRdSeconds;
+  if (mode_ == 5) rec_.SetText(WrRdEEpRecord::lSelectArc, ReadKindCaption(ctx_.Part<PagedState>().ArcKindNewC, ctx_.shell.LangUI));
+  const int page = mode_ == 2 ? ctx_.Part<PageFileState>().LoadPageNo : ctx_.Part<devlink::NewLink>().CurPageNo;
+  rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, st.WrRdSeconds, st.ReadRepeats, ctx_.shell.LangUI));
+  rec_.SetValue(WrRdEEpRecord::G_StRdDRN, mode_ == 5 ? double(ctx_.Part<devlink::NewLink>().ExchProgPos) : double(page));
+}
+
+void WrRdEEpRun::RunLoop(const std::function<void()>& step, bool pumpEachStep) {
+  auto& st = ctx_.Part<PageFileState>();
+  int pumps = 0;
+  while (!st.FileStepDone && !finished_) {
+    if (pumpEachStep) shell::DelayMs(1);
+    if (step) step();
+    else st.FileStepDone = 1;
+    if (!pumpEachStep && ++pumps % kPumpEvery == 0) shell::DelayMs(1);
+  }
+}
+
+void WrRdEEpRun::RunOperation() {
+  tRun.stop();
+  auto& h = ctx_.Part<ExchHooks>();
+  auto& rsRec = ctx_.Part<RsNewCRecord>();
+  switch (mode_) {
+    case 1: RunLoop(h.StepRdDrnPages, false); break;
+    case 2:
+      rec_.SetText(WrRdEEpRecord::lSelectArc, QString());
+      ctx_.Part<devlink::NewLink>().ExchProgPos = 0;
+      RunLoop([this] { LoadArchivesStep(ctx_); }, true);
+      ClosePageFile(ctx_);
+      shell::Call(h.ArcGridsToFirstRow);
+      Finish();
+      return;
+    case 3: RunLoop(h.StepRdEExPages, false); break;
+    case 4: RunLoop(h.StepRdParsNewC, false); break;
+    case 5:
+      rec_.SetText(WrRdEEpRecord::lSelectArc, QString());
+      ctx_.Part<devlink::NewLink>().ExchProgPos = 0;
+      rec_.GaugeMax = h.TotalSelPages ? h.TotalSelPages() : 0;
+      rec_.SetValue(WrRdEEpRecord::G_StRdDRN, 0);
+      shell::Call(h.RunExchNewC);
+      if (!finished_) RefreshAfterRead(ctx_);
+      Finish();
+      return;
+  }
+  if (finished_) return;
+  RefreshAfterRead(ctx_);
+  if (mode_ == 4 && rsRec.ItemIndex(RsNewCRecord::lbFileDRN) >= 0) {
+    LoadSelDevice(ctx_, false);
+    rsRec.SetText(RsNewCRecord::lTelemetry, QString());
+  }
+  Finish();
+}
+
+bool WrRdEEpRun::KeyStop(int key) {
+  if (key != Qt::Key_F10 && key != Qt::Key_Space) return false;
+  ctx_.Part<PageFileState>().FileStepDone = 1;
+  ctx_.Part<ExchState>().StopByUser = 1;
+  return true;
+}
+
+void WrRdEEpRun::StopButton() {
+  ctx_.Part<PageFileState>().FileStepDone = 1;
+  auto& st = ctx_.Part<ExchState>();
+  st.StopByUser = 1;
+  st.StepStop = 1;
+  tStop.start();
+}
+
+void WrRdEEpRun::StartSilenceWatch() {
+  ctx_.Part<devlink::ClassicLink>().RxIdleSec = 0;
+  tprStartDirectAccessRS.start();
+}
+
+void WrRdEEpRun::WatchdogTick() {
+  auto& idle = ctx_.Part<devlink::ClassicLink>().RxIdleSec;
+  ++idle;
+  auto& sender = ctx_.Part<devlink::NewSender>();
+  rec_.SetText(WrRdEEpRecord::lDirectAccess, QString::fromLatin1(sender.tRSV_ToutC.IsActive() ? "ON" : "OFF") +
+                                                 QStringLiteral(" / ") + QString::number(idle));
+  if (sender.GetToutNewP() >= int(idle) * 1000) return;
+  tprStartDirectAccessRS.stop();
+  ctx_.Part<PageFileState>().FileStepDone = 1;
+  ctx_.Part<ExchState>().StopByUser = 1;
+  ctx_.ui().Message(shell::SettingsCaps.Text(26, ctx_.shell.LangUI), shell::UiPort::Icon::Warning);
+}
+
+void WrRdEEpRun::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  tBar.stop();
+  tRun.stop();
+  emit Finished();
+}
+
+void WrRdEEpRun::Close() {
+  tprStartDirectAccessRS.stop();
+  tBar.stop();
+  shell::Call(ctx_.Part<ExchHooks>().ClearFlashBuffers);
+  if (ctx_.Part<params::CorrectRecord>().Text(params::StaticText1).size() < 6) return;
+  auto& st = ctx_.Part<ExchState>();
+  if (st.CorPrbLoad && st.ArcGapFlag) QFile::remove(LastQuizPath(ctx_, DeviceStem(ctx_)));
+  st.CorPrbLoad = 0;
+  st.ArcGapFlag = 0;
+  st.ReadWinClosed = 1;
+}
+
+}  // namespace archives
