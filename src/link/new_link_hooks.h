@@ -23,6 +23,8 @@ struct NewLinkHooks {
   std::function<bool()> TelemetryReceive;
   // The router of binary answers by frame mode (true: the answer was complete).
   std::function<bool()> ReplyDispatch;
+  // The router accepted a complete answer.
+  std::function<void()> AnswerTaken;
 };
 
 }  // namespace devlink

@@ -16,7 +16,7 @@ void NewProtocolReceive(shell::AppContext& ctx, const QByteArray& chunk) {
   nl.RxBufNewP += chunk;
   if (nl.RxBufNewP.size() > kRxBufCap) nl.RxBufNewP = nl.RxBufNewP.right(kRxBufCap);
   if (hooks.TelemetryReceive && hooks.TelemetryReceive()) return;
-  if (hooks.ReplyDispatch) hooks.ReplyDispatch();
+  if (hooks.ReplyDispatch && hooks.ReplyDispatch()) Call(hooks.AnswerTaken);
 }
 
 }  // namespace devlink

@@ -6,6 +6,7 @@
 
 #include "archives/arc_area_tab.h"
 #include "archives/field_size_tab.h"
+#include "archives/last_poll_state.h"
 #include "archives/page528.h"
 #include "link/crc16.h"
 #include "paged_corrector.h"
@@ -52,6 +53,18 @@ void PutCurPar(PagedCorrector& dev, int n, const QByteArray& bytes) {
   QByteArray data = dev.Page(4);
   data.replace(archives::CurParOffsetNewC(n), bytes.size(), bytes);
   dev.SetPage(4, data);
+}
+
+void PutArcPointer(PagedCorrector& dev, int code, quint16 counter, quint32 newestTime) {
+  // Page-4 parameters of the counters 1..8 and of the newest-record times by area row.
+  static const int kCounterPar[8] = {97, 91, 94, 95, 92, 93, 96, 98};
+  const int i = archives::DataSetPointerIndex(code);
+  if (i < 1 || i > 8) return;
+  const int counterPar = kCounterPar[i - 1];
+  PutCurPar(dev, counterPar, shell::DWordToStr4(counter).left(archives::FieldSize(archives::CurParTypeNewC(counterPar))));
+  const int row = archives::FindMemMapKind(i);
+  if (row < 0 || row > 9) return;
+  PutCurPar(dev, 102 + row, shell::DWordToStr4(newestTime));
 }
 
 void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes) {

@@ -39,6 +39,8 @@ void FillArcArea(PagedCorrector& dev, int kind, int count, Make make) {
 }
 // The page-4 parameter n of the simulator's memory := bytes.
 void PutCurPar(PagedCorrector& dev, int n, const QByteArray& bytes);
+// The device's archive counter and newest-record time of a data-set code on page 4.
+void PutArcPointer(PagedCorrector& dev, int code, quint16 counter, quint32 newestTime);
 // The parameter-reply field n of page 1 := bytes.
 void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes);
 // The 36-character EIC text of page 2.

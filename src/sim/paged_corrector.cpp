@@ -91,7 +91,8 @@ void PagedCorrector::Feed(const QByteArray& bytes) {
     if (address != 0x55)
       while (!in_.isEmpty() && in_[0] == 'U') in_.remove(0, 1);  // wake-up preamble
     if (in_.isEmpty()) return;
-    const bool handled = (static_cast<quint8>(in_[0]) & 0x80) ? TryPageRequest() : TryModbus();
+    const quint8 lead = static_cast<quint8>(in_[0]);
+    const bool handled = lead == 0x1E ? TryBlockRequest() : (lead & 0x80) ? TryPageRequest() : TryModbus();
     if (!handled) {
       if (in_.size() > kMaxPending) in_.clear();
       return;
@@ -109,16 +110,73 @@ bool PagedCorrector::TryPageRequest() {
   in_.remove(0, 4);
   const int n = BE16(req, 0) & 0x7FFF;
   pageRequests << n;
+  if (faults.silent) return true;
   if (faults.noReply > 0) {
     --faults.noReply;
     return true;
   }
   if (n >= kPages || absentPages.contains(n))
     Reply(req);  // the short answer: the two address bytes and their complemented CRC
-  else if (emptyPages.contains(n))
-    Reply(QByteArray(528, '\xFF'));
   else
-    Reply(devlink::AddCrc16Inv(Page(n)));
+    Reply(PageAnswer(n));
+  return true;
+}
+
+QByteArray PagedCorrector::HeaderedPage(int n) const {
+  QByteArray data = Page(n);
+  qToLittleEndian(quint16(n), data.data());
+  qToLittleEndian(quint16(~n), data.data() + 2);
+  return devlink::AddCrc16Inv(data);
+}
+
+QByteArray PagedCorrector::PageAnswer(int n) const {
+  if (emptyPages.contains(n)) return QByteArray(528, '\xFF');
+  return pageHeaders ? HeaderedPage(n) : devlink::AddCrc16Inv(Page(n));
+}
+
+bool PagedCorrector::TryBlockRequest() {
+  static const QByteArray kDirect = devlink::AddCrc16(QByteArray::fromHex("1EE19669"));
+  static const QByteArray kBlock = QByteArray::fromHex("1EE16996");
+  if (in_.startsWith(kDirect)) {
+    in_.remove(0, kDirect.size());
+    if (faults.silent || !directAccess) return true;
+    QByteArray answer(34, '\0');
+    answer.replace(10, 2, QByteArray::fromHex("1EE1"));
+    Reply(devlink::AddCrc16(answer));
+    return true;
+  }
+  if (in_.size() < 12) {
+    // The rest of a request may follow; anything else is dropped.
+    if (kBlock.startsWith(in_.left(4)) || kDirect.startsWith(in_.left(6))) return false;
+    in_.remove(0, 1);
+    return true;
+  }
+  const QByteArray req = in_.left(12);
+  if (!req.startsWith(kBlock) || !devlink::EndsWithCrc16(req)) {
+    in_.remove(0, 1);
+    return true;
+  }
+  in_.remove(0, 12);
+  const int first = qFromLittleEndian<quint16>(req.constData() + 4);
+  const int count = qFromLittleEndian<quint16>(req.constData() + 6);
+  blockRequests << qMakePair(first, count);
+  if (faults.silent) return true;
+  const int entries = faults.blockCutAfter >= 0 ? qMin(count, faults.blockCutAfter) : count;
+  QByteArray stream;
+  for (int i = 0; i < entries; ++i) {
+    const int n = first + i;
+    QByteArray entry;
+    if (n >= kPages || absentPages.contains(n)) {
+      QByteArray two(2, '\0');
+      qToLittleEndian(quint16(n), two.data());
+      entry = devlink::AddCrc16Inv(two);
+    } else {
+      entry = emptyPages.contains(n) ? QByteArray(528, '\xFF') : HeaderedPage(n);
+    }
+    if (i == faults.blockDamageAt) entry[entry.size() - 1] = static_cast<char>(entry[entry.size() - 1] ^ 0x5A);
+    stream += entry;
+  }
+  if (output) output(stream);
   return true;
 }
 

@@ -12,6 +12,9 @@ struct PagedFaults {
   int noReply = 0;      // next requests get no answer
   int badCrc = 0;       // next replies carry a wrong CRC
   int exception = 0;    // next Modbus requests get this exception code (0: none)
+  bool silent = false;  // nothing is answered at all
+  int blockDamageAt = -1;  // entry of the next block streams sent with a wrong CRC (-1: none)
+  int blockCutAfter = -1;  // entries of the next block streams sent before the stream stops (-1: all)
 };
 
 // The identification fields of page 0.
@@ -31,6 +34,9 @@ struct IdentSpec {
 // preamble is ignored. Modbus RTU functions 3 and 16 are served over the register map:
 // the value field follows the 4-byte corrector number; unknown functions, registers and
 // counts, another corrector number, a locked write and a wrong password get exceptions.
+// The direct-access request 1E E1 96 69 (plain CRC) gets a 36-byte answer; a block
+// request 1E E1 69 96 (first page, count, 00 00, plain CRC) gets one entry per page: the
+// page with its number and complement in bytes 0-3, or the short entry for an absent page.
 class PagedCorrector {
  public:
   static constexpr int kPages = 2334;
@@ -47,6 +53,9 @@ class PagedCorrector {
   int accessLevel = 0;         // 0: writes other than passwords are refused (exception 0x15)
   bool writeNeedsAccess = false;
   QList<int> pageRequests;     // every page requested
+  bool directAccess = true;    // block reading offered
+  bool pageHeaders = false;    // one-page answers carry the page header too
+  QList<QPair<int, int>> blockRequests;  // first page and count of every block request
   int modbusFrames = 0;        // Modbus frames addressed to this device
 
   // Where the simulator's bytes go (one call per reply).
@@ -56,6 +65,8 @@ class PagedCorrector {
   void Feed(const QByteArray& bytes);
 
   QByteArray Page(int n) const;  // 526 data bytes
+  // Page n as a block entry: its number and complement in bytes 0-3, complemented CRC.
+  QByteArray HeaderedPage(int n) const;
   void SetPage(int n, const QByteArray& data);
   void SetIdent(const IdentSpec& id);
   // The register value of a map row (the bytes after the corrector number).
@@ -68,6 +79,8 @@ class PagedCorrector {
  private:
   bool TryPageRequest();
   bool TryModbus();
+  bool TryBlockRequest();
+  QByteArray PageAnswer(int n) const;
   void AnswerModbus(const QByteArray& frame);
   void Reply(QByteArray bytes);
   QByteArray Exception(quint8 func, quint8 code) const;

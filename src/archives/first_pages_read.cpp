@@ -1,0 +1,119 @@
+#include "first_pages_read.h"
+
+#include "data_set_selection.h"
+#include "exchange_machine.h"
+#include "exchange_state.h"
+#include "ident_binding.h"
+#include "link/classic_link.h"
+#include "link/new_link.h"
+#include "link/new_sender.h"
+#include "link/status_texts.h"
+#include "page_file.h"
+#include "page_hooks.h"
+#include "page_steps.h"
+#include "shell/app_context.h"
+
+namespace archives {
+
+namespace {
+
+void Finish(shell::AppContext& ctx) {
+  if (auto& stop = ctx.Part<PageHooks>().StopProgressTimer) stop();
+  ctx.Part<PageFileState>().FileStepDone = 1;
+}
+
+void Fail(shell::AppContext& ctx, const QString& text) {
+  Finish(ctx);
+  ctx.Part<ExchState>().ExchErrorText = text;
+  ctx.ui().Message(text, shell::UiPort::Icon::Error);
+}
+
+}  // namespace
+
+void StepRdEExPages(shell::AppContext& ctx) {
+  auto& ex = ctx.Part<ExchState>();
+  auto& nl = ctx.Part<devlink::NewLink>();
+  qint32& state = ex.PageStepNo;
+  const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 30; };
+  switch (state) {
+    case 0:
+      nl.CurPageNo = 0;
+      if (!ctx.Part<devlink::ClassicLink>().ModemLinkFlag && !ctx.Part<devlink::NewSender>().InitPortNewP()) {
+        ctx.Part<PageFileState>().FileStepDone = 1;
+        return;
+      }
+      state = AnyPortError(ctx) ? 30 : 1;
+      break;
+    case 1:
+      ask(0, 2);
+      break;
+    case 2:
+      if (PageAnswered(ctx) && nl.ShortAnsNewP) {
+        state = 30;
+      } else if (PageAnswered(ctx)) {
+        IdentifyPage0(ctx, nl.RxBlock, true);
+        state = 3;
+      } else if (PageTimedOut(ctx)) {
+        state = 30;
+      }
+      break;
+    case 3:
+      if (!OpenDevPageFile(ctx)) {
+        Fail(ctx, PageFileFailed(ctx));
+        state = 31;
+        return;
+      }
+      WriteCurPage(ctx, nl.RxBlock);
+      state = 4;
+      break;
+    case 4:
+      if (++nl.CurPageNo < 5) {
+        ask(nl.CurPageNo, 5);
+      } else {
+        ClosePageFile(ctx);
+        state = 6;
+      }
+      break;
+    case 5:
+      if (PageAnswered(ctx)) {
+        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
+        state = 4;
+      } else if (PageTimedOut(ctx)) {
+        state = 30;
+      }
+      break;
+    case 6:
+      OpenStoredPages(ctx);
+      state = 7;
+      break;
+    case 7:
+      DecodeStoredIdent(ctx);
+      state = 8;
+      break;
+    case 8:
+      DecodeStoredCurPars(ctx);
+      state = 9;
+      break;
+    case 9:
+      DecodeStoredParams(ctx);
+      state = 10;
+      break;
+    case 10:
+      DecodeStoredEic(ctx);
+      state = 60;
+      break;
+    case 30:
+      Fail(ctx, devlink::ComPortErrorText(ctx.shell.LangUI));
+      state = 31;
+      break;
+    case 60:
+      Finish(ctx);
+      if (!NextSelArcKind(ctx)) CloseNewCFiles(ctx);
+      state = 61;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace archives

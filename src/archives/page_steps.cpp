@@ -1,0 +1,107 @@
+#include "page_steps.h"
+
+#include "cur_par_decode.h"
+#include "frame_log.h"
+#include "ident_binding.h"
+#include "ident_option.h"
+#include "lang_text.h"
+#include "last_poll_file.h"
+#include "link/new_link.h"
+#include "link/new_sender.h"
+#include "page_file.h"
+#include "page_request.h"
+#include "paged_state.h"
+#include "params/field_decimals.h"
+#include "params/param_table.h"
+#include "reply_decode.h"
+#include "rs_newc_record.h"
+#include "shell/app_context.h"
+#include "shell/caption_tables.h"
+
+namespace archives {
+
+namespace {
+
+constexpr int kIdentPage = 0, kParPage = 1, kEicPage = 2, kCurParPage = 4;
+
+bool ReadStored(shell::AppContext& ctx, int page) { return SeekPage(ctx, page) && ReadPageChecked(ctx); }
+
+void LogStored(shell::AppContext& ctx) {
+  DebugLogFrame(ctx.Part<RsNewCRecord>(), ctx.clock().Now(), 3, ctx.Part<PageFileState>().RawPageNewC);
+}
+
+}  // namespace
+
+bool RequestPage(shell::AppContext& ctx, quint16 page) {
+  return ctx.Part<devlink::NewSender>().SendFrameNewP(true, devlink::kModeNewCor, PageRequestAddress(ctx, page));
+}
+
+bool PageAnswered(shell::AppContext& ctx) { return ctx.Part<devlink::NewLink>().ReplyOkNewP == 1; }
+
+bool PageTimedOut(shell::AppContext& ctx) {
+  // Three time-outs, or fewer when the sender gives up sooner (fewer tries set).
+  const int tries = qMax(1, qMin(3, ctx.Part<devlink::NewSender>().TriesInAll()));
+  return ctx.Part<devlink::NewLink>().RetryNewP >= tries;
+}
+
+bool AnyPortError(shell::AppContext& ctx) {
+  for (quint8 e : ctx.Part<devlink::NewLink>().LinkErrNewP)
+    if (e) return true;
+  return false;
+}
+
+bool DeviceFitsEdition(shell::AppContext& ctx) {
+  auto& ps = ctx.Part<PagedState>();
+  int sub = ps.TmSubtype;
+  const bool fits =
+      params::DevFitsEdition(ctx, {ModelCodeBits(ps.OptionBits), SubtypeCodeBits(ps.OptionBits), ps.OptionBits[4] != 0}, &sub);
+  ps.TmSubtype = quint8(sub);
+  return fits;
+}
+
+QString NotSupportedText(shell::AppContext& ctx) {
+  const int lang = ctx.shell.LangUI;
+  return LangText(lang, "ПЗ ", "ПО ", "PS ") + u'"' + shell::EditionExeNames.Text(ctx.shell.ProgEdition) + u'"' +
+         LangText(lang, " не підтримує роботу з пристроєм!", " не поддерживает работу с устройством!",
+                  " does not work with the device!");
+}
+
+QString PageFileFailed(shell::AppContext& ctx) {
+  DebugLogLine(ctx.Part<RsNewCRecord>(), 5, QString::fromUtf8("ошибка работы откр/создания файла протокола"));
+  return LangText(ctx.shell.LangUI, "Не вдається відкрити або створити файл ", "Не удается открыть или создать файл ",
+                  "Cannot open or create the file ") +
+         PageFilePath(ctx, DeviceStem(ctx));
+}
+
+void OpenStoredPages(shell::AppContext& ctx) {
+  params::ClearParamTable(ctx);
+  ResetParTableNewC(ctx);
+  OpenPageFile(ctx, PageFilePath(ctx, DeviceStem(ctx)));
+}
+
+void DecodeStoredIdent(shell::AppContext& ctx) {
+  if (ReadStored(ctx, kIdentPage)) IdentifyPage0(ctx, ctx.Part<PageFileState>().RawPageNewC, true);
+}
+
+void DecodeStoredCurPars(shell::AppContext& ctx) {
+  if (!ReadStored(ctx, kCurParPage)) return;
+  LogStored(ctx);
+  ShowCurParPage(ctx);
+  PrepLastQuizFile(ctx);
+  CloseLastQuiz(ctx);
+}
+
+void DecodeStoredParams(shell::AppContext& ctx) {
+  if (!ReadStored(ctx, kParPage)) return;
+  LogStored(ctx);
+  ShowParReplyNewC(ctx, 1);
+}
+
+void DecodeStoredEic(shell::AppContext& ctx) {
+  HideEicLine(ctx);
+  if (!ReadStored(ctx, kEicPage)) return;
+  LogStored(ctx);
+  ShowEicLine(ctx);
+}
+
+}  // namespace archives

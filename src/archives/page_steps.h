@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+namespace shell {
+class AppContext;
+}
+
+namespace archives {
+
+// Pieces the step machines of the paged-memory reads share.
+
+// Requests a page: its address as a new request in frame mode 1. False when nothing went out.
+bool RequestPage(shell::AppContext& ctx, quint16 page);
+bool PageAnswered(shell::AppContext& ctx);  // ReplyOkNewP
+bool PageTimedOut(shell::AppContext& ctx);  // three time-outs of the request in flight
+bool AnyPortError(shell::AppContext& ctx);  // a link error flag is set
+// The running edition serves the identified device (the sub-type taken when it decides).
+bool DeviceFitsEdition(shell::AppContext& ctx);
+// The "not supported" box of the edition's program file.
+QString NotSupportedText(shell::AppContext& ctx);
+// The page file of the device in hand cannot be opened or created: the log line, and the
+// error text naming the file that ends the read.
+QString PageFileFailed(shell::AppContext& ctx);
+// ClearParamTable, ResetParTableNewC and the device's page file opened for reading.
+void OpenStoredPages(shell::AppContext& ctx);
+// The first pages read back from the page file: identification (page 0), current values,
+// clock, pointers and the last-poll file (page 4), parameters (page 1), EIC line (page 2).
+void DecodeStoredIdent(shell::AppContext& ctx);
+void DecodeStoredCurPars(shell::AppContext& ctx);
+void DecodeStoredParams(shell::AppContext& ctx);
+void DecodeStoredEic(shell::AppContext& ctx);
+
+}  // namespace archives

@@ -1,0 +1,289 @@
+#include "read_operations.h"
+
+#include <QFile>
+
+#include "block_read.h"
+#include "exchange_hooks.h"
+#include "exchange_machine.h"
+#include "exch_caps.h"
+#include "exchange_state.h"
+#include "first_pages_read.h"
+#include "ident_binding.h"
+#include "last_poll_file.h"
+#include "last_poll_state.h"
+#include "link/classic_link.h"
+#include "link/new_link.h"
+#include "link/new_sender.h"
+#include "memory_unit_read.h"
+#include "page_file.h"
+#include "page_hooks.h"
+#include "page_loaders.h"
+#include "page_steps.h"
+#include "paged_state.h"
+#include "params/model_profile.h"
+#include "shell/app_context.h"
+#include "shell/caption_tables.h"
+#include "shell/delay_ms.h"
+#include "shell/hooks.h"
+
+namespace archives {
+
+namespace {
+
+constexpr int kStepsPerPump = 20;
+constexpr int kWatchMs = 1000;
+constexpr int kDeviceNumberChars = 6;
+
+void StopBar(shell::AppContext& ctx) {
+  if (auto& stop = ctx.Part<PageHooks>().StopProgressTimer) stop();
+}
+
+void EndRead(shell::AppContext& ctx) {
+  ctx.Part<ExchState>().StopByUser = 1;
+  StopBar(ctx);
+  ctx.Part<PageFileState>().FileStepDone = 1;
+}
+
+void ReReadLists(shell::AppContext& ctx) {
+  ctx.ui().OpenWindow(QStringLiteral("TfCFil_NC"), 2);
+  if (auto& reread = ctx.Part<ExchHooks>().ReReadDeviceLists) reread();
+}
+
+}  // namespace
+
+ReadWindowState::ReadWindowState(shell::AppContext& ctx) {
+  tprStartDirectAccessRS.onTimeout = [&ctx] { SilenceWatchTick(ctx); };
+}
+
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep) {
+  auto& pf = ctx.Part<PageFileState>();
+  auto& ex = ctx.Part<ExchState>();
+  const auto& nl = ctx.Part<devlink::NewLink>();
+  int pumpCount = 0;
+  bool waited = false;
+  while (pf.FileStepDone == 0) {
+    if (pumpEveryStep || waited || ++pumpCount >= kStepsPerPump) {
+      pumpCount = 0;
+      shell::DelayMs(1);
+    }
+    const qint32 before = ex.PageStepNo;
+    const quint32 sent = nl.ExchProgPos;
+    const quint16 page = nl.CurPageNo;
+    step();
+    ++ex.StepCount;
+    waited = ex.PageStepNo == before && nl.ExchProgPos == sent && nl.CurPageNo == page;
+  }
+}
+
+void StartReadMode(shell::AppContext& ctx, int mode) {
+  auto& ex = ctx.Part<ExchState>();
+  auto& pf = ctx.Part<PageFileState>();
+  ctx.Part<ReadWindowState>().ModeWrRdEEp = mode;
+  // Every mode but the page-file load talks to a device of the newer protocol.
+  if (mode != kReadPageFile) ctx.Part<params::ModelProfile>().NewCorFlag = 1;
+  ex.PageStepNo = 0;
+  ex.StopByUser = 0;
+  ex.StepStop = 0;
+  ex.ReadRepeats = 0;
+  ex.StepCount = 0;
+  ex.ExchErrorText.clear();
+  pf.FileStep = 0;
+  pf.FileStepDone = 0;
+  ctx.Part<devlink::NewLink>().CurPageNo = 0;
+  ctx.Part<MemoryUnitState>().DrnPageStep = 0;
+}
+
+void RunReadMode(shell::AppContext& ctx, int mode) {
+  auto& ex = ctx.Part<ExchState>();
+  switch (mode) {
+    case kReadMemoryUnit:
+      RunStepLoop(ctx, [&ctx] { StepRdDrnPages(ctx); }, false);
+      ReReadLists(ctx);
+      break;
+    case kReadPageFile:
+      ctx.Part<devlink::NewLink>().ExchProgPos = 0;
+      ex.ExchResult = kExchRunning;
+      RunStepLoop(ctx, [&ctx] { LoadArchivesStep(ctx); }, true);
+      CloseNewCFiles(ctx);
+      break;
+    case kReadFirstPages:
+      RunStepLoop(ctx, [&ctx] { StepRdEExPages(ctx); }, false);
+      ReReadLists(ctx);
+      break;
+    case kReadProgParams:
+      RunStepLoop(ctx, [&ctx] { StepRdParsNewC(ctx); }, false);
+      ReReadLists(ctx);
+      ctx.Part<PageFileState>().FileStepDone = 0;
+      ctx.Part<PageFileState>().FileStep = 0;
+      break;
+    case kReadSelective:
+      BeginSelRead(ctx);
+      RunExchNewC(ctx);
+      return;  // RunExchNewC re-reads the lists and closes the window
+    default:
+      return;
+  }
+  if (auto& close = ctx.Part<ExchHooks>().CloseProgressWindow) close();
+}
+
+void StartSilenceWatch(shell::AppContext& ctx) {
+  ctx.Part<devlink::ClassicLink>().RxIdleSec = 0;
+  ctx.Part<ReadWindowState>().tprStartDirectAccessRS.Start(kWatchMs);
+}
+
+void SilenceWatchTick(shell::AppContext& ctx) {
+  auto& w = ctx.Part<ReadWindowState>();
+  auto& idle = ctx.Part<devlink::ClassicLink>().RxIdleSec;
+  auto& sender = ctx.Part<devlink::NewSender>();
+  ++idle;
+  w.DirectAccessText = QStringLiteral("%1 / %2").arg(sender.tRSV_ToutC.IsActive() ? "ON" : "OFF").arg(idle);
+  // A running block watches its own silence (it then goes on with one-page requests).
+  if (!ctx.Part<BlockState>().BlockStreamOn && sender.GetToutNewP() < int(idle) * 1000) {
+    w.tprStartDirectAccessRS.Stop();
+    ctx.Part<PageFileState>().FileStepDone = 1;
+    ctx.Part<ExchState>().StopByUser = 1;
+    ctx.ui().Message(shell::SettingsCaps.Text(26, ctx.shell.LangUI), shell::UiPort::Icon::Warning);
+    return;
+  }
+  w.tprStartDirectAccessRS.Start(kWatchMs);
+}
+
+bool ReadKeyDown(shell::AppContext& ctx, int key) {
+  if (key != 121 && key != 32) return false;
+  ctx.Part<PageFileState>().FileStepDone = 1;
+  ctx.Part<ExchState>().StopByUser = 1;
+  return true;
+}
+
+void StopReadButton(shell::AppContext& ctx) {
+  ReadKeyDown(ctx, 121);
+  ctx.Part<ExchState>().StepStop = 1;
+}
+
+void CloseReadWindow(shell::AppContext& ctx) {
+  auto& w = ctx.Part<ReadWindowState>();
+  w.tprStartDirectAccessRS.Stop();
+  ClearFlashBuffers(ctx);
+  const auto& corNum = ctx.Part<shell::Hooks>().CorNumText;
+  if (!corNum || corNum().size() < kDeviceNumberChars) return;
+  auto& lp = ctx.Part<LastPollState>();
+  if (w.CorPrbLoad == 1 && lp.ArcGapFlag == 1) QFile::remove(LastQuizPath(ctx, DeviceStem(ctx)));
+  w.CorPrbLoad = 0;
+  lp.ArcGapFlag = 0;
+  w.ReadWinClosed = 1;
+  w.StepReply = 1;
+}
+
+void StepRdParsNewC(shell::AppContext& ctx) {
+  auto& ex = ctx.Part<ExchState>();
+  auto& nl = ctx.Part<devlink::NewLink>();
+  qint32& state = ex.PageStepNo;
+  if (ex.ModemPauseOn == 1 && ex.ModemSecLeft < 5 && ex.ModemCmdFailed == 0 && state != 60 && state != 61) {
+    ex.PageStepSaved = state;
+    state = 60;
+  }
+  const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 40; };
+  switch (state) {
+    case 0:
+      nl.CurPageNo = 0;
+      if (!ctx.Part<devlink::ClassicLink>().ModemLinkFlag && !ctx.Part<devlink::NewSender>().InitPortNewP()) {
+        ctx.Part<PageFileState>().FileStepDone = 1;
+        return;
+      }
+      state = AnyPortError(ctx) ? 30 : 1;
+      break;
+    case 1:
+      ask(nl.CurPageNo, 2);
+      break;
+    case 2:
+      if (PageAnswered(ctx) && nl.ShortAnsNewP) {
+        state = 40;
+      } else if (PageAnswered(ctx)) {
+        IdentifyPage0(ctx, nl.RxBlock, true);
+        state = 3;
+      } else if (PageTimedOut(ctx)) {
+        state = 40;
+      }
+      break;
+    case 3:
+      if (!DeviceFitsEdition(ctx)) {
+        state = 50;
+      } else if (!OpenDevPageFile(ctx)) {
+        EndRead(ctx);
+        ex.ExchErrorText = PageFileFailed(ctx);
+        ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+      } else {
+        WriteCurPage(ctx, nl.RxBlock);
+        state = 4;
+      }
+      break;
+    case 4:
+      if (++nl.CurPageNo < 5) {
+        ask(nl.CurPageNo, 5);
+      } else {
+        ClosePageFile(ctx);
+        state = 6;
+      }
+      break;
+    case 5:
+      if (PageAnswered(ctx)) {
+        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
+        state = 4;
+      } else if (PageTimedOut(ctx)) {
+        state = 40;
+      }
+      break;
+    case 6:
+      OpenStoredPages(ctx);
+      state = 7;
+      break;
+    case 7:
+      DecodeStoredIdent(ctx);
+      state = 8;
+      break;
+    case 8:
+      DecodeStoredCurPars(ctx);
+      state = 9;
+      break;
+    case 9:
+      DecodeStoredParams(ctx);
+      if (auto& show = ctx.Part<PageHooks>().ShowModeCaption) show(4);
+      state = 10;
+      break;
+    case 10:
+      ex.ParsReadNewC = 1;
+      DecodeStoredEic(ctx);
+      ClosePageFile(ctx);
+      StopBar(ctx);
+      ctx.Part<PageFileState>().FileStepDone = 1;
+      break;
+    case 30:
+      EndRead(ctx);
+      break;
+    case 40:
+      EndRead(ctx);
+      ex.ExchErrorText = ExchCaps.Text(12, ctx.shell.LangUI);
+      ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+      break;
+    case 50:
+      EndRead(ctx);
+      ex.ExchErrorText = NotSupportedText(ctx);
+      ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+      break;
+    case 60:
+      ex.LinkStepNo = 0;
+      ctx.ui().OpenWindow(QStringLiteral("TfSetQZM"), 4);
+      state = ex.ModemCmdFailed == 1 ? 30 : 61;
+      break;
+    case 61:
+      if (ex.ModemCmdFailed == 1)
+        state = 30;
+      else if (ex.ModemSecLeft > 20)
+        state = ex.PageStepSaved;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace archives

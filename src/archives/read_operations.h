@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "link/link_timer.h"
+
+namespace shell {
+class AppContext;
+}
+
+namespace archives {
+
+// Modes of the read-progress window TfWrRdEEp.
+enum ReadMode : int {
+  kReadMemoryUnit = 1,  // StepRdDrnPages
+  kReadPageFile = 2,    // LoadArchivesStep
+  kReadFirstPages = 3,  // StepRdEExPages
+  kReadProgParams = 4,  // StepRdParsNewC
+  kReadSelective = 5,   // StepExchNewC through RunExchNewC
+};
+
+// The silence watchdog of the modem direct-access mode and the window's own flags.
+struct ReadWindowState {
+  explicit ReadWindowState(shell::AppContext& ctx);
+  int ModeWrRdEEp = 0;
+  QString DirectAccessText;  // lDirectAccess: "ON"/"OFF" / idle seconds
+  quint8 CorPrbLoad = 0;     // a page file of the parameters window's own file command is loading
+  quint8 ReadWinClosed = 0;
+  quint8 StepReply = 0;
+  devlink::LinkTimer tprStartDirectAccessRS;
+};
+
+// Runs `step` until FileStepDone, letting the event loop run after every 20 steps, after
+// a step that only waited, or (pumpEveryStep) before every step. The steps run are counted.
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep);
+// The start and the operation of a mode, its tail and the end of the window.
+void StartReadMode(shell::AppContext& ctx, int mode);
+void RunReadMode(shell::AppContext& ctx, int mode);
+
+void StartSilenceWatch(shell::AppContext& ctx);
+void SilenceWatchTick(shell::AppContext& ctx);
+// F10 (121) and Space (32) stop the read; other keys nothing. True when it stopped.
+bool ReadKeyDown(shell::AppContext& ctx, int key);
+void StopReadButton(shell::AppContext& ctx);
+// The window closes: watchdog off, block state cleared, completion flags raised.
+void CloseReadWindow(shell::AppContext& ctx);
+
+// One step of the programmable-parameter read: pages 0..4 into the page file, then
+// decoded from it.
+void StepRdParsNewC(shell::AppContext& ctx);
+
+}  // namespace archives
