@@ -6,7 +6,7 @@ namespace archives {
 
 // Work of other steps and windows that the exchange window and its progress window start;
 // an empty slot does nothing (a condition answers false).
-struct ExchHooks {
+struct ExchWindowHooks {
   // Data-set selection kept in Current\sel_NC.000 and shown on the boxes.
   std::function<void()> ReadSelFlags;
   std::function<void()> WriteSelFlags;

@@ -1,14 +1,22 @@
 #include "exch_register.h"
 
-#include "exch_hooks.h"
 #include "archives_hooks.h"
+#include "block_read.h"
+#include "data_set_selection.h"
+#include "exch_hooks.h"
+#include "exch_window.h"
+#include "exchange_hooks.h"
+#include "exchange_machine.h"
+#include "first_pages_read.h"
+#include "memory_unit_read.h"
+#include "page_steps.h"
 #include "page_hooks.h"
 #include "pass_levels.h"
 #include "params/modbus_par.h"
-#include "pars_read.h"
 #include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
+#include "read_operations.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -18,7 +26,7 @@
 namespace archives {
 
 void RegisterExchange(shell::AppContext& ctx) {
-  auto& h = ctx.Part<ExchHooks>();
+  auto& h = ctx.Part<ExchWindowHooks>();
   h.ModemLinkOk = [&ctx] {
     auto& ok = ctx.Part<params::Hooks>().ModemLinkOk;
     return !ok || ok();
@@ -31,7 +39,20 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
   h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };
   h.ShowInRS232 = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().ShowInRS232); };
+  h.ReadSelFlags = [&ctx] { ReadSelFlags(ctx); };
+  h.WriteSelFlags = [&ctx] { WriteSelFlags(ctx); };
+  h.ApplySelFlags = [&ctx] { ApplySelFlags(ctx); };
+  h.BuildSelFlags = [&ctx] { return BuildSelFlags(ctx); };
+  h.StepRdDrnPages = [&ctx] { StepRdDrnPages(ctx); };
+  h.StepRdEExPages = [&ctx] { StepRdEExPages(ctx); };
   h.StepRdParsNewC = [&ctx] { StepRdParsNewC(ctx); };
+  h.RunExchNewC = [&ctx] { RunExchNewC(ctx); };
+  h.TotalSelPages = [&ctx] { return int(TotalSelPages(ctx, 0)); };
+  h.ClearFlashBuffers = [&ctx] { ClearFlashBuffers(ctx); };
+  h.NotSupportedMsg = [&ctx] { ctx.ui().Message(NotSupportedText(ctx)); };
+  auto& ops = ctx.Part<ExchHooks>();
+  ops.CloseProgressWindow = [&h] { shell::Call(h.CloseWrRdEEp); };
+  ops.ReReadDeviceLists = [&ctx] { RefreshAfterRead(ctx); };
   h.ShowWrRdEEp = [&ctx](int mode) { ctx.ui().OpenWindow(QStringLiteral("TfWrRdEEp"), mode); };
   ctx.Part<PageHooks>().ShowModeCaption = [&ctx](int mode) { ShowModeCaption(ctx, mode); };
   ctx.Part<params::CorrectHooks>().ShowRS_NewC = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfRS_NewC"), 0); };

@@ -7,22 +7,16 @@ namespace archives {
 constexpr int kPassLevels = 5;
 
 // State of the exchange window and its progress window that outlives them.
-struct ExchState {
+struct ExchWindowState {
   // Operator A, B, C, administrator, verifier: the level whose password was entered last.
   std::array<quint8, kPassLevels> PassLevelFlags{};
-  quint8 ParsReadNewC = 0;    // the parameter pages have been taken
-  quint8 ModemCmdFailed = 0;  // the modem controller's last command failed
-  quint8 DeviceRead = 0;
-  quint8 FromFileAnswer = 0;  // 1: the group write goes on without the page file      // a device was read while the exchange window was open
+  quint8 DeviceRead = 0;      // a device was read while the exchange window was open
+  quint8 FromFileAnswer = 0;  // 1: the group write goes on without the page file
   // Progress window.
   qint32 WrRdSeconds = 0;
-  quint16 ReadRepeats = 0;
-  quint8 StopByUser = 0;
-  quint8 StepStop = 0;
   quint8 CorPrbLoad = 0;  // a page file opened by the parameters window's own command is loading
   quint8 ArcGapFlag = 0;  // a decoded record did not continue its grid
   quint8 ReadWinClosed = 0;
-  qint32 PageStepNo = 0;  // state of the programmable-parameter read
 };
 
 }  // namespace archives

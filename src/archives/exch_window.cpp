@@ -4,6 +4,7 @@
 #include "direct_access_flag.h"
 #include "exch_hooks.h"
 #include "exch_state.h"
+#include "exchange_state.h"
 #include "family_check.h"
 #include "last_poll_file.h"
 #include "page_file.h"
@@ -29,7 +30,7 @@ namespace {
 using R = RsNewCRecord;
 
 RsNewCRecord& Rec(shell::AppContext& ctx) { return ctx.Part<RsNewCRecord>(); }
-ExchHooks& H(shell::AppContext& ctx) { return ctx.Part<ExchHooks>(); }
+ExchWindowHooks& H(shell::AppContext& ctx) { return ctx.Part<ExchWindowHooks>(); }
 void ErrorBox(shell::AppContext& ctx, const QString& text) { ctx.ui().Message(text, shell::UiPort::Icon::Error); }
 bool ModemOnLine(shell::AppContext& ctx) { return ctx.Part<polling::PollFlags>().ModemOnLine == 1; }
 
@@ -138,7 +139,7 @@ void StartRS_NewC(shell::AppContext& ctx) {
   ShowNewCPanels(ctx, true);
   SelectAndLoadSaved(ctx);
   ApplyEditionRules(ctx);
-  ctx.Part<ExchState>().DeviceRead = 0;
+  ctx.Part<ExchWindowState>().DeviceRead = 0;
 }
 
 void RefreshAfterRead(shell::AppContext& ctx) {
@@ -149,7 +150,7 @@ void RefreshAfterRead(shell::AppContext& ctx) {
   ClosePortUnlessModem(ctx);
   LoadSelDevice(ctx, false);
   ShowNewCPanels(ctx, true);
-  ctx.Part<ExchState>().DeviceRead = 1;
+  ctx.Part<ExchWindowState>().DeviceRead = 1;
 }
 
 void CloseRS_NewC(shell::AppContext& ctx) {
@@ -160,7 +161,7 @@ void CloseRS_NewC(shell::AppContext& ctx) {
   rec.SelDeviceIdx = rec.ItemIndex(R::lbCorrDRN);
   rec.RS_NewCReady = 0;
   shell::Call(H(ctx).WriteSelFlags);
-  auto& st = ctx.Part<ExchState>();
+  auto& st = ctx.Part<ExchWindowState>();
   if (st.DeviceRead && ctx.Part<params::CorrectRecord>().Text(params::StaticText1).size() >= 6) {
     shell::Call(H(ctx).StartWrBD, 5);
     ClosePageFile(ctx);
@@ -170,8 +171,8 @@ void CloseRS_NewC(shell::AppContext& ctx) {
 
 void RdSelCorrClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  auto& st = ctx.Part<ExchState>();
-  st.ModemCmdFailed = 0;
+  auto& st = ctx.Part<ExchWindowState>();
+  ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
   const QString sel = H(ctx).BuildSelFlags ? H(ctx).BuildSelFlags() : QString();
   if (!sel.contains(u'1')) {
@@ -180,7 +181,7 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   }
   ctx.Part<PagedState>().ClearFamilyFlags();
   shell::Call(H(ctx).TakeModemMode);
-  st.ParsReadNewC = 0;
+  ctx.Part<ExchState>().ParsReadNewC = 0;
   ClosePortUnlessModem(ctx);
   ctx.Part<PageFileState>().FileStepDone = 0;
   ClosePageFile(ctx);
@@ -190,10 +191,10 @@ void RdSelCorrClick(shell::AppContext& ctx) {
 
 void RdPParClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  auto& st = ctx.Part<ExchState>();
-  st.ModemCmdFailed = 0;
+  auto& st = ctx.Part<ExchWindowState>();
+  ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
-  st.ParsReadNewC = 0;
+  ctx.Part<ExchState>().ParsReadNewC = 0;
   ctx.Part<PagedState>().ClearFamilyFlags();
   ctx.Part<PageFileState>().FileStepDone = 0;
   ClosePageFile(ctx);
@@ -316,7 +317,7 @@ void WrPP_PLHClick(shell::AppContext& ctx) {
     shell::Call(H(ctx).NotSupportedMsg);
     return;
   }
-  auto& st = ctx.Part<ExchState>();
+  auto& st = ctx.Part<ExchWindowState>();
   st.FromFileAnswer = 0;
   if (!ctx.ui().Confirm(QStringLiteral("Загрузки данных прибора из файла?"))) {
     st.FromFileAnswer = 1;

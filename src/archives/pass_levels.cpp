@@ -25,10 +25,10 @@ const std::array<PassLevel, 5>& PassLevels() {
   return levels;
 }
 
-void ClearPassLevels(shell::AppContext& ctx) { ctx.Part<ExchState>().PassLevelFlags.fill(0); }
+void ClearPassLevels(shell::AppContext& ctx) { ctx.Part<ExchWindowState>().PassLevelFlags.fill(0); }
 
 void EnableChangePass(shell::AppContext& ctx) {
-  const auto& flags = ctx.Part<ExchState>().PassLevelFlags;
+  const auto& flags = ctx.Part<ExchWindowState>().PassLevelFlags;
   auto& rec = ctx.Part<RsNewCRecord>();
   bool any = false;
   for (int level = 0; level < kPassLevels; ++level) {
@@ -50,8 +50,8 @@ bool PassKeyDown(shell::AppContext& ctx, int level, int id, const QString& passw
     return false;
   }
   ClearPassLevels(ctx);
-  ctx.Part<ExchState>().PassLevelFlags[size_t(level)] = 1;
-  shell::Call(ctx.Part<ExchHooks>().WriteOneParameter, id, password);
+  ctx.Part<ExchWindowState>().PassLevelFlags[size_t(level)] = 1;
+  shell::Call(ctx.Part<ExchWindowHooks>().WriteOneParameter, id, password);
   return true;
 }
 
@@ -65,7 +65,7 @@ void EnterPassword(shell::AppContext& ctx, int level) {
 }
 
 void ChangePassword(shell::AppContext& ctx) {
-  const auto& flags = ctx.Part<ExchState>().PassLevelFlags;
+  const auto& flags = ctx.Part<ExchWindowState>().PassLevelFlags;
   int level = 0;
   while (level < kPassLevels && !flags[size_t(level)]) ++level;
   if (level == kPassLevels) return;

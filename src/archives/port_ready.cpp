@@ -31,7 +31,7 @@ bool CorPortPresent(shell::AppContext& ctx) {
 
 bool CheckPortReady(shell::AppContext& ctx) {
   if (PortBusy(ctx) || !CorPortPresent(ctx)) return false;
-  auto& modemOk = ctx.Part<ExchHooks>().ModemLinkOk;
+  auto& modemOk = ctx.Part<ExchWindowHooks>().ModemLinkOk;
   return !modemOk || modemOk();
 }
 

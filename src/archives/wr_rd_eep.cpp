@@ -2,6 +2,7 @@
 
 #include "exch_hooks.h"
 #include "exch_state.h"
+#include "exchange_state.h"
 #include "exch_window.h"
 #include "device_lists.h"
 #include "last_poll_file.h"
@@ -119,10 +120,10 @@ void WrRdEEpRun::Start() {
   tInit.stop();
   const int lang = ctx_.shell.LangUI;
   rec_.SetText(WrRdEEpRecord::lStop, ExchCaps.Text(0, lang));
-  shell::Call(ctx_.Part<ExchHooks>().ApplyAccessLevel, 0);
-  auto& st = ctx_.Part<ExchState>();
+  shell::Call(ctx_.Part<ExchWindowHooks>().ApplyAccessLevel, 0);
+  auto& st = ctx_.Part<ExchWindowState>();
   st.WrRdSeconds = 0;
-  st.PageStepNo = 0;
+  ctx_.Part<ExchState>().PageStepNo = 0;
   ctx_.Part<PageFileState>().FileStep = 0;
   ctx_.Part<PageFileState>().FileStepDone = 0;
   ctx_.Part<devlink::NewLink>().CurPageNo = 0;
@@ -133,18 +134,18 @@ void WrRdEEpRun::Start() {
   }
   rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(kBanner[mode_], lang));
   rec_.GaugeMax = mode_ == 4 ? 4 : kLastPage;
-  if (mode_ != 2) st.ReadRepeats = 0;
-  if (mode_ == 4) shell::Call(ctx_.Part<ExchHooks>().ResetCorForm);
+  if (mode_ != 2) ctx_.Part<ExchState>().ReadRepeats = 0;
+  if (mode_ == 4) shell::Call(ctx_.Part<ExchWindowHooks>().ResetCorForm);
   tBar.start();
   tRun.start();
 }
 
 void WrRdEEpRun::BarTick() {
-  auto& st = ctx_.Part<ExchState>();
+  auto& st = ctx_.Part<ExchWindowState>();
   ++st.WrRdSeconds;
   if (mode_ == 5) rec_.SetText(WrRdEEpRecord::lSelectArc, ReadKindCaption(ctx_.Part<PagedState>().ArcKindNewC, ctx_.shell.LangUI));
   const int page = mode_ == 2 ? ctx_.Part<PageFileState>().LoadPageNo : ctx_.Part<devlink::NewLink>().CurPageNo;
-  rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, st.WrRdSeconds, st.ReadRepeats, ctx_.shell.LangUI));
+  rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, st.WrRdSeconds, ctx_.Part<ExchState>().ReadRepeats, ctx_.shell.LangUI));
   rec_.SetValue(WrRdEEpRecord::G_StRdDRN, mode_ == 5 ? double(ctx_.Part<devlink::NewLink>().ExchProgPos) : double(page));
 }
 
@@ -161,7 +162,7 @@ void WrRdEEpRun::RunLoop(const std::function<void()>& step, bool pumpEachStep) {
 
 void WrRdEEpRun::RunOperation() {
   tRun.stop();
-  auto& h = ctx_.Part<ExchHooks>();
+  auto& h = ctx_.Part<ExchWindowHooks>();
   auto& rsRec = ctx_.Part<RsNewCRecord>();
   switch (mode_) {
     case 1: RunLoop(h.StepRdDrnPages, false); break;
@@ -203,9 +204,9 @@ bool WrRdEEpRun::KeyStop(int key) {
 
 void WrRdEEpRun::StopButton() {
   ctx_.Part<PageFileState>().FileStepDone = 1;
-  auto& st = ctx_.Part<ExchState>();
-  st.StopByUser = 1;
-  st.StepStop = 1;
+  auto& st = ctx_.Part<ExchWindowState>();
+  ctx_.Part<ExchState>().StopByUser = 1;
+  ctx_.Part<ExchState>().StepStop = 1;
   tStop.start();
 }
 
@@ -238,9 +239,9 @@ void WrRdEEpRun::Finish() {
 void WrRdEEpRun::Close() {
   tprStartDirectAccessRS.stop();
   tBar.stop();
-  shell::Call(ctx_.Part<ExchHooks>().ClearFlashBuffers);
+  shell::Call(ctx_.Part<ExchWindowHooks>().ClearFlashBuffers);
   if (ctx_.Part<params::CorrectRecord>().Text(params::StaticText1).size() < 6) return;
-  auto& st = ctx_.Part<ExchState>();
+  auto& st = ctx_.Part<ExchWindowState>();
   if (st.CorPrbLoad && st.ArcGapFlag) QFile::remove(LastQuizPath(ctx_, DeviceStem(ctx_)));
   st.CorPrbLoad = 0;
   st.ArcGapFlag = 0;

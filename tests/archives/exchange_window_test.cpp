@@ -165,7 +165,7 @@ TEST_F(ExchangeWindow, RefreshAfterReadSelectsTheDeviceJustReadEvenWhenTheOrderC
 
 TEST_F(ExchangeWindow, PasswordEntryRaisesOneLevelAndSendsIt) {
   QList<std::pair<int, QString>> sent;
-  home.ctx().Part<ExchHooks>().WriteOneParameter = [&](int id, const QString& t) { sent.append({id, t}); };
+  home.ctx().Part<ExchWindowHooks>().WriteOneParameter = [&](int id, const QString& t) { sent.append({id, t}); };
   auto& known = home.ctx().Part<shell::Hooks>().CorNumKnown;
   // serial number not read: the ПАРАМЕТРЫ box, nothing sent
   rec().SetText(R::leSetPass_B, QStringLiteral("1234"));
@@ -176,14 +176,14 @@ TEST_F(ExchangeWindow, PasswordEntryRaisesOneLevelAndSendsIt) {
   // an empty password: "Ошибка набора!!!"
   EnterPassword(home.ctx(), 0);
   EXPECT_EQ(home.ui().messages.value(1), QStringLiteral("Ошибка набора!!!"));
-  home.ctx().Part<ExchState>().PassLevelFlags = {1, 0, 0, 1, 0};
+  home.ctx().Part<ExchWindowState>().PassLevelFlags = {1, 0, 0, 1, 0};
   rec().SetText(R::leSetPass_B, QStringLiteral("1234"));
   EnterPassword(home.ctx(), 1);
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0].first, 0x31);
   EXPECT_EQ(sent[0].second, QStringLiteral("1234"));
   EXPECT_TRUE(rec().Text(R::leSetPass_B).isEmpty());  // the password is not kept
-  EXPECT_EQ(home.ctx().Part<ExchState>().PassLevelFlags, (std::array<quint8, 5>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(home.ctx().Part<ExchWindowState>().PassLevelFlags, (std::array<quint8, 5>{0, 1, 0, 0, 0}));
   EnableChangePass(home.ctx());
   for (int level = 0; level < kPassLevels; ++level)
     EXPECT_EQ(rec().Enabled(PassLevels()[size_t(level)].change), level == 1) << level;
@@ -195,11 +195,11 @@ TEST_F(ExchangeWindow, PasswordEntryRaisesOneLevelAndSendsIt) {
 
 TEST_F(ExchangeWindow, PasswordChangeTakesTheLevelThatIsSet) {
   QList<std::pair<int, QString>> sent;
-  home.ctx().Part<ExchHooks>().WriteOneParameter = [&](int id, const QString& t) { sent.append({id, t}); };
+  home.ctx().Part<ExchWindowHooks>().WriteOneParameter = [&](int id, const QString& t) { sent.append({id, t}); };
   home.ctx().Part<shell::Hooks>().CorNumKnown = [] { return true; };
   ChangePassword(home.ctx());  // no level: nothing
   EXPECT_TRUE(home.ui().messages.isEmpty());
-  home.ctx().Part<ExchState>().PassLevelFlags = {0, 0, 0, 1, 0};
+  home.ctx().Part<ExchWindowState>().PassLevelFlags = {0, 0, 0, 1, 0};
   rec().SetText(R::leChPass_Adm, QStringLiteral("777"));
   rec().SetText(R::leRepetPass, QStringLiteral("778"));
   ChangePassword(home.ctx());
@@ -218,7 +218,7 @@ TEST_F(ExchangeWindow, PortBusyRefusesThePassword) {
   home.ctx().Part<polling::PollFlags>().StepTimerOn = true;
   EXPECT_FALSE(PassKeyDown(home.ctx(), 0, 0x30, QStringLiteral("1")));
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Внимание!!!  Порт занят")});
-  EXPECT_EQ(home.ctx().Part<ExchState>().PassLevelFlags, (std::array<quint8, 5>{}));
+  EXPECT_EQ(home.ctx().Part<ExchWindowState>().PassLevelFlags, (std::array<quint8, 5>{}));
 }
 
 TEST(FrameLog, PasswordValuesAreMaskedInTheFrameDump) {
@@ -305,9 +305,9 @@ TEST_F(ExchangeWindow, TheParametersWindowCommandOpensTheExchangeWindow) {
   show();
   EXPECT_EQ(home.ui().opened, QStringList{QStringLiteral("TfRS_NewC:0")});
   // the access-level code of the parameters clears the paged line's levels
-  home.ctx().Part<ExchState>().PassLevelFlags = {0, 0, 1, 0, 0};
+  home.ctx().Part<ExchWindowState>().PassLevelFlags = {0, 0, 1, 0, 0};
   shell::Call(home.ctx().Part<params::Hooks>().ClearPassLevels);
-  EXPECT_EQ(home.ctx().Part<ExchState>().PassLevelFlags, (std::array<quint8, 5>{}));
+  EXPECT_EQ(home.ctx().Part<ExchWindowState>().PassLevelFlags, (std::array<quint8, 5>{}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "archives/device_lists.h"
 #include "archives/exch_hooks.h"
 #include "archives/exch_state.h"
+#include "archives/exchange_state.h"
 #include "archives/exch_window.h"
 #include "archives/page_file.h"
 #include "archives/paged_state.h"
@@ -85,7 +86,7 @@ TEST_F(ProgressWindow, SelectiveReadRefreshesAndReselectsTheList) {
   rec.SetItemIndex(R::lbCorrDRN, 1);
   LoadSelDevice(ctx());
   rec.SetItemIndex(R::lbCorrDRN, 0);  // the user moved on; the device in hand is still 4711
-  auto& h = ctx().Part<ExchHooks>();
+  auto& h = ctx().Part<ExchWindowHooks>();
   h.BuildSelFlags = [] { return QStringLiteral("00100000000000"); };
   int runs = 0;
   h.RunExchNewC = [&] {
@@ -100,19 +101,19 @@ TEST_F(ProgressWindow, SelectiveReadRefreshesAndReselectsTheList) {
   EXPECT_EQ(rec.ItemIndex(R::lbCorrDRN), 1);
   EXPECT_EQ(rec.ItemIndex(R::lbFileDRN), 1);
   EXPECT_EQ(ctx().Part<params::CorrectRecord>().Text(params::StaticText1), QStringLiteral("004711"));
-  EXPECT_EQ(ctx().Part<ExchState>().DeviceRead, 1);
+  EXPECT_EQ(ctx().Part<ExchWindowState>().DeviceRead, 1);
 }
 
 TEST_F(ProgressWindow, NoDataSetSelectedStartsNothing) {
   int opened = 0;
-  ctx().Part<ExchHooks>().ShowWrRdEEp = [&](int) { ++opened; };
+  ctx().Part<ExchWindowHooks>().ShowWrRdEEp = [&](int) { ++opened; };
   RdSelCorrClick(ctx());
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Нет заданий для опроса!")});
 }
 
 TEST_F(ProgressWindow, StopKeysEndTheLoopAndTheBarShowsTheProgress) {
-  auto& h = ctx().Part<ExchHooks>();
+  auto& h = ctx().Part<ExchWindowHooks>();
   int steps = 0;
   TfWrRdEEp* window = nullptr;
   bool saved = false;
@@ -158,7 +159,7 @@ TEST_F(ProgressWindow, WatchdogStopsAfterTheReplyTimeOut) {
 
 TEST_F(ProgressWindow, ClosingWithoutADeviceLeavesTheFlags) {
   ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, QStringLiteral("815"));
-  auto& st = ctx().Part<ExchState>();
+  auto& st = ctx().Part<ExchWindowState>();
   st.CorPrbLoad = 1;
   st.ArcGapFlag = 1;
   WrRdEEpRun run(ctx(), 2);
@@ -197,7 +198,7 @@ TEST_F(ProgressWindow, ParameterReadFromTheSimulator) {
   id.serN = 2024;
   link.dev.SetIdent(id);
   sim::PutEic(link.dev, QByteArray("EIC-TEST"));
-  ctx().Part<ExchHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
+  ctx().Part<ExchWindowHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
   RdPParClick(ctx());
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'|').toStdString();
   EXPECT_EQ(link.dev.pageRequests, (QList<int>{0, 1, 2, 3, 4}));
@@ -218,7 +219,7 @@ TEST_F(ProgressWindow, ParameterReadWithoutAnswerEndsWithTheExchangeError) {
   link.dev.faults.noReply = 100;
   ctx().Part<devlink::NewSender>().tRSV_ToutC.SetManual(false);
   ctx().Part<shell::SettingsRecord>().SetText("pRSV_Tout", QStringLiteral("20"));
-  ctx().Part<ExchHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
+  ctx().Part<ExchWindowHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
   RdPParClick(ctx());
   ASSERT_FALSE(home.ui().messages.isEmpty());
   EXPECT_EQ(home.ui().messages.last(), QStringLiteral("ОШИБКА ОБМЕНА"));

@@ -80,10 +80,10 @@ QWidget* TfRS_NewC::BuildTools() {
   Button(R::TB_rdFile, bar, RdFileClick);
   Button(R::TB_WrPP_PLH, bar, WrPP_PLHClick);
   Button(R::tbTM, bar, TMClick);
-  Button(R::TB_StopMod, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchHooks>().StopModem); });
+  Button(R::TB_StopMod, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchWindowHooks>().StopModem); });
   Button(R::TB_CallUp, bar, CallUpClick);
   Button(R::TB_ClosePhone, bar, ClosePhoneClick);
-  Button(R::TB_EditPhone, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchHooks>().ShowEditorAdrM); });
+  Button(R::TB_EditPhone, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchWindowHooks>().ShowEditorAdrM); });
   Button(R::tbModem, bar, ModemClick);
   Button(R::TB_InitRS, bar, InitRSClick);
   Button(R::TB_Help, bar, HelpClick);

@@ -73,7 +73,7 @@ TfWrRdEEp::TfWrRdEEp(shell::AppContext& ctx, int mode, QWidget* parent)
   });
   connect(button, &QToolButton::clicked, run_, &WrRdEEpRun::StopButton);
   connect(run_, &WrRdEEpRun::Finished, this, &QDialog::accept, Qt::QueuedConnection);
-  auto& h = ctx.Part<ExchHooks>();
+  auto& h = ctx.Part<ExchWindowHooks>();
   h.CloseWrRdEEp = [this] { run_->StopButton(); };
   ctx.Part<PageHooks>().StopProgressTimer = [this] { run_->tBar.stop(); };
   run_->tInit.start();
@@ -95,7 +95,7 @@ void ShowWrRdEEp(shell::AppContext& ctx, int mode, QWidget* owner) {
   ctx.Part<shell::FormModes>().ModeWrRdEEp = quint8(mode);
   QPointer<TfWrRdEEp> w;
   shell::OpenModal(w, owner, ctx, mode);
-  ctx.Part<ExchHooks>().CloseWrRdEEp = nullptr;
+  ctx.Part<ExchWindowHooks>().CloseWrRdEEp = nullptr;
   ctx.Part<PageHooks>().StopProgressTimer = nullptr;
 }
 
