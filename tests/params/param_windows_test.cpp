@@ -8,10 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "modbus_fixture.h"
 #include "params/access_levels.h"
+#include "params/reg_map.h"
 #include "params/address_dialog.h"
 #include "params/calibration.h"
 #include "params/correct_hooks.h"
+#include "params/correct_menu.h"
 #include "params/dictionary.h"
 #include "params/modbus_hooks.h"
 #include "params/param_write.h"
@@ -84,6 +87,7 @@ class ParamWindowsTest : public SimWrite {
 
 TEST_F(ParamWindowsTest, MenuSlotsOpenTheWindowsByName) {
   const auto& ch = ctx.Part<params::CorrectHooks>();
+  for (const char* item : {"N23", "N30", "N_WrProgParam"}) EXPECT_TRUE(params::CorMenuItemReady(ctx, item)) << item;
   for (const auto* slot : {&ch.ShowAdrCr, &ch.ShowParolCr, &ch.ShowPrPar}) {
     ASSERT_TRUE(*slot);
     (*slot)();
@@ -93,6 +97,7 @@ TEST_F(ParamWindowsTest, MenuSlotsOpenTheWindowsByName) {
   EXPECT_EQ(L.OneParBusy, 1);
   windows.reset();
   EXPECT_FALSE(ch.ShowParolCr);
+  EXPECT_FALSE(params::CorMenuItemReady(ctx, "N30"));
   EXPECT_FALSE(ctx.Part<shell::MainHooks>().FormOpeners.contains("TParolCr"));
 }
 
@@ -256,6 +261,26 @@ TEST_F(ParamWindowsTest, ProgrammingWindowPassesThePasswordAndRefusesABadSet) {
   }));
   EXPECT_EQ(ps.CorAccessLevel, 0);
   EXPECT_EQ(ctx.Part<params::SavedSetRun>().PrParActive, 0);
+}
+
+// On a Modbus corrector the window sends the request itself and closes once it is answered.
+TEST_F(ModbusFixture, SingleParameterWindowRunsTheModbusRead) {
+  QWidget owner;
+  params::ParamWindows windows(ctx, owner);
+  ms.ModParId = 33;
+  ms.ParWrMode = 0;
+  ms.ModParDone = 0;
+  ctx.Part<devlink::ClassicLink>().OneParBusy = 1;  // as ShowWrRdSpP sets it
+  settings.SetChecked(SR::CheckBox_ModemYes, true);
+  settings.SetChecked(SR::cbModem_MB, true);
+  ms.WrParText = params::RegMapCaption(params::RegMapRowOfId(33));
+  EXPECT_TRUE(WhileOpen(ctx, "TWrRd_SpP", [&](QDialog& w) {
+    EXPECT_EQ(Child<QLabel>(w, "Label1")->text(), QString::fromUtf8("Чтение - ") + ms.WrParText);
+    ASSERT_FALSE(wire.isEmpty()) << "tInit sent the read";
+    Pump();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+  }));
+  EXPECT_EQ(shown.size(), 1);
 }
 
 // The operation line of the single-parameter window on either line.
