@@ -15,6 +15,7 @@
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "params/ui/correct_window.h"
+#include "params/ui/param_windows.h"
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   devlink::LinkWindows linkWindows(ctx, menuCorr);
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
+  params::ParamWindows paramWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

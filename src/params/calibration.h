@@ -1,14 +1,21 @@
 #pragma once
 #include <QString>
 
+#include "shell/grid_model.h"
+
 namespace shell {
 class AppContext;
-class GridModel;
 }
 
 namespace params {
 
 constexpr int kCalEdition = 8;
+
+// The page "Калибровка" of TCorrect: the grid sgCal (3 columns, 7 rows) and its current row.
+struct CalPage {
+  shell::GridModel sgCal{3, 7};
+  int row = 1;
+};
 
 // sgCalMouseUp: the coefficient window opens on a right click in edition 8 when column 1
 // of the current row holds a coefficient.

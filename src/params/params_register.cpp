@@ -15,6 +15,7 @@
 #include "params_hooks.h"
 #include "saved_set_program.h"
 #include "reg_map.h"
+#include "sp_par_window.h"
 #include "start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -71,6 +72,7 @@ void RegisterParams(shell::AppContext& ctx) {
     shell::Call(ctx.Part<Hooks>().ClearPassLevels);
   };
   sh.SetCorCaptions = [&ctx] { SetCorCaptions(ctx); };
+  ctx.Part<Hooks>().CloseSpParWindow = [&ctx] { StartSpParClose(ctx); };
   ctx.Part<Hooks>().SetPrtFileMode = [&ctx](int mode) { ctx.Part<CorMenuState>().PrtFileMode = quint8(mode); };
   auto visible = sh.SetControlVisible;
   sh.SetControlVisible = [&ctx, visible](const QString& window, const QString& control, bool on) {

@@ -13,6 +13,7 @@
 #include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
+#include "shell/time_texts.h"
 
 namespace params {
 
@@ -103,6 +104,18 @@ void NextStep(shell::AppContext& ctx) {
 }  // namespace
 
 SavedSetRun::SavedSetRun() = default;
+
+void InitSavedSetWindow(shell::AppContext& ctx) {
+  SavedSetRun& run = ctx.Part<SavedSetRun>();
+  const CorrectRecord& rec = ctx.Part<CorrectRecord>();
+  run.meterText = rec.Text(LabeledEdit7);
+  run.vstdText = rec.Text(LabeledEdit16);
+  const QString today = shell::TodayText(ctx);  // "dd.MM.yyyy"
+  run.dateText = today.left(6) + today.mid(8);
+  TickSavedSetClock(ctx);
+}
+
+void TickSavedSetClock(shell::AppContext& ctx) { ctx.Part<SavedSetRun>().timeText = shell::NowHHMM2(ctx); }
 
 bool StepApplies(shell::AppContext& ctx, int step) {
   const ModelProfile& p = ctx.Part<ModelProfile>();

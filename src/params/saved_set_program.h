@@ -33,6 +33,12 @@ struct SavedSetRun {
   std::function<void()> closeWindow;  // the window closes (finished or stopped)
 };
 
+// Timer_InitTimer with the database off: the window's edits take the meter reading and the
+// total standard volume that TCorrect shows, today's date "dd.MM.yy" and the time "HH:mm".
+void InitSavedSetWindow(shell::AppContext& ctx);
+// Timer_TimerTimer: the time edit follows the clock.
+void TickSavedSetClock(shell::AppContext& ctx);
+
 // Whether step 0..37 applies to the model of the set.
 bool StepApplies(shell::AppContext& ctx, int step);
 // The captions of the steps whose values do not encode (a "not read" value, a text that is

@@ -1,0 +1,64 @@
+#include "sp_par_window.h"
+
+#include "access_levels.h"
+#include "lang_text.h"
+#include "link/classic_link.h"
+#include "model_profile.h"
+#include "modbus_par_state.h"
+#include "param_write.h"
+#include "shell/app_context.h"
+
+namespace params {
+
+namespace {
+
+constexpr int kLastPasswordId = kFirstChangeId + kRoles - 1;
+constexpr int kHeatId = 68;  // shown in the line times 1000
+
+bool IsPasswordId(int id) { return id >= kFirstEntryId && id <= kLastPasswordId; }
+
+QString OperationLine(shell::AppContext& ctx, bool write, const QString& caption) {
+  return (write ? LangText(ctx, "Запис -", "Запись - ", "Recording -") : LangText(ctx, "Читання -", "Чтение - ", "Reading -")) +
+         caption;
+}
+
+}  // namespace
+
+SpParTexts SpParWindowTexts(shell::AppContext& ctx) {
+  SpParTexts t;
+  t.stopHint = LangText(ctx, "Останов - клавіша \"F10\" або \"Пробіл\"", "Останов  - клавиша   \"F10\" или \"Space\"",
+                        "Stop - \"F10\" or \"Space\" key");
+  if (!ctx.Part<ModelProfile>().NewCorFlag) {
+    const WriteState& ws = ctx.Part<WriteState>();
+    t.operation = OperationLine(ctx, ws.ParWrMode == 1, ws.WrParText);
+    return t;
+  }
+  const ModbusParState& ms = ctx.Part<ModbusParState>();
+  t.operation = OperationLine(ctx, ms.ParWrMode == 1, ms.WrParText);
+  // A password is sent, never shown.
+  if (ms.ParWrMode == 1 && !IsPasswordId(ms.ModParId)) {
+    const QString value =
+        ms.ModParId == kHeatId ? QString::number(ms.ModParText.toDouble() * 1000.0, 'f', 4) : ms.ModParText;
+    t.operation += QStringLiteral(" - ") + value;
+  }
+  return t;
+}
+
+QString SpParStopQuestion(shell::AppContext& ctx, const QString& operation) {
+  return operation + LangText(ctx, "  зупинити?", " остановить?", "  stop?");
+}
+
+void StopSpPar(shell::AppContext& ctx) { ctx.Part<ModbusParState>().ExchStopFlag = 1; }
+
+void StartSpParClose(shell::AppContext& ctx) {
+  SpParClose& c = ctx.Part<SpParClose>();
+  c.tCloseF.onTimeout = [&ctx] {
+    SpParClose& close = ctx.Part<SpParClose>();
+    close.tCloseF.Stop();
+    ctx.Part<devlink::ClassicLink>().ReplyDone = 1;
+    if (close.closeWindow) close.closeWindow();
+  };
+  c.tCloseF.Start(SpParClose::kCloseFMs);
+}
+
+}  // namespace params
