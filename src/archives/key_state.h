@@ -100,6 +100,7 @@ struct KeyState {
   quint8 KeyDataBad = 0;
   quint8 KeyStop = 0;
   quint8 KeyAbort = 0;  // "Стоп" of the DRN-1-16 window
+  quint8 KeyDumpBusy = 0;  // the link debugger's key dump is running
 };
 
 }  // namespace archives

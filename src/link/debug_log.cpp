@@ -28,7 +28,7 @@ DebugLog::DebugLog(QObject* parent) : ControlRecord(ControlNames(), {}, parent) 
   SetText(Edit3, QStringLiteral("32"));
   SetText(Edit1, QStringLiteral("0"));
   SetText(Edit2, QStringLiteral("511"));
-  // The parallel-port key dump is not served yet.
+  // The key dump's controls wait for the window to find the dump served (KeyDumpHooks).
   for (Id off : {CheckBox7, Button1, Button2, Edit1, Edit2}) SetEnabled(off, false);
 }
 

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "link/debug_log.h"
+#include "link/handlers.h"
+#include "link/key_dump_hooks.h"
 #include "shell/app_context.h"
 #include "shell/ui/record_binder.h"
 
@@ -50,9 +52,9 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   auto* rows = new QVBoxLayout(settings);
   auto* row = new QHBoxLayout;
   rows->addLayout(row);
-  auto box = [&](D::Id id) {
+  auto box = [&](D::Id id, std::function<void()> clicked = {}) {
     auto* c = new QCheckBox(settings);
-    bind->Bind(c, id);
+    bind->Bind(c, id, std::move(clicked));
     row->addWidget(c);
   };
   auto edit = [&](D::Id id, const QString& name) {
@@ -80,10 +82,13 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   row->addSpacing(16);
   edit(D::Edit1, QStringLiteral(u"первый блок"));
   edit(D::Edit2, QStringLiteral(u"последний блок"));
-  box(D::CheckBox7);
-  for (D::Id id : {D::Button1, D::Button2}) {
+  const KeyDumpHooks& dump = ctx_.Part<KeyDumpHooks>();
+  for (D::Id id : {D::CheckBox7, D::Button1, D::Button2, D::Edit1, D::Edit2}) log.SetEnabled(id, dump.Filled());
+  box(D::CheckBox7, [&dump, &log] { Call(dump.SetInvert, log.Checked(D::CheckBox7)); });
+  for (auto [id, slot] : {std::pair{D::Button1, &dump.Start}, std::pair{D::Button2, &dump.Stop}}) {
     auto* p = new QPushButton(settings);
-    bind->Bind(p, id);
+    p->setAutoDefault(false);
+    bind->Bind(p, id, [slot] { Call(*slot); });
     row->addWidget(p);
   }
   row->addStretch(1);
