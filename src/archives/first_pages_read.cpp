@@ -35,6 +35,7 @@ void StepRdEExPages(shell::AppContext& ctx) {
   auto& nl = ctx.Part<devlink::NewLink>();
   qint32& state = ex.PageStepNo;
   const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 30; };
+  if (StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
@@ -81,18 +82,6 @@ void StepRdEExPages(shell::AppContext& ctx) {
       } else if (PageTimedOut(ctx)) {
         state = 30;
       }
-      break;
-    case 6:
-      OpenStoredPages(ctx);
-      state = 7;
-      break;
-    case 7:
-      DecodeStoredIdent(ctx);
-      state = 8;
-      break;
-    case 8:
-      DecodeStoredCurPars(ctx);
-      state = 9;
       break;
     case 9:
       DecodeStoredParams(ctx);

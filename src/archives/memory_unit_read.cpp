@@ -183,6 +183,7 @@ void MarkPassedAreas(shell::AppContext& ctx) {
 void StepRdDrnPages(shell::AppContext& ctx) {
   auto& nl = ctx.Part<devlink::NewLink>();
   qint32& state = ctx.Part<MemoryUnitState>().DrnPageStep;
+  if (StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
@@ -231,18 +232,6 @@ void StepRdDrnPages(shell::AppContext& ctx) {
       } else if (PageTimedOut(ctx)) {
         state = 30;
       }
-      break;
-    case 6:
-      OpenStoredPages(ctx);
-      state = 7;
-      break;
-    case 7:
-      DecodeStoredIdent(ctx);
-      state = 8;
-      break;
-    case 8:
-      DecodeStoredCurPars(ctx);
-      state = 9;
       break;
     case 9:
       DecodeStoredParams(ctx);

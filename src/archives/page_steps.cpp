@@ -104,4 +104,22 @@ void DecodeStoredEic(shell::AppContext& ctx) {
   ShowEicLine(ctx);
 }
 
+bool StepDecodeStoredPages(shell::AppContext& ctx, qint32& state) {
+  switch (state) {
+    case 6:
+      OpenStoredPages(ctx);
+      break;
+    case 7:
+      DecodeStoredIdent(ctx);
+      break;
+    case 8:
+      DecodeStoredCurPars(ctx);
+      break;
+    default:
+      return false;
+  }
+  ++state;
+  return true;
+}
+
 }  // namespace archives

@@ -26,6 +26,9 @@ void OpenStoredPages(shell::AppContext& ctx);
 // The first pages read back from the page file: identification (page 0), current values,
 // clock, pointers and the last-poll file (page 4), parameters (page 1), EIC line (page 2).
 void DecodeStoredIdent(shell::AppContext& ctx);
+// States 6 to 8 of the first-pages reads, one per call: the stored pages opened, then the
+// identification and the current parameters decoded from them. False for other states.
+bool StepDecodeStoredPages(shell::AppContext& ctx, qint32& state);
 void DecodeStoredCurPars(shell::AppContext& ctx);
 void DecodeStoredParams(shell::AppContext& ctx);
 void DecodeStoredEic(shell::AppContext& ctx);

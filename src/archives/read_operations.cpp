@@ -183,6 +183,7 @@ void StepRdParsNewC(shell::AppContext& ctx) {
     state = 60;
   }
   const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 40; };
+  if (StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
@@ -232,18 +233,6 @@ void StepRdParsNewC(shell::AppContext& ctx) {
       } else if (PageTimedOut(ctx)) {
         state = 40;
       }
-      break;
-    case 6:
-      OpenStoredPages(ctx);
-      state = 7;
-      break;
-    case 7:
-      DecodeStoredIdent(ctx);
-      state = 8;
-      break;
-    case 8:
-      DecodeStoredCurPars(ctx);
-      state = 9;
       break;
     case 9:
       DecodeStoredParams(ctx);
