@@ -10,18 +10,18 @@
 #include "link/receive_dispatcher.h"
 #include "link/request.h"
 #include "shell/app_context.h"
-#include "paced_pty.h"
+#include "paced_line.h"
 
 namespace {
 
-// One 256-byte archive read (4-byte request, 258-byte reply) from the simulator on a
-// pseudo-terminal paced at the given rate, through the real serial path. Reports elapsed
-// time over wire time (every byte exchanged x 10 bits / baud).
+// One 256-byte archive read (4-byte request, 258-byte reply) from the simulator paced at the
+// given rate, over a socket pair (transport 1) or a pseudo-terminal and the real serial path
+// (transport 0). Reports elapsed time over wire time (every byte exchanged x 10 bits / baud).
 void BM_PacedBlockRead(benchmark::State& state) {
   const int baud = int(state.range(0));
-  benchsupport::PacedPty pty(baud);
-  if (!pty.Ready(state)) return;
-  shell::AppContext& ctx = pty.ctx;
+  benchsupport::PacedLine line(baud, benchsupport::Transport(state.range(1)));
+  if (!line.Ready(state)) return;
+  shell::AppContext& ctx = line.ctx;
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& h = ctx.Part<devlink::Handlers>();
   bool done = false;
@@ -46,7 +46,10 @@ void BM_PacedBlockRead(benchmark::State& state) {
   }
   if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
 }
-BENCHMARK(BM_PacedBlockRead)->Arg(9600)->Arg(115200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedBlockRead)
+    ->ArgNames({"baud", "socket"})
+    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Checking and dispatching one 258-byte reply that is already in hand.
 void BM_CheckAndDispatchReply(benchmark::State& state) {

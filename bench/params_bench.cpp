@@ -11,7 +11,7 @@
 #include "params/params_register.h"
 #include "shell/app_context.h"
 #include "sim/classic_corrector.h"
-#include "paced_pty.h"
+#include "paced_line.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ constexpr int kRequestBytes = 4;
 constexpr int kReplyBytes = 258;
 
 // Reading the whole parameter area (three 64-parameter blocks, each block read until two
-// readings agree) from the simulator on a pseudo-terminal paced at the given rate, through
-// the real serial path, until the parameters are shown. Reports elapsed time over wire time,
+// readings agree) from the simulator paced at the given rate, over a socket pair (socket:1)
+// or a pseudo-terminal and the real serial path (socket:0), until the parameters are shown. Reports elapsed time over wire time,
 // counting every byte exchanged (every request and every reply x 10 bits / baud).
 void BM_ReadParameterArea(benchmark::State& state) {
   const int baud = int(state.range(0));
-  benchsupport::PacedPty pty(baud);
-  if (!pty.Ready(state)) return;
-  shell::AppContext& ctx = pty.ctx;
+  benchsupport::PacedLine line(baud, benchsupport::Transport(state.range(1)));
+  if (!line.Ready(state)) return;
+  shell::AppContext& ctx = line.ctx;
   params::RegisterParams(ctx);
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& h = ctx.Part<devlink::Handlers>();
@@ -62,7 +62,10 @@ void BM_ReadParameterArea(benchmark::State& state) {
     state.counters["requests"] = requests;
   }
 }
-BENCHMARK(BM_ReadParameterArea)->Arg(9600)->Arg(115200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadParameterArea)
+    ->ArgNames({"baud", "socket"})
+    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Decoding the three blocks of a parameter area into the table and showing it in the
 // record, in process: the work the host adds to the wire time of a reading.

@@ -415,7 +415,10 @@ void RunExchNewC(shell::AppContext& ctx) {
   while (ex.ExchResult == kExchRunning) {
     if (waited || ++pumpCount >= kStepsPerPump) {
       pumpCount = 0;
-      shell::DelayMs(1);
+      if (waited)
+        shell::WaitForEvent(1);
+      else
+        shell::DelayMs(0);
     }
     const qint32 before = ex.PageStepNo;
     const quint32 sent = nl.ExchProgPos;

@@ -55,16 +55,20 @@ ReadWindowState::ReadWindowState(shell::AppContext& ctx) {
   tprStartDirectAccessRS.onTimeout = [&ctx] { SilenceWatchTick(ctx); };
 }
 
-void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep) {
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep,
+                 const std::function<bool()>& stopped) {
   auto& pf = ctx.Part<PageFileState>();
   auto& ex = ctx.Part<ExchState>();
   const auto& nl = ctx.Part<devlink::NewLink>();
   int pumpCount = 0;
   bool waited = false;
-  while (pf.FileStepDone == 0) {
+  while (pf.FileStepDone == 0 && !(stopped && stopped())) {
     if (pumpEveryStep || waited || ++pumpCount >= kStepsPerPump) {
       pumpCount = 0;
-      shell::DelayMs(1);
+      if (pumpEveryStep || waited)
+        shell::WaitForEvent(1);
+      else
+        shell::DelayMs(0);
     }
     const qint32 before = ex.PageStepNo;
     const quint32 sent = nl.ExchProgPos;

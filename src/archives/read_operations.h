@@ -30,9 +30,11 @@ struct ReadWindowState {
   devlink::LinkTimer tprStartDirectAccessRS;
 };
 
-// Runs `step` until FileStepDone, letting the event loop run after every 20 steps, after
-// a step that only waited, or (pumpEveryStep) before every step. The steps run are counted.
-void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep);
+// Runs `step` until FileStepDone (or `stopped` answers true), letting the event loop run
+// after every 20 steps, and waiting for the next event after a step that only waited or
+// (pumpEveryStep) before every step. The steps run are counted.
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep,
+                 const std::function<bool()>& stopped = {});
 // The start and the operation of a mode, its tail and the end of the window.
 void StartReadMode(shell::AppContext& ctx, int mode);
 void RunReadMode(shell::AppContext& ctx, int mode);

@@ -13,9 +13,9 @@
 #include "page_loaders.h"
 #include "paged_state.h"
 #include "params/correct_record.h"
+#include "read_operations.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
-#include "shell/delay_ms.h"
 #include "shell/hooks.h"
 #include "shell/ui_port.h"
 
@@ -55,7 +55,6 @@ constexpr std::u16string_view kReadModeCaps[] = {
 };
 
 constexpr int kLastPage = 2333;  // first page of the last area: a full read covers 0..2333
-constexpr int kPumpEvery = 20;
 
 QStringList WrRdEEpNames() {
   return {QStringLiteral("lBaner"),       QStringLiteral("lSelectArc"), QStringLiteral("G_StRdDRN"),
@@ -150,14 +149,8 @@ void WrRdEEpRun::BarTick() {
 }
 
 void WrRdEEpRun::RunLoop(const std::function<void()>& step, bool pumpEachStep) {
-  auto& st = ctx_.Part<PageFileState>();
-  int pumps = 0;
-  while (!st.FileStepDone && !finished_) {
-    if (pumpEachStep) shell::DelayMs(1);
-    if (step) step();
-    else st.FileStepDone = 1;
-    if (!pumpEachStep && ++pumps % kPumpEvery == 0) shell::DelayMs(1);
-  }
+  auto& pf = ctx_.Part<PageFileState>();
+  RunStepLoop(ctx_, step ? step : [&pf] { pf.FileStepDone = 1; }, pumpEachStep, [this] { return finished_; });
 }
 
 void WrRdEEpRun::RunOperation() {
@@ -204,7 +197,6 @@ bool WrRdEEpRun::KeyStop(int key) {
 
 void WrRdEEpRun::StopButton() {
   ctx_.Part<PageFileState>().FileStepDone = 1;
-  auto& st = ctx_.Part<ExchWindowState>();
   ctx_.Part<ExchState>().StopByUser = 1;
   ctx_.Part<ExchState>().StepStop = 1;
   tStop.start();

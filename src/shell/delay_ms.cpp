@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -23,6 +25,16 @@ void DelayMs(int ms) {
   timer.start(ms);
   ++depth;
   loop.exec();
+  --depth;
+}
+
+void WaitForEvent(int maxMs) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  guard.setTimerType(Qt::PreciseTimer);
+  guard.start(std::max(maxMs, 0));
+  ++depth;
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   --depth;
 }
 

@@ -8,7 +8,12 @@ namespace shell {
 // pending events once and returns. Nested waits unwind innermost first.
 void DelayMs(int ms);
 
-// How many DelayMs waits are running (0 outside any wait).
+// The step drivers' wait for a reply: handles the pending events, or else waits for the next
+// one (a received chunk, a timer) but at most maxMs, and returns as soon as it is handled,
+// so a driver goes on the moment its answer is in without spinning meanwhile.
+void WaitForEvent(int maxMs);
+
+// How many DelayMs and WaitForEvent waits are running (0 outside any wait).
 int DelayDepth();
 
 // Marks a handler busy for its scope; a second entry while busy is refused. Use it where a

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,6 +22,10 @@ void MakeRaw(int fd) {
   cfmakeraw(&t);
   tcsetattr(fd, TCSANOW, &t);
 }
+
+constexpr long long kSpinNs = 200'000;
+// Reply bytes reach the peer in bursts of a receive FIFO, each when its last byte is due.
+constexpr size_t kFifoBytes = 16;
 
 QString ErrnoText(const char* what) { return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno))); }
 
@@ -67,6 +72,17 @@ bool PacedServer::OpenDevice(const QString& path, QString* error) {
   return true;
 }
 
+bool PacedServer::OpenSocketPair(int* clientFd, QString* error) {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    if (error) *error = ErrnoText("socketpair");
+    return false;
+  }
+  fd_ = ends[0];
+  *clientFd = ends[1];
+  return true;
+}
+
 void PacedServer::Queue(const QByteArray& bytes) {
   const Ns now = Now();
   for (char c : bytes) {
@@ -83,7 +99,10 @@ void PacedServer::ReadInput(Ns now) {
   inPending_.append(buf, int(n));
 }
 
+PacedServer::Ns PacedServer::BurstDue() const { return out_[std::min(out_.size(), kFifoBytes) - 1].second; }
+
 void PacedServer::WriteDue(Ns now) {
+  if (out_.empty() || BurstDue() > now) return;
   QByteArray due;
   while (!out_.empty() && out_.front().second <= now) {
     due.append(out_.front().first);
@@ -109,7 +128,17 @@ void PacedServer::Run(const std::atomic<bool>& stop) {
     WriteDue(now);
     Ns wake = now + 20'000'000;  // look at `stop` every 20 ms
     if (!inPending_.isEmpty()) wake = std::min(wake, inDue_);
-    if (!out_.empty()) wake = std::min(wake, out_.front().second);
+    if (!out_.empty()) wake = std::min(wake, BurstDue());
+    // The moments a peer can see, the end of a request and the last byte of a reply, are
+    // kept to the bit time: a timed wake-up can come tens of microseconds late, so the
+    // server sleeps until shortly before them and spins the rest.
+    const bool seen = (!inPending_.isEmpty() && wake == inDue_) || (out_.size() <= kFifoBytes && !out_.empty() && wake == BurstDue());
+    if (seen && wake - now <= kSpinNs) {
+      while (Now() < wake) {
+      }
+      continue;
+    }
+    if (seen) wake -= kSpinNs;
     const Ns wait = std::max<Ns>(0, wake - now);
     timespec ts{time_t(wait / 1'000'000'000LL), long(wait % 1'000'000'000LL)};
     pollfd p{fd_, POLLIN, 0};

@@ -7,10 +7,11 @@
 
 namespace sim {
 
-// Serves a simulated device (any with Feed() and an `output` slot) on a terminal device: a new pseudo-terminal, or an existing
-// tty such as one end of a socat pair. At a baud rate above 0 the wire time is real: a
-// request is taken only when its last byte would have arrived, and every reply byte
-// leaves 10 bit times after the one before.
+// Serves a simulated device (any with Feed() and an `output` slot) on a terminal device (a
+// new pseudo-terminal, or an existing tty such as one end of a socat pair) or on a socket. At a baud rate above 0 the wire time is real: a
+// request is taken only when its last byte would have arrived, and every reply byte is due
+// 10 bit times after the one before; the bytes go out in 16-byte bursts, as a receive FIFO
+// hands them on, each when its last byte is due.
 class PacedServer {
  public:
   using Bytes = std::function<void(const QByteArray&)>;
@@ -25,6 +26,9 @@ class PacedServer {
   // Creates a pseudo-terminal; its device path is SlavePath().
   bool OpenPty(QString* error);
   bool OpenDevice(const QString& path, QString* error);
+  // Creates a socket pair, serves one end and hands the other to the caller (who closes
+  // it), for a SocketSerial: the same wire without a terminal driver.
+  bool OpenSocketPair(int* clientFd, QString* error);
   const QString& SlavePath() const { return slavePath_; }
 
   // Serves until `stop` turns true.
@@ -36,6 +40,7 @@ class PacedServer {
   void Queue(const QByteArray& bytes);
   void ReadInput(Ns now);
   void WriteDue(Ns now);
+  Ns BurstDue() const;
 
   Bytes feed_;
   Bytes& output_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <memory>
+
 #include "link/classic_link.h"
 #include "link/link_register.h"
 #include "link/link_settings.h"
@@ -73,4 +76,26 @@ TEST(ApplyLinkSettings, RunsAfterTheStartUpReadsTheSettingsFile) {
   EXPECT_EQ(L.ComboBox_nRS232, "COM3");
   EXPECT_EQ(L.ComboBox1, "19200");
   EXPECT_EQ(L.Timer1Interval, 3000);
+}
+
+// The write wait is a real pause with the event loop running: a timer due before its end
+// fires before the bytes leave.
+TEST(RegisterLink, WritesWaitTheWriteWaitWithEventsRunning) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  devlink::RegisterLink(ctx);
+  auto standard = std::make_unique<platform::InProcessSerial>();
+  auto extended = std::make_unique<platform::InProcessSerial>();
+  bool timerFired = false, firedBeforeWrite = false;
+  for (auto* p : {standard.get(), extended.get()})
+    p->SetPeer([&](const QByteArray&) { firedBeforeWrite = timerFired; });
+  auto& port = ctx.Part<devlink::SerialFacade>();
+  port.SetComponents(std::move(standard), std::move(extended));
+  ASSERT_TRUE(port.OpenPortRS());
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  L.eTM_WaitWr = 60;
+  devlink::SetWaitWr(ctx, false);
+  QTimer::singleShot(5, [&] { timerFired = true; });
+  ASSERT_TRUE(port.SendStrRS(QByteArray("\x02\x13\x06\xE4", 4)));
+  EXPECT_TRUE(firedBeforeWrite);
 }

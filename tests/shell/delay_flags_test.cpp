@@ -29,6 +29,22 @@ TEST(DelayMs, ZeroOrLessHandlesPendingEventsOnce) {
   }
 }
 
+// A step driver's wait ends with the first event handled, long before its bound, and
+// without any event at its bound.
+TEST(WaitForEvent, ReturnsOnTheFirstEventOrAtItsBound) {
+  bool ran = false;
+  QTimer::singleShot(20, [&] { ran = true; });
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!ran && elapsed.elapsed() < 5000) shell::WaitForEvent(60'000);
+  EXPECT_TRUE(ran);
+  EXPECT_LT(elapsed.elapsed(), 5000);
+  elapsed.restart();
+  shell::WaitForEvent(30);
+  EXPECT_LT(elapsed.elapsed(), 5000);
+  EXPECT_EQ(shell::DelayDepth(), 0);
+}
+
 TEST(DelayMs, NestedWaitsUnwindAndGuardRefusesReentry) {
   quint8 busy = 0;
   int entered = 0, refused = 0;
