@@ -4,19 +4,15 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <thread>
-
 #include "archives/arc_starters.h"
 #include "archives/archive_state.h"
 #include "archives/registration.h"
 #include "link/classic_link.h"
-#include "link/serial_facade.h"
 #include "params/model_profile.h"
 #include "shell/app_context.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
-#include "sim/paced_server.h"
+#include "paced_line.h"
 
 namespace {
 
@@ -37,73 +33,55 @@ QByteArray FullArchive() {
   return img.Bytes();
 }
 
-// The whole archive memory read by the seven starters from the simulator on a
-// pseudo-terminal paced at the given rate, decoded into the grids as it comes. Reports
-// elapsed time over wire time, counting every byte exchanged (4-byte request, 258-byte reply).
+// The whole archive memory read by the seven starters from the simulator paced at the given
+// rate, over a socket pair (socket:1) or a pseudo-terminal and the real serial path
+// (socket:0), decoded into the grids as it comes. Reports elapsed time over wire time,
+// counting every byte exchanged (4-byte request, 258-byte reply).
 void BM_PacedArchiveRead(benchmark::State& state) {
   const int baud = int(state.range(0));
-  sim::ClassicCorrector corrector;
-  corrector.archive = FullArchive();
-  sim::PacedServer server(corrector, baud);
-  QString error;
-  if (!server.OpenPty(&error)) {
-    state.SkipWithError(error.toStdString().c_str());
-    return;
-  }
-  std::atomic<bool> stop{false};
-  std::thread serving([&] { server.Run(stop); });
-
-  QTemporaryDir home;
-  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  benchsupport::PacedLine line(baud, benchsupport::Transport(state.range(1)));
+  line.corrector.archive = FullArchive();
+  if (!line.Ready(state)) return;
+  shell::AppContext& ctx = line.ctx;
   archives::RegisterArchives(ctx);
   auto& L = ctx.Part<devlink::ClassicLink>();
-  auto& port = ctx.Part<devlink::SerialFacade>();
   ctx.Part<params::ModelProfile>().ServBlocks = 23;
   ctx.Part<params::ModelProfile>().ServLimit = 759;
-  L.eTM_WaitWr = 0;
-  devlink::SetWaitWr(ctx, false);
-  L.Timer1Interval = 5000;
-  port.SetPortNameRS(server.SlavePath());
-  port.SetSpeedRS(QString::number(baud));
-  if (!devlink::OpenPortCor(ctx, false)) {
-    state.SkipWithError("cannot open the pseudo-terminal");
-  } else {
-    using Starter = void (*)(shell::AppContext&);
-    const std::pair<int, Starter> kinds[] = {
-        {6, archives::StartRdArcAlarm}, {3, archives::StartRdArcHour}, {9, archives::StartRdArcOper},
-        {7, archives::StartRdArcInterv}, {4, archives::StartRdArcDay}, {5, archives::StartRdArcMonth},
-        {10, archives::StartRdArcServ},
-    };
-    double ratioSum = 0;
-    for (auto _ : state) {
-      int blocks = 0;
-      QElapsedTimer t;
-      t.start();
-      for (const auto& [kind, start] : kinds) {
-        L.ArcPresentCor[kind - 1] = 0;
-        int sent = 0;
-        const quint32 before = L.ReqSerial;
-        start(ctx);
-        while (!L.ArcPresentCor[kind - 1] && L.Timer1.IsActive())
-          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        sent = int(L.ReqSerial - before);
-        blocks += sent;
-        if (!L.ArcPresentCor[kind - 1]) state.SkipWithError("archive not read to its end");
-      }
-      const double elapsed = double(t.nsecsElapsed()) / 1e9;
-      const double wire = blocks * (4 + 258) * 10.0 / baud;
-      state.SetIterationTime(elapsed);
-      ratioSum += elapsed / wire;
-      state.counters["blocks"] = blocks;
+  using Starter = void (*)(shell::AppContext&);
+  const std::pair<int, Starter> kinds[] = {
+      {6, archives::StartRdArcAlarm}, {3, archives::StartRdArcHour}, {9, archives::StartRdArcOper},
+      {7, archives::StartRdArcInterv}, {4, archives::StartRdArcDay}, {5, archives::StartRdArcMonth},
+      {10, archives::StartRdArcServ},
+  };
+  double ratioSum = 0;
+  for (auto _ : state) {
+    int blocks = 0;
+    QElapsedTimer t;
+    t.start();
+    for (const auto& [kind, start] : kinds) {
+      L.ArcPresentCor[kind - 1] = 0;
+      const quint32 before = L.ReqSerial;
+      start(ctx);
+      while (!L.ArcPresentCor[kind - 1] && L.Timer1.IsActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      blocks += int(L.ReqSerial - before);
+      if (!L.ArcPresentCor[kind - 1]) state.SkipWithError("archive not read to its end");
     }
-    if (state.iterations() > 0) state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
-    port.ClosePortRS();
+    const double elapsed = double(t.nsecsElapsed()) / 1e9;
+    const double wire = blocks * (4 + 258) * 10.0 / baud;
+    state.SetIterationTime(elapsed);
+    ratioSum += elapsed / wire;
+    state.counters["blocks"] = blocks;
   }
-  stop = true;
-  serving.join();
+  if (state.iterations() > 0) state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
 }
 // At 9600 baud one whole reading takes about 140 s of wire time; CI runs the 115200 case.
-BENCHMARK(BM_PacedArchiveRead)->Arg(9600)->Arg(115200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PacedArchiveRead)
+    ->ArgNames({"baud", "socket"})
+    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -51,6 +51,39 @@ BENCHMARK(BM_PacedBlockRead)
     ->ArgsProduct({{9600, 115200}, {1, 0}})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The transport's own round trip: 4 bytes to an unpaced echo and back through the same
+// serial component and event loop, the floor under every request of the paced reads.
+void BM_TransportRoundTrip(benchmark::State& state) {
+  QTemporaryDir home;
+  shell::AppContext ctx{shell::ProgPaths(home.path())};
+  struct Echo {
+    sim::PacedServer::Bytes output;
+    void Feed(const QByteArray& b) { output(b); }
+  } echo;
+  benchsupport::PacedServing serving(echo, 0, benchsupport::Transport(state.range(0)), ctx);
+  auto& port = ctx.Part<devlink::SerialFacade>();
+  port.SetPortNameRS(serving.PortName());
+  port.SetSpeedRS(QStringLiteral("115200"));
+  if (!serving.error.isEmpty() || !port.OpenPortRS()) {
+    state.SkipWithError("the line is not ready");
+    return;
+  }
+  qsizetype received = 0;
+  QObject::connect(&port.Active(), &platform::SerialComponent::Received,
+                   [&](const QByteArray& chunk) { received += chunk.size(); });
+  const QByteArray probe(4, 'U');
+  for (auto _ : state) {
+    received = 0;
+    QElapsedTimer t;
+    t.start();
+    port.Active().Write(probe);
+    while (received < probe.size()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  port.ClosePortRS();
+}
+BENCHMARK(BM_TransportRoundTrip)->ArgName("socket")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Checking and dispatching one 258-byte reply that is already in hand.
 void BM_CheckAndDispatchReply(benchmark::State& state) {
   const bool paramBlock = state.range(0) == 1;
