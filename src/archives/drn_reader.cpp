@@ -427,9 +427,16 @@ void DRN_RdClick(shell::AppContext& ctx) {
   d.DrnVerify = 1;
   d.DrnOp = 1;
   SendNew(ctx, kDrnVersion, DrnVersionCmd());
+  // A step that moved nothing waits for the next event (an answer, a timer), at most 1 ms.
+  bool waited = false;
   while (!d.DrnLoopStop) {
-    shell::DelayMs(1);
+    if (waited)
+      shell::WaitForEvent(1);
+    else
+      shell::DelayMs(0);
+    const int before = d.DrnOpStep;
     if (d.DrnLoopStop || d.PortMissing || DrnReadStep(ctx) == 0) break;
+    waited = d.DrnOpStep == before;
   }
   if (d.DrnOp == 1) d.DrnOp = 0;
   Changed(d);
