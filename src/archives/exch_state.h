@@ -14,9 +14,6 @@ struct ExchWindowState {
   quint8 FromFileAnswer = 0;  // 1: the group write goes on without the page file
   // Progress window.
   qint32 WrRdSeconds = 0;
-  quint8 CorPrbLoad = 0;  // a page file opened by the parameters window's own command is loading
-  quint8 ArcGapFlag = 0;  // a decoded record did not continue its grid
-  quint8 ReadWinClosed = 0;
 };
 
 }  // namespace archives

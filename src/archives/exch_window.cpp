@@ -171,7 +171,6 @@ void CloseRS_NewC(shell::AppContext& ctx) {
 
 void RdSelCorrClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  auto& st = ctx.Part<ExchWindowState>();
   ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
   const QString sel = H(ctx).BuildSelFlags ? H(ctx).BuildSelFlags() : QString();
@@ -191,7 +190,6 @@ void RdSelCorrClick(shell::AppContext& ctx) {
 
 void RdPParClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  auto& st = ctx.Part<ExchWindowState>();
   ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
   ctx.Part<ExchState>().ParsReadNewC = 0;

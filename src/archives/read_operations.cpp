@@ -20,11 +20,11 @@
 #include "page_loaders.h"
 #include "page_steps.h"
 #include "paged_state.h"
+#include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
-#include "shell/hooks.h"
 
 namespace archives {
 
@@ -168,8 +168,7 @@ void CloseReadWindow(shell::AppContext& ctx) {
   auto& w = ctx.Part<ReadWindowState>();
   w.tprStartDirectAccessRS.Stop();
   ClearFlashBuffers(ctx);
-  const auto& corNum = ctx.Part<shell::Hooks>().CorNumText;
-  if (!corNum || corNum().size() < kDeviceNumberChars) return;
+  if (ctx.Part<params::CorrectRecord>().Text(params::StaticText1).size() < kDeviceNumberChars) return;
   auto& lp = ctx.Part<LastPollState>();
   if (w.CorPrbLoad == 1 && lp.ArcGapFlag == 1) QFile::remove(LastQuizPath(ctx, DeviceStem(ctx)));
   w.CorPrbLoad = 0;

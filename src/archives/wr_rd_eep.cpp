@@ -105,12 +105,10 @@ WrRdEEpRun::WrRdEEpRun(shell::AppContext& ctx, int mode, QObject* parent) : QObj
   tBar.setInterval(1000);
   tStop.setInterval(2);
   tStop.setSingleShot(true);
-  tprStartDirectAccessRS.setInterval(1000);
   connect(&tInit, &QTimer::timeout, this, &WrRdEEpRun::Start);
   connect(&tRun, &QTimer::timeout, this, &WrRdEEpRun::RunOperation);
   connect(&tBar, &QTimer::timeout, this, &WrRdEEpRun::BarTick);
   connect(&tStop, &QTimer::timeout, this, &WrRdEEpRun::Finish);
-  connect(&tprStartDirectAccessRS, &QTimer::timeout, this, &WrRdEEpRun::WatchdogTick);
   ctx_.Part<PageFileState>().FileStep = 0;
   ctx_.Part<devlink::NewLink>().CurPageNo = 0;
 }
@@ -146,6 +144,7 @@ void WrRdEEpRun::BarTick() {
   const int page = mode_ == 2 ? ctx_.Part<PageFileState>().LoadPageNo : ctx_.Part<devlink::NewLink>().CurPageNo;
   rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, st.WrRdSeconds, ctx_.Part<ExchState>().ReadRepeats, ctx_.shell.LangUI));
   rec_.SetValue(WrRdEEpRecord::G_StRdDRN, mode_ == 5 ? double(ctx_.Part<devlink::NewLink>().ExchProgPos) : double(page));
+  rec_.SetText(WrRdEEpRecord::lDirectAccess, ctx_.Part<ReadWindowState>().DirectAccessText);
 }
 
 void WrRdEEpRun::RunLoop(const std::function<void()>& step, bool pumpEachStep) {
@@ -189,35 +188,12 @@ void WrRdEEpRun::RunOperation() {
 }
 
 bool WrRdEEpRun::KeyStop(int key) {
-  if (key != Qt::Key_F10 && key != Qt::Key_Space) return false;
-  ctx_.Part<PageFileState>().FileStepDone = 1;
-  ctx_.Part<ExchState>().StopByUser = 1;
-  return true;
+  return ReadKeyDown(ctx_, key == Qt::Key_F10 ? 121 : key == Qt::Key_Space ? 32 : 0);
 }
 
 void WrRdEEpRun::StopButton() {
-  ctx_.Part<PageFileState>().FileStepDone = 1;
-  ctx_.Part<ExchState>().StopByUser = 1;
-  ctx_.Part<ExchState>().StepStop = 1;
+  StopReadButton(ctx_);
   tStop.start();
-}
-
-void WrRdEEpRun::StartSilenceWatch() {
-  ctx_.Part<devlink::ClassicLink>().RxIdleSec = 0;
-  tprStartDirectAccessRS.start();
-}
-
-void WrRdEEpRun::WatchdogTick() {
-  auto& idle = ctx_.Part<devlink::ClassicLink>().RxIdleSec;
-  ++idle;
-  auto& sender = ctx_.Part<devlink::NewSender>();
-  rec_.SetText(WrRdEEpRecord::lDirectAccess, QString::fromLatin1(sender.tRSV_ToutC.IsActive() ? "ON" : "OFF") +
-                                                 QStringLiteral(" / ") + QString::number(idle));
-  if (sender.GetToutNewP() >= int(idle) * 1000) return;
-  tprStartDirectAccessRS.stop();
-  ctx_.Part<PageFileState>().FileStepDone = 1;
-  ctx_.Part<ExchState>().StopByUser = 1;
-  ctx_.ui().Message(shell::SettingsCaps.Text(26, ctx_.shell.LangUI), shell::UiPort::Icon::Warning);
 }
 
 void WrRdEEpRun::Finish() {
@@ -229,15 +205,8 @@ void WrRdEEpRun::Finish() {
 }
 
 void WrRdEEpRun::Close() {
-  tprStartDirectAccessRS.stop();
   tBar.stop();
-  shell::Call(ctx_.Part<ExchWindowHooks>().ClearFlashBuffers);
-  if (ctx_.Part<params::CorrectRecord>().Text(params::StaticText1).size() < 6) return;
-  auto& st = ctx_.Part<ExchWindowState>();
-  if (st.CorPrbLoad && st.ArcGapFlag) QFile::remove(LastQuizPath(ctx_, DeviceStem(ctx_)));
-  st.CorPrbLoad = 0;
-  st.ArcGapFlag = 0;
-  st.ReadWinClosed = 1;
+  CloseReadWindow(ctx_);
 }
 
 }  // namespace archives

@@ -32,8 +32,9 @@ QString ProgressLine(int mode, int page, int seconds, int repeats, int lang);
 void ShowModeCaption(shell::AppContext& ctx, int mode);
 
 // The operation of the progress window in one mode: tInit starts it, the run timer runs the
-// loop of the mode's step routine, the bar timer shows the progress every second, the
-// watchdog stops the read after silence. Finished is emitted when the window is to close.
+// loop of the mode's step routine, the bar timer shows the progress (and the silence
+// watchdog's text) every second. Keys, the stop button and closing are the shared read
+// operations'. Finished is emitted when the window is to close.
 class WrRdEEpRun : public QObject {
   Q_OBJECT
  public:
@@ -47,12 +48,10 @@ class WrRdEEpRun : public QObject {
   // F10 or Space stop the read; false for other keys.
   bool KeyStop(int key);
   void StopButton();
-  void StartSilenceWatch();
-  void WatchdogTick();
   // FormClose: block state cleared, the completion flags raised for a device in hand.
   void Close();
 
-  QTimer tInit, tRun, tBar, tStop, tprStartDirectAccessRS;
+  QTimer tInit, tRun, tBar, tStop;
 
  signals:
   void Finished();

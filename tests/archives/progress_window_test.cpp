@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -16,6 +19,9 @@
 #include "archives/exch_window.h"
 #include "archives/page_file.h"
 #include "archives/paged_state.h"
+#include "archives/last_poll_file.h"
+#include "archives/last_poll_state.h"
+#include "archives/read_operations.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/rs_newc_record.h"
@@ -138,41 +144,54 @@ TEST_F(ProgressWindow, StopKeysEndTheLoopAndTheBarShowsTheProgress) {
   EXPECT_TRUE(saved);
 }
 
+// The silence watchdog the exchange starts stops the read after the reply time-out; the
+// window shows its text with the progress.
 TEST_F(ProgressWindow, WatchdogStopsAfterTheReplyTimeOut) {
   WrRdEEpRun run(ctx(), 5);
   ctx().Part<shell::SettingsRecord>().SetText("pRSV_Tout", QStringLiteral("5000"));
   ctx().Part<shell::SettingsRecord>().SetChecked("cbModem_MB", true);
   const int tout = ctx().Part<devlink::NewSender>().GetToutNewP();
   ctx().Part<PageFileState>().FileStepDone = 0;
-  run.StartSilenceWatch();
+  StartSilenceWatch(ctx());
+  auto& watch = ctx().Part<ReadWindowState>().tprStartDirectAccessRS;
   int ticks = 0;
   while (ctx().Part<PageFileState>().FileStepDone == 0 && ticks < 100) {
-    run.WatchdogTick();
+    SilenceWatchTick(ctx());
     ++ticks;
   }
   EXPECT_EQ(ticks, tout / 1000 + 1);
   EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 1);
-  EXPECT_FALSE(run.tprStartDirectAccessRS.isActive());
+  EXPECT_FALSE(watch.IsActive());
+  run.BarTick();
   EXPECT_EQ(run.Record().Text(WrRdEEpRecord::lDirectAccess), QStringLiteral("OFF / %1").arg(ticks));
   ASSERT_EQ(home.ui().messages.size(), 1);
 }
 
+// Closing clears the loading flags, and removes the last-poll file after a gap in the
+// grids, only for a device in hand.
 TEST_F(ProgressWindow, ClosingWithoutADeviceLeavesTheFlags) {
   ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, QStringLiteral("815"));
-  auto& st = ctx().Part<ExchWindowState>();
-  st.CorPrbLoad = 1;
-  st.ArcGapFlag = 1;
+  auto& w = ctx().Part<ReadWindowState>();
+  auto& lp = ctx().Part<LastPollState>();
+  w.CorPrbLoad = 1;
+  lp.ArcGapFlag = 1;
   WrRdEEpRun run(ctx(), 2);
   run.Close();
-  EXPECT_EQ(st.CorPrbLoad, 1);
-  EXPECT_EQ(st.ReadWinClosed, 0);
+  EXPECT_EQ(w.CorPrbLoad, 1);
+  EXPECT_EQ(w.ReadWinClosed, 0);
   LoadSelDevice(ctx(), true);  // nothing selected: still no device
   ctx().Part<R>().SetItemIndex(R::lbCorrDRN, 0);
   LoadSelDevice(ctx());
+  const QString lastPoll = LastQuizPath(ctx(), DeviceStem(ctx()));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(lastPoll).path()));
+  QFile file(lastPoll);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
   run.Close();
-  EXPECT_EQ(st.CorPrbLoad, 0);
-  EXPECT_EQ(st.ArcGapFlag, 0);
-  EXPECT_EQ(st.ReadWinClosed, 1);
+  EXPECT_EQ(w.CorPrbLoad, 0);
+  EXPECT_EQ(lp.ArcGapFlag, 0);
+  EXPECT_EQ(w.ReadWinClosed, 1);
+  EXPECT_FALSE(QFile::exists(lastPoll)) << "a gap in the grids drops the last-poll file";
 }
 
 }  // namespace
