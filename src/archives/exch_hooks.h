@@ -12,12 +12,6 @@ struct ExchWindowHooks {
   std::function<void()> WriteSelFlags;
   std::function<void()> ApplySelFlags;
   std::function<QString()> BuildSelFlags;
-  // Operations of the progress window's modes, one step each (mode 5: the whole run).
-  std::function<void()> StepRdDrnPages;   // mode 1
-  std::function<void()> StepRdEExPages;   // mode 3
-  std::function<void()> StepRdParsNewC;   // mode 4
-  std::function<void()> RunExchNewC;      // mode 5: runs to its end and closes the window
-  std::function<int()> TotalSelPages;     // pages of the selected data sets
   // The parameters window and the link.
   std::function<bool()> ModemLinkOk;      // with the modem box ticked, a modem line is up
   std::function<void()> TakeModemMode;

@@ -43,11 +43,6 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.WriteSelFlags = [&ctx] { WriteSelFlags(ctx); };
   h.ApplySelFlags = [&ctx] { ApplySelFlags(ctx); };
   h.BuildSelFlags = [&ctx] { return BuildSelFlags(ctx); };
-  h.StepRdDrnPages = [&ctx] { StepRdDrnPages(ctx); };
-  h.StepRdEExPages = [&ctx] { StepRdEExPages(ctx); };
-  h.StepRdParsNewC = [&ctx] { StepRdParsNewC(ctx); };
-  h.RunExchNewC = [&ctx] { RunExchNewC(ctx); };
-  h.TotalSelPages = [&ctx] { return int(TotalSelPages(ctx, 0)); };
   h.ClearFlashBuffers = [&ctx] { ClearFlashBuffers(ctx); };
   h.NotSupportedMsg = [&ctx] { ctx.ui().Message(NotSupportedText(ctx)); };
   auto& ops = ctx.Part<ExchHooks>();

@@ -426,8 +426,13 @@ void RunExchNewC(shell::AppContext& ctx) {
     ++ex.StepCount;
     waited = ex.PageStepNo == before && nl.ExchProgPos == sent;
   }
-  ctx.ui().OpenWindow(QStringLiteral("TfCFil_NC"), 2);
+  ReReadDeviceLists(ctx);
   if (auto& close = ctx.Part<ExchHooks>().CloseProgressWindow) close();
+}
+
+void ReReadDeviceLists(shell::AppContext& ctx) {
+  ctx.ui().OpenWindow(QStringLiteral("TfCFil_NC"), 2);
+  if (auto& reread = ctx.Part<ExchHooks>().ReReadDeviceLists) reread();
 }
 
 void CloseNewCFiles(shell::AppContext& ctx) {

@@ -17,9 +17,12 @@ void BeginSelRead(shell::AppContext& ctx);
 // One step of the machine; it never waits.
 void StepExchNewC(shell::AppContext& ctx);
 // Runs the steps until ExchResult is set, letting the event loop run after every 20 steps
-// and whenever a step only waits; then the page-file wait window (TfCFil_NC, mode 2) and
-// the end of the progress window.
+// and whenever a step only waits; then the device lists are re-read and the progress
+// window ends.
 void RunExchNewC(shell::AppContext& ctx);
+// The tail of the reads from a device: the page-file wait window (TfCFil_NC, mode 2) and
+// the re-read of the device lists with the device in hand selected.
+void ReReadDeviceLists(shell::AppContext& ctx);
 
 // Closes the set in hand: newest record taken, its poll state committed (the daily set
 // with its alarm set while block reading is off); with closeFiles both files closed.

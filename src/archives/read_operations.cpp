@@ -7,6 +7,9 @@
 #include "exchange_machine.h"
 #include "exch_caps.h"
 #include "exchange_state.h"
+#include "exch_hooks.h"
+#include "device_lists.h"
+#include "rs_newc_record.h"
 #include "first_pages_read.h"
 #include "ident_binding.h"
 #include "last_poll_file.h"
@@ -25,6 +28,7 @@
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
+#include "shell/hooks.h"
 
 namespace archives {
 
@@ -44,10 +48,6 @@ void EndRead(shell::AppContext& ctx) {
   ctx.Part<PageFileState>().FileStepDone = 1;
 }
 
-void ReReadLists(shell::AppContext& ctx) {
-  ctx.ui().OpenWindow(QStringLiteral("TfCFil_NC"), 2);
-  if (auto& reread = ctx.Part<ExchHooks>().ReReadDeviceLists) reread();
-}
 
 }  // namespace
 
@@ -97,29 +97,37 @@ void StartReadMode(shell::AppContext& ctx, int mode) {
   ctx.Part<MemoryUnitState>().DrnPageStep = 0;
 }
 
-void RunReadMode(shell::AppContext& ctx, int mode) {
+void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& stopped) {
   auto& ex = ctx.Part<ExchState>();
+  auto& pf = ctx.Part<PageFileState>();
   switch (mode) {
     case kReadMemoryUnit:
-      RunStepLoop(ctx, [&ctx] { StepRdDrnPages(ctx); }, false);
-      ReReadLists(ctx);
+      RunStepLoop(ctx, [&ctx] { StepRdDrnPages(ctx); }, false, stopped);
+      ReReadDeviceLists(ctx);
       break;
     case kReadPageFile:
       ctx.Part<devlink::NewLink>().ExchProgPos = 0;
       ex.ExchResult = kExchRunning;
-      RunStepLoop(ctx, [&ctx] { LoadArchivesStep(ctx); }, true);
+      RunStepLoop(ctx, [&ctx] { LoadArchivesStep(ctx); }, true, stopped);
       CloseNewCFiles(ctx);
+      shell::Call(ctx.Part<ExchWindowHooks>().ArcGridsToFirstRow);
       break;
     case kReadFirstPages:
-      RunStepLoop(ctx, [&ctx] { StepRdEExPages(ctx); }, false);
-      ReReadLists(ctx);
+      RunStepLoop(ctx, [&ctx] { StepRdEExPages(ctx); }, false, stopped);
+      ReReadDeviceLists(ctx);
       break;
-    case kReadProgParams:
-      RunStepLoop(ctx, [&ctx] { StepRdParsNewC(ctx); }, false);
-      ReReadLists(ctx);
-      ctx.Part<PageFileState>().FileStepDone = 0;
-      ctx.Part<PageFileState>().FileStep = 0;
+    case kReadProgParams: {
+      RunStepLoop(ctx, [&ctx] { StepRdParsNewC(ctx); }, false, stopped);
+      ReReadDeviceLists(ctx);
+      pf.FileStepDone = 0;
+      pf.FileStep = 0;
+      auto& rs = ctx.Part<RsNewCRecord>();
+      if (rs.ItemIndex(RsNewCRecord::lbFileDRN) >= 0) {
+        LoadSelDevice(ctx, false);
+        rs.SetText(RsNewCRecord::lTelemetry, QString());
+      }
       break;
+    }
     case kReadSelective:
       BeginSelRead(ctx);
       RunExchNewC(ctx);

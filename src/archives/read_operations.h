@@ -35,9 +35,11 @@ struct ReadWindowState {
 // (pumpEveryStep) before every step. The steps run are counted.
 void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep,
                  const std::function<bool()>& stopped = {});
-// The start and the operation of a mode, its tail and the end of the window.
+// The start of a mode.
 void StartReadMode(shell::AppContext& ctx, int mode);
-void RunReadMode(shell::AppContext& ctx, int mode);
+// The operation of a mode and its tail (the lists re-read, or the file load finished), then
+// the progress window closes; `stopped` also ends the loop (the window went away).
+void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& stopped = {});
 
 void StartSilenceWatch(shell::AppContext& ctx);
 void SilenceWatchTick(shell::AppContext& ctx);

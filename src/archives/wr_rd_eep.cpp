@@ -15,6 +15,7 @@
 #include "params/correct_record.h"
 #include "read_operations.h"
 #include "rs_newc_record.h"
+#include "data_set_selection.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/ui_port.h"
@@ -118,20 +119,15 @@ void WrRdEEpRun::Start() {
   const int lang = ctx_.shell.LangUI;
   rec_.SetText(WrRdEEpRecord::lStop, ExchCaps.Text(0, lang));
   shell::Call(ctx_.Part<ExchWindowHooks>().ApplyAccessLevel, 0);
-  auto& st = ctx_.Part<ExchWindowState>();
-  st.WrRdSeconds = 0;
-  ctx_.Part<ExchState>().PageStepNo = 0;
-  ctx_.Part<PageFileState>().FileStep = 0;
-  ctx_.Part<PageFileState>().FileStepDone = 0;
-  ctx_.Part<devlink::NewLink>().CurPageNo = 0;
+  ctx_.Part<ExchWindowState>().WrRdSeconds = 0;
   static const int kBanner[6] = {0, 15, 16, 17, 18, 14};
   if (mode_ < 1 || mode_ > 5) {
     Finish();
     return;
   }
+  StartReadMode(ctx_, mode_);
   rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(kBanner[mode_], lang));
   rec_.GaugeMax = mode_ == 4 ? 4 : kLastPage;
-  if (mode_ != 2) ctx_.Part<ExchState>().ReadRepeats = 0;
   if (mode_ == 4) shell::Call(ctx_.Part<ExchWindowHooks>().ResetCorForm);
   tBar.start();
   tRun.start();
@@ -147,43 +143,15 @@ void WrRdEEpRun::BarTick() {
   rec_.SetText(WrRdEEpRecord::lDirectAccess, ctx_.Part<ReadWindowState>().DirectAccessText);
 }
 
-void WrRdEEpRun::RunLoop(const std::function<void()>& step, bool pumpEachStep) {
-  auto& pf = ctx_.Part<PageFileState>();
-  RunStepLoop(ctx_, step ? step : [&pf] { pf.FileStepDone = 1; }, pumpEachStep, [this] { return finished_; });
-}
-
 void WrRdEEpRun::RunOperation() {
   tRun.stop();
-  auto& h = ctx_.Part<ExchWindowHooks>();
-  auto& rsRec = ctx_.Part<RsNewCRecord>();
-  switch (mode_) {
-    case 1: RunLoop(h.StepRdDrnPages, false); break;
-    case 2:
-      rec_.SetText(WrRdEEpRecord::lSelectArc, QString());
-      ctx_.Part<devlink::NewLink>().ExchProgPos = 0;
-      RunLoop([this] { LoadArchivesStep(ctx_); }, true);
-      ClosePageFile(ctx_);
-      shell::Call(h.ArcGridsToFirstRow);
-      Finish();
-      return;
-    case 3: RunLoop(h.StepRdEExPages, false); break;
-    case 4: RunLoop(h.StepRdParsNewC, false); break;
-    case 5:
-      rec_.SetText(WrRdEEpRecord::lSelectArc, QString());
-      ctx_.Part<devlink::NewLink>().ExchProgPos = 0;
-      rec_.GaugeMax = h.TotalSelPages ? h.TotalSelPages() : 0;
-      rec_.SetValue(WrRdEEpRecord::G_StRdDRN, 0);
-      shell::Call(h.RunExchNewC);
-      if (!finished_) RefreshAfterRead(ctx_);
-      Finish();
-      return;
+  if (mode_ == kReadPageFile || mode_ == kReadSelective) rec_.SetText(WrRdEEpRecord::lSelectArc, QString());
+  if (mode_ == kReadSelective) {
+    ctx_.Part<devlink::NewLink>().ExchProgPos = 0;
+    rec_.GaugeMax = int(TotalSelPages(ctx_, 0));
+    rec_.SetValue(WrRdEEpRecord::G_StRdDRN, 0);
   }
-  if (finished_) return;
-  RefreshAfterRead(ctx_);
-  if (mode_ == 4 && rsRec.ItemIndex(RsNewCRecord::lbFileDRN) >= 0) {
-    LoadSelDevice(ctx_, false);
-    rsRec.SetText(RsNewCRecord::lTelemetry, QString());
-  }
+  RunReadMode(ctx_, mode_, [this] { return finished_; });
   Finish();
 }
 

@@ -48,6 +48,8 @@ class WrRdEEpRun : public QObject {
   // F10 or Space stop the read; false for other keys.
   bool KeyStop(int key);
   void StopButton();
+  // The read has ended: the window closes without the stop flags.
+  void CloseWhenDone() { tStop.start(); }
   // FormClose: block state cleared, the completion flags raised for a device in hand.
   void Close();
 
@@ -57,7 +59,6 @@ class WrRdEEpRun : public QObject {
   void Finished();
 
  private:
-  void RunLoop(const std::function<void()>& step, bool pumpEachStep);
   void Finish();
 
   shell::AppContext& ctx_;

@@ -22,6 +22,7 @@
 #include "archives/last_poll_file.h"
 #include "archives/last_poll_state.h"
 #include "archives/read_operations.h"
+#include "archives/data_set_selection.h"
 #include "archives/page_file_hooks.h"
 #include "archives/paged_register.h"
 #include "archives/rs_newc_record.h"
@@ -81,33 +82,51 @@ class ProgressWindow : public ::testing::Test {
     FillDeviceLists(ctx());
   }
   shell::AppContext& ctx() { return home.ctx(); }
+  // The exchange registered and the simulator's answers taken by the newer protocol.
+  void WireReplies() {
+    RegisterExchange(ctx());
+    auto& h = ctx().Part<devlink::Handlers>();
+    h.NewCorActive = [] { return true; };
+    h.NewProtocolReceive = [this](const QByteArray& c) { devlink::NewProtocolReceive(ctx(), c); };
+    ctx().Part<devlink::NewLinkHooks>().ReplyDispatch = [this] {
+      auto& nl = ctx().Part<devlink::NewLink>();
+      if (!devlink::CheckAnswerBlock(nl)) return false;
+      nl.ReplyOkNewP = 1;
+      ctx().Part<devlink::NewSender>().StopToutC();
+      return true;
+    };
+  }
   testsupport::TempHome home;
   testsupport::PagedSimLink link{home.ctx()};
 };
 
-// The selective read runs in the window; a stand-in for its run reads the device's page
-// file, and the list is refreshed and the device reselected afterwards.
-TEST_F(ProgressWindow, SelectiveReadRefreshesAndReselectsTheList) {
+// Two selective reads from the window in one session, against the simulator: each reads
+// the device, and afterwards the list is refreshed and the device in hand reselected.
+TEST_F(ProgressWindow, SelectiveReadsRefreshAndReselectTheList) {
+  WireReplies();
+  sim::IdentSpec id;
+  id.serN = 4711;
+  link.dev.SetIdent(id);
   auto& rec = ctx().Part<R>();
   rec.SetItemIndex(R::lbCorrDRN, 1);
   LoadSelDevice(ctx());
   rec.SetItemIndex(R::lbCorrDRN, 0);  // the user moved on; the device in hand is still 4711
-  auto& h = ctx().Part<ExchWindowHooks>();
-  h.BuildSelFlags = [] { return QStringLiteral("00100000000000"); };
-  int runs = 0;
-  h.RunExchNewC = [&] {
-    ++runs;
-    ctx().Part<devlink::NewLink>().CurPageNo = 12;
-    ctx().Part<PageFileState>().FileStepDone = 1;
-  };
-  h.ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
-  RdSelCorrClick(ctx());
-  EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'|').toStdString();
-  EXPECT_EQ(rec.ItemIndex(R::lbCorrDRN), 1);
-  EXPECT_EQ(rec.ItemIndex(R::lbFileDRN), 1);
-  EXPECT_EQ(ctx().Part<params::CorrectRecord>().Text(params::StaticText1), QStringLiteral("004711"));
-  EXPECT_EQ(ctx().Part<ExchWindowState>().DeviceRead, 1);
+  rec.SetChecked(R::SelBoxes()[2], true);
+  WriteSelFlags(ctx());
+  ctx().Part<ExchWindowHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
+  for (int read = 1; read <= 2; ++read) {
+    link.dev.pageRequests.clear();
+    RdSelCorrClick(ctx());
+    EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'|').toStdString();
+    EXPECT_EQ(ctx().Part<ExchState>().ExchResult, kExchFinished) << read;
+    ASSERT_FALSE(link.dev.pageRequests.isEmpty()) << "read " << read << " asked for nothing";
+    EXPECT_EQ(link.dev.pageRequests.first(), 0) << read;
+    EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 0) << read;
+    EXPECT_EQ(rec.ItemIndex(R::lbCorrDRN), 1) << read;
+    EXPECT_EQ(rec.ItemIndex(R::lbFileDRN), 1) << read;
+    EXPECT_EQ(ctx().Part<params::CorrectRecord>().Text(params::StaticText1), QStringLiteral("004711"));
+    EXPECT_EQ(ctx().Part<ExchWindowState>().DeviceRead, 1);
+  }
 }
 
 TEST_F(ProgressWindow, NoDataSetSelectedStartsNothing) {
@@ -118,29 +137,30 @@ TEST_F(ProgressWindow, NoDataSetSelectedStartsNothing) {
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("Нет заданий для опроса!")});
 }
 
+// While the first-pages read waits for an answer that never comes, another key does
+// nothing, F10 ends the loop and the window closes.
 TEST_F(ProgressWindow, StopKeysEndTheLoopAndTheBarShowsTheProgress) {
-  auto& h = ctx().Part<ExchWindowHooks>();
-  int steps = 0;
-  TfWrRdEEp* window = nullptr;
-  bool saved = false;
-  h.StepRdEExPages = [&] {
-    ++steps;
-    ctx().Part<devlink::NewLink>().CurPageNo = quint16(steps);
-    shell::DelayMs(1);
-    if (steps == 40 && window) {
-      window->Run().BarTick();
-      saved = SaveScreenshot(*window, QStringLiteral("progress_window"));
-      QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-      QApplication::sendEvent(window, &other);
-      EXPECT_EQ(ctx().Part<PageFileState>().FileStepDone, 0);
-      QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
-      QApplication::sendEvent(window, &f10);
-    }
-  };
-  QTimer::singleShot(0, [&] { window = qobject_cast<TfWrRdEEp*>(QApplication::activeModalWidget()); });
-  ShowWrRdEEp(ctx(), 3, nullptr);
-  EXPECT_EQ(steps, 40);
+  link.dev.faults.noReply = 100;
+  bool saved = false, otherKeyIgnored = false;
+  QTimer poke;
+  QObject::connect(&poke, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<TfWrRdEEp*>(QApplication::activeModalWidget());
+    if (!window || link.wire.isEmpty()) return;
+    poke.stop();
+    window->Run().BarTick();
+    saved = SaveScreenshot(*window, QStringLiteral("progress_window"));
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(window, &other);
+    otherKeyIgnored = ctx().Part<PageFileState>().FileStepDone == 0;
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(window, &f10);
+  });
+  poke.start(5);
+  ShowWrRdEEp(ctx(), kReadFirstPages, nullptr);
+  EXPECT_TRUE(otherKeyIgnored);
+  EXPECT_EQ(ctx().Part<PageFileState>().FileStepDone, 1);
   EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 1);
+  EXPECT_EQ(link.dev.pageRequests, QList<int>{0}) << "stopped while the first page was awaited";
   EXPECT_TRUE(saved);
 }
 
@@ -202,17 +222,7 @@ namespace {
 // five pages land in the device's page file, the parameters are shown from it, and the
 // list is refreshed with the device selected.
 TEST_F(ProgressWindow, ParameterReadFromTheSimulator) {
-  RegisterExchange(ctx());
-  auto& h = ctx().Part<devlink::Handlers>();
-  h.NewCorActive = [] { return true; };
-  h.NewProtocolReceive = [this](const QByteArray& c) { devlink::NewProtocolReceive(ctx(), c); };
-  ctx().Part<devlink::NewLinkHooks>().ReplyDispatch = [this] {
-    auto& nl = ctx().Part<devlink::NewLink>();
-    if (!devlink::CheckAnswerBlock(nl)) return false;
-    nl.ReplyOkNewP = 1;
-    ctx().Part<devlink::NewSender>().StopToutC();
-    return true;
-  };
+  WireReplies();
   sim::IdentSpec id;
   id.serN = 2024;
   link.dev.SetIdent(id);

@@ -74,7 +74,7 @@ TfWrRdEEp::TfWrRdEEp(shell::AppContext& ctx, int mode, QWidget* parent)
   connect(button, &QToolButton::clicked, run_, &WrRdEEpRun::StopButton);
   connect(run_, &WrRdEEpRun::Finished, this, &QDialog::accept, Qt::QueuedConnection);
   auto& h = ctx.Part<ExchWindowHooks>();
-  h.CloseWrRdEEp = [this] { run_->StopButton(); };
+  h.CloseWrRdEEp = [this] { run_->CloseWhenDone(); };
   ctx.Part<PageHooks>().StopProgressTimer = [this] { run_->tBar.stop(); };
   run_->tInit.start();
 }
