@@ -34,8 +34,13 @@ void StepRdEExPages(shell::AppContext& ctx) {
   auto& ex = ctx.Part<ExchState>();
   auto& nl = ctx.Part<devlink::NewLink>();
   qint32& state = ex.PageStepNo;
-  const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 30; };
-  if (StepDecodeStoredPages(ctx, state)) return;
+  FirstPagesPlan plan;
+  plan.ask = [&ctx](quint16 page) { return RequestPage(ctx, page); };
+  plan.pageFileFailed = [&ctx] {
+    Fail(ctx, PageFileFailed(ctx));
+    return 31;
+  };
+  if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
@@ -44,44 +49,6 @@ void StepRdEExPages(shell::AppContext& ctx) {
         return;
       }
       state = AnyPortError(ctx) ? 30 : 1;
-      break;
-    case 1:
-      ask(0, 2);
-      break;
-    case 2:
-      if (PageAnswered(ctx) && nl.ShortAnsNewP) {
-        state = 30;
-      } else if (PageAnswered(ctx)) {
-        IdentifyPage0(ctx, nl.RxBlock, true);
-        state = 3;
-      } else if (PageTimedOut(ctx)) {
-        state = 30;
-      }
-      break;
-    case 3:
-      if (!OpenDevPageFile(ctx)) {
-        Fail(ctx, PageFileFailed(ctx));
-        state = 31;
-        return;
-      }
-      WriteCurPage(ctx, nl.RxBlock);
-      state = 4;
-      break;
-    case 4:
-      if (++nl.CurPageNo < 5) {
-        ask(nl.CurPageNo, 5);
-      } else {
-        ClosePageFile(ctx);
-        state = 6;
-      }
-      break;
-    case 5:
-      if (PageAnswered(ctx)) {
-        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
-        state = 4;
-      } else if (PageTimedOut(ctx)) {
-        state = 30;
-      }
       break;
     case 9:
       DecodeStoredParams(ctx);

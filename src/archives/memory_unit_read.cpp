@@ -183,55 +183,20 @@ void MarkPassedAreas(shell::AppContext& ctx) {
 void StepRdDrnPages(shell::AppContext& ctx) {
   auto& nl = ctx.Part<devlink::NewLink>();
   qint32& state = ctx.Part<MemoryUnitState>().DrnPageStep;
-  if (StepDecodeStoredPages(ctx, state)) return;
+  FirstPagesPlan plan;
+  plan.ask = [&ctx](quint16 page) { return AskPage(ctx, page); };
+  plan.emptyState = 90;
+  plan.pageFileFailed = [&ctx] {
+    Fail(ctx, PageFileFailed(ctx));
+    return 91;
+  };
+  if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
       nl.EmptyPageNewP = 0;
       InitDrnPort(ctx);
       state = AnyPortError(ctx) ? 30 : 1;
-      break;
-    case 1:
-      state = AskPage(ctx, nl.CurPageNo) ? 2 : 30;
-      break;
-    case 2:
-      if (PageAnswered(ctx)) {
-        if (nl.EmptyPageNewP) {
-          state = 90;
-        } else if (nl.ShortAnsNewP) {
-          state = 30;
-        } else {
-          IdentifyPage0(ctx, nl.RxBlock, true);
-          state = 3;
-        }
-      } else if (PageTimedOut(ctx)) {
-        state = 30;
-      }
-      break;
-    case 3:
-      if (!OpenDevPageFile(ctx)) {
-        Fail(ctx, PageFileFailed(ctx));
-        state = 91;
-        return;
-      }
-      WriteCurPage(ctx, nl.RxBlock);
-      state = 4;
-      break;
-    case 4:
-      if (++nl.CurPageNo > 4) {
-        ClosePageFile(ctx);
-        state = 6;
-      } else {
-        state = AskPage(ctx, nl.CurPageNo) ? 5 : 30;
-      }
-      break;
-    case 5:
-      if (PageAnswered(ctx)) {
-        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
-        state = 4;
-      } else if (PageTimedOut(ctx)) {
-        state = 30;
-      }
       break;
     case 9:
       DecodeStoredParams(ctx);

@@ -104,6 +104,60 @@ void DecodeStoredEic(shell::AppContext& ctx) {
   ShowEicLine(ctx);
 }
 
+bool StepFirstPages(shell::AppContext& ctx, qint32& state, const FirstPagesPlan& plan) {
+  auto& nl = ctx.Part<devlink::NewLink>();
+  const auto ask = [&](quint16 page, qint32 next) { state = plan.ask(page) ? next : plan.failState; };
+  switch (state) {
+    case 1:
+      nl.CurPageNo = 0;
+      ask(0, 2);
+      break;
+    case 2:
+      if (PageAnswered(ctx)) {
+        if (plan.emptyState >= 0 && nl.EmptyPageNewP) {
+          state = plan.emptyState;
+        } else if (nl.ShortAnsNewP) {
+          state = plan.failState;
+        } else {
+          IdentifyPage0(ctx, nl.RxBlock, true);
+          state = 3;
+        }
+      } else if (PageTimedOut(ctx)) {
+        state = plan.failState;
+      }
+      break;
+    case 3:
+      if (plan.refuse && plan.refuse()) {
+        state = plan.refuseState;
+      } else if (!OpenDevPageFile(ctx)) {
+        state = plan.pageFileFailed();
+      } else {
+        WriteCurPage(ctx, nl.RxBlock);
+        state = 4;
+      }
+      break;
+    case 4:
+      if (++nl.CurPageNo < 5) {
+        ask(nl.CurPageNo, 5);
+      } else {
+        ClosePageFile(ctx);
+        state = 6;
+      }
+      break;
+    case 5:
+      if (PageAnswered(ctx)) {
+        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
+        state = 4;
+      } else if (PageTimedOut(ctx)) {
+        state = plan.failState;
+      }
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
 bool StepDecodeStoredPages(shell::AppContext& ctx, qint32& state) {
   switch (state) {
     case 6:

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace shell {
 class AppContext;
@@ -26,6 +27,20 @@ void OpenStoredPages(shell::AppContext& ctx);
 // The first pages read back from the page file: identification (page 0), current values,
 // clock, pointers and the last-poll file (page 4), parameters (page 1), EIC line (page 2).
 void DecodeStoredIdent(shell::AppContext& ctx);
+// How a first-pages read asks for pages and ends on the ways its states 1 to 5 can fail.
+struct FirstPagesPlan {
+  std::function<bool(quint16 page)> ask;  // the request of one page went out
+  qint32 failState = 30;                  // no answer, a short page 0, a request not sent
+  qint32 emptyState = -1;                 // an empty page 0 (the memory unit), -1: no such case
+  std::function<bool()> refuse;           // the identified device is not served...
+  qint32 refuseState = 50;                // ...then this state
+  // The page file cannot be opened or created: ends the read, gives the next state.
+  std::function<qint32()> pageFileFailed;
+};
+// States 1 to 5 of the first-pages reads, one per call: page 0 asked for and identified,
+// the device's page file opened and page 0 written, then pages 1 to 4 (a short answer
+// leaves its page as it was), the file closed and state 6. False for other states.
+bool StepFirstPages(shell::AppContext& ctx, qint32& state, const FirstPagesPlan& plan);
 // States 6 to 8 of the first-pages reads, one per call: the stored pages opened, then the
 // identification and the current parameters decoded from them. False for other states.
 bool StepDecodeStoredPages(shell::AppContext& ctx, qint32& state);

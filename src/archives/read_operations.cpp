@@ -193,8 +193,17 @@ void StepRdParsNewC(shell::AppContext& ctx) {
     ex.PageStepSaved = state;
     state = 60;
   }
-  const auto ask = [&](quint16 page, qint32 next) { state = RequestPage(ctx, page) ? next : 40; };
-  if (StepDecodeStoredPages(ctx, state)) return;
+  FirstPagesPlan plan;
+  plan.ask = [&ctx](quint16 page) { return RequestPage(ctx, page); };
+  plan.failState = 40;
+  plan.refuse = [&ctx] { return !DeviceFitsEdition(ctx); };
+  plan.pageFileFailed = [&ctx, &ex] {
+    EndRead(ctx);
+    ex.ExchErrorText = PageFileFailed(ctx);
+    ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+    return qint32(3);
+  };
+  if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
       nl.CurPageNo = 0;
@@ -203,47 +212,6 @@ void StepRdParsNewC(shell::AppContext& ctx) {
         return;
       }
       state = AnyPortError(ctx) ? 30 : 1;
-      break;
-    case 1:
-      ask(nl.CurPageNo, 2);
-      break;
-    case 2:
-      if (PageAnswered(ctx) && nl.ShortAnsNewP) {
-        state = 40;
-      } else if (PageAnswered(ctx)) {
-        IdentifyPage0(ctx, nl.RxBlock, true);
-        state = 3;
-      } else if (PageTimedOut(ctx)) {
-        state = 40;
-      }
-      break;
-    case 3:
-      if (!DeviceFitsEdition(ctx)) {
-        state = 50;
-      } else if (!OpenDevPageFile(ctx)) {
-        EndRead(ctx);
-        ex.ExchErrorText = PageFileFailed(ctx);
-        ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
-      } else {
-        WriteCurPage(ctx, nl.RxBlock);
-        state = 4;
-      }
-      break;
-    case 4:
-      if (++nl.CurPageNo < 5) {
-        ask(nl.CurPageNo, 5);
-      } else {
-        ClosePageFile(ctx);
-        state = 6;
-      }
-      break;
-    case 5:
-      if (PageAnswered(ctx)) {
-        if (!nl.ShortAnsNewP) WriteCurPage(ctx, nl.RxBlock);
-        state = 4;
-      } else if (PageTimedOut(ctx)) {
-        state = 40;
-      }
       break;
     case 9:
       DecodeStoredParams(ctx);
