@@ -38,16 +38,6 @@ bool PortExists(shell::AppContext& ctx) {
   return port.PortPresent();
 }
 
-void Finish(shell::AppContext& ctx) {
-  if (auto& stop = ctx.Part<PageHooks>().StopProgressTimer) stop();
-  ctx.Part<PageFileState>().FileStepDone = 1;
-}
-
-void Fail(shell::AppContext& ctx, const QString& text) {
-  Finish(ctx);
-  ctx.Part<ExchState>().ExchErrorText = text;
-  ctx.ui().Message(text, shell::UiPort::Icon::Error);
-}
 
 bool AskPage(shell::AppContext& ctx, quint16 page) { return SendDrnFrame(ctx, true, PageRequestAddress(ctx, page)); }
 
@@ -187,7 +177,7 @@ void StepRdDrnPages(shell::AppContext& ctx) {
   plan.ask = [&ctx](quint16 page) { return AskPage(ctx, page); };
   plan.emptyState = 90;
   plan.pageFileFailed = [&ctx] {
-    Fail(ctx, PageFileFailed(ctx));
+    FailPageRead(ctx, PageFileFailed(ctx));
     return 91;
   };
   if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
@@ -214,7 +204,7 @@ void StepRdDrnPages(shell::AppContext& ctx) {
       MarkPassedAreas(ctx);
       if (nl.CurPageNo > kLastDevicePage) {
         CloseNewCFiles(ctx);
-        Finish(ctx);
+        EndPageRead(ctx);
         state = 91;
       } else {
         state = AskPage(ctx, nl.CurPageNo) ? 61 : 30;
@@ -232,11 +222,11 @@ void StepRdDrnPages(shell::AppContext& ctx) {
       break;
     case 30:
       CloseNewCFiles(ctx);
-      Fail(ctx, devlink::ComPortErrorText(ctx.shell.LangUI));
+      FailPageRead(ctx, devlink::ComPortErrorText(ctx.shell.LangUI));
       state = 91;
       break;
     case 90:
-      Fail(ctx, QString::fromUtf8("ОШИБКА! Данные корректора не записаны на ДРН"));
+      FailPageRead(ctx, QString::fromUtf8("ОШИБКА! Данные корректора не записаны на ДРН"));
       state = 91;
       break;
     default:

@@ -8,6 +8,9 @@
 #include "last_poll_file.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"
+#include "exchange_state.h"
+#include "page_hooks.h"
+#include "link/classic_link.h"
 #include "page_file.h"
 #include "page_request.h"
 #include "paged_state.h"
@@ -102,6 +105,27 @@ void DecodeStoredEic(shell::AppContext& ctx) {
   if (!ReadStored(ctx, kEicPage)) return;
   LogStored(ctx);
   ShowEicLine(ctx);
+}
+
+void EndPageRead(shell::AppContext& ctx) {
+  if (auto& stop = ctx.Part<PageHooks>().StopProgressTimer) stop();
+  ctx.Part<PageFileState>().FileStepDone = 1;
+}
+
+void FailPageRead(shell::AppContext& ctx, const QString& text) {
+  EndPageRead(ctx);
+  ctx.Part<ExchState>().ExchErrorText = text;
+  ctx.ui().Message(text, shell::UiPort::Icon::Error);
+}
+
+bool StartPageRead(shell::AppContext& ctx, qint32& state) {
+  ctx.Part<devlink::NewLink>().CurPageNo = 0;
+  if (!ctx.Part<devlink::ClassicLink>().ModemLinkFlag && !ctx.Part<devlink::NewSender>().InitPortNewP()) {
+    ctx.Part<PageFileState>().FileStepDone = 1;
+    return false;
+  }
+  state = AnyPortError(ctx) ? 30 : 1;
+  return true;
 }
 
 bool StepFirstPages(shell::AppContext& ctx, qint32& state, const FirstPagesPlan& plan) {

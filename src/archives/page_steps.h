@@ -27,6 +27,15 @@ void OpenStoredPages(shell::AppContext& ctx);
 // The first pages read back from the page file: identification (page 0), current values,
 // clock, pointers and the last-poll file (page 4), parameters (page 1), EIC line (page 2).
 void DecodeStoredIdent(shell::AppContext& ctx);
+// The end of a page read: the progress bar stops and FileStepDone is set; with an error,
+// its text is kept as the exchange error and shown.
+void EndPageRead(shell::AppContext& ctx);
+void FailPageRead(shell::AppContext& ctx, const QString& text);
+// State 0 of the page reads over the corrector port: the first page asked for is 0, and
+// unless the link goes through a modem the port is set up, whose failure ends the read
+// (false). Then state 30 when a link error flag is set, else 1.
+bool StartPageRead(shell::AppContext& ctx, qint32& state);
+
 // How a first-pages read asks for pages and ends on the ways its states 1 to 5 can fail.
 struct FirstPagesPlan {
   std::function<bool(quint16 page)> ask;  // the request of one page went out

@@ -187,7 +187,6 @@ void CloseReadWindow(shell::AppContext& ctx) {
 
 void StepRdParsNewC(shell::AppContext& ctx) {
   auto& ex = ctx.Part<ExchState>();
-  auto& nl = ctx.Part<devlink::NewLink>();
   qint32& state = ex.PageStepNo;
   if (ex.ModemPauseOn == 1 && ex.ModemSecLeft < 5 && ex.ModemCmdFailed == 0 && state != 60 && state != 61) {
     ex.PageStepSaved = state;
@@ -206,12 +205,7 @@ void StepRdParsNewC(shell::AppContext& ctx) {
   if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
   switch (state) {
     case 0:
-      nl.CurPageNo = 0;
-      if (!ctx.Part<devlink::ClassicLink>().ModemLinkFlag && !ctx.Part<devlink::NewSender>().InitPortNewP()) {
-        ctx.Part<PageFileState>().FileStepDone = 1;
-        return;
-      }
-      state = AnyPortError(ctx) ? 30 : 1;
+      StartPageRead(ctx, state);
       break;
     case 9:
       DecodeStoredParams(ctx);
