@@ -77,18 +77,9 @@ void BM_PacedArchiveRead(benchmark::State& state) {
 }
 // At 9600 baud one whole reading takes about 140 s of wire time; CI runs the 115200 case.
 BENCHMARK(BM_PacedArchiveRead)
-    ->ArgNames({"baud", "socket"})
-    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->Apply(benchsupport::PacedRatesAndTransports)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

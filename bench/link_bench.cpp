@@ -47,8 +47,7 @@ void BM_PacedBlockRead(benchmark::State& state) {
   if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
 }
 BENCHMARK(BM_PacedBlockRead)
-    ->ArgNames({"baud", "socket"})
-    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->Apply(benchsupport::PacedRatesAndTransports)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The transport's own round trip: 4 bytes to an unpaced echo and back through the same
@@ -115,11 +114,3 @@ void BM_CheckAndDispatchReply(benchmark::State& state) {
 BENCHMARK(BM_CheckAndDispatchReply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

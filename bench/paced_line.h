@@ -23,7 +23,11 @@ namespace benchsupport {
 // pair (the same wire and link without the terminal driver: the link's own time).
 enum class Transport { Pty = 0, Socket = 1 };
 
-inline const char* TransportName(Transport t) { return t == Transport::Pty ? "pty" : "socket"; }
+// Arguments of a paced benchmark: 9600 and 115200 baud, each over the socket and the
+// pseudo-terminal.
+inline void PacedRatesAndTransports(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"baud", "socket"})->ArgsProduct({{9600, 115200}, {1, 0}});
+}
 
 // Serves `feed`/`output` (a simulated device) paced at `baud` and puts the context's serial
 // facade on it: for the socket, the facade's components are replaced (the socket in the

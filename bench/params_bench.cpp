@@ -63,8 +63,7 @@ void BM_ReadParameterArea(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadParameterArea)
-    ->ArgNames({"baud", "socket"})
-    ->ArgsProduct({{9600, 115200}, {1, 0}})
+    ->Apply(benchsupport::PacedRatesAndTransports)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Decoding the three blocks of a parameter area into the table and showing it in the
@@ -84,11 +83,3 @@ void BM_DecodeAndShowParams(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndShowParams)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

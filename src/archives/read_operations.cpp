@@ -38,14 +38,10 @@ constexpr int kStepsPerPump = 20;
 constexpr int kWatchMs = 1000;
 constexpr int kDeviceNumberChars = 6;
 
-void StopBar(shell::AppContext& ctx) {
-  if (auto& stop = ctx.Part<PageHooks>().StopProgressTimer) stop();
-}
-
+// The read ends as stopped.
 void EndRead(shell::AppContext& ctx) {
   ctx.Part<ExchState>().StopByUser = 1;
-  StopBar(ctx);
-  ctx.Part<PageFileState>().FileStepDone = 1;
+  EndPageRead(ctx);
 }
 
 
@@ -216,8 +212,7 @@ void StepRdParsNewC(shell::AppContext& ctx) {
       ex.ParsReadNewC = 1;
       DecodeStoredEic(ctx);
       ClosePageFile(ctx);
-      StopBar(ctx);
-      ctx.Part<PageFileState>().FileStepDone = 1;
+      EndPageRead(ctx);
       break;
     case 30:
       EndRead(ctx);

@@ -3,22 +3,15 @@
 #include "exch_hooks.h"
 #include "exch_state.h"
 #include "exchange_state.h"
-#include "exch_window.h"
+#include "data_set_selection.h"
 #include "device_lists.h"
-#include "last_poll_file.h"
-#include "link/classic_link.h"
 #include "link/new_link.h"
-#include "link/new_sender.h"
 #include "page_file.h"
-#include "page_loaders.h"
 #include "paged_state.h"
-#include "params/correct_record.h"
 #include "read_operations.h"
 #include "rs_newc_record.h"
-#include "data_set_selection.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
-#include "shell/ui_port.h"
 
 namespace archives {
 namespace {

@@ -1,0 +1,13 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+// The main of the benchmarks that run the link: its timers and port notifiers need an
+// application object and its event loop.
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
