@@ -38,12 +38,14 @@ constexpr int kStepsPerPump = 20;
 constexpr int kWatchMs = 1000;
 constexpr int kDeviceNumberChars = 6;
 
-// The read ends as stopped.
-void EndRead(shell::AppContext& ctx) {
+// The read ends as stopped, with an error box when a text is given.
+void EndRead(shell::AppContext& ctx, const QString& error = {}) {
   ctx.Part<ExchState>().StopByUser = 1;
-  EndPageRead(ctx);
+  if (error.isEmpty())
+    EndPageRead(ctx);
+  else
+    FailPageRead(ctx, error);
 }
-
 
 }  // namespace
 
@@ -192,10 +194,8 @@ void StepRdParsNewC(shell::AppContext& ctx) {
   plan.ask = [&ctx](quint16 page) { return RequestPage(ctx, page); };
   plan.failState = 40;
   plan.refuse = [&ctx] { return !DeviceFitsEdition(ctx); };
-  plan.pageFileFailed = [&ctx, &ex] {
-    EndRead(ctx);
-    ex.ExchErrorText = PageFileFailed(ctx);
-    ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+  plan.pageFileFailed = [&ctx] {
+    EndRead(ctx, PageFileFailed(ctx));
     return qint32(3);
   };
   if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
@@ -218,14 +218,10 @@ void StepRdParsNewC(shell::AppContext& ctx) {
       EndRead(ctx);
       break;
     case 40:
-      EndRead(ctx);
-      ex.ExchErrorText = ExchCaps.Text(12, ctx.shell.LangUI);
-      ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+      EndRead(ctx, ExchCaps.Text(12, ctx.shell.LangUI));
       break;
     case 50:
-      EndRead(ctx);
-      ex.ExchErrorText = NotSupportedText(ctx);
-      ctx.ui().Message(ex.ExchErrorText, shell::UiPort::Icon::Error);
+      EndRead(ctx, NotSupportedText(ctx));
       break;
     case 60:
       ex.LinkStepNo = 0;
