@@ -2,7 +2,7 @@
 # The Debian packages the build, the program and the tests need: one list, used by every script.
 TAVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
+  qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core
@@ -29,7 +29,9 @@ tavo_build() {
   local top build
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null || return 1
   # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
   find "$build" -path '*_autogen/timestamp' -delete
   cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
