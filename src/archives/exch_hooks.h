@@ -7,11 +7,6 @@ namespace archives {
 // Work of other steps and windows that the exchange window and its progress window start;
 // an empty slot does nothing (a condition answers false).
 struct ExchWindowHooks {
-  // Data-set selection kept in Current\sel_NC.000 and shown on the boxes.
-  std::function<void()> ReadSelFlags;
-  std::function<void()> WriteSelFlags;
-  std::function<void()> ApplySelFlags;
-  std::function<QString()> BuildSelFlags;
   // The parameters window and the link.
   std::function<bool()> ModemLinkOk;      // with the modem box ticked, a modem line is up
   std::function<void()> TakeModemMode;

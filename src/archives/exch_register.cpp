@@ -2,7 +2,6 @@
 
 #include "archives_hooks.h"
 #include "block_read.h"
-#include "data_set_selection.h"
 #include "exch_hooks.h"
 #include "exch_window.h"
 #include "exchange_hooks.h"
@@ -39,10 +38,6 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
   h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };
   h.ShowInRS232 = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().ShowInRS232); };
-  h.ReadSelFlags = [&ctx] { ReadSelFlags(ctx); };
-  h.WriteSelFlags = [&ctx] { WriteSelFlags(ctx); };
-  h.ApplySelFlags = [&ctx] { ApplySelFlags(ctx); };
-  h.BuildSelFlags = [&ctx] { return BuildSelFlags(ctx); };
   h.ClearFlashBuffers = [&ctx] { ClearFlashBuffers(ctx); };
   h.NotSupportedMsg = [&ctx] { ctx.ui().Message(NotSupportedText(ctx)); };
   auto& ops = ctx.Part<ExchHooks>();

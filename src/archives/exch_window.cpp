@@ -1,9 +1,11 @@
 #include "exch_window.h"
 
+#include "data_set_selection.h"
 #include "device_lists.h"
 #include "direct_access_flag.h"
 #include "exch_hooks.h"
 #include "exch_state.h"
+#include "exchange_machine.h"
 #include "exchange_state.h"
 #include "family_check.h"
 #include "last_poll_file.h"
@@ -95,8 +97,8 @@ void InitRS_NewCLists(shell::AppContext& ctx) {
   auto& rec = Rec(ctx);
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   rec.RS_NewCReady = 1;
-  shell::Call(H(ctx).ReadSelFlags);
-  shell::Call(H(ctx).ApplySelFlags);
+  ReadSelFlags(ctx);
+  ApplySelFlags(ctx);
   FillDeviceLists(ctx);
   EnableChangePass(ctx);
   if (!rec.Items(R::lbCorrDRN).isEmpty()) rec.SetItemIndex(R::lbCorrDRN, 0);
@@ -160,7 +162,7 @@ void CloseRS_NewC(shell::AppContext& ctx) {
   rec.DebugNewC = 0;
   rec.SelDeviceIdx = rec.ItemIndex(R::lbCorrDRN);
   rec.RS_NewCReady = 0;
-  shell::Call(H(ctx).WriteSelFlags);
+  WriteSelFlags(ctx);
   auto& st = ctx.Part<ExchWindowState>();
   if (st.DeviceRead && ctx.Part<params::CorrectRecord>().Text(params::StaticText1).size() >= 6) {
     shell::Call(H(ctx).StartWrBD, 5);
@@ -173,8 +175,7 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
-  const QString sel = H(ctx).BuildSelFlags ? H(ctx).BuildSelFlags() : QString();
-  if (!sel.contains(u'1')) {
+  if (!AnySelFlag(ctx)) {
     ErrorBox(ctx, QStringLiteral("Нет заданий для опроса!"));
     return;
   }
@@ -182,9 +183,9 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   shell::Call(H(ctx).TakeModemMode);
   ctx.Part<ExchState>().ParsReadNewC = 0;
   ClosePortUnlessModem(ctx);
-  ctx.Part<PageFileState>().FileStepDone = 0;
-  ClosePageFile(ctx);
-  ctx.Part<PagedState>().ArcKindNewC = 1;
+  // The read takes the boxes as they are now, and the selection file keeps them.
+  PrepareSelRead(ctx);
+  WriteSelFlags(ctx);
   StartProgress(ctx, 5);
 }
 
