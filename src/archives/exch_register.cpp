@@ -1,5 +1,6 @@
 #include "exch_register.h"
 
+#include "arc_grids.h"
 #include "archives_hooks.h"
 #include "block_read.h"
 #include "exch_hooks.h"
@@ -15,6 +16,7 @@
 #include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
+#include "params/start_timers.h"
 #include "read_operations.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -34,6 +36,13 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.StartWrBD = [&ctx](int mode) { shell::Call(ctx.Part<Hooks>().StartWrBD, mode); };
   ctx.Part<params::Hooks>().ClearPassLevels = [&ctx] { ClearPassLevels(ctx); };
   h.SetArcGridCols = [&ctx] { shell::Call(ctx.Part<params::Hooks>().SetArcGridCols); };
+  h.ArcGridsToFirstRow = [&ctx] { ArcGridsToFirstRow(ctx.Part<params::CorrectRecord>()); };
+  h.StartOpenFilePrb = [&ctx](const QString& path) {
+    auto& timers = ctx.Part<params::CorTimers>();
+    timers.PrbOpenPath = path;
+    timers.tOpenFilePrb.Start();
+  };
+  ctx.Part<params::CorrectHooks>().OpenPrbImage = [&ctx](const QString& path) { OpenPrbImage(ctx, path); };
   h.ApplyAccessLevel = [&ctx](int level) { shell::Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level); };
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
   h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };

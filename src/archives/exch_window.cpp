@@ -12,6 +12,7 @@
 #include "page_file.h"
 #include "page_loaders.h"
 #include "paged_state.h"
+#include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "pass_levels.h"
@@ -215,14 +216,20 @@ void RdFileClick(shell::AppContext& ctx) {
   ctx.Part<PageFileState>().FileStepDone = 0;
   shell::Call(H(ctx).SetArcGridCols);
   rec.DebugNewC = 0;
-  ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  ClosePageFile(ctx);
+  ctx.Part<ExchState>().BlockReadWanted = 0;
+  auto& profile = ctx.Part<params::ModelProfile>();
+  profile.NewCorFlag = 1;
+  profile.Set(2, true);
+  CloseNewCFiles(ctx);
+  const int e = ctx.shell.ProgEdition;
+  if (e == 3) shell::Call(ctx.Part<params::CorrectHooks>().SetCorViewEdition);
+  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
   ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
   if (FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition)) {
     shell::Call(H(ctx).NotSupportedMsg);
     return;
   }
-  if (CheckFileSelected(ctx)) shell::Call(H(ctx).StartOpenFilePrb);
+  if (CheckFileSelected(ctx)) shell::Call(H(ctx).StartOpenFilePrb, rec.ItemText(R::lbFileDRN));
 }
 
 void LookClick(shell::AppContext& ctx) {
