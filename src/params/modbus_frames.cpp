@@ -6,10 +6,10 @@
 
 namespace params {
 
-QByteArray ModbusReadFrame(quint8 addr, quint16 start, quint16 count) {
+QByteArray ModbusReadFrame(quint8 addr, quint16 start, quint16 count, quint8 func) {
   QByteArray f;
   f.append(static_cast<char>(addr));
-  f.append('\x03');
+  f.append(static_cast<char>(func));
   f += shell::WordToStrBE(start);
   f += shell::WordToStrBE(count);
   return devlink::AddCrc16(f);

@@ -4,8 +4,9 @@
 
 namespace params {
 
-// Function 3: address, 0x03, first register and register count (high byte first), CRC.
-QByteArray ModbusReadFrame(quint8 addr, quint16 start, quint16 count);
+// A register read (function 3, or 4 for input registers): address, function, first register
+// and register count (high byte first), CRC.
+QByteArray ModbusReadFrame(quint8 addr, quint16 start, quint16 count, quint8 func = 3);
 // Function 16: address, 0x10, first register, register count, byte count, the corrector
 // number (4 bytes, little-endian), the value field, CRC. The register count covers the
 // corrector number and the value field.

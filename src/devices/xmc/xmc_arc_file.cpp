@@ -1,0 +1,150 @@
+#include "xmc_arc_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+
+#include "archives/page_file.h"
+#include "link/classic_link.h"
+#include "link/new_link.h"
+#include "shell/app_context.h"
+#include "shell/str_routines.h"
+#include "shell/time_texts.h"
+#include "shell/ui_port.h"
+#include "tavo_tmc_record.h"
+#include "xmc_arc_decode.h"
+#include "xmc_state.h"
+#include "xmc_texts.h"
+#include "xmc_trailer.h"
+
+namespace devices {
+namespace {
+
+struct Area {
+  const char* tag;
+  int records;
+  int payload;
+};
+constexpr std::array<Area, kXmcArcKinds> kAreas = {{{"Cu", 16384, 64}, {"Ch", 1024, 32}, {"Re", 1024, 32}, {"Al", 128, 528}}};
+
+constexpr int kMaxSerialDigits = 10;
+
+archives::PageFileState& Pf(shell::AppContext& ctx) { return ctx.Part<archives::PageFileState>(); }
+
+QString SerialText(shell::AppContext& ctx) { return ctx.Part<TavoTMCRecord>().Text(TavoTMCRecord::eSerNum); }
+
+// Reads a whole slot at the position; empty when it cannot be read whole.
+QByteArray ReadSlot(shell::AppContext& ctx, qint64 pos, int size) {
+  auto& pf = Pf(ctx);
+  if (!pf.PageFileOpen || !pf.PageFile->seek(pos)) return {};
+  QByteArray slot = pf.PageFile->read(size);
+  return slot.size() == size ? slot : QByteArray();
+}
+
+// Runs the decoder on every "yeI" slot of the kind.
+template <class Put>
+void LoadArea(shell::AppContext& ctx, int kind, Put put) {
+  const int size = kXmcSlotHeader + XmcArcPayload(kind);
+  for (int n = 0; n < XmcArcSlots(kind); ++n) {
+    const QByteArray slot = ReadSlot(ctx, ArcFilePos(kind, n), size);
+    if (!slot.startsWith("yeI")) continue;
+    put(n, slot.mid(kXmcSlotHeader));
+  }
+}
+
+}  // namespace
+
+int XmcArcSlots(int kind) { return kind >= 0 && kind < kXmcArcKinds ? kAreas[size_t(kind)].records : 0; }
+int XmcArcPayload(int kind) { return kind >= 0 && kind < kXmcArcKinds ? kAreas[size_t(kind)].payload : 0; }
+
+qint64 ArcFilePos(int kind, int n) {
+  if (n < 0 || n >= XmcArcSlots(kind)) return -1;
+  qint64 pos = 0;
+  for (int k = 0; k < kind; ++k) pos += qint64(kXmcSlotHeader + kAreas[size_t(k)].payload) * kAreas[size_t(k)].records;
+  return pos + qint64(kXmcSlotHeader + XmcArcPayload(kind)) * n;
+}
+
+qint64 XmcTrailerPos(int n) { return kXmcTrailerStart + qint64(kXmcTrailerSlot) * n; }
+
+QString ArcFileNameXMC(shell::AppContext& ctx) {
+  const QString serial = SerialText(ctx);
+  const bool digits = std::all_of(serial.begin(), serial.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!digits || serial.isEmpty() || serial.size() > kMaxSerialDigits) return {};
+  return ctx.Path(QStringLiteral("XMC\\") + shell::PadLeft(u'0', serial, 6) + QStringLiteral(".xmc"));
+}
+
+QByteArray XmcSlotHeader(shell::AppContext& ctx, const QString& state, int kind, int n) {
+  const QString text = state + u'/' + QString::fromLatin1(kAreas[size_t(kind)].tag) + u'/' +
+                       shell::PadLeft(u'0', QString::number(n), 5) + u'/' + shell::PadLeft(u'0', SerialText(ctx), 6) + u'/' +
+                       shell::TodayText(ctx);
+  return text.toLatin1().left(kXmcSlotHeader).leftJustified(kXmcSlotHeader, ' ');
+}
+
+bool CreateArcFileXMC(shell::AppContext& ctx, const QString& path) {
+  CloseArcFileXMC(ctx);
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  QByteArray image;
+  image.reserve(kXmcArcFileSize);
+  for (int kind = 0; kind < kXmcArcKinds; ++kind)
+    for (int n = 0; n < XmcArcSlots(kind); ++n)
+      image += XmcSlotHeader(ctx, QStringLiteral("nRd"), kind, n) + QByteArray(XmcArcPayload(kind), '\0');
+  const QByteArray emptyTrailer = QByteArray("$").leftJustified(kXmcTrailerSlot, '\0');
+  for (int n = 0; n < kXmcTrailerSlotsMade; ++n) image += emptyTrailer;
+  if (out.write(image) != image.size() || !out.commit()) return false;
+  return archives::OpenPageFile(ctx, path);
+}
+
+bool OpenOrCreateArcFileXMC(shell::AppContext& ctx, const QString& path) {
+  const bool open = !path.isEmpty() && (QFileInfo::exists(path) ? archives::OpenPageFile(ctx, path) : CreateArcFileXMC(ctx, path));
+  if (!open) ctx.ui().Message(XmcMessages.Text(1, ctx.shell.LangUI) + path, shell::UiPort::Icon::Warning);
+  return open;
+}
+
+void CloseArcFileXMC(shell::AppContext& ctx) { archives::ClosePageFile(ctx); }
+
+void StoreArcSlot(shell::AppContext& ctx, int kind, int n, const QByteArray& payload) {
+  const qint64 pos = ArcFilePos(kind, n);
+  if (!Pf(ctx).PageFileOpen || pos < 0 || !Pf(ctx).PageFile->seek(pos)) return;
+  const int size = XmcArcPayload(kind);
+  if (archives::WritePage(ctx, XmcSlotHeader(ctx, QStringLiteral("yeI"), kind, n)))
+    archives::WritePage(ctx, payload.left(size).leftJustified(size, '\0'));
+}
+
+bool LoadArcFileStep(shell::AppContext& ctx) {
+  auto& st = ctx.Part<XmcState>();
+  if (!Pf(ctx).PageFileOpen) return false;
+  switch (st.XmcFilePhase) {
+    case 0:
+      LoadArea(ctx, 0, [&](int n, const QByteArray& payload) {
+        st.XmcArcRecNo = quint16(n);
+        ctx.Part<devlink::ClassicLink>().RxPayload = payload;
+        DecodeCurArcRec(ctx, true);
+      });
+      st.XmcFilePhase = 1;
+      return true;
+    case 1:
+      LoadArea(ctx, 1, [&](int n, const QByteArray& payload) {
+        st.XmcArcRecNo = quint16(n);
+        ctx.Part<devlink::ClassicLink>().RxPayload = payload;
+        DecodeChgArcRec(ctx, true);
+      });
+      st.XmcFilePhase = 3;
+      return true;
+    default:
+      LoadArea(ctx, 3, [&](int n, const QByteArray& page) {
+        st.XmcPageNo = quint16(n);
+        ctx.Part<devlink::NewLink>().RxBlock = page;
+        DecodeAlarmPage(ctx, true);
+      });
+      LoadWindowFromFile(ctx);
+      ctx.Part<TavoTMCRecord>().sgAlArc().SetRow(1);
+      DecodeAlarmSensors(ctx);
+      return false;
+  }
+}
+
+}  // namespace devices
