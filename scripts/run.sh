@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program with a data folder that survives rebuilds.
-# A first argument naming an edition (uVor, nTavo_B, nTavo_D, nTavo_V, nTavo_T) picks it; the base
+# A first argument naming an edition (uVor or one of the nTavo_ start names) picks it; the base
 # edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
 # --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1; without an
 # edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
@@ -21,7 +21,7 @@ done
 edition=nTavo_B
 [ "$demo" -eq 1 ] && edition=nTavo_T
 case "${args[0]:-}" in
-  uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=${args[0]}; args=("${args[@]:1}") ;;
+  uVor | nTavo_[BDVTJWPCGM]) edition=${args[0]}; args=("${args[@]:1}") ;;
 esac
 if [ "$demo" -eq 0 ]; then
   exec "$build/src/app/$edition" "${args[@]}"

@@ -13,7 +13,7 @@ namespace shell {
 const QStringList& DataFolders() {
   static const QStringList folders = {"Work",  "Current", "Param", "FileOld", "EEx_NewC", "LastQuiz",
                                       "Report", "Text",   "Excel", "Group",   "Data",     "BookQ",
-                                      "Join",  "pack",    "Ques_CSV", "Graph"};
+                                      "Join",  "pack",    "Ques_CSV", "Graph",    "XMC"};
   return folders;
 }
 

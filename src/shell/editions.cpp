@@ -37,7 +37,7 @@ bool IsDbEdition(const AppContext& ctx) {
 void ChooseEditionByName(AppContext& ctx, const QString& exeFileName) {
   struct Named {
     quint8 edition;  // also the index of its executable name
-    const char16_t* title;
+    const char16_t* title;  // nullptr: the title stays
     void (*layout)(AppContext&);
   };
   static const Named kNamed[] = {
@@ -45,11 +45,14 @@ void ChooseEditionByName(AppContext& ctx, const QString& exeFileName) {
       {3, u"ПО \"Tavo (t)\"", SetNoDatabaseLayout},
       {2, u"Просмотрщик ПО \"Tavo (v)\"", SetViewerMode},
       {1, u"Диспетчер ПО \"Tavo (d)\"", nullptr},
+      // The device-line editions 4..9 by the other names of EditionExeNames.
+      {4, nullptr, nullptr}, {5, nullptr, nullptr}, {6, nullptr, nullptr},
+      {7, nullptr, nullptr}, {8, nullptr, nullptr}, {9, nullptr, nullptr},
   };
   const QString name = ctx.shell.IsNTFamily ? exeFileName : EditionExeNames.Text(10);
   for (const Named& n : kNamed) {
     if (!NameMatches(name, EditionExeNames.Text(n.edition))) continue;
-    ctx.shell.AppTitle = QString::fromUtf16(n.title);
+    if (n.title) ctx.shell.AppTitle = QString::fromUtf16(n.title);
     ctx.shell.ProgEdition = n.edition;
     if (n.layout) n.layout(ctx);
   }

@@ -11,8 +11,10 @@ bool IsDbEdition(const AppContext& ctx);
 
 // The edition from the name the program was started under (file name without folder):
 // "nTavo_B", "nTavo_T", "nTavo_V" and "nTavo_D", with or without ".exe", case kept, give 0, 3,
-// 2 and 1 with their application titles and layouts; any other name keeps the edition. Where
-// IsNTFamily is 0 the own name "uVor.exe" is compared instead.
+// 2 and 1 with their application titles and layouts; "nTavo_J", "nTavo_W", "nTavo_P",
+// "nTavo_C", "nTavo_G" and "nTavo_M" give the device-line editions 4..9 (the title stays);
+// any other name keeps the edition. Where IsNTFamily is 0 the own name "uVor.exe" is compared
+// instead.
 void ChooseEditionByName(AppContext& ctx, const QString& exeFileName);
 
 // Viewer layout (edition 2) of the settings record, the parameters window and the polling

@@ -17,7 +17,10 @@ TEST(Editions, TheExecutableNameChoosesTheEdition) {
       {"nTavo_V.exe", 2, u"Просмотрщик ПО \"Tavo (v)\""}, {"nTavo_V", 2, u"Просмотрщик ПО \"Tavo (v)\""},
       {"nTavo_T.exe", 3, u"ПО \"Tavo (t)\""},          {"nTavo_T", 3, u"ПО \"Tavo (t)\""},
       {"NTAVO_D.exe", 10, u"ПО uVor\""},              {"ntavo_d", 10, u"ПО uVor\""},
-      {"nTavo_J.exe", 10, u"ПО uVor\""},              {"nTavo_M", 10, u"ПО uVor\""},
+      {"nTavo_J.exe", 4, u"ПО uVor\""},               {"nTavo_W", 5, u"ПО uVor\""},
+      {"nTavo_P.exe", 6, u"ПО uVor\""},               {"nTavo_C", 7, u"ПО uVor\""},
+      {"nTavo_G.exe", 8, u"ПО uVor\""},               {"nTavo_M", 9, u"ПО uVor\""},
+      {"nTavo_M.exe", 9, u"ПО uVor\""},               {"NTAVO_M", 10, u"ПО uVor\""},
       {"uVor", 10, u"ПО uVor\""},                     {"uVor.exe", 10, u"ПО uVor\""},
       {"nTavo_D.exe.exe", 10, u"ПО uVor\""},          {"", 10, u"ПО uVor\""},
   };

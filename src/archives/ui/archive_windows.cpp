@@ -18,12 +18,6 @@ namespace {
 const QStringList kWindows = {"TfInitPort", "TfVersRS", "TRdWrCor", "TInReadCor"};
 const QStringList kKeyWindows = {"TFlash", "TZag_Lpt", "TDRN_8_16"};
 const QStringList kExchWindows = {"TfRS_NewC", "TfWrRdEEp"};
-
-// The window above which a modal window opens: the one in front, else the main window.
-QWidget* Front(QWidget* owner) {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal ? modal : owner;
-}
 }
 
 ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
@@ -45,8 +39,8 @@ ArchiveWindows::ArchiveWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
   openers.insert(kWindows[3], [this](int) { readOptions_->exec(); });
   for (const QString& name : kKeyWindows)
     openers.insert(name, [&ctx, parent, name](int) { OpenKeyWindow(ctx, name, parent); });
-  openers.insert(kExchWindows[0], [&ctx, parent](int) { ShowRS_NewC(ctx, Front(parent)); });
-  openers.insert(kExchWindows[1], [&ctx, parent](int mode) { ShowWrRdEEp(ctx, mode, Front(parent)); });
+  openers.insert(kExchWindows[0], [&ctx, parent](int) { ShowRS_NewC(ctx, shell::FrontWindow(parent)); });
+  openers.insert(kExchWindows[1], [&ctx, parent](int mode) { ShowWrRdEEp(ctx, mode, shell::FrontWindow(parent)); });
 }
 
 ArchiveWindows::~ArchiveWindows() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,12 @@ int OpenModal(QPointer<W>& instance, QWidget* owner, Args&&... args) {
   const int result = instance->exec();
   if (instance) instance->deleteLater();
   return result;
+}
+
+// The window above which a modal window opens: the modal one in front, else the owner.
+inline QWidget* FrontWindow(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : owner;
 }
 
 }  // namespace shell

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "archives/page_file.h"
+#include "devices/xmc/xmc_arc_decode.h"
+#include "devices/xmc/xmc_arc_file.h"
+#include "devices/xmc/xmc_arc_read.h"
+#include "devices/xmc/xmc_exchange.h"
+#include "devices/xmc/xmc_trailer.h"
+#include "link/classic_link.h"
+#include "link/crc16.h"
+#include "shell/byte_conv.h"
+#include "xmc_fixture.h"
+
+namespace {
+
+class XmcArcFile : public xmctest::XmcFixture {
+ protected:
+  void SetUp() override { rec().SetText(R::eSerNum, "4711"); }
+  QString Path() { return devices::ArcFileNameXMC(ctx); }
+  QByteArray File() { return home.Read("XMC\\004711.xmc"); }
+  bool FileOpen() { return ctx.Part<archives::PageFileState>().PageFileOpen == 1; }
+  static QByteArray Operative(int n) {
+    return devlink::InsCrc16(shell::WordToStr2(quint16(n)) + shell::DWordToStr4(762603330) + QByteArray(56, '\x01'));
+  }
+};
+
+TEST_F(XmcArcFile, ANewFileHasASlotForEveryRecord) {
+  EXPECT_EQ(Path(), home.Path("XMC\\004711.xmc"));
+  ASSERT_TRUE(devices::OpenOrCreateArcFileXMC(ctx, Path()));
+  EXPECT_TRUE(FileOpen());
+  devices::CloseArcFileXMC(ctx);
+  const QByteArray f = File();
+  ASSERT_EQ(f.size(), 1794880);
+  EXPECT_EQ(f.left(32), QByteArray("nRd/Cu/00000/004711/01.03.2024  "));
+  EXPECT_EQ(f.mid(32, 64), QByteArray(64, '\0'));
+  EXPECT_EQ(f.mid(192, 32), QByteArray("nRd/Cu/00002/004711/01.03.2024  "));
+  EXPECT_EQ(f.mid(1572864, 20), QByteArray("nRd/Ch/00000/004711/"));
+  EXPECT_EQ(f.mid(1638400, 20), QByteArray("nRd/Re/00000/004711/"));
+  EXPECT_EQ(f.mid(1775056, 20), QByteArray("nRd/Al/00127/004711/"));
+  EXPECT_EQ(f.mid(1775616, 64), QByteArray("$").leftJustified(64, '\0')) << "the first trailer slot";
+  EXPECT_EQ(f.right(64), QByteArray("$").leftJustified(64, '\0')) << "the 301st";
+}
+
+TEST_F(XmcArcFile, SlotPositions) {
+  const struct {
+    int kind, n;
+    qint64 pos;
+  } cases[] = {{0, 0, 0},          {0, 2, 192},        {0, 16383, 1572768}, {1, 0, 1572864}, {2, 0, 1638400},
+               {3, 0, 1703936},    {3, 127, 1775056},  {0, 16384, -1},      {3, 128, -1},    {4, 0, -1}};
+  for (const auto& c : cases) EXPECT_EQ(devices::ArcFilePos(c.kind, c.n), c.pos) << c.kind << "/" << c.n;
+  EXPECT_EQ(devices::XmcTrailerPos(1), 1775680);
+}
+
+TEST_F(XmcArcFile, TheFileNameNeedsADigitSerialNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"X", ""}, {"", ""}, {"..\\1", ""}, {"12/34", ""}, {"1 2", ""}, {"7", "XMC\\000007.xmc"}, {"1234567", "XMC\\1234567.xmc"}};
+  for (auto [serial, name] : cases) {
+    rec().SetText(R::eSerNum, serial);
+    EXPECT_EQ(devices::ArcFileNameXMC(ctx), *name ? home.Path(name) : QString()) << serial;
+  }
+}
+
+TEST_F(XmcArcFile, OnlyReadSlotsAreLoaded) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  devices::StoreArcSlot(ctx, 0, 3, Operative(3));
+  devices::StoreArcSlot(ctx, 0, 16384, Operative(9)) ;  // beyond the area: not stored
+  ASSERT_EQ(File().size(), devices::kXmcArcFileSize);
+  EXPECT_TRUE(File().mid(devices::ArcFilePos(0, 3), 32).startsWith("yeI/Cu/00003/004711/")) << "flushed in place";
+  devices::StartFileLoad_XMC(ctx);
+  EXPECT_EQ(rec().sgCurArc().Cell(0, 4), "3");
+  EXPECT_EQ(rec().sgCurArc().Cell(1, 4), "01.03.2024 10:15");
+  for (int row : {1, 2, 3, 5}) EXPECT_EQ(rec().sgCurArc().Cell(1, row), "") << "nRd slot of row " << row;
+  EXPECT_FALSE(engine().IsOpen());
+  EXPECT_EQ(engine().Record().Text(devices::StepTavoMRecord::lBaner), "чтение файла архива");
+}
+
+TEST_F(XmcArcFile, ADamagedOrCutSlotIsNotShown) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  QByteArray damaged = Operative(4);
+  damaged[20] = char(damaged[20] ^ 1);
+  devices::StoreArcSlot(ctx, 0, 4, damaged);
+  ctx.Part<archives::PageFileState>().PageFile->resize(devices::ArcFilePos(3, 1) + 100);
+  devices::StartFileLoad_XMC(ctx);
+  EXPECT_EQ(rec().sgCurArc().Cell(1, 5), "");
+  EXPECT_FALSE(engine().IsOpen()) << "the load ends though the file is cut";
+}
+
+TEST_F(XmcArcFile, TheTrailerKeepsTheWindowsValues) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  const QStringList before = devices::TrailerTexts(rec());
+  ASSERT_EQ(before.size(), 17 + 2 * 4 + 32 * 10);
+  rec().SetText(R::eVersPO, "TavoLA-XMC 2.1");
+  rec().SetText(R::cbWinterSummer, "ВКЛ.");
+  rec().SetText(R::leOldSost, "0000FFFF");
+  rec().sgArc().SetCell(2, 4, "01.03.2024 10:15");
+  rec().sgCurParam().SetCell(32, 10, "12.5");
+  rec().SetText(R::leUexx, QString(80, u'7'));
+  devices::SaveWindowToFile(ctx);
+  const QStringList saved = devices::TrailerTexts(rec());
+  EXPECT_EQ(File().size(), devices::kXmcTrailerStart + 64 * saved.size()) << "the file grows beyond its 301 slots";
+  EXPECT_EQ(File().mid(devices::XmcTrailerPos(5), 8), QByteArray("$\xC2\xCA\xCB.\0\0\0", 8)) << "code page 1251";
+
+  for (int n = 0; n < saved.size(); ++n) devices::SetTrailerText(rec(), n, n == 0 ? "4711" : "?");
+  devices::LoadWindowFromFile(ctx);
+  QStringList want = saved;
+  want[13] = QString(63, u'7');  // a slot holds "$" and 63 bytes
+  EXPECT_EQ(devices::TrailerTexts(rec()), want);
+
+  rec().SetText(R::eSerNum, "4711");
+  ctx.Part<archives::PageFileState>().PageFile->seek(devices::XmcTrailerPos(0));
+  archives::WritePage(ctx, QByteArray("$").leftJustified(64, '\0'));
+  devices::LoadWindowFromFile(ctx);
+  EXPECT_EQ(rec().Text(R::eSerNum), "4711") << "an empty serial number slot is not taken";
+}
+
+TEST_F(XmcArcFile, WhenTheFileCannotBeMadeRecordsAreShownNotStoredAndThePersonIsTold) {
+  home.Write("XMC", "a file where the folder should be");
+  EXPECT_FALSE(devices::OpenOrCreateArcFileXMC(ctx, Path()));
+  EXPECT_FALSE(FileOpen());
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Файл архива не создан, записи не сохраняются: ")) << messages()[0].toStdString();
+  dev.SetRecord(0, 0, Operative(0).mid(2));
+  devices::StartArcRead_XMC(ctx, 0, 1, 0, 0);
+  EXPECT_EQ(rec().sgCurArc().Cell(0, 1), "0");
+  EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
+}
+
+}  // namespace

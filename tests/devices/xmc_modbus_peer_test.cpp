@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <modbus/modbus.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "devices/xmc/tavo_tmc_record.h"
+#include "devices/xmc/xmc_arc_read.h"
+#include "devices/xmc/xmc_exchange.h"
+#include "devices/xmc/xmc_grid_setup.h"
+#include "devices/xmc/xmc_register.h"
+#include "devices/xmc/xmc_state.h"
+#include "link/classic_link.h"
+#include "link/crc16.h"
+#include "link/serial_facade.h"
+#include "shell/byte_conv.h"
+#include "shell/settings_record.h"
+#include "sim/xmc_controller.h"
+#include "support/pty_pair.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using R = devices::TavoTMCRecord;
+
+// The controller's Modbus side played by libmodbus, an independent RTU server, on one end of a
+// socat pseudo-terminal pair: functions 3, 4 and 16 are answered by modbus_reply over its
+// register mapping (registers high byte first). The controller's own frames, the archive
+// record (0x42) and the page request, are answered by this fixture from a simulator's images.
+class LibModbusXmc {
+ public:
+  explicit LibModbusXmc(const QString& tty)
+      : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
+        map_(modbus_mapping_new_start_address(0, 0, 0, 0, 0, 0x0700, 0, 0x0600)) {}
+  ~LibModbusXmc() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (map_) modbus_mapping_free(map_);
+    if (ctx_) {
+      modbus_close(ctx_);
+      modbus_free(ctx_);
+    }
+  }
+  bool Start() {
+    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+  }
+  // Registers from `reg` as bytes in memory order, two per register.
+  void SetHolding(int reg, const QByteArray& b) { Set(map_->tab_registers, reg, b); }
+  void SetInput(int reg, const QByteArray& b) { Set(map_->tab_input_registers, reg, b); }
+  QByteArray Holding(int reg, int count) {
+    std::lock_guard<std::mutex> lock(m_);
+    QByteArray b;
+    for (int i = 0; i < count; ++i) b += shell::WordToStrBE(map_->tab_registers[reg + i]);
+    return b;
+  }
+  sim::XmcController images;  // records and pages of the controller's own frames
+
+ private:
+  void Set(uint16_t* tab, int reg, const QByteArray& b) {
+    std::lock_guard<std::mutex> lock(m_);
+    for (int i = 0; i + 1 < b.size(); i += 2) tab[reg + i / 2] = quint16((quint8(b[i]) << 8) | quint8(b[i + 1]));
+  }
+  void Serve() {
+    const int fd = modbus_get_socket(ctx_);
+    QByteArray in;
+    while (!stop_) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 50) <= 0) continue;
+      char buf[512];
+      const ssize_t n = read(fd, buf, sizeof buf);
+      if (n > 0) in.append(buf, int(n));
+      while (!in.isEmpty() && Take(fd, in)) {
+      }
+    }
+  }
+  // One frame off the head of the buffer; false while it is incomplete.
+  bool Take(int fd, QByteArray& in) {
+    const quint8 head = quint8(in[0]);
+    if (head & 0x80) {
+      if (in.size() < 4) return false;
+      const QByteArray frame = in.left(4);
+      in.remove(0, 4);
+      images.output = [fd](const QByteArray& b) { (void)!write(fd, b.constData(), size_t(b.size())); };
+      images.Feed(frame);
+      return true;
+    }
+    if (head != 1) {
+      in.remove(0, 1);
+      return true;
+    }
+    if (in.size() < 2) return false;
+    const quint8 func = quint8(in[1]);
+    const int length = func == 0x10 ? (in.size() < 7 ? 0 : 9 + quint8(in[6])) : func == 0x42 ? 10 : 8;
+    if (length == 0 || in.size() < length) return false;
+    const QByteArray frame = in.left(length);
+    in.remove(0, length);
+    if (!devlink::EndsWithCrc16(frame)) return true;
+    if (func == 0x42) {
+      images.output = [fd](const QByteArray& b) { (void)!write(fd, b.constData(), size_t(b.size())); };
+      images.Feed(frame);
+      return true;
+    }
+    std::lock_guard<std::mutex> lock(m_);
+    modbus_reply(ctx_, reinterpret_cast<const uint8_t*>(frame.constData()), int(frame.size()), map_);
+    return true;
+  }
+
+  modbus_t* ctx_;
+  modbus_mapping_t* map_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::mutex m_;
+};
+
+class XmcModbusPeer : public ::testing::Test {
+ protected:
+  using SR = shell::SettingsRecord;
+  void SetUp() override {
+    const QString peer = home.Path("peerside");
+    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), peer)) << "socat made no pair";
+    server = std::make_unique<LibModbusXmc>(QFileInfo(peer).canonicalFilePath());
+    ASSERT_TRUE(server->Start());
+    server->images.SetSerial(4711);
+    auto& s = ctx.Part<SR>();
+    s.SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
+    s.SetText(SR::pRSV_Speed, QStringLiteral("115200"));
+    s.SetChecked(SR::cbModem_MB, true);  // no wake-up preamble for a plain Modbus server
+    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
+    ctx.shell.ProgEdition = 9;
+    devices::RegisterXmc(ctx);
+    devices::SetupXmcArcGrids(rec(), 2);
+  }
+  void TearDown() override {
+    ctx.Part<devlink::SerialFacade>().ClosePortRS();
+    server.reset();
+  }
+  R& rec() { return ctx.Part<R>(); }
+  devices::XmcState& st() { return ctx.Part<devices::XmcState>(); }
+
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  PtyPair pair;
+  std::unique_ptr<LibModbusXmc> server;
+};
+
+TEST_F(XmcModbusPeer, ReadsOfFunctionsThreeAndFour) {
+  server->SetHolding(0x0000, shell::DWordToStr4(4711) + shell::DWordToStr4(4711));
+  server->SetHolding(0x0270, shell::DWordToStr4(4711) + shell::DWordToStr4(9));
+  QByteArray floats;
+  for (float v : {812.5f, 21.25f, 0.75f, 1.0f, 2.0f, 50.0f, 0.5f, 3.0f}) floats += shell::SingleToStr4(v);
+  server->SetInput(0x0350, floats);
+
+  devices::StartRdCmd_XMC(ctx, 2);
+  EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
+  EXPECT_EQ(rec().Text(R::eSerNum), "4711");
+  devices::StartRdCmd_XMC(ctx, 11);
+  EXPECT_EQ(rec().Text(R::cbSpeed), "19200") << "register 0x0270, high byte first in the request";
+  st().XmcSensorNo = 5;
+  devices::StartRdCmd_XMC(ctx, 17);
+  EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
+  EXPECT_EQ(rec().sgCurParam().Cell(6, 3), "812.5000");
+  EXPECT_EQ(rec().sgCurParam().Cell(6, 10), "3.0000");
+}
+
+TEST_F(XmcModbusPeer, AWriteThatLibmodbusAcceptsAndAnExceptionToAWrite) {
+  rec().SetText(R::eSerNum, "4711");
+  rec().SetText(R::seOperUexx, "3");
+  devices::StartWrCmd_XMC(ctx, 4);
+  EXPECT_EQ(st().XmcReplyOk, 1);
+  EXPECT_EQ(st().XmcExcFlag, 0);
+  EXPECT_EQ(server->Holding(0x0230, 4), shell::DWordToStr4(4711) + shell::DWordToStr4(3));
+
+  rec().SetText(R::lePass, "1234");
+  devices::StartWrCmd_XMC(ctx, 0);  // register 0x0730 lies beyond the server's 0x0700 registers
+  EXPECT_EQ(st().XmcReplyOk, 1);
+  EXPECT_EQ(st().XmcExcCode, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+  ASSERT_TRUE(WaitFor([this] { return !home.ui().messages.isEmpty(); }, 2000));
+  EXPECT_EQ(home.ui().messages, QStringList{"Err: 02-Адрес данных, указанный в запросе, не доступен."});
+}
+
+TEST_F(XmcModbusPeer, ArchiveRecordsAndPagesOverThePseudoTerminal) {
+  rec().SetText(R::eSerNum, "4711");
+  for (int n = 0; n < 3; ++n) server->images.SetRecord(0, n, shell::WordToStr2(quint16(n)) + shell::DWordToStr4(762603330));
+  sim::XmcAlarmDay day;
+  day.pageStamp = 762603330;
+  day.serial = 4711;
+  server->images.SetAlarmPage(1, day);
+  server->images.shortPages = {0};
+  devices::StartArcRead_XMC(ctx, 0, 1, 0, 2);
+  EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
+  EXPECT_EQ(rec().sgCurArc().Cell(0, 3), "2");
+  devices::StartPageRead_XMC(ctx, 0, 1);
+  EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
+  EXPECT_EQ(rec().sgAlArc().Cell(1, 1), "--\"\"--");
+  EXPECT_EQ(rec().sgAlArc().Cell(2, 2), "4711");
+}
+
+}  // namespace
