@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 #include <modbus/modbus.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <QFileInfo>
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 #include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_arc_read.h"
@@ -20,6 +15,7 @@
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "sim/xmc_controller.h"
+#include "support/libmodbus_rtu.h"
 #include "support/pty_pair.h"
 #include "support/temp_home.h"
 
@@ -28,66 +24,32 @@ namespace {
 using R = devices::TavoTMCRecord;
 
 // The controller's Modbus side played by libmodbus, an independent RTU server, on one end of a
-// socat pseudo-terminal pair: functions 3, 4 and 16 are answered by modbus_reply over its
-// register mapping (registers high byte first). The controller's own frames, the archive
-// record (0x42) and the page request, are answered by this fixture from a simulator's images.
+// socat pseudo-terminal pair: functions 3, 4 and 16 are answered by libmodbus over its register
+// mapping. The controller's own frames, the archive record (0x42) and the page request, are
+// answered by this fixture's framing from a simulator's images.
 class LibModbusXmc {
  public:
-  explicit LibModbusXmc(const QString& tty)
-      : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
-        map_(modbus_mapping_new_start_address(0, 0, 0, 0, 0, 0x0700, 0, 0x0600)) {}
-  ~LibModbusXmc() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (map_) modbus_mapping_free(map_);
-    if (ctx_) {
-      modbus_close(ctx_);
-      modbus_free(ctx_);
-    }
+  explicit LibModbusXmc(const QString& tty) : rtu(tty, 0x0700, 0x0600) {
+    images.output = [this](const QByteArray& b) { rtu.Write(b); };
   }
   bool Start() {
-    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
-    thread_ = std::thread([this] { Serve(); });
-    return true;
+    return rtu.Start([this](QByteArray& in) {
+      while (!in.isEmpty() && Take(in)) {
+      }
+    });
   }
-  // Registers from `reg` as bytes in memory order, two per register.
-  void SetHolding(int reg, const QByteArray& b) { Set(map_->tab_registers, reg, b); }
-  void SetInput(int reg, const QByteArray& b) { Set(map_->tab_input_registers, reg, b); }
-  QByteArray Holding(int reg, int count) {
-    std::lock_guard<std::mutex> lock(m_);
-    QByteArray b;
-    for (int i = 0; i < count; ++i) b += shell::WordToStrBE(map_->tab_registers[reg + i]);
-    return b;
-  }
-  sim::XmcController images;  // records and pages of the controller's own frames
+
+  LibModbusRtu rtu;
+  sim::XmcController images;
 
  private:
-  void Set(uint16_t* tab, int reg, const QByteArray& b) {
-    std::lock_guard<std::mutex> lock(m_);
-    for (int i = 0; i + 1 < b.size(); i += 2) tab[reg + i / 2] = quint16((quint8(b[i]) << 8) | quint8(b[i + 1]));
-  }
-  void Serve() {
-    const int fd = modbus_get_socket(ctx_);
-    QByteArray in;
-    while (!stop_) {
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 50) <= 0) continue;
-      char buf[512];
-      const ssize_t n = read(fd, buf, sizeof buf);
-      if (n > 0) in.append(buf, int(n));
-      while (!in.isEmpty() && Take(fd, in)) {
-      }
-    }
-  }
   // One frame off the head of the buffer; false while it is incomplete.
-  bool Take(int fd, QByteArray& in) {
+  bool Take(QByteArray& in) {
     const quint8 head = quint8(in[0]);
     if (head & 0x80) {
       if (in.size() < 4) return false;
-      const QByteArray frame = in.left(4);
+      images.Feed(in.left(4));
       in.remove(0, 4);
-      images.output = [fd](const QByteArray& b) { (void)!write(fd, b.constData(), size_t(b.size())); };
-      images.Feed(frame);
       return true;
     }
     if (head != 1) {
@@ -101,21 +63,12 @@ class LibModbusXmc {
     const QByteArray frame = in.left(length);
     in.remove(0, length);
     if (!devlink::EndsWithCrc16(frame)) return true;
-    if (func == 0x42) {
-      images.output = [fd](const QByteArray& b) { (void)!write(fd, b.constData(), size_t(b.size())); };
+    if (func == 0x42)
       images.Feed(frame);
-      return true;
-    }
-    std::lock_guard<std::mutex> lock(m_);
-    modbus_reply(ctx_, reinterpret_cast<const uint8_t*>(frame.constData()), int(frame.size()), map_);
+    else
+      rtu.Reply(frame);
     return true;
   }
-
-  modbus_t* ctx_;
-  modbus_mapping_t* map_;
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-  std::mutex m_;
 };
 
 class XmcModbusPeer : public ::testing::Test {
@@ -150,11 +103,11 @@ class XmcModbusPeer : public ::testing::Test {
 };
 
 TEST_F(XmcModbusPeer, ReadsOfFunctionsThreeAndFour) {
-  server->SetHolding(0x0000, shell::DWordToStr4(4711) + shell::DWordToStr4(4711));
-  server->SetHolding(0x0270, shell::DWordToStr4(4711) + shell::DWordToStr4(9));
+  server->rtu.SetBytes(0x0000, shell::DWordToStr4(4711) + shell::DWordToStr4(4711));
+  server->rtu.SetBytes(0x0270, shell::DWordToStr4(4711) + shell::DWordToStr4(9));
   QByteArray floats;
   for (float v : {812.5f, 21.25f, 0.75f, 1.0f, 2.0f, 50.0f, 0.5f, 3.0f}) floats += shell::SingleToStr4(v);
-  server->SetInput(0x0350, floats);
+  server->rtu.SetInputBytes(0x0350, floats);
 
   devices::StartRdCmd_XMC(ctx, 2);
   EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
@@ -174,7 +127,7 @@ TEST_F(XmcModbusPeer, AWriteThatLibmodbusAcceptsAndAnExceptionToAWrite) {
   devices::StartWrCmd_XMC(ctx, 4);
   EXPECT_EQ(st().XmcReplyOk, 1);
   EXPECT_EQ(st().XmcExcFlag, 0);
-  EXPECT_EQ(server->Holding(0x0230, 4), shell::DWordToStr4(4711) + shell::DWordToStr4(3));
+  EXPECT_EQ(server->rtu.Bytes(0x0230, 4), shell::DWordToStr4(4711) + shell::DWordToStr4(3));
 
   rec().SetText(R::lePass, "1234");
   devices::StartWrCmd_XMC(ctx, 0);  // register 0x0730 lies beyond the server's 0x0700 registers

@@ -53,6 +53,17 @@ TEST(EnvironmentCheck, RunsTheStartUpStepsInOrder) {
   EXPECT_FALSE(hooks.Visible("TCorrect.N15"));
 }
 
+TEST(EnvironmentCheck, TheDeviceLineStartNamesChooseTheirEditionsAtStart) {
+  const std::pair<const char*, int> names[] = {{"nTavo_J", 4}, {"nTavo_C.exe", 7}, {"nTavo_M", 9}};
+  for (auto [name, edition] : names) {
+    testsupport::TempHome home;
+    home.ctx().shell.ExeFileName = name;
+    shell::CheckEnvironment(home.ctx());
+    EXPECT_EQ(home.ctx().shell.ProgEdition, edition) << name;
+    EXPECT_EQ(home.ctx().shell.AppTitle, QString::fromUtf16(u"ПО uVor\"")) << name;
+  }
+}
+
 TEST(EnvironmentCheck, TaskBarAtTheBottomGivesLeftZeroAndNoScreenGivesZeroSize) {
   testsupport::TempHome home;
   home.ctx().Part<shell::Hooks>().GetScreen = [] {

@@ -35,6 +35,16 @@ QString Float9(const QByteArray& b, int at) { return shell::FloatToTextTrim(9, 4
 
 bool IsPasswordRegister(quint16 address) { return address >= 0x0600 && address <= 0x0650 && address % 0x10 == 0; }
 
+// The grid row of the record in RxPayload (XmcArcRecNo + 1); -1 unless it is a whole record of
+// the kind with a sound inner CRC. A record from the controller is stored first.
+int RecordRow(shell::AppContext& ctx, int kind, const shell::GridModel& g, bool fromFile) {
+  const QByteArray& p = ctx.Part<devlink::ClassicLink>().RxPayload;
+  const int n = ctx.Part<XmcState>().XmcArcRecNo;
+  if (n + 1 >= g.RowCount() || p.size() < XmcArcPayload(kind) || !XmcInnerCrcOk(p)) return -1;
+  if (!fromFile) StoreArcSlot(ctx, kind, n, p);
+  return n + 1;
+}
+
 }  // namespace
 
 bool XmcInnerCrcOk(const QByteArray& record) {
@@ -67,11 +77,9 @@ QString XmcChgValueText(shell::AppContext& ctx, quint16 address, const QByteArra
 
 bool DecodeCurArcRec(shell::AppContext& ctx, bool fromFile) {
   const QByteArray& p = ctx.Part<devlink::ClassicLink>().RxPayload;
-  const int n = ctx.Part<XmcState>().XmcArcRecNo;
   shell::GridModel& g = ctx.Part<R>().sgCurArc();
-  if (n + 1 >= g.RowCount() || p.size() < XmcArcPayload(0) || !XmcInnerCrcOk(p)) return false;
-  if (!fromFile) StoreArcSlot(ctx, 0, n, p);
-  const int row = n + 1;
+  const int row = RecordRow(ctx, 0, g, fromFile);
+  if (row < 0) return false;
   g.SetCell(0, row, QString::number(shell::Str2ToWord(p, 2)));
   g.SetCell(1, row, SecText(ctx, shell::Str4ToDWord(p, 4)));
   g.SetCell(2, row, QString::number(quint8(p[8])));
@@ -85,11 +93,9 @@ bool DecodeCurArcRec(shell::AppContext& ctx, bool fromFile) {
 
 bool DecodeChgArcRec(shell::AppContext& ctx, bool fromFile) {
   const QByteArray& p = ctx.Part<devlink::ClassicLink>().RxPayload;
-  const int n = ctx.Part<XmcState>().XmcArcRecNo;
   shell::GridModel& g = ctx.Part<R>().sgChgArc();
-  if (n + 1 >= g.RowCount() || p.size() < XmcArcPayload(1) || !XmcInnerCrcOk(p)) return false;
-  if (!fromFile) StoreArcSlot(ctx, 1, n, p);
-  const int row = n + 1;
+  const int row = RecordRow(ctx, 1, g, fromFile);
+  if (row < 0) return false;
   const quint16 address = shell::Str2ToWord(p, 8);
   g.SetCell(0, row, QString::number(shell::Str2ToWord(p, 2) & 0xFF));
   g.SetCell(1, row, SecText(ctx, shell::Str4ToDWord(p, 4)));

@@ -54,6 +54,15 @@ void LoadArea(shell::AppContext& ctx, int kind, Put put) {
   }
 }
 
+// The records of the kind into their grid as RxPayload, each with its number in XmcArcRecNo.
+void LoadRecords(shell::AppContext& ctx, int kind, bool (*decode)(shell::AppContext&, bool)) {
+  LoadArea(ctx, kind, [&](int n, const QByteArray& payload) {
+    ctx.Part<XmcState>().XmcArcRecNo = quint16(n);
+    ctx.Part<devlink::ClassicLink>().RxPayload = payload;
+    decode(ctx, true);
+  });
+}
+
 }  // namespace
 
 int XmcArcSlots(int kind) { return kind >= 0 && kind < kXmcArcKinds ? kAreas[size_t(kind)].records : 0; }
@@ -119,19 +128,11 @@ bool LoadArcFileStep(shell::AppContext& ctx) {
   if (!Pf(ctx).PageFileOpen) return false;
   switch (st.XmcFilePhase) {
     case 0:
-      LoadArea(ctx, 0, [&](int n, const QByteArray& payload) {
-        st.XmcArcRecNo = quint16(n);
-        ctx.Part<devlink::ClassicLink>().RxPayload = payload;
-        DecodeCurArcRec(ctx, true);
-      });
+      LoadRecords(ctx, 0, DecodeCurArcRec);
       st.XmcFilePhase = 1;
       return true;
     case 1:
-      LoadArea(ctx, 1, [&](int n, const QByteArray& payload) {
-        st.XmcArcRecNo = quint16(n);
-        ctx.Part<devlink::ClassicLink>().RxPayload = payload;
-        DecodeChgArcRec(ctx, true);
-      });
+      LoadRecords(ctx, 1, DecodeChgArcRec);
       st.XmcFilePhase = 3;
       return true;
     default:
