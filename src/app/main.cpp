@@ -10,6 +10,8 @@
 #include "archives/selective_run.h"
 #include "archives/ui/archive_windows.h"
 #include "archives/ui/selective_windows.h"
+#include "devices/uvor/ui/uvor_windows.h"
+#include "devices/uvor/uvor_register.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -41,6 +43,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
+  devices::RegisterUvor(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  devices::UvorWindows uvorWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

@@ -40,6 +40,8 @@ struct ExchWindowHooks {
   // The progress window closes (the read has ended).
   std::function<void()> CloseWrRdEEp;
   std::function<void()> ClearFlashBuffers;  // block-reading state of the exchange
+  // The window's hints and captions in the interface language, at its start.
+  std::function<void()> LabelRS_NewC;
 };
 
 }  // namespace archives

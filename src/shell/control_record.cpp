@@ -46,6 +46,7 @@ void ControlRecord::SetEnabled(const ControlKey& k, bool v) { Assign(k, &Control
 void ControlRecord::SetReadOnly(const ControlKey& k, bool v) { Assign(k, &ControlState::readOnly, v); }
 void ControlRecord::SetCaption(const ControlKey& k, const QString& v) { Assign(k, &ControlState::caption, v); }
 void ControlRecord::SetColour(const ControlKey& k, ColourRole v) { Assign(k, &ControlState::colour, v); }
+void ControlRecord::SetHint(const ControlKey& k, const QString& v) { Assign(k, &ControlState::hint, v); }
 
 QString ControlRecord::ItemText(const ControlKey& key) const {
   const ControlState& s = State(key);
