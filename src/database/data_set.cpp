@@ -16,7 +16,7 @@ DbError ReadOnly(const char* name) {
 }  // namespace
 
 DataSetBD::DataSetBD(TableSet& owner, const KindInfo& kind, const char* name)
-    : owner_(owner), kind_(kind), name_(name) {}
+    : owner_(owner), kind_(kind), defs_(owner.Defs(kind.bit)), name_(name) {}
 
 void DataSetBD::Report(const DbError& e) const { owner_.Report(e); }
 
@@ -50,6 +50,8 @@ void DataSetBD::Forget() {
   fetchFailed_ = false;
   cur_ = -1;
   bof_ = eof_ = true;
+  posColumns_.clear();
+  posGeneration_ = 0;
 }
 
 void DataSetBD::Place(int index) {
@@ -107,23 +109,31 @@ const Row* DataSetBD::RowAt(int index) const {
 
 const Row* DataSetBD::ShownRow() const { return active_ ? RowAt(cur_) : nullptr; }
 
-QString DataSetBD::NameAt(int pos) const { return owner_.Defs(kind_.bit).FieldName(pos); }
+QString DataSetBD::NameAt(int pos) const { return defs_.FieldName(pos); }
 
-QString DataSetBD::Text(const QString& name) const {
-  const int i = FieldIndex(name);
+int DataSetBD::ColumnAt(int pos) const {
+  if (posGeneration_ != defs_.Generation()) {
+    posColumns_.clear();
+    for (int p = 1; p <= defs_.Capacity(); ++p) posColumns_ << FieldIndex(defs_.FieldName(p));
+    posGeneration_ = defs_.Generation();
+  }
+  return pos >= 1 && pos <= posColumns_.size() ? posColumns_[pos - 1] : -1;
+}
+
+QString DataSetBD::TextOfColumn(int i) const {
   const Row* row = i < 0 ? nullptr : ShownRow();
   return row && i < row->size() ? DisplayText(cols_[i].type, row->at(i)) : QString();
 }
 
-QString DataSetBD::Text(int pos) const { return Text(NameAt(pos)); }
-
-QVariant DataSetBD::Value(const QString& name) const {
-  const int i = FieldIndex(name);
+QVariant DataSetBD::ValueOfColumn(int i) const {
   const Row* row = i < 0 ? nullptr : ShownRow();
   return row && i < row->size() ? TypedValue(cols_[i].type, row->at(i)) : QVariant();
 }
 
-QVariant DataSetBD::Value(int pos) const { return Value(NameAt(pos)); }
+QString DataSetBD::Text(const QString& name) const { return TextOfColumn(FieldIndex(name)); }
+QString DataSetBD::Text(int pos) const { return TextOfColumn(ColumnAt(pos)); }
+QVariant DataSetBD::Value(const QString& name) const { return ValueOfColumn(FieldIndex(name)); }
+QVariant DataSetBD::Value(int pos) const { return ValueOfColumn(ColumnAt(pos)); }
 
 qint64 DataSetBD::RecordNumber() const { return active_ && cur_ >= 0 ? recnos_[cur_] : 0; }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "db_error.h"
+#include "field_defs.h"
 #include "kinds.h"
 #include "store_types.h"
 
@@ -69,6 +70,11 @@ class DataSetBD {
   void Report(const DbError& e) const;
   // The field name at a position of the kind's field list; empty outside it.
   QString NameAt(int pos) const;
+  // The index in Fields() of the field named at a position of the kind's field list; -1 when
+  // there is none.
+  int ColumnAt(int pos) const;
+  QString TextOfColumn(int i) const;
+  QVariant ValueOfColumn(int i) const;
   // The record at an index of the record numbers, fetched with its block when not yet read.
   const Row* RowAt(int index) const;
   // The record the fields show: the current one, or the one being edited.
@@ -79,6 +85,7 @@ class DataSetBD {
 
   TableSet& owner_;
   const KindInfo& kind_;
+  const FieldDefs& defs_;  // the kind's field list
   const char* name_;
   TableAddress addr_;
   bool active_ = false;
@@ -89,6 +96,8 @@ class DataSetBD {
   bool bof_ = true, eof_ = true;
   mutable QHash<qint64, Row> cache_;
   mutable bool fetchFailed_ = false;
+  mutable QList<int> posColumns_;  // ColumnAt by position, for the field list's generation
+  mutable quint64 posGeneration_ = 0;
 };
 
 }  // namespace database

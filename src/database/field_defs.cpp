@@ -22,6 +22,17 @@ bool IsRequired(FieldType t) {
   return t == FieldType::AutoInc || t == FieldType::Integer || t == FieldType::Float || t == FieldType::Currency;
 }
 
+namespace {
+
+quint64 NextGeneration() {
+  static quint64 last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+FieldDefs::FieldDefs(int capacity) : entries_(capacity), generation_(NextGeneration()) {}
+
 FieldType FieldDefs::TypeAt(int pos) const {
   const QString type = FieldType(pos);
   return type.size() >= 2 ? TypeOfLetter(type[1]) : database::FieldType::None;
@@ -30,6 +41,7 @@ FieldType FieldDefs::TypeAt(int pos) const {
 void FieldDefs::Set(int pos, const QString& name, const QString& type, quint8 size) {
   if (!In(pos)) return;
   entries_[pos - 1] = {name.left(20), type.left(2), size};
+  generation_ = NextGeneration();
 }
 
 QList<FieldDef> FieldDefs::Creation(int limit) const {

@@ -25,7 +25,7 @@ struct FieldDef {
 // name, the type text and the size of one non-empty line. Entries are only ever overwritten.
 class FieldDefs {
  public:
-  explicit FieldDefs(int capacity = 0) : entries_(capacity) {}
+  explicit FieldDefs(int capacity = 0);
   int Capacity() const { return int(entries_.size()); }
   // Outside 1..capacity: empty, 0.
   QString FieldName(int pos) const { return In(pos) ? entries_[pos - 1].name : QString(); }
@@ -34,6 +34,9 @@ class FieldDefs {
   // By the second character of the type text; a shorter text defines no field.
   database::FieldType TypeAt(int pos) const;
   void Set(int pos, const QString& name, const QString& type, quint8 size);
+  // Changes with every Set, and differs between lists, so that a reader can tell that what it
+  // took from a list is old.
+  quint64 Generation() const { return generation_; }
   // Entries 1..limit that define a field, in order: what the table is created with.
   QList<FieldDef> Creation(int limit) const;
 
@@ -44,6 +47,7 @@ class FieldDefs {
   };
   bool In(int pos) const { return pos >= 1 && pos <= Capacity(); }
   QList<Entry> entries_;
+  quint64 generation_ = 0;
 };
 
 // FieldDefsBD: one field list per table kind, each with the kind's line limit as its

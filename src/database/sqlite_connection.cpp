@@ -59,19 +59,20 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& path, bo
 }
 
 SqliteConnection::~SqliteConnection() {
-  kept_.clear();
+  for (auto& stmt : kept_) stmt.reset();
   Drop(name_);
 }
 
-SqlStatement* SqliteConnection::Kept(const QString& sql, DbStatus* error) {
-  auto it = kept_.find(sql);
-  if (it != kept_.end()) {
-    it->second->Reset();
-    return it->second.get();
+SqlStatement* SqliteConnection::Statement(Kept which, const std::function<QString()>& sql, DbStatus* error) {
+  std::unique_ptr<SqlStatement>& kept = kept_[size_t(which)];
+  if (kept) {
+    kept->Reset();
+    return kept.get();
   }
   auto stmt = std::make_unique<SqlStatement>();
-  if ((*error = stmt->Prepare(db_, sql, true))) return nullptr;
-  return kept_.emplace(sql, std::move(stmt)).first->second.get();
+  if ((*error = stmt->Prepare(db_, sql(), true))) return nullptr;
+  kept = std::move(stmt);
+  return kept.get();
 }
 
 }  // namespace database

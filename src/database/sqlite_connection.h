@@ -1,8 +1,9 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "db_error.h"
 #include "sqlite_statement.h"
@@ -25,20 +26,22 @@ class SqliteConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   sqlite3* Handle() const { return db_; }
-  // A statement prepared once on this connection and kept; reset and ready to bind.
-  SqlStatement* Kept(const QString& sql, DbStatus* error);
+  // The statements each prepared once on this connection, with the text sql() gives, and
+  // kept: reset and ready to bind.
+  enum class Kept { Insert, Update, Delete, Fetch };
+  SqlStatement* Statement(Kept which, const std::function<QString()>& sql, DbStatus* error);
 
   int holds = 0;           // table objects that keep the file open
   bool inRun = false;      // a transaction is open
   QList<ColumnDef> columns;  // read once per connection
   bool columnsRead = false;
-  QString insertSql, updateSql, fetchSql;  // texts of the kept statements, built once
+  QList<int> valueColumns;   // the columns an insert or an update binds
 
  private:
   explicit SqliteConnection(QString name, sqlite3* db) : name_(std::move(name)), db_(db) {}
   QString name_;
   sqlite3* db_;
-  std::unordered_map<QString, std::unique_ptr<SqlStatement>> kept_;
+  std::array<std::unique_ptr<SqlStatement>, 4> kept_;
 };
 
 }  // namespace database

@@ -36,8 +36,9 @@ DbStatus SqlStatement::Prepare(sqlite3* db, const QString& sql, bool persistent)
 void SqlStatement::Bind(int i, const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::QString: {
-      const QByteArray text = v.toString().toUtf8();
-      sqlite3_bind_text(stmt_, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+      // Kept until the statement is reset, so the engine need not copy it.
+      texts_.append(static_cast<const QString*>(v.constData())->toUtf8());
+      sqlite3_bind_text(stmt_, i, texts_.last().constData(), int(texts_.last().size()), SQLITE_STATIC);
       return;
     }
     case QMetaType::LongLong:
@@ -84,11 +85,13 @@ QVariant SqlStatement::Column(int i) const {
 void SqlStatement::Reset() {
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
+  texts_.clear();
 }
 
 void SqlStatement::Finalize() {
   if (stmt_) sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+  texts_.clear();
 }
 
 }  // namespace database

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -43,6 +45,7 @@ class SqlStatement {
  private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  QList<QByteArray> texts_;  // the bound texts, alive until the next reset
 };
 
 }  // namespace database

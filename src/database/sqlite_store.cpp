@@ -34,7 +34,7 @@ SqliteTableStore::SqliteTableStore(shell::ProgPaths paths, int busyTimeoutMs)
     : paths_(std::move(paths)), busyTimeoutMs_(busyTimeoutMs) {}
 
 SqliteTableStore::~SqliteTableStore() {
-  for (auto& [path, conn] : held_)
+  for (auto& [address, conn] : held_)
     if (conn->inRun) Exec(conn->Handle(), QStringLiteral("ROLLBACK"));
   held_.clear();
 }
@@ -99,8 +99,13 @@ DbStatus SqliteTableStore::Remove(const TableAddress& a) {
   return std::nullopt;
 }
 
+TableAddress SqliteTableStore::Key(const TableAddress& a) {
+  const KindInfo* k = FindKind(a.kind);
+  return k && k->fixedFile ? TableAddress{a.kind, {}} : a;
+}
+
 SqliteConnection* SqliteTableStore::HeldConnection(const TableAddress& a) const {
-  auto it = held_.find(Location(a));
+  auto it = held_.find(Key(a));
   return it == held_.end() ? nullptr : it->second.get();
 }
 
@@ -113,12 +118,12 @@ DbStatus SqliteTableStore::Hold(const TableAddress& a) {
   auto conn = SqliteConnection::Open(Location(a), false, busyTimeoutMs_, &error);
   if (!conn) return error;
   conn->holds = 1;
-  held_.emplace(Location(a), std::move(conn));
+  held_.emplace(Key(a), std::move(conn));
   return std::nullopt;
 }
 
 void SqliteTableStore::Release(const TableAddress& a) {
-  auto it = held_.find(Location(a));
+  auto it = held_.find(Key(a));
   if (it == held_.end() || --it->second->holds > 0) return;
   if (it->second->inRun) Exec(it->second->Handle(), QStringLiteral("ROLLBACK"));
   held_.erase(it);
@@ -147,6 +152,7 @@ DbStatus SqliteTableStore::ColumnsOf(SqliteConnection& c, const TableAddress& a,
     if (st) return st;
     if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
     c.columns = cols;
+    c.valueColumns = ValueColumns(cols);
     c.columnsRead = true;
   }
   *out = c.columns;
@@ -180,14 +186,13 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  if (use.conn->fetchSql.isEmpty()) {
+  const auto sql = [&a] {
     QStringList marks;
     for (int i = 0; i < kFetchBlock; ++i) marks << QStringLiteral("?");
-    use.conn->fetchSql = QStringLiteral("SELECT rowid,* FROM ") + TableName(a) + QStringLiteral(" WHERE rowid IN (") +
-                         marks.join(u',') + u')';
-  }
+    return QStringLiteral("SELECT rowid,* FROM ") + TableName(a) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')';
+  };
   for (qsizetype from = 0; from < recnos.size(); from += kFetchBlock) {
-    SqlStatement* fetch = use.conn->Kept(use.conn->fetchSql, &st);
+    SqlStatement* fetch = use.conn->Statement(SqliteConnection::Kept::Fetch, sql, &st);
     if (!fetch) return st;
     for (int i = 0; i < kFetchBlock; ++i)
       fetch->Bind(i + 1, from + i < recnos.size() ? QVariant(recnos[from + i]) : QVariant());
@@ -202,65 +207,56 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   return std::nullopt;
 }
 
-DbStatus SqliteTableStore::Insert(const TableAddress& a, const Row& row, qint64* recno) {
+DbStatus SqliteTableStore::Write(const TableAddress& a, qint64 recno, const Row& row, qint64* inserted) {
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
   QList<ColumnDef> cols;
   if ((st = ColumnsOf(*use.conn, a, &cols))) return st;
   if (row.size() != cols.size()) return LayerError(QStringLiteral(u"число полей записи не равно числу полей таблицы"));
-  const QList<int> idx = ValueColumns(cols);
-  if (use.conn->insertSql.isEmpty()) {
-    QStringList names, marks;
+  const QList<int>& idx = use.conn->valueColumns;
+  const bool insert = inserted != nullptr;
+  if (!insert && idx.isEmpty()) return std::nullopt;
+  const auto sql = [&] {
+    QStringList names, marks, sets;
     for (int i : idx) {
       names << QuoteIdent(cols[i].name);
       marks << QStringLiteral("?");
+      sets << QuoteIdent(cols[i].name) + QStringLiteral("=?");
     }
-    use.conn->insertSql =
-        QStringLiteral("INSERT INTO ") + TableName(a) +
-        (idx.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                       : u'(' + names.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')');
-  }
-  SqlStatement* insert = use.conn->Kept(use.conn->insertSql, &st);
-  if (!insert) return st;
-  for (int b = 0; b < idx.size(); ++b) insert->Bind(b + 1, row[idx[b]]);
-  st = insert->Run();
-  insert->Reset();
-  if (!st) *recno = sqlite3_last_insert_rowid(use.conn->Handle());
-  return st;
+    if (!insert)
+      return QStringLiteral("UPDATE ") + TableName(a) + QStringLiteral(" SET ") + sets.join(u',') + QStringLiteral(" WHERE rowid=?");
+    if (idx.isEmpty()) return QStringLiteral("INSERT INTO ") + TableName(a) + QStringLiteral(" DEFAULT VALUES");
+    return QStringLiteral("INSERT INTO ") + TableName(a) + u'(' + names.join(u',') + QStringLiteral(") VALUES (") +
+           marks.join(u',') + u')';
+  };
+  SqlStatement* write =
+      use.conn->Statement(insert ? SqliteConnection::Kept::Insert : SqliteConnection::Kept::Update, sql, &st);
+  if (!write) return st;
+  for (int b = 0; b < idx.size(); ++b) write->Bind(b + 1, row[idx[b]]);
+  if (!insert) write->Bind(int(idx.size()) + 1, recno);
+  st = write->Run();
+  write->Reset();
+  if (st) return st;
+  if (insert) *inserted = sqlite3_last_insert_rowid(use.conn->Handle());
+  else if (sqlite3_changes(use.conn->Handle()) == 0)
+    return LayerError(QStringLiteral(u"запись не найдена или изменена другим пользователем"));
+  return std::nullopt;
 }
 
+DbStatus SqliteTableStore::Insert(const TableAddress& a, const Row& row, qint64* recno) { return Write(a, 0, row, recno); }
+
 DbStatus SqliteTableStore::Update(const TableAddress& a, qint64 recno, const Row& row) {
-  DbStatus st;
-  Use use = Connect(a, &st);
-  if (!use.conn) return st;
-  QList<ColumnDef> cols;
-  if ((st = ColumnsOf(*use.conn, a, &cols))) return st;
-  if (row.size() != cols.size()) return LayerError(QStringLiteral(u"число полей записи не равно числу полей таблицы"));
-  const QList<int> idx = ValueColumns(cols);
-  if (idx.isEmpty()) return std::nullopt;
-  if (use.conn->updateSql.isEmpty()) {
-    QStringList sets;
-    for (int i : idx) sets << QuoteIdent(cols[i].name) + QStringLiteral("=?");
-    use.conn->updateSql =
-        QStringLiteral("UPDATE ") + TableName(a) + QStringLiteral(" SET ") + sets.join(u',') + QStringLiteral(" WHERE rowid=?");
-  }
-  SqlStatement* update = use.conn->Kept(use.conn->updateSql, &st);
-  if (!update) return st;
-  for (int b = 0; b < idx.size(); ++b) update->Bind(b + 1, row[idx[b]]);
-  update->Bind(int(idx.size()) + 1, recno);
-  st = update->Run();
-  update->Reset();
-  if (!st && sqlite3_changes(use.conn->Handle()) == 0)
-    st = LayerError(QStringLiteral(u"запись не найдена или изменена другим пользователем"));
-  return st;
+  return Write(a, recno, row, nullptr);
 }
 
 DbStatus SqliteTableStore::Delete(const TableAddress& a, qint64 recno) {
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  SqlStatement* del = use.conn->Kept(QStringLiteral("DELETE FROM ") + TableName(a) + QStringLiteral(" WHERE rowid=?"), &st);
+  SqlStatement* del = use.conn->Statement(
+      SqliteConnection::Kept::Delete,
+      [&a] { return QStringLiteral("DELETE FROM ") + TableName(a) + QStringLiteral(" WHERE rowid=?"); }, &st);
   if (!del) return st;
   del->Bind(1, recno);
   st = del->Run();

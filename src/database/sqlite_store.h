@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -52,10 +53,18 @@ class SqliteTableStore : public TableStore {
   SqliteConnection* HeldConnection(const TableAddress& a) const;
   DbStatus ColumnsOf(SqliteConnection& c, const TableAddress& a, QList<ColumnDef>* out);
   DbStatus Transaction(const TableAddress& a, const QString& sql, bool inRun);
+  // An insert (inserted given) or an update of the record recno.
+  DbStatus Write(const TableAddress& a, qint64 recno, const Row& row, qint64* inserted);
+  struct AddressHash {
+    size_t operator()(const TableAddress& a) const { return qHash(a.ident, a.kind); }
+  };
 
   shell::ProgPaths paths_;
   int busyTimeoutMs_;
-  std::unordered_map<QString, std::unique_ptr<SqliteConnection>> held_;
+  // The address of a table's file: the registry and the gas table are one file whatever the
+  // identifier, so that each file has one connection.
+  static TableAddress Key(const TableAddress& a);
+  std::unordered_map<TableAddress, std::unique_ptr<SqliteConnection>, AddressHash> held_;
 };
 
 }  // namespace database

@@ -70,7 +70,6 @@ bool TableBD::Fail(const DbError& e) {
 
 void TableBD::EndEdit() {
   state_ = State::Browse;
-  buffer_.clear();
   modified_ = rowFailed_ = false;
 }
 
@@ -88,7 +87,7 @@ void TableBD::Insert() {
     return;
   }
   CheckBrowseMode();
-  buffer_ = Row(cols_.size());
+  buffer_.fill(QVariant(), cols_.size());
   state_ = State::Insert;
   modified_ = rowFailed_ = false;
 }
@@ -108,23 +107,34 @@ void TableBD::Edit() {
 
 void TableBD::Cancel() { EndEdit(); }
 
-bool TableBD::SetValue(const QString& name, const QVariant& v) {
-  if (state_ == State::Browse)
-    return Fail(LayerError(QStringLiteral(u"таблица %1 не в режиме вставки или правки").arg(QLatin1String(name_))));
-  const int i = FieldIndex(name);
-  if (i < 0) return Fail(LayerError(QStringLiteral(u"поле '%1' не найдено в таблице %2").arg(name, QLatin1String(name_))));
+bool TableBD::CheckEditing() {
+  if (state_ != State::Browse) return true;
+  return Fail(LayerError(QStringLiteral(u"таблица %1 не в режиме вставки или правки").arg(QLatin1String(name_))));
+}
+
+bool TableBD::SetColumn(int i, const QVariant& v) {
   const std::optional<QVariant> stored = ToStored(owner_.Ctx().shell, cols_[i].type, cols_[i].size, v);
-  if (!stored) return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), name)));
+  if (!stored)
+    return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), cols_[i].name)));
   buffer_[i] = *stored;
   modified_ = true;
   return true;
 }
 
+bool TableBD::SetValue(const QString& name, const QVariant& v) {
+  if (!CheckEditing()) return false;
+  const int i = FieldIndex(name);
+  if (i < 0) return Fail(LayerError(QStringLiteral(u"поле '%1' не найдено в таблице %2").arg(name, QLatin1String(name_))));
+  return SetColumn(i, v);
+}
+
 bool TableBD::SetValue(int pos, const QVariant& v) {
+  if (!CheckEditing()) return false;
+  const int i = ColumnAt(pos);
+  if (i >= 0) return SetColumn(i, v);
   const QString name = NameAt(pos);
-  if (name.isEmpty() && state_ != State::Browse)
-    return Fail(LayerError(QStringLiteral(u"в списке полей таблицы %1 нет поля %2").arg(QLatin1String(name_)).arg(pos)));
-  return SetValue(name, v);
+  if (!name.isEmpty()) return SetValue(name, v);
+  return Fail(LayerError(QStringLiteral(u"в списке полей таблицы %1 нет поля %2").arg(QLatin1String(name_)).arg(pos)));
 }
 
 bool TableBD::Post() {
@@ -141,12 +151,9 @@ bool TableBD::Post() {
       EndEdit();
       return false;
     }
-    for (int i = 0; i < cols_.size(); ++i)
-      if (cols_[i].type == FieldType::AutoInc) buffer_[i] = recno;
     const auto at = std::lower_bound(recnos_.begin(), recnos_.end(), recno);
     const int index = int(at - recnos_.begin());
     recnos_.insert(index, recno);
-    cache_.insert(recno, buffer_);
     Place(index);
   } else {
     const qint64 recno = RecordNumber();

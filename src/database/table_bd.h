@@ -54,6 +54,8 @@ class TableBD : public DataSetBD {
  private:
   bool Fail(const DbError& e);
   void EndEdit();
+  bool SetColumn(int i, const QVariant& v);
+  bool CheckEditing();
 
   State state_ = State::Browse;
   Row buffer_;

@@ -25,7 +25,7 @@ KindTables::KindTables(TableSet& owner, const KindInfo& k)
 }
 
 TableSet::TableSet(shell::AppContext& ctx)
-    : ctx_(ctx), store_(std::make_unique<SqliteTableStore>(ctx.Paths())) {
+    : ctx_(ctx), defs_(ctx.Part<FieldDefsBD>()), store_(std::make_unique<SqliteTableStore>(ctx.Paths())) {
   for (const KindInfo& k : Kinds()) kinds_.push_back(std::make_unique<KindTables>(*this, k));
 }
 
@@ -43,7 +43,7 @@ KindTables& TableSet::Of(quint32 bit) {
   return *kinds_.front();
 }
 
-const FieldDefs& TableSet::Defs(quint32 bit) const { return ctx_.Part<FieldDefsBD>().Of(bit); }
+const FieldDefs& TableSet::Defs(quint32 bit) const { return defs_.Of(bit); }
 
 void TableSet::SetStore(std::unique_ptr<TableStore> store) {
   for (auto& k : kinds_) {

@@ -66,6 +66,7 @@ class TableSet {
 
  private:
   shell::AppContext& ctx_;
+  FieldDefsBD& defs_;
   std::unique_ptr<TableStore> store_;
   std::vector<std::unique_ptr<KindTables>> kinds_;
 };
