@@ -35,8 +35,9 @@ class DbHome : public testsupport::TempHome {
 };
 
 // Reads a table file directly through Qt SQL and its SQLite driver, on a connection of its
-// own that is gone when the call returns: every record in rowid order, field name to value.
-inline QList<QVariantMap> RawRows(const QString& path, const QString& table) {
+// own that is gone when the call returns: every record in rowid order (or what the query
+// gives), field name to value.
+inline QList<QVariantMap> RawRows(const QString& path, const QString& table, const QString& query = {}) {
   QList<QVariantMap> rows;
   const QString name = QStringLiteral("dbtest_raw");
   {
@@ -44,7 +45,7 @@ inline QList<QVariantMap> RawRows(const QString& path, const QString& table) {
     db.setDatabaseName(path);
     if (db.open()) {
       QSqlQuery q(db);
-      q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+      q.exec(query.isEmpty() ? QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table) : query);
       while (q.next()) {
         QVariantMap row;
         for (int i = 0; i < q.record().count(); ++i) row.insert(q.record().fieldName(i), q.value(i));

@@ -92,6 +92,18 @@ TEST(StructLoader, TypeLetterIsTheSecondCharacterOfTheCode) {
   QStringList names;
   for (const auto& f : created) names << f.name;
   EXPECT_EQ(names, QStringList({"n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"}));
+
+  // The size counts on the text field alone: the table file declares it there only (SQLite
+  // through Qt SQL reads the declarations back).
+  database::KindTables& k = home.ts().Of(kind::BookQ);
+  k.T.SetAddress({kind::BookQ, "R123456"});
+  ASSERT_FALSE(home.ts().Store().Create(k.T.Address(), created));
+  QStringList declared;
+  for (const QVariantMap& col : dbtest::RawRows(home.ts().Store().Location(k.T.Address()), "BookQ", "PRAGMA table_info(BookQ)"))
+    declared << col.value("type").toString() + (col.value("notnull").toInt() ? " required" : "") +
+                    (col.value("pk").toInt() ? " key" : "");
+  EXPECT_EQ(declared, QStringList({"VARCHAR(20)", "VARCHAR(20)", "INTEGER key", "INTEGER required", "REAL required",
+                                   "CURRENCY required", "DATE TEXT", "TIME TEXT", "DATETIME TEXT"}));
 }
 
 TEST(StructLoader, ASecondShorterLoadLeavesTheTailOfTheFirst) {
