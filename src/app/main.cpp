@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/paged/exch_register.h"
+#include "archives/paged/exchange_register.h"
 #include "archives/classic/correct_binding.h"
 #include "archives/keys/key_register.h"
 #include "archives/paged/page_file_hooks.h"

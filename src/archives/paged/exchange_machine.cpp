@@ -3,7 +3,7 @@
 #include "arc_area_tab.h"
 #include "block_read.h"
 #include "data_set_selection.h"
-#include "exchange_hooks.h"
+#include "exchange_window_hooks.h"
 #include "exchange_state.h"
 #include "ident_binding.h"
 #include "last_poll_file.h"
@@ -21,6 +21,7 @@
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
 #include "shell/delay_ms.h"
+#include "shell/hooks.h"
 #include "shell/settings_record.h"
 
 namespace archives {
@@ -427,12 +428,12 @@ void RunExchNewC(shell::AppContext& ctx) {
     waited = ex.PageStepNo == before && nl.ExchProgPos == sent;
   }
   ReReadDeviceLists(ctx);
-  if (auto& close = ctx.Part<ExchHooks>().CloseProgressWindow) close();
+  shell::Call(ctx.Part<ExchWindowHooks>().CloseWrRdEEp);
 }
 
 void ReReadDeviceLists(shell::AppContext& ctx) {
   ctx.ui().OpenWindow(QStringLiteral("TfCFil_NC"), 2);
-  if (auto& reread = ctx.Part<ExchHooks>().ReReadDeviceLists) reread();
+  if (auto& reread = ctx.Part<ExchWindowHooks>().ReReadDeviceLists) reread();
 }
 
 void CloseNewCFiles(shell::AppContext& ctx) {

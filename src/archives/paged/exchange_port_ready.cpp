@@ -1,7 +1,7 @@
 #include "exchange_port_ready.h"
 
 #include "archives/common/port_ready.h"
-#include "exch_hooks.h"
+#include "exchange_window_hooks.h"
 #include "shell/app_context.h"
 
 namespace archives {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 
 namespace archives {
 
@@ -40,6 +41,18 @@ struct ExchState {
   quint16 ReadRepeats = 0;     // repeats of the request in flight ("err." of the progress line)
   QString ExchErrorText;       // the error box that ended the last read, empty when none
   quint64 StepCount = 0;       // steps run by the driver since the read started
+};
+
+constexpr int kPassLevels = 5;
+
+// State of the exchange window and its progress window that outlives them.
+struct ExchWindowState {
+  // Operator A, B, C, administrator, verifier: the level whose password was entered last.
+  std::array<quint8, kPassLevels> PassLevelFlags{};
+  quint8 DeviceRead = 0;      // a device was read while the exchange window was open
+  quint8 FromFileAnswer = 0;  // 1: the group write goes on without the page file
+  // Progress window.
+  qint32 WrRdSeconds = 0;
 };
 
 }  // namespace archives

@@ -1,7 +1,7 @@
 #include "page_request.h"
 
 #include "link/new_link.h"
-#include "paged_hooks.h"
+#include "page_hooks.h"
 #include "paged_state.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"

@@ -1,8 +1,8 @@
 #include "pass_levels.h"
 
 #include "device_lists.h"
-#include "exch_hooks.h"
-#include "exch_state.h"
+#include "exchange_window_hooks.h"
+#include "exchange_state.h"
 #include "exchange_port_ready.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"

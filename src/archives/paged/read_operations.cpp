@@ -3,11 +3,10 @@
 #include <QFile>
 
 #include "block_read.h"
-#include "exchange_hooks.h"
+#include "exchange_window_hooks.h"
 #include "exchange_machine.h"
-#include "exch_caps.h"
+#include "exchange_caps.h"
 #include "exchange_state.h"
-#include "exch_hooks.h"
 #include "device_lists.h"
 #include "rs_newc_record.h"
 #include "first_pages_read.h"
@@ -133,7 +132,7 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
     default:
       return;
   }
-  if (auto& close = ctx.Part<ExchHooks>().CloseProgressWindow) close();
+  shell::Call(ctx.Part<ExchWindowHooks>().CloseWrRdEEp);
 }
 
 void StartSilenceWatch(shell::AppContext& ctx) {

@@ -7,7 +7,7 @@
 #include "link/crc16.h"
 #include "page528.h"
 #include "page_file.h"
-#include "paged_hooks.h"
+#include "page_hooks.h"
 #include "params/correct_record.h"
 #include "record_layouts.h"
 #include "shell/app_context.h"

@@ -1,7 +1,6 @@
 #include "wr_rd_eep.h"
 
-#include "exch_hooks.h"
-#include "exch_state.h"
+#include "exchange_window_hooks.h"
 #include "exchange_state.h"
 #include "data_set_selection.h"
 #include "device_lists.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "archives/paged/device_lists.h"
-#include "archives/paged/exch_hooks.h"
-#include "archives/paged/exch_state.h"
-#include "archives/paged/exch_window.h"
+#include "archives/paged/exchange_window_hooks.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/exchange_window.h"
 #include "archives/paged/frame_log.h"
 #include "archives/paged/page_file.h"
 #include "params/correct_record.h"
@@ -27,7 +27,7 @@
 #include "support/paged_sim_link.h"
 #include "support/screenshot.h"
 #include "support/temp_home.h"
-#include "archives/paged/exch_register.h"
+#include "archives/paged/exchange_register.h"
 #include "params/correct_hooks.h"
 #include "params/params_hooks.h"
 

@@ -4,7 +4,7 @@
 #include "archives/paged/ident_apply.h"
 #include "archives/paged/ident_option.h"
 #include "archives/paged/page_request.h"
-#include "archives/paged/paged_hooks.h"
+#include "archives/paged/page_hooks.h"
 #include "link/crc16.h"
 #include "link/new_link.h"
 #include "support/temp_home.h"

@@ -7,16 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "archives/paged/exch_register.h"
+#include "archives/paged/exchange_register.h"
 #include "link/handlers.h"
 #include "link/new_link_hooks.h"
 #include "link/new_receive.h"
 
 #include "archives/paged/device_lists.h"
-#include "archives/paged/exch_hooks.h"
-#include "archives/paged/exch_state.h"
+#include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/exchange_state.h"
-#include "archives/paged/exch_window.h"
+#include "archives/paged/exchange_window.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/paged_state.h"
 #include "archives/paged/last_poll_file.h"

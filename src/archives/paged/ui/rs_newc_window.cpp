@@ -17,9 +17,9 @@
 #include <QToolButton>
 
 #include "archives/paged/device_lists.h"
-#include "archives/paged/exch_hooks.h"
-#include "archives/paged/exch_state.h"
-#include "archives/paged/exch_window.h"
+#include "archives/paged/exchange_window_hooks.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/exchange_window.h"
 #include "archives/paged/pass_levels.h"
 #include "archives/paged/rs_newc_record.h"
 #include "record_binding.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "archives/paged/exch_hooks.h"
+#include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "archives/paged/wr_rd_eep.h"
 #include "record_binding.h"

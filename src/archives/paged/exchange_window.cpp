@@ -1,9 +1,8 @@
-#include "exch_window.h"
+#include "exchange_window.h"
 
 #include "device_lists.h"
 #include "direct_access_flag.h"
-#include "exch_hooks.h"
-#include "exch_state.h"
+#include "exchange_window_hooks.h"
 #include "exchange_state.h"
 #include "family_check.h"
 #include "last_poll_file.h"

@@ -1,4 +1,4 @@
-#include "exch_caps.h"
+#include "exchange_caps.h"
 
 namespace archives {
 

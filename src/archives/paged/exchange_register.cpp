@@ -1,11 +1,10 @@
-#include "exch_register.h"
+#include "exchange_register.h"
 
 #include "archives/common/archives_hooks.h"
 #include "block_read.h"
 #include "data_set_selection.h"
-#include "exch_hooks.h"
-#include "exch_window.h"
-#include "exchange_hooks.h"
+#include "exchange_window_hooks.h"
+#include "exchange_window.h"
 #include "exchange_machine.h"
 #include "first_pages_read.h"
 #include "memory_unit_read.h"
@@ -45,9 +44,7 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.BuildSelFlags = [&ctx] { return BuildSelFlags(ctx); };
   h.ClearFlashBuffers = [&ctx] { ClearFlashBuffers(ctx); };
   h.NotSupportedMsg = [&ctx] { ctx.ui().Message(NotSupportedText(ctx)); };
-  auto& ops = ctx.Part<ExchHooks>();
-  ops.CloseProgressWindow = [&h] { shell::Call(h.CloseWrRdEEp); };
-  ops.ReReadDeviceLists = [&ctx] { RefreshAfterRead(ctx); };
+  h.ReReadDeviceLists = [&ctx] { RefreshAfterRead(ctx); };
   h.ShowWrRdEEp = [&ctx](int mode) { ctx.ui().OpenWindow(QStringLiteral("TfWrRdEEp"), mode); };
   ctx.Part<PageHooks>().ShowModeCaption = [&ctx](int mode) { ShowModeCaption(ctx, mode); };
   ctx.Part<params::CorrectHooks>().ShowRS_NewC = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfRS_NewC"), 0); };

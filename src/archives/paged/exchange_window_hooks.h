@@ -39,6 +39,8 @@ struct ExchWindowHooks {
   std::function<void(int mode)> ShowWrRdEEp;
   // The progress window closes (the read has ended).
   std::function<void()> CloseWrRdEEp;
+  // The exchange window's lists after a read: the tail of modes 1, 3, 4 and 5.
+  std::function<void()> ReReadDeviceLists;
   std::function<void()> ClearFlashBuffers;  // block-reading state of the exchange
 };
 
