@@ -20,7 +20,6 @@
 #include "read_pointers.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
-#include "shell/delay_ms.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"
 
@@ -28,7 +27,6 @@ namespace archives {
 
 namespace {
 
-constexpr int kStepsPerPump = 20;
 constexpr quint8 kDailyKind = 3, kDailyAlarmKind = 5, kHourlyKind = 2, kHourlyAlarmKind = 12;
 
 struct Machine {
@@ -409,24 +407,8 @@ void BeginSelRead(shell::AppContext& ctx) {
 void StepExchNewC(shell::AppContext& ctx) { Machine{ctx}.Step(); }
 
 void RunExchNewC(shell::AppContext& ctx) {
-  auto& ex = ctx.Part<ExchState>();
-  const auto& nl = ctx.Part<devlink::NewLink>();
-  int pumpCount = 0;
-  bool waited = false;
-  while (ex.ExchResult == kExchRunning) {
-    if (waited || ++pumpCount >= kStepsPerPump) {
-      pumpCount = 0;
-      if (waited)
-        shell::WaitForEvent(1);
-      else
-        shell::DelayMs(0);
-    }
-    const qint32 before = ex.PageStepNo;
-    const quint32 sent = nl.ExchProgPos;
-    StepExchNewC(ctx);
-    ++ex.StepCount;
-    waited = ex.PageStepNo == before && nl.ExchProgPos == sent;
-  }
+  const auto& ex = ctx.Part<ExchState>();
+  RunStepLoop(ctx, [&ctx] { StepExchNewC(ctx); }, [&ex] { return ex.ExchResult != kExchRunning; });
   ReReadDeviceLists(ctx);
   shell::Call(ctx.Part<ExchWindowHooks>().CloseWrRdEEp);
 }

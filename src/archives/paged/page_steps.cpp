@@ -20,12 +20,14 @@
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
+#include "shell/delay_ms.h"
 
 namespace archives {
 
 namespace {
 
 constexpr int kIdentPage = 0, kParPage = 1, kEicPage = 2, kCurParPage = 4;
+constexpr int kStepsPerPump = 20;
 
 bool ReadStored(shell::AppContext& ctx, int page) { return SeekPage(ctx, page) && ReadPageChecked(ctx); }
 
@@ -198,6 +200,29 @@ bool StepDecodeStoredPages(shell::AppContext& ctx, qint32& state) {
   }
   ++state;
   return true;
+}
+
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, const std::function<bool()>& done,
+                 bool pumpEveryStep) {
+  auto& ex = ctx.Part<ExchState>();
+  const auto& nl = ctx.Part<devlink::NewLink>();
+  int pumpCount = 0;
+  bool waited = false;
+  while (!done()) {
+    if (pumpEveryStep || waited || ++pumpCount >= kStepsPerPump) {
+      pumpCount = 0;
+      if (pumpEveryStep || waited)
+        shell::WaitForEvent(1);
+      else
+        shell::DelayMs(0);
+    }
+    const qint32 before = ex.PageStepNo;
+    const quint32 sent = nl.ExchProgPos;
+    const quint16 page = nl.CurPageNo;
+    step();
+    ++ex.StepCount;
+    waited = ex.PageStepNo == before && nl.ExchProgPos == sent && nl.CurPageNo == page;
+  }
 }
 
 }  // namespace archives

@@ -57,4 +57,10 @@ void DecodeStoredCurPars(shell::AppContext& ctx);
 void DecodeStoredParams(shell::AppContext& ctx);
 void DecodeStoredEic(shell::AppContext& ctx);
 
+// Runs `step` until `done` answers true, letting the event loop run after every 20 steps, and
+// waiting for the next event after a step that only waited or (pumpEveryStep) before every
+// step. The steps run are counted.
+void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, const std::function<bool()>& done,
+                 bool pumpEveryStep = false);
+
 }  // namespace archives

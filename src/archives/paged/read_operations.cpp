@@ -5,7 +5,6 @@
 #include "block_read.h"
 #include "exchange_window_hooks.h"
 #include "exchange_machine.h"
-#include "exchange_caps.h"
 #include "exchange_state.h"
 #include "device_lists.h"
 #include "rs_newc_record.h"
@@ -18,7 +17,6 @@
 #include "link/new_sender.h"
 #include "memory_unit_read.h"
 #include "page_file.h"
-#include "page_hooks.h"
 #include "page_loaders.h"
 #include "page_steps.h"
 #include "paged_state.h"
@@ -26,60 +24,37 @@
 #include "params/model_profile.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
-#include "shell/delay_ms.h"
 #include "shell/hooks.h"
 
 namespace archives {
 
 namespace {
 
-constexpr int kStepsPerPump = 20;
 constexpr int kWatchMs = 1000;
 constexpr int kDeviceNumberChars = 6;
+constexpr int kLastPage = 2333;  // first page of the last area: a full read covers 0..2333
 
-// The read ends as stopped, with an error box when a text is given.
-void EndRead(shell::AppContext& ctx, const QString& error = {}) {
-  ctx.Part<ExchState>().StopByUser = 1;
-  if (error.isEmpty())
-    EndPageRead(ctx);
-  else
-    FailPageRead(ctx, error);
-}
+const ReadModeSpec kModes[] = {
+    {15, kLastPage, StepRdDrnPages, false},   // kReadMemoryUnit
+    {16, kLastPage, LoadArchivesStep, true},  // kReadPageFile
+    {17, kLastPage, StepRdEExPages, false},   // kReadFirstPages
+    {18, 4, StepRdParsNewC, false},           // kReadProgParams
+    {14, kLastPage, nullptr, false},          // kReadSelective
+};
 
 }  // namespace
+
+const ReadModeSpec* ReadModeSpecOf(int mode) {
+  return mode >= kReadMemoryUnit && mode <= kReadSelective ? &kModes[mode - 1] : nullptr;
+}
 
 ReadWindowState::ReadWindowState(shell::AppContext& ctx) {
   tprStartDirectAccessRS.onTimeout = [&ctx] { SilenceWatchTick(ctx); };
 }
 
-void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep,
-                 const std::function<bool()>& stopped) {
-  auto& pf = ctx.Part<PageFileState>();
-  auto& ex = ctx.Part<ExchState>();
-  const auto& nl = ctx.Part<devlink::NewLink>();
-  int pumpCount = 0;
-  bool waited = false;
-  while (pf.FileStepDone == 0 && !(stopped && stopped())) {
-    if (pumpEveryStep || waited || ++pumpCount >= kStepsPerPump) {
-      pumpCount = 0;
-      if (pumpEveryStep || waited)
-        shell::WaitForEvent(1);
-      else
-        shell::DelayMs(0);
-    }
-    const qint32 before = ex.PageStepNo;
-    const quint32 sent = nl.ExchProgPos;
-    const quint16 page = nl.CurPageNo;
-    step();
-    ++ex.StepCount;
-    waited = ex.PageStepNo == before && nl.ExchProgPos == sent && nl.CurPageNo == page;
-  }
-}
-
 void StartReadMode(shell::AppContext& ctx, int mode) {
   auto& ex = ctx.Part<ExchState>();
   auto& pf = ctx.Part<PageFileState>();
-  ctx.Part<ReadWindowState>().ModeWrRdEEp = mode;
   // Every mode but the page-file load talks to a device of the newer protocol.
   if (mode != kReadPageFile) ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   ex.PageStepNo = 0;
@@ -95,42 +70,35 @@ void StartReadMode(shell::AppContext& ctx, int mode) {
 }
 
 void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& stopped) {
-  auto& ex = ctx.Part<ExchState>();
+  const ReadModeSpec* spec = ReadModeSpecOf(mode);
+  if (!spec) return;
+  if (mode == kReadSelective) {
+    BeginSelRead(ctx);
+    RunExchNewC(ctx);
+    return;  // RunExchNewC re-reads the lists and closes the window
+  }
   auto& pf = ctx.Part<PageFileState>();
-  switch (mode) {
-    case kReadMemoryUnit:
-      RunStepLoop(ctx, [&ctx] { StepRdDrnPages(ctx); }, false, stopped);
-      ReReadDeviceLists(ctx);
-      break;
-    case kReadPageFile:
-      ctx.Part<devlink::NewLink>().ExchProgPos = 0;
-      ex.ExchResult = kExchRunning;
-      RunStepLoop(ctx, [&ctx] { LoadArchivesStep(ctx); }, true, stopped);
-      CloseNewCFiles(ctx);
-      shell::Call(ctx.Part<ExchWindowHooks>().ArcGridsToFirstRow);
-      break;
-    case kReadFirstPages:
-      RunStepLoop(ctx, [&ctx] { StepRdEExPages(ctx); }, false, stopped);
-      ReReadDeviceLists(ctx);
-      break;
-    case kReadProgParams: {
-      RunStepLoop(ctx, [&ctx] { StepRdParsNewC(ctx); }, false, stopped);
-      ReReadDeviceLists(ctx);
-      pf.FileStepDone = 0;
-      pf.FileStep = 0;
-      auto& rs = ctx.Part<RsNewCRecord>();
-      if (rs.ItemIndex(RsNewCRecord::lbFileDRN) >= 0) {
-        LoadSelDevice(ctx, false);
-        rs.SetText(RsNewCRecord::lTelemetry, QString());
-      }
-      break;
+  if (mode == kReadPageFile) {
+    ctx.Part<devlink::NewLink>().ExchProgPos = 0;
+    ctx.Part<ExchState>().ExchResult = kExchRunning;
+  }
+  RunStepLoop(
+      ctx, [&ctx, spec] { spec->step(ctx); },
+      [&pf, &stopped] { return pf.FileStepDone != 0 || (stopped && stopped()); }, spec->pumpEveryStep);
+  if (mode == kReadPageFile) {
+    CloseNewCFiles(ctx);
+    shell::Call(ctx.Part<ExchWindowHooks>().ArcGridsToFirstRow);
+  } else {
+    ReReadDeviceLists(ctx);
+  }
+  if (mode == kReadProgParams) {
+    pf.FileStepDone = 0;
+    pf.FileStep = 0;
+    auto& rs = ctx.Part<RsNewCRecord>();
+    if (rs.ItemIndex(RsNewCRecord::lbFileDRN) >= 0) {
+      LoadSelDevice(ctx, false);
+      rs.SetText(RsNewCRecord::lTelemetry, QString());
     }
-    case kReadSelective:
-      BeginSelRead(ctx);
-      RunExchNewC(ctx);
-      return;  // RunExchNewC re-reads the lists and closes the window
-    default:
-      return;
   }
   shell::Call(ctx.Part<ExchWindowHooks>().CloseWrRdEEp);
 }
@@ -180,62 +148,6 @@ void CloseReadWindow(shell::AppContext& ctx) {
   lp.ArcGapFlag = 0;
   w.ReadWinClosed = 1;
   w.StepReply = 1;
-}
-
-void StepRdParsNewC(shell::AppContext& ctx) {
-  auto& ex = ctx.Part<ExchState>();
-  qint32& state = ex.PageStepNo;
-  if (ex.ModemPauseOn == 1 && ex.ModemSecLeft < 5 && ex.ModemCmdFailed == 0 && state != 60 && state != 61) {
-    ex.PageStepSaved = state;
-    state = 60;
-  }
-  FirstPagesPlan plan;
-  plan.ask = [&ctx](quint16 page) { return RequestPage(ctx, page); };
-  plan.failState = 40;
-  plan.refuse = [&ctx] { return !DeviceFitsEdition(ctx); };
-  plan.pageFileFailed = [&ctx] {
-    EndRead(ctx, PageFileFailed(ctx));
-    return qint32(3);
-  };
-  if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
-  switch (state) {
-    case 0:
-      StartPageRead(ctx, state);
-      break;
-    case 9:
-      DecodeStoredParams(ctx);
-      if (auto& show = ctx.Part<PageHooks>().ShowModeCaption) show(4);
-      state = 10;
-      break;
-    case 10:
-      ex.ParsReadNewC = 1;
-      DecodeStoredEic(ctx);
-      ClosePageFile(ctx);
-      EndPageRead(ctx);
-      break;
-    case 30:
-      EndRead(ctx);
-      break;
-    case 40:
-      EndRead(ctx, ExchCaps.Text(12, ctx.shell.LangUI));
-      break;
-    case 50:
-      EndRead(ctx, NotSupportedText(ctx));
-      break;
-    case 60:
-      ex.LinkStepNo = 0;
-      ctx.ui().OpenWindow(QStringLiteral("TfSetQZM"), 4);
-      state = ex.ModemCmdFailed == 1 ? 30 : 61;
-      break;
-    case 61:
-      if (ex.ModemCmdFailed == 1)
-        state = 30;
-      else if (ex.ModemSecLeft > 20)
-        state = ex.PageStepSaved;
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace archives

@@ -19,22 +19,30 @@ enum ReadMode : int {
   kReadSelective = 5,   // StepExchNewC through RunExchNewC
 };
 
-// The silence watchdog of the modem direct-access mode and the window's own flags.
+// What sets the modes apart: the banner of the progress window (a row of ExchCaps), the end
+// of its gauge, and the step routine with the way its loop lets the event loop run (none for
+// the selective read, which has its own driver).
+struct ReadModeSpec {
+  int banner;
+  int gaugeMax;
+  void (*step)(shell::AppContext& ctx);
+  bool pumpEveryStep;
+};
+// The spec of a mode; none outside 1..5.
+const ReadModeSpec* ReadModeSpecOf(int mode);
+
+// The silence watchdog of the modem direct-access mode, the seconds of the read and the
+// window's own flags.
 struct ReadWindowState {
   explicit ReadWindowState(shell::AppContext& ctx);
-  int ModeWrRdEEp = 0;
   QString DirectAccessText;  // lDirectAccess: "ON"/"OFF" / idle seconds
+  qint32 WrRdSeconds = 0;
   quint8 CorPrbLoad = 0;     // a page file of the parameters window's own file command is loading
   quint8 ReadWinClosed = 0;
   quint8 StepReply = 0;
   devlink::LinkTimer tprStartDirectAccessRS;
 };
 
-// Runs `step` until FileStepDone (or `stopped` answers true), letting the event loop run
-// after every 20 steps, and waiting for the next event after a step that only waited or
-// (pumpEveryStep) before every step. The steps run are counted.
-void RunStepLoop(shell::AppContext& ctx, const std::function<void()>& step, bool pumpEveryStep,
-                 const std::function<bool()>& stopped = {});
 // The start of a mode.
 void StartReadMode(shell::AppContext& ctx, int mode);
 // The operation of a mode and its tail (the lists re-read, or the file load finished), then
@@ -48,9 +56,5 @@ bool ReadKeyDown(shell::AppContext& ctx, int key);
 void StopReadButton(shell::AppContext& ctx);
 // The window closes: watchdog off, block state cleared, completion flags raised.
 void CloseReadWindow(shell::AppContext& ctx);
-
-// One step of the programmable-parameter read: pages 0..4 into the page file, then
-// decoded from it.
-void StepRdParsNewC(shell::AppContext& ctx);
 
 }  // namespace archives

@@ -1,5 +1,6 @@
 #include "wr_rd_eep.h"
 
+#include "exchange_caps.h"
 #include "exchange_window_hooks.h"
 #include "exchange_state.h"
 #include "data_set_selection.h"
@@ -15,40 +16,6 @@
 namespace archives {
 namespace {
 
-constexpr std::u16string_view kExchCaps[] = {
-    /* 0 */ u"Зупинка - клавіша \"F10\" або \"Space\"", u"Останов  - клавиша   \"F10\" или \"Space\"", u"Stop - key \"F10\" or \"Space\"",
-    /* 1 */ u"поточний режим \"", u"текущий режим \"", u"current mode \"",
-    /* 2 */ u"програмовані параметри", u"программируемые параметры", u"programmable parameters",
-    /* 3 */ u"годин. архіву", u"часового архива", u"archive hour",
-    /* 4 */ u"добового та аварійного архівів", u"суточного и аварийного архивов", u"daily and alarm archives",
-    /* 5 */ u"місячного архіву", u"месячного архива", u"monthly archive",
-    /* 6 */ u"добовий аварійний архів", u"суточный аварийный архив", u"daily alarm archive",
-    /* 7 */ u"оперативного архіву", u"оперативного архива", u"operational archive",
-    /* 8 */ u"архів втручань", u"архив вмешательств", u"intervention archive",
-    /* 9 */ u"вимір", u"замер", u"dimension",
-    /* 10 */ u"службового архіву", u"служебного архива", u"official archive",
-    /* 11 */ u"годин. аварійного архіву", u"часового аварийного архива", u"alarm archive hour",
-    /* 12 */ u"ПОМИЛКА ОБМІНУ", u"ОШИБКА ОБМЕНА", u"ERROR INTERCHANGE",
-    /* 13 */ u"помилка роботи відкр/створення файлу протоколу", u"ошибка работы откр/создания файла протокола", u"error opening/creating log file",
-    /* 14 */ u"вибіркового читання приладу", u"выборочного чтения прибора", u"selective reading instrument",
-    /* 15 */ u"режим читання ДРН", u"режим чтения ДРН", u"DRN reading mode",
-    /* 16 */ u"режим завантаження файлів.", u"режим загрузки файлов....", u"file upload mode....",
-    /* 17 */ u"режим читання коректора без контролю попередніх читань", u"режим чтения корректора без контроля предыдущих чтений", u"corrector reading mode without control of previous readings",
-    /* 18 */ u"режим читання програмованих параметрів", u"режим чтения программируемых параметров", u"read mode of programmable parameters",
-    /* 19 */ u"Nстор.:", u"Nстр.:", u"Page N:",
-    /* 20 */ u" /  сек.", u" /  сек.", u" / sec.",
-};
-
-constexpr std::u16string_view kReadModeCaps[] = {
-    /* 0 */ u"вибіркового читання приладу -", u"выборочного чтения прибора - ", u"selective reading device -",
-    /* 1 */ u"режим читання ДРН приладу - ", u"режим чтения ДРН прибора - ", u"device DRN reading mode - ",
-    /* 2 */ u"завантажений файл приладу - ", u"загружен файл прибора - ", u"device file loaded - ",
-    /* 3 */ u"читання по RS приладу - ", u"чтения по RS прибора - ", u"reading by RS device - ",
-    /* 4 */ u"читання по RS програмованих параметрів - ", u"чтение по RS программируемых параметров - ", u"reading via RS programmable parameters - ",
-};
-
-constexpr int kLastPage = 2333;  // first page of the last area: a full read covers 0..2333
-
 QStringList WrRdEEpNames() {
   return {QStringLiteral("lBaner"),       QStringLiteral("lSelectArc"), QStringLiteral("G_StRdDRN"),
           QStringLiteral("lStepStr"),     QStringLiteral("lStop"),      QStringLiteral("SpeedButton1"),
@@ -56,9 +23,6 @@ QStringList WrRdEEpNames() {
 }
 
 }  // namespace
-
-const shell::Lang3Table ExchCaps{kExchCaps};
-const shell::Lang3Table ReadModeCaps{kReadModeCaps};
 
 WrRdEEpRecord::WrRdEEpRecord(QObject* parent) : ControlRecord(WrRdEEpNames(), {}, parent) {
   SetColour(lSelectArc, shell::ColourRole::Ok);
@@ -75,7 +39,7 @@ QString ReadKindCaption(int arcKind, int lang) {
 
 QString ProgressLine(int mode, int page, int seconds, int repeats, int lang) {
   QString line = ExchCaps.Text(19, lang) + QString::number(page) + ExchCaps.Text(20, lang) + QString::number(seconds);
-  if (mode != 2) line += QStringLiteral(" /  err.") + QString::number(repeats);
+  if (mode != kReadPageFile) line += QStringLiteral(" /  err.") + QString::number(repeats);
   return line;
 }
 
@@ -111,28 +75,28 @@ void WrRdEEpRun::Start() {
   const int lang = ctx_.shell.LangUI;
   rec_.SetText(WrRdEEpRecord::lStop, ExchCaps.Text(0, lang));
   shell::Call(ctx_.Part<ExchWindowHooks>().ApplyAccessLevel, 0);
-  ctx_.Part<ExchWindowState>().WrRdSeconds = 0;
-  static const int kBanner[6] = {0, 15, 16, 17, 18, 14};
-  if (mode_ < 1 || mode_ > 5) {
+  ctx_.Part<ReadWindowState>().WrRdSeconds = 0;
+  const ReadModeSpec* spec = ReadModeSpecOf(mode_);
+  if (!spec) {
     Finish();
     return;
   }
   StartReadMode(ctx_, mode_);
-  rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(kBanner[mode_], lang));
-  rec_.GaugeMax = mode_ == 4 ? 4 : kLastPage;
-  if (mode_ == 4) shell::Call(ctx_.Part<ExchWindowHooks>().ResetCorForm);
+  rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(spec->banner, lang));
+  rec_.GaugeMax = spec->gaugeMax;
+  if (mode_ == kReadProgParams) shell::Call(ctx_.Part<ExchWindowHooks>().ResetCorForm);
   tBar.start();
   tRun.start();
 }
 
 void WrRdEEpRun::BarTick() {
-  auto& st = ctx_.Part<ExchWindowState>();
-  ++st.WrRdSeconds;
-  if (mode_ == 5) rec_.SetText(WrRdEEpRecord::lSelectArc, ReadKindCaption(ctx_.Part<PagedState>().ArcKindNewC, ctx_.shell.LangUI));
-  const int page = mode_ == 2 ? ctx_.Part<PageFileState>().LoadPageNo : ctx_.Part<devlink::NewLink>().CurPageNo;
-  rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, st.WrRdSeconds, ctx_.Part<ExchState>().ReadRepeats, ctx_.shell.LangUI));
-  rec_.SetValue(WrRdEEpRecord::G_StRdDRN, mode_ == 5 ? double(ctx_.Part<devlink::NewLink>().ExchProgPos) : double(page));
-  rec_.SetText(WrRdEEpRecord::lDirectAccess, ctx_.Part<ReadWindowState>().DirectAccessText);
+  auto& w = ctx_.Part<ReadWindowState>();
+  ++w.WrRdSeconds;
+  if (mode_ == kReadSelective) rec_.SetText(WrRdEEpRecord::lSelectArc, ReadKindCaption(ctx_.Part<PagedState>().ArcKindNewC, ctx_.shell.LangUI));
+  const int page = mode_ == kReadPageFile ? ctx_.Part<PageFileState>().LoadPageNo : ctx_.Part<devlink::NewLink>().CurPageNo;
+  rec_.SetText(WrRdEEpRecord::lStepStr, ProgressLine(mode_, page, w.WrRdSeconds, ctx_.Part<ExchState>().ReadRepeats, ctx_.shell.LangUI));
+  rec_.SetValue(WrRdEEpRecord::G_StRdDRN, mode_ == kReadSelective ? double(ctx_.Part<devlink::NewLink>().ExchProgPos) : double(page));
+  rec_.SetText(WrRdEEpRecord::lDirectAccess, w.DirectAccessText);
 }
 
 void WrRdEEpRun::RunOperation() {

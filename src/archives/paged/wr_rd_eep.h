@@ -3,7 +3,6 @@
 #include <QString>
 #include <QTimer>
 
-#include "shell/caption_tables.h"
 #include "shell/control_record.h"
 
 namespace shell {
@@ -11,9 +10,6 @@ class AppContext;
 }
 
 namespace archives {
-
-extern const shell::Lang3Table ExchCaps;      // texts of the progress window, rows 0..20
-extern const shell::Lang3Table ReadModeCaps;  // mode texts of ShowModeCaption, rows 0..4
 
 // The controls of the progress window TfWrRdEEp.
 class WrRdEEpRecord : public shell::ControlRecord {
@@ -32,9 +28,9 @@ QString ProgressLine(int mode, int page, int seconds, int repeats, int lang);
 void ShowModeCaption(shell::AppContext& ctx, int mode);
 
 // The operation of the progress window in one mode: tInit starts it, the run timer runs the
-// loop of the mode's step routine, the bar timer shows the progress (and the silence
-// watchdog's text) every second. Keys, the stop button and closing are the shared read
-// operations'. Finished is emitted when the window is to close.
+// mode (RunReadMode), the bar timer shows the progress (and the silence watchdog's text)
+// every second. Keys, the stop button and closing are the shared read operations'. Finished
+// is emitted when the window is to close.
 class WrRdEEpRun : public QObject {
   Q_OBJECT
  public:
