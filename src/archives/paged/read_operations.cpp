@@ -22,6 +22,8 @@
 #include "paged_state.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
+#include "params/param_table.h"
+#include "reply_decode.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/hooks.h"
@@ -81,6 +83,7 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
   if (mode == kReadPageFile) {
     ctx.Part<devlink::NewLink>().ExchProgPos = 0;
     ctx.Part<ExchState>().ExchResult = kExchRunning;
+    if (!pf.PageFileOpen) pf.FileStep = kLoaderEndStep;
   }
   RunStepLoop(
       ctx, [&ctx, spec] { spec->step(ctx); },
@@ -101,6 +104,18 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
     }
   }
   shell::Call(ctx.Part<ExchWindowHooks>().CloseWrRdEEp);
+}
+
+void OpenPrbImage(shell::AppContext& ctx, const QString& path) {
+  auto& profile = ctx.Part<params::ModelProfile>();
+  profile.NewCorFlag = 1;
+  profile.Set(2, true);
+  ctx.Part<PageFileState>().FileStepDone = 0;
+  params::ClearParamTable(ctx);
+  ResetParTableNewC(ctx);
+  CloseNewCFiles(ctx);
+  OpenPageFile(ctx, path);
+  shell::Call(ctx.Part<ExchWindowHooks>().ShowWrRdEEp, int(kReadPageFile));
 }
 
 void StartSilenceWatch(shell::AppContext& ctx) {
