@@ -1,6 +1,6 @@
 #include "arc_grid_keys.h"
 
-#include "arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "archives/common/last_poll_state.h"
 #include "params/correct_record.h"
 #include "shell/app_context.h"

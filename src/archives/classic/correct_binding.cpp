@@ -1,7 +1,7 @@
 #include "correct_binding.h"
 
 #include "arc_grid_keys.h"
-#include "arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "archive_state.h"
 #include "archives/common/archives_hooks.h"
 #include "params/correct_hooks.h"

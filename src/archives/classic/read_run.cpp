@@ -1,6 +1,6 @@
 #include "read_run.h"
 
-#include "arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "arc_starters.h"
 #include "archive_state.h"
 #include "archives/common/archives_hooks.h"

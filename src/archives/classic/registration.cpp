@@ -2,7 +2,7 @@
 
 #include "arc_decoders.h"
 #include "archives/common/archives_hooks.h"
-#include "arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "archive_state.h"
 #include "interv_texts.h"
 #include "link/classic_link.h"

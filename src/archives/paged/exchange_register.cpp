@@ -1,6 +1,6 @@
 #include "exchange_register.h"
 
-#include "archives/classic/arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "archives/common/archives_hooks.h"
 #include "block_read.h"
 #include "exchange_window_hooks.h"

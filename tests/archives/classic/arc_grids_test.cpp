@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/classic/arc_grid_keys.h"
-#include "archives/classic/arc_grids.h"
+#include "archives/common/arc_grids.h"
 #include "archives/common/last_poll_state.h"
 #include "params/correct_record.h"
 #include "support/temp_home.h"
