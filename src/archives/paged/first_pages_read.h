@@ -10,8 +10,5 @@ namespace archives {
 // then identification, clock, current values, parameters, pointers and the EIC line
 // decoded from the file. The state is PageStepNo; the read ends with FileStepDone.
 void StepRdEExPages(shell::AppContext& ctx);
-// One step of the programmable-parameter read: pages 0..4 into the page file, then
-// decoded from it.
-void StepRdParsNewC(shell::AppContext& ctx);
 
 }  // namespace archives

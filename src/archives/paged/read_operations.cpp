@@ -17,6 +17,7 @@
 #include "link/new_sender.h"
 #include "memory_unit_read.h"
 #include "page_file.h"
+#include "page_hooks.h"
 #include "page_loaders.h"
 #include "page_steps.h"
 #include "paged_state.h"
@@ -27,6 +28,7 @@
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/hooks.h"
+#include "wr_rd_eep.h"
 
 namespace archives {
 
@@ -35,6 +37,15 @@ namespace {
 constexpr int kWatchMs = 1000;
 constexpr int kDeviceNumberChars = 6;
 constexpr int kLastPage = 2333;  // first page of the last area: a full read covers 0..2333
+
+// The read ends as stopped, with an error box when a text is given.
+void EndRead(shell::AppContext& ctx, const QString& error = {}) {
+  ctx.Part<ExchState>().StopByUser = 1;
+  if (error.isEmpty())
+    EndPageRead(ctx);
+  else
+    FailPageRead(ctx, error);
+}
 
 const ReadModeSpec kModes[] = {
     {15, kLastPage, StepRdDrnPages, false},   // kReadMemoryUnit
@@ -163,6 +174,62 @@ void CloseReadWindow(shell::AppContext& ctx) {
   lp.ArcGapFlag = 0;
   w.ReadWinClosed = 1;
   w.StepReply = 1;
+}
+
+void StepRdParsNewC(shell::AppContext& ctx) {
+  auto& ex = ctx.Part<ExchState>();
+  qint32& state = ex.PageStepNo;
+  if (ex.ModemPauseOn == 1 && ex.ModemSecLeft < 5 && ex.ModemCmdFailed == 0 && state != 60 && state != 61) {
+    ex.PageStepSaved = state;
+    state = 60;
+  }
+  FirstPagesPlan plan;
+  plan.ask = [&ctx](quint16 page) { return RequestPage(ctx, page); };
+  plan.failState = 40;
+  plan.refuse = [&ctx] { return !DeviceFitsEdition(ctx); };
+  plan.pageFileFailed = [&ctx] {
+    EndRead(ctx, PageFileFailed(ctx));
+    return qint32(3);
+  };
+  if (StepFirstPages(ctx, state, plan) || StepDecodeStoredPages(ctx, state)) return;
+  switch (state) {
+    case 0:
+      StartPageRead(ctx, state);
+      break;
+    case 9:
+      DecodeStoredParams(ctx);
+      if (auto& show = ctx.Part<PageHooks>().ShowModeCaption) show(4);
+      state = 10;
+      break;
+    case 10:
+      ex.ParsReadNewC = 1;
+      DecodeStoredEic(ctx);
+      ClosePageFile(ctx);
+      EndPageRead(ctx);
+      break;
+    case 30:
+      EndRead(ctx);
+      break;
+    case 40:
+      EndRead(ctx, ExchCaps.Text(12, ctx.shell.LangUI));
+      break;
+    case 50:
+      EndRead(ctx, NotSupportedText(ctx));
+      break;
+    case 60:
+      ex.LinkStepNo = 0;
+      ctx.ui().OpenWindow(QStringLiteral("TfSetQZM"), 4);
+      state = ex.ModemCmdFailed == 1 ? 30 : 61;
+      break;
+    case 61:
+      if (ex.ModemCmdFailed == 1)
+        state = 30;
+      else if (ex.ModemSecLeft > 20)
+        state = ex.PageStepSaved;
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace archives

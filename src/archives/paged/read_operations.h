@@ -61,4 +61,8 @@ void StopReadButton(shell::AppContext& ctx);
 // The window closes: watchdog off, block state cleared, completion flags raised.
 void CloseReadWindow(shell::AppContext& ctx);
 
+// One step of the programmable-parameter read: pages 0..4 into the page file, then
+// decoded from it.
+void StepRdParsNewC(shell::AppContext& ctx);
+
 }  // namespace archives

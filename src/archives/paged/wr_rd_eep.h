@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "shell/caption_tables.h"
 #include "shell/control_record.h"
 
 namespace shell {
@@ -10,6 +11,9 @@ class AppContext;
 }
 
 namespace archives {
+
+extern const shell::Lang3Table ExchCaps;      // texts of the progress window, rows 0..20
+extern const shell::Lang3Table ReadModeCaps;  // mode texts of ShowModeCaption, rows 0..4
 
 // The controls of the progress window TfWrRdEEp.
 class WrRdEEpRecord : public shell::ControlRecord {
