@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "archives/device_lists.h"
+#include "archives/paged/device_lists.h"
 #include "database/open_routines.h"
 #include "database/sqlite_store.h"
 #include "db_fixture.h"
