@@ -2,9 +2,9 @@
 
 #include <QtEndian>
 
-#include "archives/exch_hooks.h"
-#include "archives/exchange_state.h"
-#include "archives/rs_newc_record.h"
+#include "archives/paged/exchange_window_hooks.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/rs_newc_record.h"
 #include "devices/uvor/qzm_state.h"
 #include "devices/uvor/uvor_register.h"
 #include "link/crc16.h"

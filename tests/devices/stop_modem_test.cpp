@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include "archives/rs_newc_record.h"
+#include "archives/paged/rs_newc_record.h"
 #include "devices/uvor/uvor_caps.h"
 #include "link/serial_facade.h"
 #include "params/correct_record.h"

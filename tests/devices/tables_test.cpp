@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "archives/rs_newc_record.h"
+#include "archives/paged/rs_newc_record.h"
 #include "devices/uvor/rs_newc_labels.h"
 #include "devices/uvor/uvor_caps.h"
 #include "shell/codec1251.h"

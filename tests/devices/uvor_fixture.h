@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "archives/exchange_state.h"
+#include "archives/paged/exchange_state.h"
 #include "devices/uvor/modem_stop.h"
 #include "devices/uvor/qzm_link.h"
 #include "devices/uvor/qzm_state.h"
@@ -22,6 +22,8 @@
 #include "shell/settings_record.h"
 #include "sim/paged_corrector.h"
 #include "sim/uvor_device.h"
+#include "shell/main_hooks.h"
+#include "support/opening_ui.h"
 #include "support/temp_home.h"
 
 namespace uvortest {
@@ -78,23 +80,6 @@ class VirtualTime {
   QHash<devlink::LinkTimer*, qint64> due_;
 };
 
-// A person who answers questions with a preset answer; a request to open the engine window
-// runs the engine there and then, as the modal window would, until it closes or hides.
-class EngineUi : public shell::RecordingUiPort {
- public:
-  EngineUi(shell::AppContext& ctx, VirtualTime& time) : ctx_(ctx), time_(time) {}
-  void OpenWindow(const QString& name, int mode) override {
-    RecordingUiPort::OpenWindow(name, mode);
-    if (name != QLatin1String("TfSetQZM")) return;
-    auto& engine = ctx_.Part<devices::SetQZMEngine>();
-    engine.Open(mode);
-    time_.Run([&engine] { return !engine.IsOpen() || engine.IsHidden(); });
-  }
- private:
-  shell::AppContext& ctx_;
-  VirtualTime& time_;
-};
-
 // The serial facade wired to an in-process uVor simulator with a paged-memory corrector
 // behind it; every write is kept with the virtual time it was made at.
 class UvorFixture : public ::testing::Test {
@@ -119,9 +104,15 @@ class UvorFixture : public ::testing::Test {
     dev.SetBehind(&behind);
     ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
     ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
-    auto ui = std::make_unique<EngineUi>(ctx, time);
+    auto ui = std::make_unique<testsupport::OpeningUi>(ctx);
     ui_ = ui.get();
     ctx.SetUi(std::move(ui));
+    // The engine window runs modally: the engine runs there and then, until it closes or hides.
+    ctx.Part<shell::MainHooks>().FormOpeners.insert(QStringLiteral("TfSetQZM"), [this](int mode) {
+      auto& engine = ctx.Part<devices::SetQZMEngine>();
+      engine.Open(mode);
+      time.Run([&engine] { return !engine.IsOpen() || engine.IsHidden(); });
+    });
     devices::RegisterUvor(ctx);
     ctx.Part<params::ModelProfile>().NewCorFlag = 1;
     settings().SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
@@ -176,7 +167,7 @@ class UvorFixture : public ::testing::Test {
   QList<QByteArray> writes;
   QList<qint64> writeTimes;
   std::function<void(const QByteArray&)> onWrite;
-  EngineUi* ui_ = nullptr;
+  testsupport::OpeningUi* ui_ = nullptr;
 };
 
 }  // namespace uvortest

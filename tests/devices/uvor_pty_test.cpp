@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "archives/exchange_state.h"
+#include "archives/paged/exchange_state.h"
 #include "devices/uvor/qzm_state.h"
 #include "devices/uvor/set_qzm_engine.h"
 #include "devices/uvor/uvor_caps.h"
 #include "devices/uvor/uvor_hooks.h"
 #include "devices/uvor/uvor_register.h"
 #include "link/classic_link.h"
-#include "link/pty_pair.h"
+#include "support/pty_pair.h"
 #include "link/serial_facade.h"
 #include "params/model_profile.h"
 #include "shell/settings_record.h"

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/rs_newc_record.h"
-#include "archives/ui/rs_newc_window.h"
+#include "archives/paged/page_file_hooks.h"
+#include "archives/paged/paged_register.h"
+#include "archives/paged/rs_newc_record.h"
+#include "archives/paged/ui/rs_newc_window.h"
 #include "devices/uvor/ui/set_qzm_window.h"
 #include "devices/uvor/uvor_caps.h"
 #include "shell/device_caps.h"

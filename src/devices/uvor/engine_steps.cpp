@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "archives/exchange_state.h"
-#include "archives/memory_unit_read.h"
-#include "archives/page_file.h"
-#include "archives/page_steps.h"
-#include "archives/port_ready.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/memory_unit_read.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_steps.h"
+#include "archives/paged/exchange_port_ready.h"
 #include "link/classic_link.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"

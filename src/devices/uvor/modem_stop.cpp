@@ -1,7 +1,7 @@
 #include "modem_stop.h"
 
-#include "archives/exchange_state.h"
-#include "archives/rs_newc_record.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/rs_newc_record.h"
 #include "link/serial_facade.h"
 #include "params/correct_record.h"
 #include "set_qzm_engine.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "archives/rs_newc_record.h"
+#include "archives/paged/rs_newc_record.h"
 #include "shell/app_context.h"
 #include "shell/device_caps.h"
 #include "uvor_caps.h"

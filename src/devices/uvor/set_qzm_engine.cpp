@@ -1,6 +1,6 @@
 #include "set_qzm_engine.h"
 
-#include "archives/exchange_state.h"
+#include "archives/paged/exchange_state.h"
 #include "engine_steps.h"
 #include "qzm_link.h"
 #include "qzm_state.h"

@@ -1,7 +1,7 @@
 #include "uvor_register.h"
 
-#include "archives/exch_hooks.h"
-#include "archives/exchange_state.h"
+#include "archives/paged/exchange_window_hooks.h"
+#include "archives/paged/exchange_state.h"
 #include "link/handlers.h"
 #include "modem_stop.h"
 #include "qzm_link.h"

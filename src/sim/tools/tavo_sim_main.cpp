@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "sim/archive_images.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
 #include "sim/paged_corrector.h"
@@ -51,9 +52,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
+  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
+  const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
+  p.addOption(pages);
   const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
   const QCommandLineOption identText({QStringLiteral("ident")}, QStringLiteral("uVor: identification text."), QStringLiteral("text"), QStringLiteral("uVoU-01.62"));
-  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo, uvor, identText});
+  p.addOptions({uvor, identText});
   p.process(app);
 
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
@@ -75,6 +79,10 @@ int main(int argc, char** argv) {
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));
   ident.programName = QByteArrayLiteral("Tavo sim");
   pagedCorrector.SetIdent(ident);
+  if (p.isSet(pages) && !sim::LoadPageFileImage(pagedCorrector, p.value(pages))) {
+    std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(pages)));
+    return 1;
+  }
 
   sim::UvorDevice uvorDevice;
   uvorDevice.identText = p.value(identText).toLatin1();
