@@ -127,38 +127,70 @@ bool Common02(Kit& k, bool& out, bool zeroIdentity = false) {
   return false;
 }
 
-// Modes 0, 1 and 6: 200, identification, the mode's request, its reply, the ending.
-bool StepQuery(shell::AppContext& ctx, SetQZMEngine& engine, quint8 request, void (*before)(Kit&), bool (*ending)(Kit&)) {
-  Kit k{ctx, engine};
-  if (bool out; Common02(k, out)) return out;
+// Steps 3 and 4 of the routines that identify the device: the 200 reply sends 155, and the
+// 155 reply is checked.
+enum class Ident { NotTheseSteps, Waiting, Passed, Failed };
+
+Ident IdentSteps(Kit& k) {
   switch (k.step) {
     case 3:
       if (Arrived(k, k.s.ReplyOkQZM)) {
         k.SendIdent();
         k.step = 4;
       }
-      return true;
+      return Ident::Waiting;
     case 4:
-      if (!Arrived(k, k.s.VersionRxQZM)) return true;
-      if (!CheckIdentQZM(k.s)) {
-        k.EngineBox(kRowVersionError);
-        return false;
-      }
-      if (before) before(k);
-      k.Send(request);
-      k.step = 5;
-      return true;
+      if (!Arrived(k, k.s.VersionRxQZM)) return Ident::Waiting;
+      return CheckIdentQZM(k.s) ? Ident::Passed : Ident::Failed;
+    default:
+      return Ident::NotTheseSteps;
+  }
+}
+
+// The closing states: the exchange failure has its message, the port failure ends silently
+// unless the routine has its own text for it.
+bool Closing(Kit& k, int portFailureRow = -1) {
+  if (k.step == kExchangeFailed) k.EngineBox(kRowExchangeError);
+  else if (portFailureRow >= 0) k.EngineBox(portFailureRow);
+  return false;
+}
+
+// The routine's next request and the step that waits for it.
+bool SendAndWait(Kit& k, quint8 code, quint8 nextStep) {
+  k.Send(code);
+  k.step = nextStep;
+  return true;
+}
+
+// Modes 0, 1, 5 and 6: 200, the identification, the mode's request (`send` decides it after
+// the check), its reply, then the ending.
+bool StepQuery(Kit& k, bool (*send)(Kit&, Ident), bool (*ending)(Kit&)) {
+  if (bool out; Common02(k, out)) return out;
+  switch (const Ident id = IdentSteps(k)) {
+    case Ident::Waiting: return true;
+    case Ident::Passed:
+    case Ident::Failed: return send(k, id);
+    case Ident::NotTheseSteps: break;
+  }
+  switch (k.step) {
     case 5:
       if (Arrived(k, k.s.ReplyOkQZM)) k.step = 6;
       return true;
     case 6:
       return ending(k);
-    case kExchangeFailed:
-      k.EngineBox(kRowExchangeError);
-      return false;
     default:
-      return false;  // the port failed: the window closes without a word
+      return Closing(k);
   }
+}
+
+// The check passed: the request; else "ОШИБКА ВЕРСИИ".
+template <quint8 code>
+bool SendWhenIdentified(Kit& k, Ident id) {
+  if (id == Ident::Failed) {
+    k.EngineBox(kRowVersionError);
+    return false;
+  }
+  return SendAndWait(k, code, 5);
 }
 
 bool EndWithPhone(Kit& k) {
@@ -166,18 +198,40 @@ bool EndWithPhone(Kit& k) {
   return false;
 }
 
-bool StepTelemetry(shell::AppContext& ctx, SetQZMEngine& e) { return StepQuery(ctx, e, kCmdTelemetry, nullptr, EndWithPhone); }
+bool StepTelemetry(shell::AppContext& ctx, SetQZMEngine& e) {
+  Kit k{ctx, e};
+  return StepQuery(k, SendWhenIdentified<kCmdTelemetry>, EndWithPhone);
+}
 
 bool StepFlags(shell::AppContext& ctx, SetQZMEngine& e) {
-  return StepQuery(
-      ctx, e, kCmdFlags, [](Kit& k) { shell::Call(k.ctx.Part<UvorHooks>().InitFlagRows); }, EndWithPhone);
+  Kit k{ctx, e};
+  const auto send = [](Kit& k, Ident id) {
+    if (id == Ident::Passed) shell::Call(k.ctx.Part<UvorHooks>().InitFlagRows);
+    return SendWhenIdentified<kCmdFlags>(k, id);
+  };
+  return StepQuery(k, send, EndWithPhone);
 }
 
 bool StepTelemetrySrv(shell::AppContext& ctx, SetQZMEngine& e) {
-  return StepQuery(ctx, e, kCmdTelemetrySrv, nullptr, [](Kit& k) {
+  Kit k{ctx, e};
+  return StepQuery(k, SendWhenIdentified<kCmdTelemetrySrv>, [](Kit& k) {
     k.EngineBox(kRowTelemetrySet, Icon::Warning);
     return false;
   });
+}
+
+// The SIM number goes out only to firmware that takes it; the check's own result is not asked.
+bool StepWrSim(shell::AppContext& ctx, SetQZMEngine& e) {
+  Kit k{ctx, e};
+  const auto send = [](Kit& k, Ident) {
+    if (!k.s.SimWriteOn) {
+      k.Box(shell::CapTabWrRdEEp.Text(kSimNotSupportedRow, k.Lang()));
+      return false;
+    }
+    k.ctx.Part<devlink::ClassicLink>().RxBufRS.clear();
+    return SendAndWait(k, kCmdSimNumber, 5);
+  };
+  return StepQuery(k, send, EndWithPhone);
 }
 
 bool StepRestart(shell::AppContext& ctx, SetQZMEngine& engine) {
@@ -187,68 +241,39 @@ bool StepRestart(shell::AppContext& ctx, SetQZMEngine& engine) {
     return false;
   }
   if (bool out; Common02(k, out)) return out;
+  switch (IdentSteps(k)) {
+    case Ident::Waiting: return true;
+    case Ident::Failed:
+      k.EngineBox(kRowVersionError);
+      k.EngineBox(kRowRestartError);
+      return false;
+    case Ident::Passed: return SendAndWait(k, kCmdRestart1, 5);
+    case Ident::NotTheseSteps: break;
+  }
   switch (k.step) {
-    case 3:
-      if (Arrived(k, k.s.ReplyOkQZM)) {
-        k.SendIdent();
-        k.step = 4;
-      }
-      return true;
-    case 4:
-      if (!Arrived(k, k.s.VersionRxQZM)) return true;
-      if (!CheckIdentQZM(k.s)) {
-        k.EngineBox(kRowVersionError);
-        k.EngineBox(kRowRestartError);
-        return false;
-      }
-      k.Send(kCmdRestart1);
-      k.step = 5;
-      return true;
     case 5:
-      if (Arrived(k, k.s.ReplyOkQZM)) {
-        k.Send(kCmdRestart2);
-        k.step = 6;
-      }
+      if (Arrived(k, k.s.ReplyOkQZM)) SendAndWait(k, kCmdRestart2, 6);
       return true;
     case 6:
       k.EngineBox(kRowRestartDone);
       return false;
-    case kExchangeFailed:
-      k.EngineBox(kRowExchangeError);
-      return false;
     default:
-      k.EngineBox(kRowRestartError);
-      return false;
+      return Closing(k, kRowRestartError);
   }
 }
 
 bool StepTaskArc(shell::AppContext& ctx, SetQZMEngine& engine) {
   Kit k{ctx, engine};
   if (bool out; Common02(k, out)) return out;
-  switch (k.step) {
-    case 3:
-      if (Arrived(k, k.s.ReplyOkQZM)) {
-        k.SendIdent();
-        k.step = 4;
-      }
-      return true;
-    case 4:
-      if (!Arrived(k, k.s.VersionRxQZM)) return true;
-      if (!CheckIdentQZM(k.s)) {
-        k.EngineBox(kRowVersionError);
-        return false;
-      }
-      k.step = 5;
-      return true;
-    case 5:
-      k.engine.Hide();
-      return false;
-    case kExchangeFailed:
-      k.EngineBox(kRowExchangeError);
-      return false;
-    default:
-      return false;
+  switch (IdentSteps(k)) {
+    case Ident::Waiting: return true;
+    case Ident::Failed: k.EngineBox(kRowVersionError); return false;
+    case Ident::Passed: k.step = 5; return true;
+    case Ident::NotTheseSteps: break;
   }
+  if (k.step != 5) return Closing(k);
+  k.engine.Hide();
+  return false;
 }
 
 bool StepStopModem(shell::AppContext& ctx, SetQZMEngine& engine) {
@@ -256,10 +281,7 @@ bool StepStopModem(shell::AppContext& ctx, SetQZMEngine& engine) {
   if (bool out; Common02(k, out, true)) return out;
   switch (k.step) {
     case 3:
-      if (Arrived(k, k.s.ReplyOkQZM)) {
-        k.Send(kCmdModemStop);
-        k.step = 4;
-      }
+      if (Arrived(k, k.s.ReplyOkQZM)) SendAndWait(k, kCmdModemStop, 4);
       return true;
     case 4:
       if (k.s.WriteFailQZM) {
@@ -271,9 +293,7 @@ bool StepStopModem(shell::AppContext& ctx, SetQZMEngine& engine) {
       return true;
     case 5:
       k.s.DevIdQZM = DeviceId{};
-      k.Send(kCmdOpen);
-      k.step = 6;
-      return true;
+      return SendAndWait(k, kCmdOpen, 6);
     case 6:
       if (Arrived(k, k.s.ReplyOkQZM)) k.step = 7;
       return true;
@@ -281,45 +301,8 @@ bool StepStopModem(shell::AppContext& ctx, SetQZMEngine& engine) {
       k.ex.ModemPauseOn = 1;
       k.engine.MarkStopDone();
       return false;
-    case kExchangeFailed:
-      k.EngineBox(kRowExchangeError);
-      return false;  // closing sets StopModemFail
     default:
-      return false;
-  }
-}
-
-bool StepWrSim(shell::AppContext& ctx, SetQZMEngine& engine) {
-  Kit k{ctx, engine};
-  if (bool out; Common02(k, out)) return out;
-  switch (k.step) {
-    case 3:
-      if (Arrived(k, k.s.ReplyOkQZM)) {
-        k.SendIdent();
-        k.step = 4;
-      }
-      return true;
-    case 4:
-      if (!Arrived(k, k.s.VersionRxQZM)) return true;
-      CheckIdentQZM(k.s);
-      if (!k.s.SimWriteOn) {
-        k.Box(shell::CapTabWrRdEEp.Text(kSimNotSupportedRow, k.Lang()));
-        return false;
-      }
-      k.ctx.Part<devlink::ClassicLink>().RxBufRS.clear();
-      k.Send(kCmdSimNumber);
-      k.step = 5;
-      return true;
-    case 5:
-      if (Arrived(k, k.s.ReplyOkQZM)) k.step = 6;
-      return true;
-    case 6:
-      return EndWithPhone(k);
-    case kExchangeFailed:
-      k.EngineBox(kRowExchangeError);
-      return false;
-    default:
-      return false;
+      return Closing(k);  // the closing sets StopModemFail
   }
 }
 
