@@ -6,6 +6,7 @@
 #include "platform/port_map.h"
 #include "platform/qt_serial_component.h"
 #include "receive_dispatcher.h"
+#include "sender.h"
 #include "shell/app_context.h"
 
 namespace devlink {
@@ -39,6 +40,9 @@ void SerialFacade::SetComponents(std::unique_ptr<platform::SerialComponent> stan
 void SerialFacade::Wire(platform::SerialComponent& c) {
   QObject::connect(&c, &platform::SerialComponent::Received, &c,
                    [this](const QByteArray& chunk) { ReceiveDispatch(ctx_, chunk); });
+  QObject::connect(&c, &platform::SerialComponent::Lost, &c, [this, &c] {
+    if (&c == &Active()) PortLostCor(ctx_);
+  });
 }
 
 platform::SerialComponent& SerialFacade::Active() {
@@ -100,7 +104,7 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
     L.RawPortMode = 1;
     L.PortMissingRS = true;
     if (showError)
-      ctx.ui().Message(platform::OpenFailureText(platform::OpenFailure::NotFound, name, lang),
+      ctx.ui().Message(PortErrorText(ctx, platform::OpenFailureText(platform::OpenFailure::NotFound, name, lang), name),
                        shell::UiPort::Icon::Error);
     return false;
   }
@@ -108,14 +112,13 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
     if (!port.OpenPortRS()) {
       L.RawPortMode = 1;
       L.PortMissingRS = true;
-      if (showError) {
-        QString text = QStringLiteral("Ошибка инициализации порта ") + name;
-        const QString reason = platform::OpenFailureText(port.Active().LastOpenFailure(), name, lang);
-        if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
-        ctx.ui().Message(text, shell::UiPort::Icon::Error);
-      }
+      if (showError)
+        ctx.ui().Message(PortErrorText(ctx, QStringLiteral("Ошибка инициализации порта ") + name, name,
+                                       port.Active().LastOpenFailure()),
+                         shell::UiPort::Icon::Error);
       return false;
     }
+    L.PortLostRS = false;
     if (!L.ModemLinkFlag) {
       port.SetDtrRS(false);
       port.SetRtsRS(false);
@@ -123,6 +126,13 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
   }
   if (ctx.shell.ProgEdition == 1) Call(L.h.ShowWorkPort, name);
   return true;
+}
+
+QString PortErrorText(shell::AppContext& ctx, const QString& text, const QString& name, platform::OpenFailure failure) {
+  const int lang = ctx.shell.LangUI;
+  QString detail = platform::PortProbeText(ctx.Part<SerialFacade>().Active().Probe(name), name, lang);
+  if (detail.isEmpty()) detail = platform::OpenFailureText(failure, name, lang);
+  return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }
 
 void ClosePortCor(shell::AppContext& ctx) {

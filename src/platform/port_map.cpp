@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSerialPort>
 
 namespace platform {
 
@@ -31,6 +30,46 @@ bool PortExists(const QString& dirProg, const QString& portName) {
     return true;
   }
   return port.error() == QSerialPort::PermissionError;
+}
+
+QString PortDeviceText(const QString& dirProg, const QString& portName) {
+  const QString device = portName.startsWith(QLatin1Char('/')) ? portName : PortDevicePath(dirProg, portName);
+  const QFileInfo info(device);
+  if (!info.isSymLink()) return device;
+  return device + QStringLiteral(" -> ") + info.symLinkTarget();
+}
+
+OpenFailure OpenFailureFromQt(QSerialPort::SerialPortError error) {
+  switch (error) {
+    case QSerialPort::NoError: return OpenFailure::None;
+    case QSerialPort::DeviceNotFoundError: return OpenFailure::NotFound;
+    case QSerialPort::PermissionError: return OpenFailure::NoAccess;
+    case QSerialPort::OpenError: return OpenFailure::Busy;
+    default: return OpenFailure::Other;
+  }
+}
+
+PortProbe ProbeDevice(const QString& device) {
+  PortProbe probe{device, OpenFailure::None, QString()};
+  if (device.isEmpty()) {
+    probe.failure = OpenFailure::NotFound;
+    return probe;
+  }
+  QSerialPort port(device);
+  if (port.open(QIODevice::ReadWrite)) {
+    port.close();
+    return probe;
+  }
+  probe.failure = OpenFailureFromQt(port.error());
+  if (probe.failure == OpenFailure::None) probe.failure = OpenFailure::Other;
+  probe.reason = port.errorString();
+  return probe;
+}
+
+PortProbe ProbePort(const QString& dirProg, const QString& portName) {
+  PortProbe probe = ProbeDevice(PortDevicePath(dirProg, portName));
+  probe.device = PortDeviceText(dirProg, portName);
+  return probe;
 }
 
 }  // namespace platform
