@@ -1,24 +1,39 @@
 #include "port_map.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
 
 namespace platform {
 
-QString PortDevicePath(const QString& dirProg, int n) {
-  if (n < 1) return QString();
+namespace {
+
+QString LinkPath(const QString& dirProg, int n) {
   QString dir = dirProg;
   if (!dir.endsWith('/')) dir += '/';
-  const QString link = dir + QStringLiteral("Ports/COM%1").arg(n);
+  return dir + QStringLiteral("Ports/COM%1").arg(n);
+}
+
+}  // namespace
+
+int ComNumber(const QString& portName) {
+  static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"));
+  const QRegularExpressionMatch m = com.match(portName);
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString PortDevicePath(const QString& dirProg, int n) {
+  if (n < 1) return QString();
+  const QString link = LinkPath(dirProg, n);
   const QFileInfo info(link);
   if (info.isSymLink() || info.exists()) return link;
   return QStringLiteral("/dev/ttyS%1").arg(n - 1);
 }
 
 QString PortDevicePath(const QString& dirProg, const QString& portName) {
-  static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"));
-  const QRegularExpressionMatch m = com.match(portName);
-  return m.hasMatch() ? PortDevicePath(dirProg, m.captured(1).toInt()) : QString();
+  return PortDevicePath(dirProg, ComNumber(portName));
 }
 
 bool PortExists(const QString& dirProg, const QString& portName) {
@@ -70,6 +85,27 @@ PortProbe ProbePort(const QString& dirProg, const QString& portName) {
   PortProbe probe = ProbeDevice(PortDevicePath(dirProg, portName));
   probe.device = PortDeviceText(dirProg, portName);
   return probe;
+}
+
+QList<SerialDevice> SerialDevices() {
+  QList<SerialDevice> devices;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    devices.push_back({info.systemLocation(), info.description()});
+  return devices;
+}
+
+bool LinkPort(const QString& dirProg, const QString& portName, const QString& device) {
+  const int n = ComNumber(portName);
+  if (n < 1) return false;
+  const QString link = LinkPath(dirProg, n);
+  const QFileInfo info(link);
+  if (info.isSymLink()) {
+    if (info.symLinkTarget() == QFileInfo(device).absoluteFilePath()) return true;
+    if (!QFile::remove(link)) return false;
+  } else if (info.exists()) {
+    return false;
+  }
+  return QDir().mkpath(info.path()) && QFile::link(device, link);
 }
 
 }  // namespace platform

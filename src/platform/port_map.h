@@ -10,6 +10,8 @@ namespace platform {
 // folder when it is there (a tty or a pseudo-terminal), else /dev/ttyS<n-1>. Empty for a
 // name that is not "COM" followed by a number of 1 or more.
 QString PortDevicePath(const QString& dirProg, const QString& portName);
+// n of a port name "COMn", 0 for any other name.
+int ComNumber(const QString& portName);
 QString PortDevicePath(const QString& dirProg, int n);
 
 // True when the port's device opens for reading and writing, or refuses for lack of rights
@@ -27,5 +29,17 @@ PortProbe ProbeDevice(const QString& device);
 PortProbe ProbePort(const QString& dirProg, const QString& portName);
 
 OpenFailure OpenFailureFromQt(QSerialPort::SerialPortError error);
+
+// A serial device the system offers: its path and what it says it is.
+struct SerialDevice {
+  QString path;
+  QString description;
+};
+// The serial devices present (USB adapters, ttyACM, serial ports with hardware).
+QList<SerialDevice> SerialDevices();
+
+// Makes the link Ports/COMn in the program folder point to a device (a link already there
+// is replaced); false when something else is in the way or the link cannot be made.
+bool LinkPort(const QString& dirProg, const QString& portName, const QString& device);
 
 }  // namespace platform

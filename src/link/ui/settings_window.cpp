@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "link/port_choices.h"
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
 #include "shell/app_context.h"
@@ -123,6 +124,7 @@ void TInRS232::Build() {
   auto portRow = [&](QFormLayout* form, QWidget* parent, QLabel* name, R::Id listId, R::Id button) {
     auto* row = new QHBoxLayout;
     auto* list = combo(parent, listId, name, true);
+    connect(list, &QComboBox::textActivated, this, [this, listId] { TakePortChoice(ctx_, listId); });
     row->addWidget(list, 1);
     row->addWidget(refill(parent, button, name));
     form->addRow(name, row);
