@@ -5,6 +5,7 @@
 
 #include "serial_facade.h"
 #include "shell/app_context.h"
+#include "shell/port_texts.h"
 #include "shell/settings_record.h"
 
 namespace devlink {
@@ -70,7 +71,7 @@ void OfferPortChoices(shell::AppContext& ctx, int list, const QList<PortChoice>&
   QStringList items;
   if (keepNames)
     for (const QString& item : rec.Items(list))
-      if (platform::ComNumber(item) > 0) items << item;
+      if (shell::ComNumber(item) > 0) items << item;
   auto& offered = ctx.Part<PortChoiceState>().offered;
   for (const PortChoice& c : choices) {
     items << c.item;

@@ -8,19 +8,15 @@
 #include "receive_dispatcher.h"
 #include "sender.h"
 #include "shell/app_context.h"
+#include "shell/port_texts.h"
 
 namespace devlink {
 
 qint32 SpeedFromText(const QString& text, bool customRates) {
-  static const qint32 standard[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-  for (qint32 r : standard)
-    if (text == QString::number(r)) return r;
-  if (customRates) {
-    if (text == QStringLiteral("230Кбод")) return 230000;
-    if (text == QStringLiteral("460Кбод")) return 460000;
-    if (text == QStringLiteral("921Кбод")) return 921000;
-  }
-  return 9600;
+  if (shell::StandardSpeedTexts().contains(text)) return qint32(text.toInt());
+  static const qint32 high[] = {230000, 460000, 921000};
+  const qsizetype i = shell::HighSpeedTexts().indexOf(text);
+  return customRates && i >= 0 ? high[i] : 9600;
 }
 
 SerialFacade::SerialFacade(shell::AppContext& ctx) : ctx_(ctx) {
@@ -79,8 +75,8 @@ QString CfgPortNameRS(shell::AppContext& ctx) {
 }
 
 QStringList SpeedListNewP(bool chSpRS_On) {
-  QStringList items{"9600", "19200", "38400", "57600", "115200"};
-  if (!chSpRS_On) items << QStringLiteral("230Кбод") << QStringLiteral("460Кбод") << QStringLiteral("921Кбод");
+  QStringList items = shell::StandardSpeedTexts().mid(3);
+  if (!chSpRS_On) items << shell::HighSpeedTexts();
   return items;
 }
 

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
+
+#include "shell/port_texts.h"
 
 namespace platform {
 
@@ -18,12 +19,6 @@ QString LinkPath(const QString& dirProg, int n) {
 
 }  // namespace
 
-int ComNumber(const QString& portName) {
-  static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"));
-  const QRegularExpressionMatch m = com.match(portName);
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
 QString PortDevicePath(const QString& dirProg, int n) {
   if (n < 1) return QString();
   const QString link = LinkPath(dirProg, n);
@@ -33,7 +28,7 @@ QString PortDevicePath(const QString& dirProg, int n) {
 }
 
 QString PortDevicePath(const QString& dirProg, const QString& portName) {
-  return PortDevicePath(dirProg, ComNumber(portName));
+  return PortDevicePath(dirProg, shell::ComNumber(portName));
 }
 
 bool PortExists(const QString& dirProg, const QString& portName) {
@@ -95,7 +90,7 @@ QList<SerialDevice> SerialDevices() {
 }
 
 bool LinkPort(const QString& dirProg, const QString& portName, const QString& device) {
-  const int n = ComNumber(portName);
+  const int n = shell::ComNumber(portName);
   if (n < 1) return false;
   const QString link = LinkPath(dirProg, n);
   const QFileInfo info(link);

@@ -10,8 +10,6 @@ namespace platform {
 // folder when it is there (a tty or a pseudo-terminal), else /dev/ttyS<n-1>. Empty for a
 // name that is not "COM" followed by a number of 1 or more.
 QString PortDevicePath(const QString& dirProg, const QString& portName);
-// n of a port name "COMn", 0 for any other name.
-int ComNumber(const QString& portName);
 QString PortDevicePath(const QString& dirProg, int n);
 
 // True when the port's device opens for reading and writing, or refuses for lack of rights

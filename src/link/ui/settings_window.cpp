@@ -148,7 +148,7 @@ void TInRS232::Build() {
   auto* l17 = label(pRS_Mod, R::Label17);
   modForm->addRow(l17, combo(pRS_Mod, R::ComboBox1, l17, false));
   auto* l18 = label(pRS_Mod, R::Label18);
-  modForm->addRow(l18, spin(pRS_Mod, R::SpinEdit4, l18, 0, 10000));
+  modForm->addRow(l18, spin(pRS_Mod, R::SpinEdit4, l18, 1, 10000));
   auto* l12 = label(pRS_Mod, R::Label12);
   modForm->addRow(l12, spin(pRS_Mod, R::eTM_WaitWr, l12, 0, 1000));
   auto* l19 = label(pRS_Mod, R::Label19);
