@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
 tavo_install_deps
-tavo_build
+tavo_build_if_changed
 build=${TAVO_BUILD:-$here/../build}
 export TAVO_HOME=${TAVO_HOME:-$(cd "$here/.." && pwd)/home}
 mkdir -p "$TAVO_HOME"
