@@ -29,7 +29,7 @@ tavo_install_deps() {
 # The source and resource files of the checkout, one a line: a changed list means the globs
 # of the CMake files pick up something new.
 tavo_source_list() {
-  (cd "$1" && find src tests bench resources -type f 2>/dev/null | LC_ALL=C sort)
+  (cd "$1" && { find src tests bench resources -type f 2>/dev/null || true; } | LC_ALL=C sort)
 }
 
 # Configures and builds into build/ (or $TAVO_BUILD).
