@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "archive_images.h"
-#include "archives/arc_area_tab.h"
+#include "archives/paged/arc_area_tab.h"
 #include "demo_site.h"
 #include "paged_corrector.h"
 

@@ -1,10 +1,10 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include "archives/archive_state.h"
-#include "archives/read_run.h"
-#include "archives/registration.h"
-#include "archives/version_check.h"
+#include "archives/classic/archive_state.h"
+#include "archives/classic/read_run.h"
+#include "archives/classic/registration.h"
+#include "archives/classic/version_check.h"
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
 #include "params/correct_record.h"
