@@ -60,7 +60,7 @@ QString ProposedStem(Ctx& ctx) {
 bool CorPortPresent(Ctx& ctx) {
   const QString port = devlink::CfgPortNameRS(ctx);
   if (platform::PortExists(ctx.Paths().DirProg(), port)) return true;
-  ctx.ui().Message(shell::MsgTab3.Text(2, ctx.shell.LangUI) + port, Icon::Error);
+  ctx.ui().Message(devlink::PortErrorText(ctx, shell::MsgTab3.Text(2, ctx.shell.LangUI) + port, port), Icon::Error);
   return false;
 }
 

@@ -109,7 +109,10 @@ TEST_P(UvorStopModemFails, SetsStopModemFail) {
   EXPECT_FALSE(engine().IsOpen()) << c.name;
   EXPECT_EQ(ex().ModemCmdFailed, 1) << c.name;
   EXPECT_EQ(ex().ModemPauseOn, 0) << c.name;
-  EXPECT_EQ(messages(), c.messages()) << c.name;
+  // The first line of each message: the link may add why a port could not be used.
+  QStringList firstLines;
+  for (const QString& m : messages()) firstLines << m.section(u'\n', 0, 0);
+  EXPECT_EQ(firstLines, c.messages()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, UvorStopModemFails, ::testing::Range(0, int(std::size(kFailures))));

@@ -19,7 +19,8 @@ bool CorPortPresent(shell::AppContext& ctx) {
   const QString name = devlink::CfgPortNameRS(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(shell::MsgTab3.Text(2, ctx.shell.LangUI) + name, shell::UiPort::Icon::Error);
+    ctx.ui().Message(devlink::PortErrorText(ctx, shell::MsgTab3.Text(2, ctx.shell.LangUI) + name, name),
+                     shell::UiPort::Icon::Error);
     return false;
   }
   return true;

@@ -282,7 +282,7 @@ bool OpenDrnPort(shell::AppContext& ctx) {
   const QString name = PortName(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(shell::MsgTab3.Text(2, ctx.shell.LangUI) + name, Icon::Error);
+    ctx.ui().Message(devlink::PortErrorText(ctx, shell::MsgTab3.Text(2, ctx.shell.LangUI) + name, name), Icon::Error);
     return false;
   }
   if (port.IsPortOpenRS()) return true;
