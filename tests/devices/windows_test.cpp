@@ -65,6 +65,8 @@ TEST_F(UvorWindows, TheExchangeWindowShowsItsTableCaptions) {
   EXPECT_EQ(change->title(), msg(21));
   EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(), msg(18));
   EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lViewCor"))->text(), msg(19));
+  EXPECT_EQ(ScreenReaderText(w->findChild<QWidget*>(QStringLiteral("lbCorrDRN")), QAccessible::Name), msg(19))
+      << "the list is named after its relabelled caption";
   EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("pSelectArc"))->title(), msg(17));
   auto* verifier = w->findChild<QLineEdit*>(QStringLiteral("leChPass_Met"));
   ASSERT_NE(verifier, nullptr);

@@ -155,6 +155,9 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
   list->setFont(Mono());
   caption->setBuddy(list);
   list->setAccessibleName(rec.Caption(R::lViewCor));
+  connect(&rec, &RsNewCRecord::Changed, list, [&rec, list](int id) {
+    if (id == R::lViewCor) list->setAccessibleName(rec.Caption(R::lViewCor));
+  });
   bind_->Bind(R::lbCorrDRN, list);
   connect(list, &QListWidget::itemClicked, this, [this] { LoadSelDevice(ctx_); });
   list->installEventFilter(this);
