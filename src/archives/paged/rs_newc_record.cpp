@@ -36,12 +36,12 @@ RsNewCRecord::RsNewCRecord(QObject* parent) : ControlRecord(ControlNames(), {QSt
   SetCaption(gbSetPass, Msg(20));
   SetCaption(gbChPass, Msg(21));
   SetColour(lTelemetry, shell::ColourRole::Ok);
-  static const char* const kSelCaptions[14] = {
-      "Программируемые параметры", "Групповой опрос", "Часовой архив", "Суточный архив", "Месячный архив",
-      "Архив внештатный суточный", "Оперативный архив", "Контроль запись параметров газа",
-      "Контроль, коррекция текущего времени", "Архив вмешательств", "Замер", "Спец архив",
-      "Архив внештатный часовой", ""};
-  for (int code = 0; code < 14; ++code) SetCaption(SelBoxes()[static_cast<size_t>(code)], QString::fromUtf8(kSelCaptions[code]));
+  const QString selCaptions[14] = {
+      QStringLiteral("Программируемые параметры"), QStringLiteral("Групповой опрос"), Msg(22), Msg(23), Msg(26),
+      QStringLiteral("Архив внештатный суточный"), Msg(28), QStringLiteral("Контроль запись параметров газа"),
+      QStringLiteral("Контроль, коррекция текущего времени"), Msg(25), QStringLiteral("Замер"), Msg(29),
+      QStringLiteral("Архив внештатный часовой"), QString()};
+  for (int code = 0; code < 14; ++code) SetCaption(SelBoxes()[static_cast<size_t>(code)], selCaptions[code]);
   static const char* const kLevelCaptions[5] = {"ОПЕРАТОР А ", "ОПЕРАТОР B", "ОПЕРАТОР C", "АДМИНИСТР.", "ПОВЕРИТЕЛЬ"};
   for (int level = 0; level < 5; ++level) {
     SetCaption(Id(leSetPass_A + level), QString::fromUtf8(kLevelCaptions[level]));
