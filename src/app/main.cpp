@@ -17,6 +17,8 @@
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
 #include "platform/shell_hooks.h"
+#include "polling/poll_log.h"
+#include "polling/ui/polling_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "shell/app_context.h"
@@ -44,6 +46,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  polling::RegisterPollLog(ctx);
 }
 
 }  // namespace
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  polling::PollingWindows pollingWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();
