@@ -1,15 +1,15 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/exch_register.h"
-#include "archives/correct_binding.h"
-#include "archives/key_register.h"
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/registration.h"
-#include "archives/selective_run.h"
+#include "archives/paged/exchange_register.h"
+#include "archives/classic/correct_binding.h"
+#include "archives/keys/key_register.h"
+#include "archives/paged/page_file_hooks.h"
+#include "archives/paged/paged_register.h"
+#include "archives/classic/registration.h"
+#include "archives/classic/selective_run.h"
 #include "archives/ui/archive_windows.h"
-#include "archives/ui/selective_windows.h"
+#include "archives/classic/ui/selective_windows.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
