@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "archives/rs_newc_record.h"
+#include "archives/paged/rs_newc_record.h"
 
 namespace polling {
 

@@ -1,6 +1,6 @@
 #include "poll_log.h"
 
-#include "archives/alarm_signal.h"
+#include "archives/classic/alarm_signal.h"
 #include "charg_record.h"
 #include "poll_flags.h"
 #include "shell/app_context.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archives/alarm_signal.h"
+#include "archives/classic/alarm_signal.h"
 #include "platform/sound_player.h"
 #include "polling/poll_events.h"
 #include "polling/poll_hooks.h"
