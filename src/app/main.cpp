@@ -18,7 +18,7 @@
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
 #include "platform/shell_hooks.h"
-#include "polling/poll_log.h"
+#include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
@@ -48,7 +48,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
-  polling::RegisterPollLog(ctx);
+  polling::RegisterPolling(ctx);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "coloured_log.h"
+
 namespace shell {
 class AppContext;
 }
@@ -19,9 +21,19 @@ void WrJoinRec(shell::AppContext& ctx, const QString& id, const QString& result,
 void MarkJoinRecsCor(shell::AppContext& ctx);
 // Today's scheduled records get the numbers of their rows in the rebuilt schedule.
 void FillJoinNumStrGr(shell::AppContext& ctx);
-// The number of the schedule row of the group with exactly this start and end, "0" when none.
-QString FindTimeListRow(shell::AppContext& ctx, const QString& group, int startMin, int endMin);
 // Rows polled today show their time and result from the journal again.
 void RestoreSchedFromJournal(shell::AppContext& ctx);
+
+// The journal window TfJoin: mode 0 the exchanges of the schedule's current row, 1 those of
+// the whole day, as coloured lines in RichEdit_Join.
+struct JoinWindowState {
+  quint8 JoinMode = 0;
+  ColouredLog RichEdit_Join;
+};
+// Opens the journal window in the mode.
+void ShowJoin(shell::AppContext& ctx, quint8 mode);
+// Timer_Init of the window: the report of its mode; false, with "Нет данных!!!" shown, when
+// there is nothing to report (the window then closes).
+bool BuildJoinReport(shell::AppContext& ctx);
 
 }  // namespace polling

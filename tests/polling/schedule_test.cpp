@@ -69,6 +69,8 @@ TEST_F(ScheduleTest, WindowsGiveTheirRows) {
     }
   }
   EXPECT_EQ(charg().Caption(ChargRecord::Label_curDate), QStringLiteral("Расписание опроса на 05.03.2024"));
+  SetTimeListHeader(ctx());
+  EXPECT_EQ(grid().RowTexts(0), (QStringList{"№", "Группа", "Начало", "Конец", "Опрос", "Итог"}));
 }
 
 TEST_F(ScheduleTest, RowsGoByTimeThenByGroupOrder) {

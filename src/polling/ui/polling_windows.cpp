@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "join_window.h"
 #include "radsil_window.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
@@ -12,7 +13,7 @@
 namespace polling {
 namespace {
 
-const QStringList kWindows = {QStringLiteral("TfRadSil")};
+const QStringList kWindows = {QStringLiteral("TfRadSil"), QStringLiteral("TfJoin")};
 
 // The window above which a modal window opens: the one in front, else the main window.
 QWidget* Front(QWidget* owner) {
@@ -27,6 +28,10 @@ PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) 
   QWidget* parent = &owner;
   openers.insert(kWindows[0], [&ctx, parent](int) {
     QPointer<TfRadSil> w;
+    shell::OpenModal(w, Front(parent), ctx);
+  });
+  openers.insert(kWindows[1], [&ctx, parent](int) {
+    QPointer<TfJoin> w;
     shell::OpenModal(w, Front(parent), ctx);
   });
 }
