@@ -12,16 +12,15 @@
 namespace {
 
 using namespace polling;
-using pollingtest::DeviceItem;
 using R = RadSilRecord;
+using pollingtest::kDeviceA;
+using pollingtest::kDeviceB;
+using pollingtest::kDeviceC;
 
-const QString kA = DeviceItem(QStringLiteral("ТАВО-1.01"), QStringLiteral("00123"), QStringLiteral("Облгаз"), QStringLiteral("t000123"));
-const QString kB = DeviceItem(QStringLiteral("ТАВО-2.01"), QStringLiteral("04711"), QStringLiteral("Теплосеть"), QStringLiteral("t004711"));
-const QString kC = DeviceItem(QStringLiteral("МЕСК-1.01"), QStringLiteral("00815"), QStringLiteral("Завод"), QStringLiteral("m000815"));
 
 // A program folder whose console lists the devices.
 struct GroupHome : pollingtest::PollingHome {
-  explicit GroupHome(const QStringList& devices = {kA, kB, kC}) {
+  explicit GroupHome(const QStringList& devices = {kDeviceA, kDeviceB, kDeviceC}) {
     for (const QString& d : devices) charg().CheckListBox_ChCor.Add(d);
   }
   R& radsil() { return ctx().Part<R>(); }
@@ -56,7 +55,7 @@ const GroupCase kGroupCases[] = {
        const QStringList file = h.Lines("Group\\240305070809");
        ASSERT_FALSE(file.isEmpty());
        EXPECT_EQ(file.first(), QStringLiteral("0*Север"));
-       EXPECT_EQ(file.mid(file.size() - 3), (QStringList{"3*1*" + kA, "3*0*" + kB, "3*1*" + kC}));
+       EXPECT_EQ(file.mid(file.size() - 3), (QStringList{"3*1*" + kDeviceA, "3*0*" + kDeviceB, "3*1*" + kDeviceC}));
      }},
     {"the task line of a group with the daily archive and the clock correction",
      [](GroupHome& h) {
@@ -85,7 +84,7 @@ const GroupCase kGroupCases[] = {
     {"a device removed from the registry drops only its own line",
      [](GroupHome& h) {
        h.WriteLines("Group\\name_G.000", {"0/g1/Один"});
-       h.WriteLines("Group\\g1", {"0*Один", "2*01", "3*1*" + kA, "3*1*" + kB, "3*1*" + kC});
+       h.WriteLines("Group\\g1", {"0*Один", "2*01", "3*1*" + kDeviceA, "3*1*" + kDeviceB, "3*1*" + kDeviceC});
        h.charg().CheckListBox_ChCor.Remove(1);
        LoadGrList(h.ctx());
        h.charg().CheckListBox_ChGroup.SetItemIndex(0);

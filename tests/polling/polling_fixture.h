@@ -19,6 +19,11 @@ inline QString DeviceItem(const QString& model, const QString& serial, const QSt
          owner.leftJustified(32) + id.rightJustified(10);
 }
 
+// Three registered correctors as the console lists them.
+inline const QString kDeviceA = DeviceItem(QStringLiteral("ТАВО-1.01"), QStringLiteral("00123"), QStringLiteral("Облгаз"), QStringLiteral("t000123"));
+inline const QString kDeviceB = DeviceItem(QStringLiteral("ТАВО-2.01"), QStringLiteral("04711"), QStringLiteral("Теплосеть"), QStringLiteral("t004711"));
+inline const QString kDeviceC = DeviceItem(QStringLiteral("МЕСК-1.01"), QStringLiteral("00815"), QStringLiteral("Завод"), QStringLiteral("m000815"));
+
 // Lines as a code page 1251 file with CR LF.
 inline QByteArray Cp1251Lines(const QStringList& lines) {
   QByteArray bytes;

@@ -11,22 +11,21 @@
 namespace {
 
 using namespace polling;
-using pollingtest::DeviceItem;
 using R = RadSilRecord;
+using pollingtest::kDeviceA;
+using pollingtest::kDeviceB;
 
-const QString kA = DeviceItem(QStringLiteral("ТАВО-1.01"), QStringLiteral("00123"), QStringLiteral("Облгаз"), QStringLiteral("t000123"));
-const QString kB = DeviceItem(QStringLiteral("ТАВО-2.01"), QStringLiteral("04711"), QStringLiteral("Теплосеть"), QStringLiteral("t004711"));
 
 // Two groups in the files and the console's lists: "Юг" (devices A and B, two windows) and
 // "Север" (device B).
 class RadSil : public pollingtest::PollingTest {
  protected:
   void SetUp() override {
-    charg().CheckListBox_ChCor.Add(kA);
-    charg().CheckListBox_ChCor.Add(kB);
+    charg().CheckListBox_ChCor.Add(kDeviceA);
+    charg().CheckListBox_ChCor.Add(kDeviceB);
     WriteLines("Group\\name_G.000", {"1/g1/Юг", "0/g2/Север"});
-    WriteLines("Group\\g1", {"0*Юг", "1*08:00-10:00-01:00", "1*12:00-00:00-00:00", "2*0010", "3*1*" + kA, "3*1*" + kB});
-    WriteLines("Group\\g2", {"0*Север", "1*09:00-10:00-00:00", "2*0100000000", "3*0*" + kA, "3*1*" + kB});
+    WriteLines("Group\\g1", {"0*Юг", "1*08:00-10:00-01:00", "1*12:00-00:00-00:00", "2*0010", "3*1*" + kDeviceA, "3*1*" + kDeviceB});
+    WriteLines("Group\\g2", {"0*Север", "1*09:00-10:00-00:00", "2*0100000000", "3*0*" + kDeviceA, "3*1*" + kDeviceB});
     LoadGrList(ctx());
   }
   R& rec() { return ctx().Part<R>(); }
