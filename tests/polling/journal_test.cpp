@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "database/db_fixture.h"
 #include "database/kinds.h"
 #include "database/struct_loader.h"
 #include "polling/group_index.h"
@@ -32,30 +32,8 @@ using namespace polling;
 
 const QString kTable = QStringLiteral("Join\\j_2403\\j_240305.db");
 
-// The records of a journal file in record order, read through Qt SQL's SQLite driver on a
-// connection of its own: field name to text.
-QList<QVariantMap> RawRecords(const QString& path) {
-  QList<QVariantMap> rows;
-  const QString name = QStringLiteral("journal_raw");
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    if (db.open()) {
-      QSqlQuery q(db);
-      q.exec(QStringLiteral("SELECT * FROM \"Join\" ORDER BY rowid"));
-      while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i) row.insert(q.record().fieldName(i), q.value(i));
-        rows << row;
-      }
-    }
-  }
-  QSqlDatabase::removeDatabase(name);
-  return rows;
-}
-
 // A program folder with the shipped structure files loaded, two registered correctors and
-// the console's groups.
+// the console's groups. Tables are read back through Qt SQL's SQLite driver (RawRows).
 class Journal : public pollingtest::PollingTest {
  protected:
   void SetUp() override {
@@ -69,7 +47,7 @@ class Journal : public pollingtest::PollingTest {
       return std::nullopt;
     };
   }
-  QList<QVariantMap> Records() { return RawRecords(home.Path(kTable)); }
+  QList<QVariantMap> Records() { return dbtest::RawRows(home.Path(kTable), QStringLiteral("Join")); }
   Schedule& sched() { return ctx().Part<Schedule>(); }
   shell::GridModel& grid() { return charg().TimeList(); }
   void Device(const char* id) { poll().PollDevId = QString::fromLatin1(id); }
@@ -260,7 +238,8 @@ TEST_F(Journal, ARecordThatCannotBeWrittenIsLoggedInRed) {
   EXPECT_EQ(charg().RichEdit_StepQuest.LineCount(), 2) << "the poll goes on";
 }
 
-// Another program writing the day's table holds it for a while; past SQLite's busy time-out
+// Another program writing the day's table (through Qt SQL's SQLite driver, on a thread of
+// its own) holds it for a while; past SQLite's busy time-out
 // the record is given up with a red line and the poll goes on.
 TEST_F(Journal, ATableLockedElsewhereIsWaitedForThenGivenUp) {
   poll().PollMode = 2;
