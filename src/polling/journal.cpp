@@ -29,12 +29,6 @@ database::TableAddress Today(shell::AppContext& ctx) { return {Join, shell::Stam
 
 QString Field(shell::AppContext& ctx, JoinField f) { return database::GetFieldBD(ctx, kJoinSlot, f); }
 
-// The stored value of a field of a new record: the date-time field as a value, the rest as texts.
-QVariant StoredValue(shell::AppContext& ctx, const JoinRecord& r, int field) {
-  if (field == jDateTime) return shell::NowDateTime(ctx);
-  return r.value(field - 1);
-}
-
 void LogFailed(shell::AppContext& ctx, const QString& what) {
   ctx.Part<PollFlags>().Log(2, QStringLiteral("журнал опроса: ") + what + QStringLiteral(" не записан - ") +
                                    database::Tables(ctx).Store().Location(Today(ctx)));
@@ -92,7 +86,7 @@ bool OpenTab_Join(shell::AppContext& ctx, const QString& dayStamp) {
   if (!QDir().mkpath(ctx.Path(QStringLiteral("Join\\j_") + dayStamp.left(4)))) return false;
   const JoinRecord placeholder = JoinPlaceholder(ctx);
   const database::TableAddress a{Join, dayStamp};
-  database::OpenTableAt(ctx, a, [&](int field) { return StoredValue(ctx, placeholder, field); });
+  database::OpenTableAt(ctx, a, [&](int field) { return QVariant(placeholder.value(field - 1)); });
   return database::Tables(ctx).Store().Exists(a);
 }
 
@@ -113,7 +107,7 @@ void WrJoinRec(shell::AppContext& ctx, const QString& id, const QString& result,
   bool written = t.Open();
   if (written) {
     t.Insert();
-    for (int f = jGroup; f <= kJoinFieldCount; ++f) written = t.SetValue(f, StoredValue(ctx, fields, f)) && written;
+    for (int f = jGroup; f <= kJoinFieldCount; ++f) written = t.SetValue(f, fields.value(f - 1)) && written;
     written = t.Post() && written;
   }
   ts.CloseTabBD(Join);
