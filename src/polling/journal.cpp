@@ -59,24 +59,21 @@ QList<JoinRecord> SelectToday(shell::AppContext& ctx, const Filter& filter) {
   return rows;
 }
 
-// Walks today's table in one writer run; `change` edits the current record through the
-// table object and answers whether it did. False when there is no table today or it cannot
-// be opened.
-bool WalkToday(shell::AppContext& ctx, const std::function<bool(database::TableBD&)>& change) {
+// Walks today's table, when there is one, in one writer run; `change` edits the current
+// record through the table object and answers whether it did.
+void WalkToday(shell::AppContext& ctx, const std::function<bool(database::TableBD&)>& change) {
   database::TableSet& ts = database::Tables(ctx);
-  if (!ts.Store().Exists(Today(ctx)) || !OpenTab_Join(ctx, shell::StampYYMMDD(ctx))) return false;
+  if (!ts.Store().Exists(Today(ctx)) || !OpenTab_Join(ctx, shell::StampYYMMDD(ctx))) return;
   database::KindTables& k = ts.Of(Join);
   k.Dat.Bind(&k.T);
-  bool done = k.T.Open() && k.T.BeginRun();
-  if (done) {
+  if (k.T.Open() && k.T.BeginRun()) {
     k.T.First();
     for (int i = 0; i < k.T.RecordCount(); ++i, k.T.Next())
       if (change(k.T)) k.T.Post();
-    done = k.T.EndRun();
+    k.T.EndRun();
   }
   ts.CloseTabBD(Join);
   k.Dat.Bind(&k.Q);
-  return done;
 }
 
 }  // namespace
