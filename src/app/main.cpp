@@ -22,6 +22,8 @@
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "polling/polling_register.h"
+#include "polling/ui/polling_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -45,10 +47,11 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
   database::RegisterDatabase(ctx);
-  devices::RegisterUvor(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  polling::RegisterPolling(ctx);
+  devices::RegisterUvor(ctx);
 }
 
 }  // namespace
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  polling::PollingWindows pollingWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
