@@ -6,6 +6,7 @@ TAVO_PACKAGES=(
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core
+  clang libclang-rt-14-dev  # scripts/fuzz.sh: clang only recommends its sanitizer and libFuzzer runtimes
 )
 
 # Installs what is missing; without root prints the exact command and fails.
@@ -24,15 +25,16 @@ tavo_install_deps() {
   apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into build/ (or $TAVO_BUILD).
+# Configures and builds into build/ (or $TAVO_BUILD); arguments go to the configure step,
+# and TAVO_TARGET names the one target to build instead of all.
 tavo_build() {
   local top build
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null || return 1
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" "$@" >/dev/null || return 1
   # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
   find "$build" -path '*_autogen/timestamp' -delete
-  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
+  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}" ${TAVO_TARGET:+--target "$TAVO_TARGET"}
 }
