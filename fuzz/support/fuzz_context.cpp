@@ -9,22 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "archives/correct_binding.h"
-#include "archives/exch_register.h"
-#include "archives/key_register.h"
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/registration.h"
-#include "archives/selective_run.h"
+#include "app/core_registration.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
-#include "link/link_register.h"
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
-#include "params/modbus_par.h"
-#include "params/params_register.h"
 #include "platform/in_process_serial.h"
-#include "platform/shell_hooks.h"
 
 namespace fuzzsupport {
 
@@ -54,21 +44,6 @@ const QString& Home() {
   return home;
 }
 
-// The core registrations of the program's start, lowest layer first.
-void RegisterCore(shell::AppContext& ctx) {
-  platform::BindShellHooks(ctx);
-  devlink::RegisterLink(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::BindPageFileHooks(ctx);
-  archives::BindCorrectWindow(ctx);
-  archives::RegisterKeys(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  archives::RegisterExchange(ctx);
-}
-
 }  // namespace
 
 FuzzContext::FuzzContext() {
@@ -77,7 +52,8 @@ FuzzContext::FuzzContext() {
   QDir().mkpath(home);
   ctx_ = std::make_unique<shell::AppContext>(shell::ProgPaths(home));
   shell::AppContext& c = *ctx_;
-  RegisterCore(c);
+  c.SetClock(std::make_unique<shell::FixedClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0))));
+  app::RegisterCoreSubsystems(c);
   auto& L = c.Part<devlink::ClassicLink>();
   L.Timer1.SetManual(true);
   L.Timer3.SetManual(true);

@@ -12,10 +12,10 @@ class InProcessSerial;
 namespace fuzzsupport {
 
 // A fresh program context for one input, on a program folder emptied for it (one folder
-// per process): the core of every subsystem registered as the program does, message boxes
-// answered by a recorder, the link's time-outs in manual mode, no waits, and the ports of
-// the serial facade in-process, their writes dropped. A control record addressed by a name
-// it lacks aborts the process, so that the fuzzer sees it in any build.
+// per process): the core of every subsystem registered as the program does, a fixed clock,
+// message boxes answered by a recorder, the link's time-outs in manual mode, no waits, and
+// the ports of the serial facade in-process, their writes dropped. A control record
+// addressed by a name it lacks aborts the process, so that the fuzzer sees it in any build.
 class FuzzContext {
  public:
   FuzzContext();

@@ -1,22 +1,12 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/exch_register.h"
-#include "archives/correct_binding.h"
-#include "archives/key_register.h"
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/registration.h"
-#include "archives/selective_run.h"
+#include "app/core_registration.h"
 #include "archives/ui/archive_windows.h"
 #include "archives/ui/selective_windows.h"
-#include "link/link_register.h"
 #include "link/ui/link_windows.h"
-#include "params/modbus_par.h"
-#include "params/params_register.h"
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
-#include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "shell/app_context.h"
@@ -30,17 +20,7 @@ namespace {
 
 // Each subsystem fills the slots of the layers below it, lowest first.
 void RegisterSubsystems(shell::AppContext& ctx) {
-  platform::BindShellHooks(ctx);
-  devlink::RegisterLink(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::BindPageFileHooks(ctx);
-  archives::BindCorrectWindow(ctx);
-  archives::RegisterKeys(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  archives::RegisterExchange(ctx);
+  app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
