@@ -7,11 +7,6 @@ namespace archives {
 // Work of other steps and windows that the exchange window and its progress window start;
 // an empty slot does nothing (a condition answers false).
 struct ExchWindowHooks {
-  // Data-set selection kept in Current\sel_NC.000 and shown on the boxes.
-  std::function<void()> ReadSelFlags;
-  std::function<void()> WriteSelFlags;
-  std::function<void()> ApplySelFlags;
-  std::function<QString()> BuildSelFlags;
   // The parameters window and the link.
   std::function<bool()> ModemLinkOk;      // with the modem box ticked, a modem line is up
   std::function<void()> TakeModemMode;
@@ -19,12 +14,14 @@ struct ExchWindowHooks {
   std::function<void()> ClosePortCor;     // the corrector port closes
   std::function<void(int level)> ApplyAccessLevel;
   std::function<void()> ResetCorForm;
-  std::function<void()> StartOpenFilePrb;  // tOpenFilePrb of the parameters window
+  // tOpenFilePrb of the parameters window, on the page file to load.
+  std::function<void(const QString& path)> StartOpenFilePrb;
   std::function<void()> SetArcGridCols;
   std::function<void()> ArcGridsToFirstRow;
   std::function<void(int id, const QString& text)> WriteOneParameter;  // single-parameter window
   std::function<void(int mode)> StartWrBD;
   std::function<void()> NotSupportedMsg;  // the device is not one of the edition's
+  std::function<void()> SetKindUi_TM;     // editions 4, 5, 6, 8, 9: the telemetry view
   std::function<int()> ModemSecLeft;      // seconds left until the modem is stopped
   // Windows opened by the tool buttons.
   std::function<void()> ShowModemForm;

@@ -1,8 +1,8 @@
 #include "exch_register.h"
 
+#include "arc_grids.h"
 #include "archives_hooks.h"
 #include "block_read.h"
-#include "data_set_selection.h"
 #include "exch_hooks.h"
 #include "exch_window.h"
 #include "exchange_hooks.h"
@@ -16,6 +16,7 @@
 #include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
+#include "params/start_timers.h"
 #include "read_operations.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -35,14 +36,17 @@ void RegisterExchange(shell::AppContext& ctx) {
   h.StartWrBD = [&ctx](int mode) { shell::Call(ctx.Part<Hooks>().StartWrBD, mode); };
   ctx.Part<params::Hooks>().ClearPassLevels = [&ctx] { ClearPassLevels(ctx); };
   h.SetArcGridCols = [&ctx] { shell::Call(ctx.Part<params::Hooks>().SetArcGridCols); };
+  h.ArcGridsToFirstRow = [&ctx] { ArcGridsToFirstRow(ctx.Part<params::CorrectRecord>()); };
+  h.StartOpenFilePrb = [&ctx](const QString& path) {
+    auto& timers = ctx.Part<params::CorTimers>();
+    timers.PrbOpenPath = path;
+    timers.tOpenFilePrb.Start();
+  };
+  ctx.Part<params::CorrectHooks>().OpenPrbImage = [&ctx](const QString& path) { OpenPrbImage(ctx, path); };
   h.ApplyAccessLevel = [&ctx](int level) { shell::Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level); };
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
   h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };
   h.ShowInRS232 = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().ShowInRS232); };
-  h.ReadSelFlags = [&ctx] { ReadSelFlags(ctx); };
-  h.WriteSelFlags = [&ctx] { WriteSelFlags(ctx); };
-  h.ApplySelFlags = [&ctx] { ApplySelFlags(ctx); };
-  h.BuildSelFlags = [&ctx] { return BuildSelFlags(ctx); };
   h.ClearFlashBuffers = [&ctx] { ClearFlashBuffers(ctx); };
   h.NotSupportedMsg = [&ctx] { ctx.ui().Message(NotSupportedText(ctx)); };
   auto& ops = ctx.Part<ExchHooks>();

@@ -1,15 +1,18 @@
 #include "exch_window.h"
 
+#include "data_set_selection.h"
 #include "device_lists.h"
 #include "direct_access_flag.h"
 #include "exch_hooks.h"
 #include "exch_state.h"
+#include "exchange_machine.h"
 #include "exchange_state.h"
 #include "family_check.h"
 #include "last_poll_file.h"
 #include "page_file.h"
 #include "page_loaders.h"
 #include "paged_state.h"
+#include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "pass_levels.h"
@@ -95,8 +98,8 @@ void InitRS_NewCLists(shell::AppContext& ctx) {
   auto& rec = Rec(ctx);
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   rec.RS_NewCReady = 1;
-  shell::Call(H(ctx).ReadSelFlags);
-  shell::Call(H(ctx).ApplySelFlags);
+  ReadSelFlags(ctx);
+  ApplySelFlags(ctx);
   FillDeviceLists(ctx);
   EnableChangePass(ctx);
   if (!rec.Items(R::lbCorrDRN).isEmpty()) rec.SetItemIndex(R::lbCorrDRN, 0);
@@ -160,7 +163,7 @@ void CloseRS_NewC(shell::AppContext& ctx) {
   rec.DebugNewC = 0;
   rec.SelDeviceIdx = rec.ItemIndex(R::lbCorrDRN);
   rec.RS_NewCReady = 0;
-  shell::Call(H(ctx).WriteSelFlags);
+  WriteSelFlags(ctx);
   auto& st = ctx.Part<ExchWindowState>();
   if (st.DeviceRead && ctx.Part<params::CorrectRecord>().Text(params::StaticText1).size() >= 6) {
     shell::Call(H(ctx).StartWrBD, 5);
@@ -173,8 +176,7 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
-  const QString sel = H(ctx).BuildSelFlags ? H(ctx).BuildSelFlags() : QString();
-  if (!sel.contains(u'1')) {
+  if (!AnySelFlag(ctx)) {
     ErrorBox(ctx, QStringLiteral("Нет заданий для опроса!"));
     return;
   }
@@ -182,9 +184,9 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   shell::Call(H(ctx).TakeModemMode);
   ctx.Part<ExchState>().ParsReadNewC = 0;
   ClosePortUnlessModem(ctx);
-  ctx.Part<PageFileState>().FileStepDone = 0;
-  ClosePageFile(ctx);
-  ctx.Part<PagedState>().ArcKindNewC = 1;
+  // The read takes the boxes as they are now, and the selection file keeps them.
+  PrepareSelRead(ctx);
+  WriteSelFlags(ctx);
   StartProgress(ctx, 5);
 }
 
@@ -214,14 +216,20 @@ void RdFileClick(shell::AppContext& ctx) {
   ctx.Part<PageFileState>().FileStepDone = 0;
   shell::Call(H(ctx).SetArcGridCols);
   rec.DebugNewC = 0;
-  ctx.Part<params::ModelProfile>().NewCorFlag = 1;
-  ClosePageFile(ctx);
+  ctx.Part<ExchState>().BlockReadWanted = 0;
+  auto& profile = ctx.Part<params::ModelProfile>();
+  profile.NewCorFlag = 1;
+  profile.Set(2, true);
+  CloseNewCFiles(ctx);
+  const int e = ctx.shell.ProgEdition;
+  if (e == 3) shell::Call(ctx.Part<params::CorrectHooks>().SetCorViewEdition);
+  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
   ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
   if (FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition)) {
     shell::Call(H(ctx).NotSupportedMsg);
     return;
   }
-  if (CheckFileSelected(ctx)) shell::Call(H(ctx).StartOpenFilePrb);
+  if (CheckFileSelected(ctx)) shell::Call(H(ctx).StartOpenFilePrb, rec.ItemText(R::lbFileDRN));
 }
 
 void LookClick(shell::AppContext& ctx) {

@@ -26,7 +26,7 @@ namespace archives {
 
 namespace {
 
-constexpr int kDoneStep = 30;
+constexpr int kDoneStep = int(kLoaderEndStep);
 constexpr int kPagesPerStep = 30;
 
 PageFileState& St(shell::AppContext& ctx) { return ctx.Part<PageFileState>(); }

@@ -7,6 +7,9 @@ class AppContext;
 
 namespace archives {
 
+// The step at which a loader ends; LoadArchivesStep shows the file error there.
+inline constexpr quint32 kLoaderEndStep = 30;
+
 // One step (FileStep) of loading the identification and parameters of a page file into
 // the parameters window; FileStepDone is set when it has finished.
 void LoadIdentStep(shell::AppContext& ctx, const QString& path);

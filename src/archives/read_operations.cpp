@@ -25,6 +25,8 @@
 #include "paged_state.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
+#include "params/param_table.h"
+#include "reply_decode.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
@@ -106,6 +108,7 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
     case kReadPageFile:
       ctx.Part<devlink::NewLink>().ExchProgPos = 0;
       ex.ExchResult = kExchRunning;
+      if (!pf.PageFileOpen) pf.FileStep = kLoaderEndStep;
       RunStepLoop(ctx, [&ctx] { LoadArchivesStep(ctx); }, true, stopped);
       CloseNewCFiles(ctx);
       shell::Call(ctx.Part<ExchWindowHooks>().ArcGridsToFirstRow);
@@ -134,6 +137,18 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
       return;
   }
   if (auto& close = ctx.Part<ExchHooks>().CloseProgressWindow) close();
+}
+
+void OpenPrbImage(shell::AppContext& ctx, const QString& path) {
+  auto& profile = ctx.Part<params::ModelProfile>();
+  profile.NewCorFlag = 1;
+  profile.Set(2, true);
+  ctx.Part<PageFileState>().FileStepDone = 0;
+  params::ClearParamTable(ctx);
+  ResetParTableNewC(ctx);
+  CloseNewCFiles(ctx);
+  OpenPageFile(ctx, path);
+  shell::Call(ctx.Part<ExchWindowHooks>().ShowWrRdEEp, int(kReadPageFile));
 }
 
 void StartSilenceWatch(shell::AppContext& ctx) {

@@ -41,6 +41,10 @@ void StartReadMode(shell::AppContext& ctx, int mode);
 // the progress window closes; `stopped` also ends the loop (the window went away).
 void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& stopped = {});
 
+// A page image (a page file or a snapshot) opened and loaded into the parameters window by
+// the progress window's file mode, which ends with the file error when it cannot be opened.
+void OpenPrbImage(shell::AppContext& ctx, const QString& path);
+
 void StartSilenceWatch(shell::AppContext& ctx);
 void SilenceWatchTick(shell::AppContext& ctx);
 // F10 (121) and Space (32) stop the read; other keys nothing. True when it stopped.

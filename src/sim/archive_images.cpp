@@ -1,6 +1,7 @@
 #include "archive_images.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -82,8 +83,23 @@ void PutEic(PagedCorrector& dev, const QByteArray& eic) {
 QByteArray PageFileImage(const PagedCorrector& dev) {
   QByteArray image;
   image.reserve(archives::kPageFileSize);
-  for (int n = 0; n < PagedCorrector::kPages; ++n) image += archives::SealDevicePage(dev.Page(n));
+  for (int n = 0; n < PagedCorrector::kPages; ++n)
+    image += dev.absentPages.contains(n) ? archives::MakeNoInfoPage(quint16(n)) : archives::SealDevicePage(dev.Page(n));
   return image;
+}
+
+bool LoadPageFileImage(PagedCorrector& dev, const QString& path) {
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray image = in.readAll();
+  for (int n = 0; n < PagedCorrector::kPages && archives::PageOffset(n + 1) <= image.size(); ++n) {
+    const QByteArray page = image.mid(archives::PageOffset(n), archives::kPageSize);
+    if (page == archives::MakeNoInfoPage(quint16(n)))
+      dev.absentPages.insert(n);
+    else
+      dev.SetPage(n, page.left(archives::kPageDataSize));
+  }
+  return true;
 }
 
 bool WritePageFileImage(const PagedCorrector& dev, const QString& path) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
+#include "support/screen_reader.h"
 #include "support/screenshot.h"
 #include "support/temp_home.h"
 #include "archives/exch_register.h"
@@ -285,6 +287,14 @@ TEST_F(ExchangeWindow, WindowShowsTheListAndClosesKeepingTheSelection) {
   EXPECT_EQ(list->count(), 2);
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_EQ(list->accessibleName(), QStringLiteral("Опрашиваемые приборы"));
+  // Value labels are read as they show; a caption beside the value describes it.
+  auto* name = w->findChild<QLabel*>(QStringLiteral("lNameCorr"));
+  EXPECT_FALSE(rec().Text(R::lNameCorr).isEmpty());
+  EXPECT_EQ(ScreenReaderText(name, QAccessible::Name), rec().Text(R::lNameCorr));
+  auto* stop = w->findChild<QLabel*>(QStringLiteral("lTM_Stop"));
+  rec().SetText(R::lTM_Stop, QStringLiteral("12:30"));
+  EXPECT_EQ(ScreenReaderText(stop, QAccessible::Name), QStringLiteral("12:30"));
+  EXPECT_EQ(ScreenReaderText(stop, QAccessible::Description), QStringLiteral("время отключения модема:"));
   auto* pass = w->findChild<QLineEdit*>(QStringLiteral("leSetPass_A"));
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->echoMode(), QLineEdit::Password);

@@ -7,6 +7,7 @@
 #include "archives/key_state.h"
 #include "archives/ui/key_windows.h"
 #include "params/params_register.h"
+#include "support/screen_reader.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -40,6 +41,12 @@ TEST(KeyWindows, FlashWindowShowsTheTestState) {
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->text(), QStringLiteral(u"ПУСК"));
   EXPECT_EQ(start->accessibleName(), QStringLiteral(u"ПУСК"));
+  // The fail counts are read by their value and described by their caption.
+  auto* fails = w.findChild<QLabel*>("StaticText1");
+  EXPECT_EQ(ScreenReaderText(fails, QAccessible::Name), "0");
+  EXPECT_EQ(ScreenReaderText(fails, QAccessible::Description), QStringLiteral(u"Сбой канала"));
+  home.ctx().Part<archives::KeyState>().flash.channelFails = 3;
+  EXPECT_TRUE(QTest::qWaitFor([fails] { return ScreenReaderText(fails, QAccessible::Name) == "3"; }, 2000));
 }
 
 }  // namespace

@@ -9,22 +9,13 @@
 #include "archives/ui/archive_windows.h"
 #include "archives/ui/port_windows.h"
 #include "archives/ui/reading_window.h"
-#include "shell/main_hooks.h"
 #include "shell/ui/main_window.h"
+#include "support/opening_ui.h"
 #include "support/screenshot.h"
 
 namespace {
 
-// Opens the windows the core asks for through the main window's form openers, as the
-// program's message-box port does.
-struct OpeningUi : shell::RecordingUiPort {
-  explicit OpeningUi(shell::AppContext& c) : ctx(c) {}
-  void OpenWindow(const QString& name, int mode) override {
-    RecordingUiPort::OpenWindow(name, mode);
-    if (const auto open = ctx.Part<shell::MainHooks>().FormOpeners.value(name)) open(mode);
-  }
-  shell::AppContext& ctx;
-};
+using testsupport::OpeningUi;
 
 struct Buttons {
   bool yes, stop, no;

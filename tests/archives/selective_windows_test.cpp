@@ -16,13 +16,16 @@
 #include "archives/selec_rd.h"
 #include "archives/ui/hhs_cr_window.h"
 #include "archives/ui/selec_rd_window.h"
+#include "support/screen_reader.h"
 #include "support/temp_home.h"
 
 namespace {
 
+const auto Read = ScreenReaderText;
+
 QWidget* ByAccessibleName(QWidget* window, const QString& name) {
   for (QWidget* w : window->findChildren<QWidget*>())
-    if (w->accessibleName() == name) return w;
+    if (Read(w, QAccessible::Name) == name) return w;
   return nullptr;
 }
 
@@ -54,6 +57,11 @@ TEST_F(SelecRdWindow, ShowsTheDaysAndFollowsTheDayCount) {
 
   for (const char* name : {"НАЧАЛО", "КОНЕЦ", "Кол-во дней", "ДА", "НЕТ"})
     EXPECT_NE(ByAccessibleName(&window, QString::fromUtf8(name)), nullptr) << name;
+  // The days are read as they show, and described by their heads.
+  auto* start = window.findChild<QLabel*>("StaticText3");
+  EXPECT_EQ(Read(start, QAccessible::Name), "20.12.2026");
+  EXPECT_EQ(Read(start, QAccessible::Description), QString::fromUtf8("НАЧАЛО"));
+  EXPECT_EQ(Read(window.findChild<QLabel*>("StaticText1"), QAccessible::Description), QString::fromUtf8("КОНЕЦ"));
   window.findChild<QPushButton*>("BitBtn1")->click();
   EXPECT_EQ(window.result(), QDialog::Rejected);
 }

@@ -5,7 +5,7 @@
 #include "link/request.h"
 #include "link/serial_facade.h"
 #include "platform/qt_serial_component.h"
-#include "pty_pair.h"
+#include "support/pty_pair.h"
 #include "sim/classic_corrector.h"
 #include "support/temp_home.h"
 

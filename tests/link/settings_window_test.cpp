@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_record.h"
 #include "support/pseudo_terminal.h"
+#include "support/screen_reader.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -185,6 +187,13 @@ TEST_F(SettingsFixture, CaptionsFollowTheLanguageAndNameTheControls) {
   EXPECT_EQ(Find<QSpinBox>("SpinEdit4")->accessibleName(), "Read timeout (ms)");
   EXPECT_EQ(Find<QCheckBox>("chSpRS_On")->text(), "additional functions");
   EXPECT_EQ(Find<QComboBox>("CB_LANGUAGE")->currentText(), "EN");
+
+  // The synchronisation folder is read as it shows, and described by its box.
+  auto* dir = Find<QLabel>("StaticText_DirSynch");
+  rec().SetCaption(R::StaticText_DirSynch, "/srv/synch");
+  EXPECT_EQ(ScreenReaderText(dir, QAccessible::Name), "/srv/synch");
+  EXPECT_EQ(ScreenReaderText(dir, QAccessible::Description), rec().Caption(R::GroupBox_Synch).simplified());
+  EXPECT_FALSE(rec().Caption(R::GroupBox_Synch).isEmpty());
 }
 
 // The edition layouts the window shows.

@@ -23,6 +23,7 @@
 #include "archives/key_hooks.h"
 #include "archives/key_state.h"
 #include "shell/app_context.h"
+#include "shell/ui/accessible_names.h"
 #include "shell/ui/form_opener.h"
 
 namespace archives {
@@ -39,7 +40,7 @@ W* Named(W* w, const char* name, const QString& accessible = QString()) {
 QLabel* Buddy(QGridLayout* grid, int row, const QString& caption, QWidget* field) {
   auto* label = new QLabel(caption);
   label->setBuddy(field);
-  field->setAccessibleName(caption);
+  shell::NameAfterCaption(field, caption);
   grid->addWidget(label, row, 0);
   grid->addWidget(field, row, 1);
   return label;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "shell/ui/accessible_names.h"
+
 namespace archives {
 
 RecordBinding::RecordBinding(shell::ControlRecord& rec, QObject* parent) : QObject(parent), rec_(rec) {
@@ -45,7 +47,8 @@ void RecordBinding::Sync(int id) {
   syncing_ = true;
   if (!w->isWindow()) w->setVisible(s.visible);
   w->setEnabled(s.enabled);
-  if (!s.caption.isEmpty()) w->setAccessibleName(s.caption);
+  auto* lab = qobject_cast<QLabel*>(w);
+  if (!s.caption.isEmpty() && !lab) w->setAccessibleName(s.caption);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (e->text() != s.text) e->setText(s.text);
     e->setReadOnly(s.readOnly);
@@ -54,9 +57,10 @@ void RecordBinding::Sync(int id) {
     if (b->isCheckable()) b->setChecked(s.checked);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     g->setTitle(s.caption);
-  } else if (auto* lab = qobject_cast<QLabel*>(w)) {
+  } else if (lab) {
+    // A label shows its value, or its caption while it has none; it is read as it shows.
+    shell::ShowsValue(lab, s.text.isEmpty() ? QString() : s.caption);
     lab->setText(s.text.isEmpty() ? s.caption : s.text);
-    if (s.text.isEmpty() || s.caption.isEmpty()) w->setAccessibleName(lab->text());
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     QStringList now;
     for (int i = 0; i < c->count(); ++i) now << c->itemText(i);

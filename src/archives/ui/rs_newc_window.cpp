@@ -22,6 +22,7 @@
 #include "archives/exch_window.h"
 #include "archives/pass_levels.h"
 #include "archives/rs_newc_record.h"
+#include "params/correct_hooks.h"
 #include "record_binding.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -60,7 +61,10 @@ TfRS_NewC::TfRS_NewC(shell::AppContext& ctx, QWidget* parent)
   tInit.setSingleShot(true);
   connect(&tInit, &QTimer::timeout, this, [this] { StartRS_NewC(ctx_); });
   tInit.start();
+  ctx.Part<params::CorrectHooks>().CloseRS_NewC = [this] { close(); };
 }
+
+TfRS_NewC::~TfRS_NewC() { ctx_.Part<params::CorrectHooks>().CloseRS_NewC = nullptr; }
 
 void TfRS_NewC::Button(int id, QWidget* parent, void (*action)(shell::AppContext&)) {
   auto* b = new QToolButton(parent);
@@ -310,6 +314,7 @@ void TfRS_NewC::done(int result) {
   if (!closed_) {
     closed_ = true;
     tInit.stop();
+    ctx_.Part<params::CorrectHooks>().CloseRS_NewC = nullptr;
     CloseRS_NewC(ctx_);
   }
   QDialog::done(result);

@@ -20,6 +20,7 @@ class TfRS_NewC : public QDialog {
   Q_OBJECT
  public:
   explicit TfRS_NewC(shell::AppContext& ctx, QWidget* parent = nullptr);
+  ~TfRS_NewC() override;
 
   QTimer tInit;
 

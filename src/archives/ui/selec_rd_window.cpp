@@ -10,6 +10,7 @@
 
 #include "archives/selec_rd.h"
 #include "shell/app_context.h"
+#include "shell/ui/accessible_names.h"
 #include "shell/ui/form_opener.h"
 
 namespace archives {
@@ -22,7 +23,7 @@ QLabel* MakeText(QWidget* parent, const QString& name, const SelecRdRecord& rec)
   text->setFrameShape(QFrame::Panel);
   text->setFrameShadow(QFrame::Sunken);
   text->setAlignment(Qt::AlignCenter);
-  text->setAccessibleName(rec.Caption(name));
+  shell::ShowsValue(text, rec.Caption(name));
   return text;
 }
 

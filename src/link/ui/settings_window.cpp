@@ -255,7 +255,8 @@ void TInRS232::Build() {
   auto* synch = new QGroupBox(this);
   b.Bind(synch, R::GroupBox_Synch);
   auto* synchLay = new QVBoxLayout(synch);
-  auto* dir = label(synch, R::StaticText_DirSynch);
+  auto* dir = new QLabel(synch);
+  b.Bind(dir, R::StaticText_DirSynch, R::GroupBox_Synch);
   dir->setWordWrap(true);
   synchLay->addWidget(dir);
   folders_ = new QFileSystemModel(this);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "sim/archive_images.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
 #include "sim/paged_corrector.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
   p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
+  const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
+  p.addOption(pages);
   p.process(app);
 
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));
   ident.programName = QByteArrayLiteral("Tavo sim");
   pagedCorrector.SetIdent(ident);
+  if (p.isSet(pages) && !sim::LoadPageFileImage(pagedCorrector, p.value(pages))) {
+    std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(pages)));
+    return 1;
+  }
 
   const bool isPaged = p.isSet(paged);
   sim::PacedServer server = isPaged ? sim::PacedServer(pagedCorrector, p.value(baud).toInt())
