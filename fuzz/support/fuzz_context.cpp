@@ -37,6 +37,10 @@ const QString& Home() {
   // In memory where the system offers it: every input empties and fills the folder.
   static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
                                                                               : QDir::tempPath() + "/tavo-fuzz-XXXXXX");
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "no temporary folder for the program folder: %s\n", qPrintable(dir.errorString()));
+    std::abort();
+  }
   static const QString home = dir.path() + QStringLiteral("/home");
   static const QtMessageHandler installed = qInstallMessageHandler(OnMessage);
   Q_UNUSED(app);
