@@ -33,7 +33,7 @@ tavo_build() {
   build=${TAVO_BUILD:-$top/build}
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" "$@" >/dev/null || return 1
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${TAVO_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null || return 1
   # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
   find "$build" -path '*_autogen/timestamp' -delete
   cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}" ${TAVO_TARGET:+--target "$TAVO_TARGET"}

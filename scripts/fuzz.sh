@@ -26,10 +26,12 @@ for h in "${harnesses[@]}"; do
   findings=$top/fuzz/$h/findings
   mkdir -p "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings"
   before[$h]=$(find "$findings" -type f | sort)
-  ( "$build/fuzz/fuzz_$h" "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings" \
+  rm -f "$logs/$h.rc"
+  ( rc=0
+    "$build/fuzz/fuzz_$h" "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings" \
       -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$findings/" >"$logs/$h.log" 2>&1
-    echo $? >"$logs/$h.rc" ) &
+      -artifact_prefix="$findings/" >"$logs/$h.log" 2>&1 || rc=$?
+    echo "$rc" >"$logs/$h.rc" ) &
 done
 wait
 
