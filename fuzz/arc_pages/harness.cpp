@@ -1,8 +1,8 @@
 // The archive page decoders of the paged-memory line, as the page-file load calls them.
 // Input: the edition, the data set (archive kind 0..7), the language, the model flags, then
 // pages of 528 bytes decoded one after another into the kind's grid.
-#include "archives/arc_grid_setup.h"
-#include "archives/arc_page_decode.h"
+#include "archives/paged/arc_grid_setup.h"
+#include "archives/paged/arc_page_decode.h"
 #include "params/model_profile.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"

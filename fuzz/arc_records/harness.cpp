@@ -5,7 +5,7 @@
 // then blocks of 256 bytes decoded one after another as one read.
 #include <iterator>
 
-#include "archives/archive_state.h"
+#include "archives/classic/archive_state.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "params/correct_record.h"

@@ -3,8 +3,8 @@
 // come: a read kind of the reading window, a one-parameter read or a write.
 #include <iterator>
 
-#include "archives/archive_state.h"
-#include "archives/read_run.h"
+#include "archives/classic/archive_state.h"
+#include "archives/classic/read_run.h"
 #include "link/classic_link.h"
 #include "link/request.h"
 #include "params/dictionary.h"

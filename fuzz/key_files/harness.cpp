@@ -5,8 +5,8 @@
 // of each block file is zero bytes.
 #include <array>
 
-#include "archives/drn_files.h"
-#include "archives/drn_zone_load.h"
+#include "archives/keys/drn_files.h"
+#include "archives/keys/drn_zone_load.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 

@@ -1,6 +1,6 @@
 // The last-poll file of a paged-memory corrector (LastQuiz\lq_<stem>.prb): the input is
 // the file, loaded as the exchange window loads it for a device.
-#include "archives/last_poll_file.h"
+#include "archives/paged/last_poll_file.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 

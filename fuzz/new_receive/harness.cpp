@@ -2,7 +2,7 @@
 // request of the program in flight (scenarios.h), a byte whose bit 0 puts a corrector
 // number into the parameters window, the request's argument word, then the chunk stream
 // of EncodeChunks (a length byte 0: the reply time-outs fire).
-#include "archives/block_read.h"
+#include "archives/paged/block_read.h"
 #include "link/new_sender.h"
 #include "link/receive_dispatcher.h"
 #include "new_receive/scenarios.h"

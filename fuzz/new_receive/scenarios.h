@@ -2,8 +2,8 @@
 // The requests of the program the newer-protocol receive harness puts in flight before the
 // bytes come: a Modbus read or write of one parameter, a page of the paged-memory
 // exchange, a block stream of pages.
-#include "archives/block_read.h"
-#include "archives/page_steps.h"
+#include "archives/paged/block_read.h"
+#include "archives/paged/page_steps.h"
 #include "link/classic_link.h"
 #include "params/modbus_par.h"
 #include "shell/app_context.h"

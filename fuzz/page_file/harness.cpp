@@ -4,9 +4,9 @@
 // the file to the length of the next word times 64 bytes), then per page a flag byte
 // (bit 0: sealed with the device's CRC, as the program stores a page it read), a page
 // number word and up to 526 data bytes.
-#include "archives/page528.h"
-#include "archives/page_file.h"
-#include "archives/page_loaders.h"
+#include "archives/paged/page528.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_loaders.h"
 #include "sim/archive_images.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A simulated paged-memory corrector with a few records in every archive, for the page
 // harnesses' base images and seeds.
-#include "archives/record_layouts.h"
+#include "archives/paged/record_layouts.h"
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <iterator>
 
-#include "archives/arc_area_tab.h"
-#include "archives/drn_files.h"
-#include "archives/key_state.h"
-#include "archives/last_poll_file.h"
-#include "archives/page528.h"
+#include "archives/keys/drn_files.h"
+#include "archives/keys/key_state.h"
+#include "archives/paged/arc_area_tab.h"
+#include "archives/paged/last_poll_file.h"
+#include "archives/paged/page528.h"
 #include "classic_receive/scenarios.h"
 #include "link/classic_link.h"
 #include "link/receive_dispatcher.h"

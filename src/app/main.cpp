@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "app/core_registration.h"
+#include "archives/classic/ui/selective_windows.h"
 #include "archives/ui/archive_windows.h"
-#include "archives/ui/selective_windows.h"
 #include "link/ui/link_windows.h"
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
