@@ -2,7 +2,7 @@
 # The Debian packages the build, the program and the tests need: one list, used by every script.
 TAVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
+  qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-multimedia-dev
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core

@@ -7,6 +7,7 @@
 #include "archives/paged/exchange_register.h"
 #include "archives/paged/page_file_hooks.h"
 #include "archives/paged/paged_register.h"
+#include "database/db_register.h"
 #include "link/link_register.h"
 #include "params/modbus_par.h"
 #include "params/params_register.h"
@@ -26,6 +27,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
+  database::RegisterDatabase(ctx);
 }
 
 }  // namespace app
