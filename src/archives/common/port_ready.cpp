@@ -21,8 +21,9 @@ bool CorPortPresent(shell::AppContext& ctx) {
   const QString name = devlink::CfgPortNameRS(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(LangText(lang, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
-                     shell::UiPort::Icon::Error);
+    ctx.ui().Message(
+        devlink::PortErrorText(ctx, LangText(lang, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name, name),
+        shell::UiPort::Icon::Error);
     return false;
   }
   return true;

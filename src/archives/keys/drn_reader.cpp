@@ -281,7 +281,9 @@ bool OpenDrnPort(shell::AppContext& ctx) {
   const QString name = PortName(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(LangText(ctx.shell.LangUI, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
+    ctx.ui().Message(devlink::PortErrorText(
+                         ctx, LangText(ctx.shell.LangUI, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
+                         name),
                      Icon::Error);
     return false;
   }
