@@ -9,6 +9,8 @@
 #include "params/ui/param_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "polling/polling_register.h"
+#include "polling/ui/polling_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -24,6 +26,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  polling::RegisterPolling(ctx);
 }
 
 }  // namespace
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  polling::PollingWindows pollingWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();
