@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"

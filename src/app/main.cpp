@@ -1,26 +1,20 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/exch_register.h"
-#include "archives/correct_binding.h"
-#include "archives/key_register.h"
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/registration.h"
-#include "archives/selective_run.h"
+#include "app/core_registration.h"
+#include "archives/classic/ui/selective_windows.h"
 #include "archives/ui/archive_windows.h"
-#include "archives/ui/selective_windows.h"
+#include "devices/uvor/ui/uvor_windows.h"
+#include "devices/uvor/uvor_register.h"
 #include "devices/xmc/ui/xmc_windows.h"
 #include "devices/xmc/xmc_register.h"
-#include "link/link_register.h"
 #include "link/ui/link_windows.h"
-#include "params/modbus_par.h"
-#include "params/params_register.h"
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
-#include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "polling/polling_register.h"
+#include "polling/ui/polling_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -32,21 +26,13 @@ namespace {
 
 // Each subsystem fills the slots of the layers below it, lowest first.
 void RegisterSubsystems(shell::AppContext& ctx) {
-  platform::BindShellHooks(ctx);
-  devlink::RegisterLink(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::BindPageFileHooks(ctx);
-  archives::BindCorrectWindow(ctx);
-  archives::RegisterKeys(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  archives::RegisterExchange(ctx);
-  devices::RegisterXmc(ctx);
+  app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  polling::RegisterPolling(ctx);
+  devices::RegisterUvor(ctx);
+  devices::RegisterXmc(ctx);
 }
 
 }  // namespace
@@ -78,6 +64,8 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  polling::PollingWindows pollingWindows(ctx, menuCorr);
+  devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 

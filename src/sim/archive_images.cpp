@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "archives/arc_area_tab.h"
-#include "archives/field_size_tab.h"
-#include "archives/last_poll_state.h"
-#include "archives/page528.h"
+#include "archives/paged/arc_area_tab.h"
+#include "archives/paged/field_size_tab.h"
+#include "archives/common/last_poll_state.h"
+#include "archives/paged/page528.h"
 #include "link/crc16.h"
 #include "paged_corrector.h"
 #include "shell/byte_conv.h"

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "archives/record_layouts.h"
+#include "archives/paged/record_layouts.h"
 
 namespace sim {
 

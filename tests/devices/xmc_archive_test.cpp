@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_arc_decode.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_arc_decode.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"

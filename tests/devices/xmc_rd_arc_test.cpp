@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "devices/xmc/rd_arc_xm.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "shell/byte_conv.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "devices/xmc/rd_arc_xm.h"
 #include "devices/xmc/ui/rd_arc_xm_window.h"
 #include "devices/xmc/ui/step_tavo_m_window.h"

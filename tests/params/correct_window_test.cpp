@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "archives/archive_fixture.h"
-#include "archives/correct_binding.h"
+#include "archives/classic/archive_fixture.h"
+#include "archives/classic/correct_binding.h"
 #include "param_fixture.h"
 #include "params/access_levels.h"
 #include "params/correct_captions.h"

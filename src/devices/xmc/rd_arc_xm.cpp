@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/number_text.h"

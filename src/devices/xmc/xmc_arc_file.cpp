@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "link/classic_link.h"
 #include "link/new_link.h"
 #include "shell/app_context.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "archives/page_file.h"
+#include "archives/paged/page_file.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
 #include "shell/text_clean.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "archives/ui/record_binding.h"
+#include "archives/paged/ui/record_binding.h"
 #include "devices/xmc/xmc_engine.h"
 #include "shell/app_context.h"
 #include "shell/ui/form_opener.h"

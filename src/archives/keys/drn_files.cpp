@@ -1,0 +1,162 @@
+#include "drn_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "drn_frames.h"
+#include "key_state.h"
+#include "shell/app_context.h"
+#include "shell/codec1251.h"
+#include "shell/str_routines.h"
+
+namespace archives {
+
+namespace {
+
+DrnState& Drn(shell::AppContext& ctx) { return ctx.Part<KeyState>().drn; }
+
+std::unique_ptr<QFile> Make(shell::AppContext& ctx, const QString& name, QIODevice::OpenMode mode) {
+  auto f = std::make_unique<QFile>(ctx.Path(name));
+  QDir().mkpath(QFileInfo(*f).absolutePath());
+  if (!f->open(mode)) return nullptr;
+  return f;
+}
+
+void ShowZone(DrnView& v, int z, quint8 state, quint16 number, const QString& text) {
+  DrnZoneView& zv = v.zones[z];
+  switch (state & 7) {
+    case 3:
+      zv.caption = "N " + shell::PadLeft('0', QString::number(number), 5);
+      zv.text = text;
+      zv.enabled = true;
+      break;
+    case 0: case 1: case 5: case 6: case 7:
+      zv.caption = QStringLiteral("N ...");
+      zv.text = DrnZoneStateText(state);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+QString DrnFileName(int k) { return QStringLiteral("Current\\DRN_%1.000").arg(k); }
+QString DrnStatName() { return QStringLiteral("Current\\StatDrn.000"); }
+
+bool CreateDrnFile(shell::AppContext& ctx, int k) {
+  auto& f = Drn(ctx).blockFiles[k];
+  f = Make(ctx, DrnFileName(k), QIODevice::ReadWrite | QIODevice::Truncate);
+  return f != nullptr;
+}
+
+bool OpenDrnFile(shell::AppContext& ctx, int k) {
+  auto& f = Drn(ctx).blockFiles[k];
+  f.reset();
+  if (!QFileInfo::exists(ctx.Path(DrnFileName(k)))) return false;
+  f = Make(ctx, DrnFileName(k), QIODevice::ReadWrite);
+  return f != nullptr;
+}
+
+bool CreateDrnFiles(shell::AppContext& ctx) {
+  if (!CreateDrnStat(ctx)) return false;
+  bool ok = true;
+  for (int k = 0; k < 4; ++k) ok = CreateDrnFile(ctx, k) && ok;
+  return ok;
+}
+
+bool OpenDrnFiles(shell::AppContext& ctx) {
+  bool ok = true;
+  for (int k = 0; k < 4; ++k) ok = OpenDrnFile(ctx, k) && ok;
+  return ok;
+}
+
+QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset) {
+  auto& f = Drn(ctx).blockFiles[k];
+  if (!f || !f->seek(offset)) return {};
+  const QByteArray r = f->read(kDrnRec);
+  return r.size() == kDrnRec ? r : QByteArray();
+}
+
+bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec) {
+  auto& f = Drn(ctx).blockFiles[k];
+  return f && rec.size() == kDrnRec && f->write(rec) == kDrnRec;
+}
+
+void CloseDrnFile(shell::AppContext& ctx, int k) { Drn(ctx).blockFiles[k].reset(); }
+
+void CloseDrnFiles(shell::AppContext& ctx) {
+  for (int k = 0; k < 4; ++k) CloseDrnFile(ctx, k);
+}
+
+bool CreateDrnStat(shell::AppContext& ctx) {
+  DrnState& d = Drn(ctx);
+  d.statFile = Make(ctx, DrnStatName(), QIODevice::ReadWrite | QIODevice::Truncate);
+  return d.statFile && WriteDrnStatRec(ctx, d.Drn8Zones ? "0" : "1");
+}
+
+bool WriteDrnStatRec(shell::AppContext& ctx, const QString& text) {
+  auto& f = Drn(ctx).statFile;
+  QByteArray rec = shell::ToCp1251(text.left(kDrnRec));
+  rec = rec.leftJustified(kDrnRec, '\0', true);
+  return f && f->write(rec) == kDrnRec;
+}
+
+void CloseDrnStat(shell::AppContext& ctx) { Drn(ctx).statFile.reset(); }
+
+QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
+  QFile f(ctx.Path(DrnStatName()));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray all = f.readAll();
+  QStringList recs;
+  for (qsizetype at = 0; at + kDrnRec <= all.size(); at += kDrnRec) {
+    QByteArray r = all.mid(at, kDrnRec);
+    r.replace('\0', QByteArray());
+    recs << shell::FromCp1251(r);
+  }
+  return recs;
+}
+
+std::optional<int> DrnFirstZone(const QString& rec) {
+  bool ok = false;
+  const int number = rec.toInt(&ok);
+  return DrnZoneIndex(number, ok);
+}
+
+bool LoadDrnStat(shell::AppContext& ctx) {
+  const QStringList recs = ReadDrnStatRecs(ctx);
+  if (recs.size() < 4) return false;
+  DrnState& d = Drn(ctx);
+  d.Drn8Zones = recs[0].toInt() == 0 ? 1 : 0;
+  // Without a first zone 1..16 no zone is restored.
+  const int first = DrnFirstZone(recs[1]).value_or(16);
+  for (int i = 2, zone = first; i < recs.size() && zone < 16; i += 3, ++zone) {
+    d.DrnZoneState[zone] = quint8(recs[i].toInt());
+    d.DrnZoneNumber = i + 1 < recs.size() ? quint16(recs[i + 1].toInt()) : 0;
+    d.DrnZoneText = i + 2 < recs.size() ? recs[i + 2] : QString();
+    ShowZone(d.view, zone, d.DrnZoneState[zone], d.DrnZoneNumber, d.DrnZoneText);
+  }
+  d.view.zones9to16 = d.Drn8Zones == 0;
+  d.view.SpinEdit1 = FirstEnabledZone(ctx);
+  if (d.viewChanged) d.viewChanged();
+  return true;
+}
+
+int FirstEnabledZone(shell::AppContext& ctx) {
+  const auto& zones = Drn(ctx).view.zones;
+  for (int z = 0; z < 16; ++z)
+    if (zones[z].enabled) return z + 1;
+  return 1;
+}
+
+std::optional<DrnStoredZones> DrnStoredRange(shell::AppContext& ctx) {
+  const QStringList recs = ReadDrnStatRecs(ctx);
+  if (recs.size() < 2) return std::nullopt;
+  const std::optional<int> first = DrnFirstZone(recs[1]);
+  if (!first) return std::nullopt;
+  const int inFile = int(QFileInfo(ctx.Path(DrnFileName(3))).size() / kDrnZoneBytes);
+  const int listed = (int(recs.size()) - 2) / 3;
+  return DrnStoredZones{*first, qMin(inFile, listed)};
+}
+
+}  // namespace archives
