@@ -54,6 +54,11 @@ void ControlRecord::SetChecked(const ControlKey& k, bool v) { Assign(k, &Control
 void ControlRecord::SetItemIndex(const ControlKey& k, int v) { Assign(k, &ControlState::itemIndex, v); }
 void ControlRecord::SetItems(const ControlKey& k, const QStringList& v) { Assign(k, &ControlState::items, v); }
 void ControlRecord::SetValue(const ControlKey& k, double v) { Assign(k, &ControlState::value, v); }
+
+void ControlRecord::StepValue(const ControlKey& k, double max) {
+  const double next = Value(k) + 1;
+  SetValue(k, next > max ? 0 : next);
+}
 void ControlRecord::SetVisible(const ControlKey& k, bool v) { Assign(k, &ControlState::visible, v); }
 void ControlRecord::SetEnabled(const ControlKey& k, bool v) { Assign(k, &ControlState::enabled, v); }
 void ControlRecord::SetReadOnly(const ControlKey& k, bool v) { Assign(k, &ControlState::readOnly, v); }

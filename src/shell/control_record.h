@@ -77,6 +77,8 @@ class ControlRecord : public QObject {
   void SetItemIndex(const ControlKey& key, int v);
   void SetItems(const ControlKey& key, const QStringList& v);
   void SetValue(const ControlKey& key, double v);
+  // One step of a progress bar's value, from 0 again past max.
+  void StepValue(const ControlKey& key, double max);
   void SetVisible(const ControlKey& key, bool v);
   void SetEnabled(const ControlKey& key, bool v);
   void SetReadOnly(const ControlKey& key, bool v);

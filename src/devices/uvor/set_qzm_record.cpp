@@ -7,9 +7,6 @@ SetQZMRecord::SetQZMRecord(QObject* parent)
                      QStringLiteral("BarP_StepSetQZM"), QStringLiteral("Label2"), QStringLiteral("SpeedButton1")},
                     {}, parent) {}
 
-void SetQZMRecord::StepBar() {
-  const double next = Value(BarP_StepSetQZM) + 1;
-  SetValue(BarP_StepSetQZM, next > kBarMax ? 0 : next);
-}
+void SetQZMRecord::StepBar() { StepValue(BarP_StepSetQZM, kBarMax); }
 
 }  // namespace devices

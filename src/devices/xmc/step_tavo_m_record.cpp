@@ -9,9 +9,6 @@ StepTavoMRecord::StepTavoMRecord(QObject* parent)
   SetCaption(SpeedButton1, QStringLiteral("Стоп"));
 }
 
-void StepTavoMRecord::StepBar() {
-  const int next = int(Value(prBar_RdWrTavoM)) + 1;
-  SetValue(prBar_RdWrTavoM, next > kBarMax ? 0 : next);
-}
+void StepTavoMRecord::StepBar() { StepValue(prBar_RdWrTavoM, kBarMax); }
 
 }  // namespace devices

@@ -1,9 +1,14 @@
 #pragma once
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <utility>
+
+#include "shell/app_context.h"
+#include "shell/main_hooks.h"
 
 namespace shell {
 
@@ -24,5 +29,26 @@ inline QWidget* FrontWindow(QWidget* owner) {
   QWidget* modal = QApplication::activeModalWidget();
   return modal ? modal : owner;
 }
+
+// A subsystem's windows opened by class name through the main window's form openers,
+// registered for as long as this object lives.
+class FormOpenerScope {
+ public:
+  FormOpenerScope(AppContext& ctx, const QHash<QString, std::function<void(int mode)>>& openers) : ctx_(ctx) {
+    auto& all = ctx.Part<MainHooks>().FormOpeners;
+    for (auto it = openers.cbegin(); it != openers.cend(); ++it) all.insert(it.key(), it.value());
+    names_ = openers.keys();
+  }
+  ~FormOpenerScope() {
+    auto& all = ctx_.Part<MainHooks>().FormOpeners;
+    for (const QString& name : names_) all.remove(name);
+  }
+  FormOpenerScope(const FormOpenerScope&) = delete;
+  FormOpenerScope& operator=(const FormOpenerScope&) = delete;
+
+ private:
+  AppContext& ctx_;
+  QStringList names_;
+};
 
 }  // namespace shell

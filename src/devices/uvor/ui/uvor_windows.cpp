@@ -1,24 +1,13 @@
 #include "uvor_windows.h"
 
 #include "set_qzm_window.h"
-#include "shell/app_context.h"
-#include "shell/main_hooks.h"
-#include "shell/ui/form_opener.h"
 #include "shell/ui/main_window.h"
 
 namespace devices {
-namespace {
 
-const QString kSetQZM = QStringLiteral("TfSetQZM");
-
-}  // namespace
-
-UvorWindows::UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) : ctx_(ctx) {
-  QWidget* parent = &owner;
-  ctx.Part<shell::MainHooks>().FormOpeners.insert(kSetQZM,
-                                                  [&ctx, parent](int mode) { ShowSetQZMWindow(ctx, mode, shell::FrontWindow(parent)); });
-}
-
-UvorWindows::~UvorWindows() { ctx_.Part<shell::MainHooks>().FormOpeners.remove(kSetQZM); }
+UvorWindows::UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
+    : FormOpenerScope(ctx, {{QStringLiteral("TfSetQZM"), [&ctx, parent = static_cast<QWidget*>(&owner)](int mode) {
+                               ShowSetQZMWindow(ctx, mode, shell::FrontWindow(parent));
+                             }}}) {}
 
 }  // namespace devices

@@ -1,23 +1,17 @@
 #pragma once
+#include "shell/ui/form_opener.h"
 
 namespace shell {
-class AppContext;
 class TMenuCorr;
-}  // namespace shell
+}
 
 namespace devices {
 
 // The uVor windows opened by class name through the main window's form openers: the engine
 // window TfSetQZM with its mode. Undone when this object goes.
-class UvorWindows {
+class UvorWindows : public shell::FormOpenerScope {
  public:
   UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);
-  ~UvorWindows();
-  UvorWindows(const UvorWindows&) = delete;
-  UvorWindows& operator=(const UvorWindows&) = delete;
-
- private:
-  shell::AppContext& ctx_;
 };
 
 }  // namespace devices
