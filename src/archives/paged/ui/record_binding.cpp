@@ -46,6 +46,7 @@ void RecordBinding::Sync(int id) {
   const shell::ControlState& s = rec_.State(id);
   syncing_ = true;
   if (!w->isWindow()) w->setVisible(s.visible);
+  else if (!s.caption.isEmpty()) w->setWindowTitle(s.caption);
   w->setEnabled(s.enabled);
   auto* lab = qobject_cast<QLabel*>(w);
   if (!s.caption.isEmpty() && !lab) w->setAccessibleName(s.caption);
