@@ -10,6 +10,7 @@
 #include "archives/classic/selective_run.h"
 #include "archives/ui/archive_windows.h"
 #include "archives/classic/ui/selective_windows.h"
+#include "devices/telemetry/telemetry_register.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -41,6 +42,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
+  devices::RegisterTelemetry(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
