@@ -17,16 +17,6 @@ bool IsStandardRate(qint32 rate) {
   }
 }
 
-OpenFailure FromQt(QSerialPort::SerialPortError e) {
-  switch (e) {
-    case QSerialPort::NoError: return OpenFailure::None;
-    case QSerialPort::DeviceNotFoundError: return OpenFailure::NotFound;
-    case QSerialPort::PermissionError: return OpenFailure::NoAccess;
-    case QSerialPort::OpenError: return OpenFailure::Busy;
-    default: return OpenFailure::Other;
-  }
-}
-
 // A device path names its device; "COMn" goes through the port map.
 bool IsDevicePath(const QString& name) { return name.startsWith(QLatin1Char('/')); }
 
@@ -39,13 +29,19 @@ QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* 
     const QByteArray chunk = port_.readAll();
     if (!chunk.isEmpty()) emit Received(chunk);
   });
+  connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+    if (!port_.isOpen() || (e != QSerialPort::ReadError && e != QSerialPort::ResourceError)) return;
+    port_.close();
+    port_.clearError();
+    emit Lost();
+  });
 }
 
 bool QtSerialComponent::Open() {
   if (port_.isOpen()) return true;
   port_.setPortName(IsDevicePath(name_) ? name_ : PortDevicePath(dirProg_, name_));
   if (!port_.open(QIODevice::ReadWrite)) {
-    failure_ = FromQt(port_.error());
+    failure_ = OpenFailureFromQt(port_.error());
     if (failure_ == OpenFailure::None) failure_ = OpenFailure::Other;
     port_.clearError();
     return false;
@@ -62,6 +58,11 @@ bool QtSerialComponent::Open() {
 bool QtSerialComponent::PortPresent() const {
   if (port_.isOpen()) return true;
   return IsDevicePath(name_) ? QFileInfo::exists(name_) : PortExists(dirProg_, name_);
+}
+
+PortProbe QtSerialComponent::Probe(const QString& name) const {
+  if (IsDevicePath(name)) return ProbeDevice(name);
+  return ProbePort(dirProg_, name);
 }
 
 bool QtSerialComponent::Close() {

@@ -10,7 +10,10 @@ namespace platform {
 enum class SerialRole { Standard, Extended };
 
 // A serial component over QSerialPort. Port names "COMn" resolve through the port map
-// below the program folder, a name starting with '/' is a device path; 8 data bits, no parity, one stop bit, no flow control.
+// below the program folder, a name starting with '/' is a device path; 8 data bits, no
+// parity, one stop bit, no flow control. A port that reports a read or resource error (a
+// hang-up reads as 0 bytes after readiness) is closed at once and Lost() is emitted, so a
+// dead descriptor is never polled again.
 class QtSerialComponent : public SerialComponent {
   Q_OBJECT
  public:
@@ -28,6 +31,7 @@ class QtSerialComponent : public SerialComponent {
   qint32 BaudRate() const override { return rate_; }
   OpenFailure LastOpenFailure() const override { return failure_; }
   bool PortPresent() const override;
+  PortProbe Probe(const QString& name) const override;
   SerialRole Role() const { return role_; }
 
  private:

@@ -51,6 +51,9 @@ class ClassicCorrector {
 
   // Where the simulator's bytes go (one call per chunk).
   std::function<void(const QByteArray&)> output;
+  // Runs for every frame addressed to this corrector before it is answered (a clock that
+  // runs with the computer's).
+  std::function<void()> beforeAnswer;
 
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);

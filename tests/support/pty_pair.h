@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <ctime>
 #include <functional>
 
 // Runs the event loop until `done` holds or `ms` pass; whether it holds.
@@ -52,3 +53,10 @@ class ServingProcess : public QProcess {
     return waitForStarted() && waitForReadyRead(5000);
   }
 };
+
+// Processor time the whole process has used, in seconds.
+inline double ProcessCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}

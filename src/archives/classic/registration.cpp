@@ -160,6 +160,7 @@ void RegisterArchives(shell::AppContext& ctx) {
   h.AllKindsDone = [&ctx] { return NextRdKind(ctx); };
   h.StartReadTimer2 = [&ctx] { StartRdWrTimer2(ctx); };
   h.RestartReading = [&ctx] { RunReading(ctx); };
+  h.StopReading = [&ctx] { RdWrStop(ctx); };
   ctx.Part<Hooks>().ApplyCfgCor = [&ctx] { devlink::ApplyCfgCor(ctx); };
   h.CallInitPort = [&ctx] {
     devlink::ClosePortCor(ctx);

@@ -59,10 +59,11 @@ void DrnRetry(shell::AppContext& ctx, int tries) {
     ctx.Defer([&ctx, tries] { DrnRetry(ctx, tries); }, kDrnRetryMs);
     return;
   }
-  if (!opened)
-    ctx.ui().Message(QStringLiteral("Ошибка инициализации порта ") +
-                         ctx.Part<shell::SettingsRecord>().Text("ComboBox_RS_USB"),
+  if (!opened) {
+    const QString name = ctx.Part<shell::SettingsRecord>().Text("ComboBox_RS_USB");
+    ctx.ui().Message(devlink::PortErrorText(ctx, QStringLiteral("Ошибка инициализации порта ") + name, name),
                      shell::UiPort::Icon::Error);
+  }
   shell::Call(hooks.StartDrnTimer);
 }
 

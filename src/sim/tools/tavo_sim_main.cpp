@@ -1,4 +1,5 @@
-// tavo-sim: a simulated classic or paged-memory corrector on a pseudo-terminal or a tty.
+// tavo-sim: a simulated classic or paged-memory corrector, or a uVor modem-controller with a
+// paged-memory corrector behind it, on a pseudo-terminal or a tty.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,9 +12,12 @@
 
 #include "sim/archive_images.h"
 #include "sim/classic_corrector.h"
-#include "sim/demo_corrector.h"
+#include "sim/demo_site.h"
+#include "sim/demo_site_classic.h"
+#include "sim/demo_site_paged.h"
 #include "sim/paged_corrector.h"
 #include "sim/paced_server.h"
+#include "sim/uvor_device.h"
 
 namespace {
 
@@ -46,17 +50,21 @@ int main(int argc, char** argv) {
   const QCommandLineOption alarm({QStringLiteral("alarm")}, QStringLiteral("Answer the next n requests by the alarm-change signal."), QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply in chunks of these sizes."), QStringLiteral("a,b,..."));
   const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
-  const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo corrector: identification, clock, parameters and archives."));
+  const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo metering point: a clock that runs with the computer's, gas parameters and archives of the last weeks and months."));
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
   p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
   const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
   p.addOption(pages);
+  const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
+  const QCommandLineOption identText({QStringLiteral("ident")}, QStringLiteral("uVor: identification text."), QStringLiteral("text"), QStringLiteral("uVoU-01.62"));
+  p.addOptions({uvor, identText});
   p.process(app);
 
+  const QDateTime now = QDateTime::currentDateTime();
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
-  if (p.isSet(demo)) sim::LoadDemoCorrector(corrector);
+  if (p.isSet(demo)) sim::LoadDemoSite(corrector, now);
   corrector.faults.noReply = p.value(noReply).toInt();
   corrector.faults.extraByte = p.value(extra).toInt();
   corrector.faults.badChecksum = p.value(badSum).toInt();
@@ -73,15 +81,28 @@ int main(int argc, char** argv) {
   ident.serN = pagedCorrector.corNum;
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));
   ident.programName = QByteArrayLiteral("Tavo sim");
+  if (p.isSet(demo)) {
+    ident.stampSec = sim::DeviceSeconds(now);
+    sim::LoadDemoSitePaged(pagedCorrector, now);
+  }
   pagedCorrector.SetIdent(ident);
   if (p.isSet(pages) && !sim::LoadPageFileImage(pagedCorrector, p.value(pages))) {
     std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(pages)));
     return 1;
   }
 
-  const bool isPaged = p.isSet(paged);
-  sim::PacedServer server = isPaged ? sim::PacedServer(pagedCorrector, p.value(baud).toInt())
-                                    : sim::PacedServer(corrector, p.value(baud).toInt());
+  sim::UvorDevice uvorDevice;
+  uvorDevice.identText = p.value(identText).toLatin1();
+  uvorDevice.faults.silence = corrector.faults.noReply;
+  uvorDevice.faults.badCrc = corrector.faults.badChecksum;
+  uvorDevice.faults.split = corrector.faults.split;
+  uvorDevice.SetBehind(&pagedCorrector);
+
+  const bool isPaged = p.isSet(paged), isUvor = p.isSet(uvor);
+  const int rate = p.value(baud).toInt();
+  sim::PacedServer server = isUvor    ? sim::PacedServer(uvorDevice, rate)
+                            : isPaged ? sim::PacedServer(pagedCorrector, rate)
+                                      : sim::PacedServer(corrector, rate);
   QString error;
   const bool ok = p.isSet(tty) ? server.OpenDevice(p.value(tty), &error) : server.OpenPty(&error);
   if (!ok) {
@@ -100,8 +121,11 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
-              isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
+  if (isUvor)
+    std::printf("tavo-sim: uVor %u on %s\n", uvorDevice.serial, qPrintable(server.SlavePath()));
+  else
+    std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
+                isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
   std::fflush(stdout);
   server.Run(g_stop);
   if (!linked.isEmpty()) QFile::remove(linked);

@@ -33,7 +33,10 @@ TEST(InitPort, MemoryKeyPortTriedSixTimesASecondApart) {
   EXPECT_EQ(opens, 2);  // one retry a second
   ASSERT_TRUE(QTest::qWaitFor([&] { return drnTimer > 0; }, 8000));
   EXPECT_EQ(opens, 7);  // the first try and six retries
-  EXPECT_EQ(home.ui().messages, QStringList({"Ошибка инициализации порта COM7"}));
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  const QStringList lines = home.ui().messages[0].split('\n');
+  EXPECT_EQ(lines[0], "Ошибка инициализации порта COM7");
+  EXPECT_TRUE(lines.value(1).startsWith("/dev/ttyS6")) << "the device the port map chose";
 }
 
 TEST(InitPort, GroupPollLogsTheSetUp) {

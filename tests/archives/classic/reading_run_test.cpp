@@ -38,6 +38,42 @@ TEST_F(ArchiveFixture, ABlockThatKeepsFailingIsTakenAtTheFourthDelivery) {
   EXPECT_EQ(hour.Cell(2, 25), "00:00");  // the next block read at its first delivery
 }
 
+// Mended: a device that stops answering ends the reading run through the no-answer outcome
+// instead of leaving it waiting: what was read stays, the plan is kept for "ДА ", and the
+// person is told which port, device, speed and address did not answer.
+TEST_F(ArchiveFixture, DeviceThatStopsAnsweringEndsTheRunKeepingWhatItRead) {
+  h.LogTxRS = [this](const QByteArray&) {
+    kinds << L.ReqKind;
+    if (L.ReqKind == 4) dev.faults.noReply = 1000;  // silent from the daily archive on
+  };
+  archives::StartRdCor(ctx, 0);
+  ASSERT_TRUE(WaitFor([this] { return A.rdWr.open; }));
+  archives::RdWrYes(ctx);
+  ASSERT_TRUE(WaitFor([this] { return L.Timer1.IsActive() && L.ReqKind == 4; }));
+  int timeouts = 0;
+  for (; timeouts < 300 && L.Timer1.Fire(); ++timeouts) QCoreApplication::processEvents();
+  EXPECT_GT(timeouts, 0);
+  ASSERT_TRUE(WaitFor([this] { return !home.ui().messages.isEmpty(); }, 2000));
+  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("нет ответа от корректора!!!\n"
+                                                      "Порт COM2 (/dev/ttyS1), 9600 бод, адрес корректора 1\n"
+                                                      "Чтение остановлено; прочитанное до сих пор осталось в окне."));
+  EXPECT_FALSE(A.rdWr.running);
+  EXPECT_FALSE(L.RdAllRun);
+  EXPECT_TRUE(A.rdWr.open);
+  EXPECT_EQ(L.ArcPresentCor[3 - 1], 1);
+  EXPECT_EQ(rec.Grid("StringGrid6").Cell(1, 1), "01.11.2024");  // the hourly archive read before
+  EXPECT_EQ(L.RdKindPending[4 - 1], 1);
+  EXPECT_EQ(L.RdKindPending[5 - 1], 1);
+
+  dev.faults.noReply = 0;  // answering again: "ДА " reads what is left
+  h.LogTxRS = [this](const QByteArray&) { kinds << L.ReqKind; };
+  archives::RdWrYes(ctx);
+  ASSERT_TRUE(WaitFor([this] { return !A.rdWr.open; }));
+  EXPECT_EQ(L.ArcPresentCor[4 - 1], 1);
+  EXPECT_EQ(L.ArcPresentCor[7 - 1], 1);
+  EXPECT_EQ(home.ui().messages.size(), 1);
+}
+
 TEST_F(ArchiveFixture, StopKeepsThePlanNoAndEscapeClearIt) {
   archives::OpenRdWrCor(ctx, 24);
   archives::PlanRdKinds(ctx, 24);
