@@ -35,9 +35,17 @@ bool IsDevicePath(const QString& name) { return name.startsWith(QLatin1Char('/')
 QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* parent)
     : SerialComponent(parent), role_(role), dirProg_(std::move(dirProg)) {
   port_.setReadBufferSize(0);
+  // The bytes are handed on through the event loop, not from inside readyRead: the port
+  // signals no further bytes while a readyRead handler runs, so a handler that waits (a
+  // message box, DelayMs) would hold back whatever arrived meanwhile until more came.
   connect(&port_, &QSerialPort::readyRead, this, [this] {
     const QByteArray chunk = port_.readAll();
-    if (!chunk.isEmpty()) emit Received(chunk);
+    if (chunk.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, chunk] {
+          if (port_.isOpen()) emit Received(chunk);
+        },
+        Qt::QueuedConnection);
   });
 }
 

@@ -11,6 +11,7 @@ enum class SerialRole { Standard, Extended };
 
 // A serial component over QSerialPort. Port names "COMn" resolve through the port map
 // below the program folder, a name starting with '/' is a device path; 8 data bits, no parity, one stop bit, no flow control.
+// Received bytes arrive later, through the event loop, as from the in-process component.
 class QtSerialComponent : public SerialComponent {
   Q_OBJECT
  public:

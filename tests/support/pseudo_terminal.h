@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -18,6 +19,8 @@ class Pty {
   Pty(const Pty&) = delete;
   Pty& operator=(const Pty&) = delete;
   const QString& name() const { return name_; }
+  // Bytes the device sends: they arrive at the follower side.
+  bool Write(const QByteArray& bytes) { return fd_ >= 0 && ::write(fd_, bytes.constData(), size_t(bytes.size())) == bytes.size(); }
 
  private:
   int fd_;
