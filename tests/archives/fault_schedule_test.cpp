@@ -1,0 +1,93 @@
+// Read-all runs of the classic line under fault schedules, on a virtual clock against the
+// in-process simulated corrector; message boxes are answered late with the event loop running.
+#include <gtest/gtest.h>
+
+#include "classic_fault_run.h"
+
+namespace {
+
+using faultruns::ClassicOutcome;
+using faultruns::ClassicRunSpec;
+
+constexpr quint8 kFirstHourBlock = 52;
+const QString kAlarmWarning = QStringLiteral(u"Внимание!!! Пришло сообщение о аварии корректора");
+
+// The first row where two grids differ, as text; empty when they are the same.
+std::string FirstDifference(const QList<QStringList>& got, const QList<QStringList>& want) {
+  for (int r = 0; r < std::max(got.size(), want.size()); ++r) {
+    const QStringList a = got.value(r), b = want.value(r);
+    if (a != b)
+      return QStringLiteral("row %1: [%2] instead of [%3]").arg(r + 1).arg(a.join(u'|'), b.join(u'|')).toStdString();
+  }
+  return {};
+}
+
+TEST(ClassicFaultRuns, TheFaultFreeRunReadsTheDefaultKinds) {
+  const ClassicOutcome& sound = faultruns::ClassicFaultFree();
+  ASSERT_TRUE(sound.success) << sound.state.toStdString();
+  EXPECT_TRUE(sound.messages.isEmpty());
+  EXPECT_EQ(sound.grids["StringGrid6"].size(), 36);  // 30 records up to the third empty one, and the empty row
+  EXPECT_EQ(sound.grids["StringGrid6"][0].mid(0, 3), QStringList({"00000", "01.11.2024", "00:00"}));
+  EXPECT_EQ(sound.grids["StringGrid2"][2][5], QStringLiteral(u"кгс/см2"));
+  for (const QStringList& row : sound.grids["StringGrid5"]) EXPECT_EQ(row.join(QString()), QString());  // not ticked
+}
+
+// One hourly block: its answer first with an extra byte (left to the time-out and asked for
+// again), then twice with a spoiled record check byte; as the request goes out again the
+// unasked alarm signal comes in 3 + 3 bytes, its second half together with the start of the
+// sound answer, whose three chunks come 30 ms apart while the alarm box is open.
+TEST(ClassicFaultRuns, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
+  int deliveries = 0;
+  ClassicRunSpec spec;
+  spec.schedule = [&deliveries](int, quint8 cmd, quint8 arg, sim::ReplyFaults& f) {
+    if (cmd != 0x20 || arg != kFirstHourBlock) return;
+    switch (++deliveries) {
+      case 1: f.extraByte = true; break;
+      case 2: case 3: f.badRecord = true; break;
+      case 4:
+        f.alarmBefore = true;
+        f.alarmSplit = {3};
+        f.split = {86, 86};
+        f.gapMs = 30;
+        break;
+      default: break;
+    }
+  };
+  spec.answerMs = [] { return 2000; };
+  const ClassicOutcome& sound = faultruns::ClassicFaultFree();
+  spec.limitMs = faultruns::ClassicBound(sound);
+  const ClassicOutcome run = faultruns::RunClassicReadAll(spec);
+
+  EXPECT_TRUE(run.success) << run.state.toStdString();
+  EXPECT_EQ(deliveries, 4);
+  EXPECT_EQ(run.messages, QStringList{kAlarmWarning});
+  EXPECT_EQ(FirstDifference(run.grids["StringGrid6"], sound.grids["StringGrid6"]), "");
+  EXPECT_EQ(faultruns::JudgeClassic(run, sound).toStdString(), "");
+}
+
+// Seeds of the schedules; TAVO_FAULT_SEED=n runs that one seed alone.
+QList<quint32> Seeds(quint32 first, int count) {
+  bool ok = false;
+  const quint32 one = qEnvironmentVariable("TAVO_FAULT_SEED").toUInt(&ok);
+  if (ok) return first == 0 ? QList<quint32>{one} : QList<quint32>{};
+  QList<quint32> seeds;
+  for (int i = 0; i < count; ++i) seeds << first + quint32(i);
+  return seeds;
+}
+
+class ClassicSeeds : public ::testing::TestWithParam<quint32> {};
+
+// Every run ends within the bound, no grid row holds a value the device did not send, and a
+// run that reports success holds every row of the fault-free run.
+TEST_P(ClassicSeeds, EverySeededScheduleKeepsTheRules) {
+  QStringList failures;
+  for (quint32 seed : Seeds(GetParam(), 75)) {
+    const QString failure = faultruns::ClassicSeedFailure(seed);
+    if (!failure.isEmpty()) failures << failure;
+  }
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ClassicSeeds, ::testing::Values(0u, 75u, 150u, 225u));
+
+}  // namespace
