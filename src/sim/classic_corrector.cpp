@@ -84,6 +84,7 @@ ReplyFaults ClassicCorrector::TakeFaults(quint8 cmd, quint8 arg) {
   f.alarmSplit = faults.split;
   f.gapMs = faults.splitGapMs;
   if (!f.noReply && !f.alarmInstead) {
+    f.alarmBefore = take(faults.alarmBefore);
     f.extraByte = take(faults.extraByte);
     f.badChecksum = take(faults.badChecksum);
     if (cmd == 0x20 || cmd == 0x21) {

@@ -25,6 +25,7 @@ struct ClassicFaults {
   int extraByte = 0;    // next replies carry one byte more
   int badChecksum = 0;  // next replies carry a wrong checksum
   int unaskedAlarm = 0;  // next requests are answered by the alarm-change signal instead
+  int alarmBefore = 0;  // next answers come just after the alarm-change signal
   int badRecord = 0;    // next archive blocks carry a record with a wrong check byte
   QList<int> split;     // chunk sizes of every reply (the rest goes in a last chunk); empty = one chunk
   int splitGapMs = 0;   // pause between the chunks of every reply

@@ -11,6 +11,7 @@
 #include "late_ui_port.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "link/link_register.h"
 #include "link/serial_facade.h"
 #include "params/correct_record.h"
 #include "params/params_register.h"
@@ -81,6 +82,7 @@ ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
   for (auto* p : {standard.get(), extended.get()}) p->SetPeer([&dev](const QByteArray& b) { dev.Feed(b); });
   ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
 
+  devlink::RegisterLink(ctx);
   params::RegisterParams(ctx);
   archives::RegisterArchives(ctx);
   auto& L = ctx.Part<devlink::ClassicLink>();
