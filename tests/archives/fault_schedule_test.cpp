@@ -82,7 +82,7 @@ class ClassicSeeds : public ::testing::TestWithParam<quint32> {};
 TEST_P(ClassicSeeds, EverySeededScheduleKeepsTheRules) {
   QStringList failures;
   for (quint32 seed : Seeds(GetParam(), 75)) {
-    const QString failure = faultruns::ClassicSeedFailure(seed);
+    const QString failure = faultruns::ClassicSeed(seed).failure;
     if (!failure.isEmpty()) failures << failure;
   }
   EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();

@@ -171,7 +171,7 @@ const ClassicOutcome& ClassicFaultFree() {
   return sound;
 }
 
-QString ClassicSeedFailure(quint32 seed) {
+SeedVerdict ClassicSeed(quint32 seed) {
   const ClassicOutcome& sound = ClassicFaultFree();
   auto schedule = std::make_shared<ClassicSchedule>(seed);
   ClassicRunSpec spec;
@@ -179,11 +179,15 @@ QString ClassicSeedFailure(quint32 seed) {
   spec.answerMs = [schedule] { return schedule->AnswerMs(); };
   spec.limitMs = ClassicBound(sound) + 1;
   const ClassicOutcome run = RunClassicReadAll(spec);
+  SeedVerdict v;
+  v.success = run.success;
+  v.noAnswer = run.noAnswer;
   const QString fault = JudgeClassic(run, sound);
-  if (fault.isEmpty()) return {};
-  return QStringLiteral("seed %1 (replay with TAVO_FAULT_SEED=%1): %2\n  %3")
-      .arg(seed)
-      .arg(fault, schedule->Journal().join(QStringLiteral("\n  ")));
+  if (!fault.isEmpty())
+    v.failure = QStringLiteral("seed %1 (replay with TAVO_FAULT_SEED=%1): %2\n  %3")
+                    .arg(seed)
+                    .arg(fault, schedule->Journal().join(QStringLiteral("\n  ")));
+  return v;
 }
 
 }  // namespace faultruns

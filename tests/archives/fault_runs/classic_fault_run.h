@@ -45,8 +45,13 @@ QString JudgeClassic(const ClassicOutcome& run, const ClassicOutcome& faultFree)
 
 // The fault-free run, made once per process.
 const ClassicOutcome& ClassicFaultFree();
-// Runs the schedule of one seed and judges it; empty when it kept the rules, else the seed,
-// what went wrong and the schedule's journal.
-QString ClassicSeedFailure(quint32 seed);
+
+// A seed's run, judged.
+struct SeedVerdict {
+  QString failure;  // empty when it kept the rules, else the seed, what went wrong and the schedule's journal
+  bool success = false;
+  bool noAnswer = false;
+};
+SeedVerdict ClassicSeed(quint32 seed);
 
 }  // namespace faultruns
