@@ -1,13 +1,14 @@
 // Soak run of the seeded fault schedules that the archives tests run a few hundred of: many
 // more seeds, each a whole read on a virtual clock. Prints how many schedules ran, how they
 // ended, and every failing seed with its replay line.
-//   fault_soak [--schedules N] [--first SEED]
+//   fault_soak [--schedules N] [--paged-schedules N] [--first SEED]
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 
 #include "classic_fault_run.h"
+#include "paged_fault_run.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Tally {
     if (!v.failure.isEmpty()) failures << v.failure;
   }
   void Print(const char* what) const {
-    std::printf("%s: %d schedules run, %d read everything, %d ended with no answer, %d failed\n", what, run, success,
+    std::printf("%s: %d schedules run, %d read everything, %d ended because the device did not answer, %d failed\n", what, run, success,
                 noAnswer, int(failures.size()));
     for (const QString& f : failures) std::printf("  %s\n", qPrintable(f));
   }
@@ -34,17 +35,21 @@ int main(int argc, char** argv) {
   QCommandLineParser p;
   p.setApplicationDescription(QStringLiteral("Seeded fault schedules over whole reads"));
   p.addHelpOption();
-  const QCommandLineOption schedules({QStringLiteral("schedules")}, QStringLiteral("Schedules of each read."),
+  const QCommandLineOption schedules({QStringLiteral("schedules")}, QStringLiteral("Schedules of the classic read-all."),
                                      QStringLiteral("n"), QStringLiteral("10000"));
+  const QCommandLineOption pagedSchedules({QStringLiteral("paged-schedules")},
+                                          QStringLiteral("Schedules of the paged-memory read (each takes longer)."),
+                                          QStringLiteral("n"), QStringLiteral("2000"));
   const QCommandLineOption first({QStringLiteral("first")}, QStringLiteral("First seed."), QStringLiteral("seed"),
                                  QStringLiteral("1000"));
-  p.addOptions({schedules, first});
+  p.addOptions({schedules, pagedSchedules, first});
   p.process(app);
-  const int n = p.value(schedules).toInt();
   const quint32 seed0 = p.value(first).toUInt();
 
-  Tally classic;
-  for (int i = 0; i < n; ++i) classic.Add(faultruns::ClassicSeed(seed0 + quint32(i)));
+  Tally classic, paged;
+  for (int i = 0; i < p.value(schedules).toInt(); ++i) classic.Add(faultruns::ClassicSeed(seed0 + quint32(i)));
   classic.Print("classic read-all");
-  return classic.failures.isEmpty() ? 0 : 1;
+  for (int i = 0; i < p.value(pagedSchedules).toInt(); ++i) paged.Add(faultruns::PagedSeed(seed0 + quint32(i)));
+  paged.Print("paged-memory read");
+  return classic.failures.isEmpty() && paged.failures.isEmpty() ? 0 : 1;
 }

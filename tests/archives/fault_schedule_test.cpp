@@ -65,7 +65,7 @@ TEST(ClassicFaultRuns, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   EXPECT_EQ(faultruns::JudgeClassic(run, sound).toStdString(), "");
 }
 
-// Seeds of the schedules; TAVO_FAULT_SEED=n runs that one seed alone.
+// Seeds of the schedules; TAVO_FAULT_SEED=n runs that one seed alone (in the first shard).
 QList<quint32> Seeds(quint32 first, int count) {
   bool ok = false;
   const quint32 one = qEnvironmentVariable("TAVO_FAULT_SEED").toUInt(&ok);

@@ -1,7 +1,6 @@
 #include "virtual_clock.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <memory>
 
@@ -24,7 +23,7 @@ void VirtualClock::CallAfter(int ms, const QObject* owner, std::function<void()>
 }
 
 bool VirtualClock::Halted() const {
-  if (!running_) return true;
+  if (!running_ || resuming_) return true;
   if (done_ && done_()) return true;
   return !due_.empty() && due_.begin()->first.first > limit_;
 }
@@ -35,10 +34,9 @@ void VirtualClock::PostStep() {
   QMetaObject::invokeMethod(&anchor_, [this] { Step(); }, Qt::QueuedConnection);
 }
 
+// One due call per step; the next step is posted after it, behind whatever it posted.
 void VirtualClock::Step() {
   stepPosted_ = false;
-  // What was posted before this step is handled first: time moves only when nothing else is left.
-  QCoreApplication::sendPostedEvents();
   if (due_.empty() || Halted()) return;
   auto first = due_.begin();
   now_ = std::max(now_, first->first.first);
@@ -57,9 +55,17 @@ void VirtualClock::Pass(QEventLoop& loop) {
 
 void VirtualClock::Wait(int ms) {
   const auto reached = std::make_shared<bool>(false);
-  CallAfter(ms, &anchor_, [reached] { *reached = true; });
+  const int depth = ++waitDepth_;
+  // Once the innermost wait is over, the clock stands still until its caller goes on.
+  CallAfter(ms, &anchor_, [this, reached, depth] {
+    *reached = true;
+    if (depth == waitDepth_) resuming_ = true;
+  });
   QEventLoop loop;
   while (!*reached && !Halted()) Pass(loop);
+  --waitDepth_;
+  resuming_ = false;
+  PostStep();
 }
 
 bool VirtualClock::RunUntil(const std::function<bool()>& done, qint64 limitMs) {
@@ -78,6 +84,20 @@ bool VirtualClock::RunUntil(const std::function<bool()>& done, qint64 limitMs) {
   running_ = false;
   done_ = nullptr;
   return ok;
+}
+
+void VirtualClock::Tick() {
+  if (driving_) CallAfter(kDriverTickMs, &anchor_, [this] { Tick(); });
+}
+
+void VirtualClock::Drive(const std::function<void()>& driver, qint64 limitMs) {
+  limit_ = limitMs;
+  running_ = true;
+  driving_ = true;
+  Tick();
+  driver();
+  driving_ = false;
+  running_ = false;
 }
 
 }  // namespace testsupport

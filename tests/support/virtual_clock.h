@@ -32,6 +32,11 @@ class VirtualClock : public shell::Clock {
   // clock would pass limitMs first; the clock then halts (nothing more runs) until the next
   // RunUntil.
   bool RunUntil(const std::function<bool()>& done, qint64 limitMs);
+  // Runs a driver that waits through the event loop itself (a step loop that waits a
+  // millisecond at a time for its answers): the clock moves a millisecond whenever the driver
+  // lets the event loop run, or to the next due call when that comes sooner; until limitMs.
+  void Drive(const std::function<void()>& driver, qint64 limitMs);
+  static constexpr int kDriverTickMs = 5;
 
  private:
   struct Due {
@@ -40,6 +45,7 @@ class VirtualClock : public shell::Clock {
     std::function<void()> action;
   };
   void PostStep();
+  void Tick();
   static void Pass(QEventLoop& loop);
   void Step();
   bool Halted() const;
@@ -52,6 +58,9 @@ class VirtualClock : public shell::Clock {
   std::function<bool()> done_;
   qint64 limit_ = 0;
   bool running_ = false;
+  bool driving_ = false;
+  int waitDepth_ = 0;      // waits running, innermost last
+  bool resuming_ = false;  // the innermost wait is over and its caller has not gone on yet
   QObject anchor_;  // receives the posted steps
 };
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "seed_verdict.h"
 #include "sim/classic_corrector.h"
 
 namespace faultruns {
@@ -46,12 +47,7 @@ QString JudgeClassic(const ClassicOutcome& run, const ClassicOutcome& faultFree)
 // The fault-free run, made once per process.
 const ClassicOutcome& ClassicFaultFree();
 
-// A seed's run, judged.
-struct SeedVerdict {
-  QString failure;  // empty when it kept the rules, else the seed, what went wrong and the schedule's journal
-  bool success = false;
-  bool noAnswer = false;
-};
+// Runs the schedule of one seed and judges it.
 SeedVerdict ClassicSeed(quint32 seed);
 
 }  // namespace faultruns

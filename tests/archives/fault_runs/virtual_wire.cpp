@@ -4,6 +4,10 @@
 
 namespace faultruns {
 
+namespace {
+constexpr qsizetype kPieceBytes = 128;  // a long stream reaches the program as it comes, in pieces of this size
+}  // namespace
+
 VirtualWire::VirtualWire(testsupport::VirtualClock& clock, int baud, Deliver deliver)
     : clock_(clock), byteUs_(10'000'000 / std::max(baud, 1)), deliver_(std::move(deliver)) {}
 
@@ -22,10 +26,12 @@ void VirtualWire::Pause(int ms) {
 
 void VirtualWire::Close() {
   closeDue_ = false;
-  if (held_.isEmpty()) return;
+  for (qsizetype at = 0; at < held_.size(); at += kPieceBytes) {
+    const QByteArray piece = held_.mid(at, kPieceBytes);
+    const qint64 arrivedUs = heldFrom_ + (at + piece.size()) * byteUs_;
+    clock_.CallAfter(int((arrivedUs - NowUs() + 999) / 1000), &anchor_, [this, piece] { deliver_(piece); });
+  }
   freeUs_ = heldFrom_ + held_.size() * byteUs_;
-  const qint64 waitUs = freeUs_ - NowUs();
-  clock_.CallAfter(int((waitUs + 999) / 1000), &anchor_, [this, bytes = held_] { deliver_(bytes); });
   held_.clear();
 }
 

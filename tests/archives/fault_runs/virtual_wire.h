@@ -8,7 +8,8 @@ namespace faultruns {
 
 // The line from a simulated device to the program on a virtual clock: the device's chunks
 // reach the program when their last byte has crossed the line at its speed; chunks sent back
-// to back reach it as one, as a port hands on what it holds; a pause keeps the line quiet.
+// to back reach it as one, as a port hands on what it holds, and a long stream in pieces as
+// it comes; a pause keeps the line quiet.
 class VirtualWire {
  public:
   using Deliver = std::function<void(const QByteArray&)>;
