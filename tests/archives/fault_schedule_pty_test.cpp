@@ -2,9 +2,9 @@
 // pseudo-terminal, the simulated corrector paced at 19200 baud in a thread of its own, real
 // timers, the settings' write wait and a message box that stays open a second.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -49,17 +49,6 @@ class SlowBoxes : public shell::RecordingUiPort {
   shell::AppContext& ctx_;
 };
 
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
-
 TEST(ClassicFaultRunsPty, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
@@ -101,8 +90,8 @@ TEST(ClassicFaultRunsPty, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   auto& A = ctx.Part<archives::ArchiveState>();
 
   archives::StartRdCor(ctx, 0);
-  const bool opened = WaitUntil([&] { return A.rdWr.open; }, 10000);
-  const bool closed = opened && WaitUntil([&] { return !A.rdWr.open; }, 20000);
+  const bool opened = QTest::qWaitFor([&] { return A.rdWr.open; }, 10000);
+  const bool closed = opened && QTest::qWaitFor([&] { return !A.rdWr.open; }, 20000);
   stop = true;
   serving.join();
 

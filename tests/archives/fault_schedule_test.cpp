@@ -65,15 +65,6 @@ TEST(ClassicFaultRuns, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   EXPECT_EQ(faultruns::JudgeClassic(run, sound).toStdString(), "");
 }
 
-// Seeds of the schedules; TAVO_FAULT_SEED=n runs that one seed alone (in the first shard).
-QList<quint32> Seeds(quint32 first, int count) {
-  bool ok = false;
-  const quint32 one = qEnvironmentVariable("TAVO_FAULT_SEED").toUInt(&ok);
-  if (ok) return first == 0 ? QList<quint32>{one} : QList<quint32>{};
-  QList<quint32> seeds;
-  for (int i = 0; i < count; ++i) seeds << first + quint32(i);
-  return seeds;
-}
 
 class ClassicSeeds : public ::testing::TestWithParam<quint32> {};
 
@@ -81,7 +72,7 @@ class ClassicSeeds : public ::testing::TestWithParam<quint32> {};
 // run that reports success holds every row of the fault-free run.
 TEST_P(ClassicSeeds, EverySeededScheduleKeepsTheRules) {
   QStringList failures;
-  for (quint32 seed : Seeds(GetParam(), 75)) {
+  for (quint32 seed : faultruns::SeedsToRun(GetParam(), 75)) {
     const QString failure = faultruns::ClassicSeed(seed).failure;
     if (!failure.isEmpty()) failures << failure;
   }

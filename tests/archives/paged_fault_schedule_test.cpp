@@ -47,14 +47,6 @@ TEST(PagedFaultRuns, DamagedShortAndSilentAnswersInOneRead) {
   EXPECT_EQ(faultruns::JudgePaged(run, sound).toStdString(), "");
 }
 
-QList<quint32> Seeds(quint32 first, int count) {
-  bool ok = false;
-  const quint32 one = qEnvironmentVariable("TAVO_FAULT_SEED").toUInt(&ok);
-  if (ok) return first == 0 ? QList<quint32>{one} : QList<quint32>{};
-  QList<quint32> seeds;
-  for (int i = 0; i < count; ++i) seeds << first + quint32(i);
-  return seeds;
-}
 
 class PagedSeeds : public ::testing::TestWithParam<quint32> {};
 
@@ -62,7 +54,7 @@ class PagedSeeds : public ::testing::TestWithParam<quint32> {};
 // read stores every page of the fault-free read. TAVO_FAULT_SEED=n runs that one seed alone.
 TEST_P(PagedSeeds, EverySeededScheduleKeepsTheRules) {
   QStringList failures;
-  for (quint32 seed : Seeds(GetParam(), 50)) {
+  for (quint32 seed : faultruns::SeedsToRun(GetParam(), 50)) {
     const QString failure = faultruns::PagedSeed(seed).failure;
     if (!failure.isEmpty()) failures << failure;
   }

@@ -52,8 +52,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
+  const QCommandLineOption blockDamage({QStringLiteral("block-damage")}, QStringLiteral("Paged corrector: send this entry of every block with a wrong CRC."), QStringLiteral("entry"), QStringLiteral("-1"));
+  const QCommandLineOption blockCut({QStringLiteral("block-cut")}, QStringLiteral("Paged corrector: stop every block after this many entries."), QStringLiteral("n"), QStringLiteral("-1"));
   p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, alarmBefore, badRecord, split, splitGap, status,
-                paged, serial, option, demo});
+                paged, serial, option, blockDamage, blockCut, demo});
   p.process(app);
 
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
   pagedCorrector.corNum = p.value(serial).toUInt();
   pagedCorrector.faults.noReply = corrector.faults.noReply;
   pagedCorrector.faults.badCrc = corrector.faults.badChecksum;
+  pagedCorrector.faults.blockDamageAt = p.value(blockDamage).toInt();
+  pagedCorrector.faults.blockCutAfter = p.value(blockCut).toInt();
   sim::IdentSpec ident;
   ident.serN = pagedCorrector.corNum;
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "seed_verdict.h"
+#include "seeds.h"
 #include "sim/paged_corrector.h"
 
 namespace faultruns {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 namespace faultruns {
@@ -9,5 +10,9 @@ struct SeedVerdict {
   bool success = false;
   bool noAnswer = false;  // it ended because the device did not answer
 };
+
+// The seeds first .. first + count - 1; with TAVO_FAULT_SEED=n set, the seed n alone for
+// the shard that starts at 0 and none for the others, so that one seed can be replayed.
+QList<quint32> SeedsToRun(quint32 first, int count);
 
 }  // namespace faultruns
