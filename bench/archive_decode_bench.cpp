@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "archives/arc_decoders.h"
-#include "archives/memory_map.h"
+#include "archives/classic/arc_decoders.h"
+#include "archives/classic/memory_map.h"
 #include "shell/grid_model.h"
 #include "shell/state.h"
 #include "sim/archive_image.h"

@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "archives/arc_starters.h"
-#include "archives/archive_state.h"
-#include "archives/registration.h"
+#include "archives/classic/arc_starters.h"
+#include "archives/classic/archive_state.h"
+#include "archives/classic/registration.h"
 #include "link/classic_link.h"
 #include "params/model_profile.h"
 #include "shell/app_context.h"

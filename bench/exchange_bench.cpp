@@ -8,11 +8,11 @@
 #include <ctime>
 #include <thread>
 
-#include "archives/arc_area_tab.h"
-#include "archives/exchange_machine.h"
-#include "archives/exchange_state.h"
-#include "archives/paged_register.h"
-#include "archives/rs_newc_record.h"
+#include "archives/paged/arc_area_tab.h"
+#include "archives/paged/exchange_machine.h"
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/paged_register.h"
+#include "archives/paged/rs_newc_record.h"
 #include "link/classic_link.h"
 #include "params/modbus_par.h"
 #include "link/handlers.h"

@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "archives/arc_area_tab.h"
-#include "archives/page_file.h"
-#include "archives/page_loaders.h"
-#include "archives/paged_state.h"
+#include "archives/paged/arc_area_tab.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_loaders.h"
+#include "archives/paged/paged_state.h"
 #include "shell/app_context.h"
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"

@@ -1,5 +1,6 @@
-# Target helpers: a subsystem folder is a core library of its top-level sources and,
-# when it has a ui/ folder, a `_ui` library of the windows beneath it.
+# Target helpers: a subsystem folder (or a line folder of a subsystem split by device line)
+# is a core library of its top-level sources and, when it has a ui/ folder, a `_ui` library of
+# the windows beneath it.
 
 set(TAVO_WARNINGS -Wall -Wextra)
 
@@ -19,9 +20,10 @@ function(tavo_ui_library name)
   target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets ${ARGN})
 endfunction()
 
-# One GoogleTest executable per subsystem: every .cpp of the calling test folder.
+# One GoogleTest executable per subsystem: every .cpp of the calling test folder and of its
+# sub-folders (one per line of a subsystem split by device line).
 function(tavo_test name)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()

@@ -2,7 +2,7 @@
 # The Debian packages the build, the program and the tests need: one list, used by every script.
 TAVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
+  qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-multimedia-dev
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core
@@ -10,9 +10,11 @@ TAVO_PACKAGES=(
 
 # Installs what is missing; without root prints the exact command and fails.
 tavo_install_deps() {
-  local missing=()
+  local installed missing=()
+  installed=" $(dpkg-query -W -f='${Package}:${Status}\n' "${TAVO_PACKAGES[@]}" 2>/dev/null |
+    sed -n 's/:install ok installed$//p' | tr '\n' ' ') "
   for p in "${TAVO_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [[ $installed == *" $p "* ]] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
@@ -22,6 +24,12 @@ tavo_install_deps() {
   fi
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The source and resource files of the checkout, one a line: a changed list means the globs
+# of the CMake files pick up something new.
+tavo_source_list() {
+  (cd "$1" && { find src tests bench resources -type f 2>/dev/null || true; } | LC_ALL=C sort)
 }
 
 # Configures and builds into build/ (or $TAVO_BUILD).
@@ -34,5 +42,22 @@ tavo_build() {
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null || return 1
   # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
   find "$build" -path '*_autogen/timestamp' -delete
-  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}"
+  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}" || return 1
+  tavo_source_list "$top" >"$build/tavo-sources.txt"
+}
+
+# Builds with ninja alone while the build folder is configured, no CMake file changed since
+# and no source file came or went; otherwise configures and builds as tavo_build does.
+tavo_build_if_changed() {
+  local top build
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  build=${TAVO_BUILD:-$top/build}
+  if [ -f "$build/build.ninja" ] && [ -f "$build/tavo-sources.txt" ] &&
+    [ -z "$(find "$top" \( -path "$build" -o -path "$top/.git" \) -prune -o \
+      \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/build.ninja" -print -quit)" ] &&
+    [ "$(tavo_source_list "$top")" = "$(cat "$build/tavo-sources.txt")" ]; then
+    (cd "$build" && ninja --quiet ${TAVO_JOBS:+-j "$TAVO_JOBS"})
+    return
+  fi
+  tavo_build
 }

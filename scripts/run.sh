@@ -4,22 +4,30 @@
 # edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
 # --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1; without an
 # edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
+# --demo --paged: the simulated corrector is of the paged-memory line, which the base edition
+# nTavo_B reads through its ТАВО-N menu; without an edition argument it starts nTavo_B.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
 tavo_install_deps
-tavo_build
+tavo_build_if_changed
 build=${TAVO_BUILD:-$here/../build}
 export TAVO_HOME=${TAVO_HOME:-$(cd "$here/.." && pwd)/home}
 mkdir -p "$TAVO_HOME"
 
 demo=0
+paged=0
 args=()
 for a in "$@"; do
-  if [ "$a" = "--demo" ]; then demo=1; else args+=("$a"); fi
+  case "$a" in
+    --demo) demo=1 ;;
+    --paged) paged=1 ;;
+    *) args+=("$a") ;;
+  esac
 done
+[ "$paged" -eq 1 ] && [ "$demo" -eq 0 ] && { echo "--paged goes with --demo" >&2; exit 2; }
 edition=nTavo_B
-[ "$demo" -eq 1 ] && edition=nTavo_T
+[ "$demo" -eq 1 ] && [ "$paged" -eq 0 ] && edition=nTavo_T
 case "${args[0]:-}" in
   uVor | nTavo_B | nTavo_D | nTavo_V | nTavo_T) edition=${args[0]}; args=("${args[@]:1}") ;;
 esac
@@ -28,7 +36,9 @@ if [ "$demo" -eq 0 ]; then
 fi
 
 port="$TAVO_HOME/Ports/COM1"
-"$build/src/sim/tavo-sim" --link "$port" --baud "${TAVO_SIM_BAUD:-19200}" --demo-data &
+sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-19200}" --demo-data)
+[ "$paged" -eq 1 ] && sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --demo-data --paged)
+"$build/src/sim/tavo-sim" "${sim_args[@]}" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true' EXIT
 for _ in $(seq 50); do

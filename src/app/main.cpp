@@ -1,15 +1,16 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/exch_register.h"
-#include "archives/correct_binding.h"
-#include "archives/key_register.h"
-#include "archives/page_file_hooks.h"
-#include "archives/paged_register.h"
-#include "archives/registration.h"
-#include "archives/selective_run.h"
+#include "archives/paged/exchange_register.h"
+#include "archives/classic/correct_binding.h"
+#include "archives/keys/key_register.h"
+#include "archives/paged/page_file_hooks.h"
+#include "archives/paged/paged_register.h"
+#include "archives/classic/registration.h"
+#include "archives/classic/selective_run.h"
 #include "archives/ui/archive_windows.h"
-#include "archives/ui/selective_windows.h"
+#include "archives/classic/ui/selective_windows.h"
+#include "database/db_register.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -19,6 +20,8 @@
 #include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "polling/polling_register.h"
+#include "polling/ui/polling_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -41,9 +44,11 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterKeys(ctx);
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
+  database::RegisterDatabase(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  polling::RegisterPolling(ctx);
 }
 
 }  // namespace
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  polling::PollingWindows pollingWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

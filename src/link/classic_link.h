@@ -63,6 +63,7 @@ struct ClassicLink {
 
   quint8 RawPortMode = 0;
   bool PortMissingRS = false;  // RawPortMode was set because the classic port is missing or failed
+  bool PortLostRS = false;     // the open port hung up; cleared when it opens again
   quint8 AlarmSigOff = 0;
 
   // Dialogue flags the dispatcher and the time-out read.

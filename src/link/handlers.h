@@ -76,6 +76,7 @@ struct Handlers {
   Cond AllKindsDone;
   Action StartReadTimer2;
   Action RestartReading;  // RdNext 5
+  Action StopReading;     // the run stops as by "СТОП ": what was read stays, the plan is kept
   Action PlanSelRead;
 };
 

@@ -161,7 +161,7 @@ bool NewSender::OpenPortNewP(bool showErrors) {
     return true;
   }
   nl.LinkErrNewP[0] = 1;
-  if (showErrors) ctx_.ui().Message(error, shell::UiPort::Icon::Error);
+  if (showErrors) ctx_.ui().Message(PortErrorText(ctx_, error, name, port.Active().LastOpenFailure()), shell::UiPort::Icon::Error);
   return false;
 }
 

@@ -28,7 +28,33 @@ void FailUnsent(shell::AppContext& ctx) {
 
 bool IsPasswordId(quint8 id) { return id >= 0x30 && id <= 0x36; }
 
+// Outside a group poll a request that got no answer stops the reading run where it is
+// (what it read stays) and says which port, device, speed and address did not answer.
+// The message shows once the handler that ended the request is done.
+void TellNoAnswer(shell::AppContext& ctx) {
+  auto& L = ctx.Part<ClassicLink>();
+  if (L.poll.PollMode != 0) return;
+  const bool running = L.RdAllRun;
+  if (running) Call(L.h.StopReading);
+  QString text = NoAnswerText(ctx);
+  if (running) text += QLatin1Char('\n') + RunStoppedText(ctx.shell.LangUI);
+  ctx.Defer([&ctx, text] { ctx.ui().Message(text, shell::UiPort::Icon::Warning); });
+}
+
 }  // namespace
+
+void PortLostCor(shell::AppContext& ctx) {
+  auto& L = ctx.Part<ClassicLink>();
+  L.PortLostRS = true;
+  const bool inFlight = L.Timer1.IsActive();
+  L.Timer1.Stop();
+  if (inFlight) {
+    FailUnsent(ctx);
+  } else {
+    L.RawPortMode = 1;
+    L.PortMissingRS = true;
+  }
+}
 
 void SendFrameCor(shell::AppContext& ctx, const QByteArray& frame) {
   auto& L = ctx.Part<ClassicLink>();
@@ -73,9 +99,10 @@ void NoAnswerOutcome(shell::AppContext& ctx) {
   if (L.OneParBusy) {
     Call(L.h.CloseWrRdSpP);
     Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
-    return;
+  } else {
+    RunRdNext(ctx);
   }
-  RunRdNext(ctx);
+  TellNoAnswer(ctx);
 }
 
 void Timer1Timer(shell::AppContext& ctx) {
@@ -101,13 +128,14 @@ void Timer1Timer(shell::AppContext& ctx) {
       ShowStatusCor(ctx, rx);
       Call(h.CloseWrRdSpP);
       Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
-      ReportFailure(ctx, NoResponseText(ctx.shell.LangUI));
+      ReportFailure(ctx, NoAnswerText(ctx));
     } else if (L.RepeatLeftRS >= 1) {
       ResendRequest(ctx, L.RepeatLeftRS);
     } else {
       Call(h.CloseWrRdSpP);
       Call(h.ShowLabel49, true);
       Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, 0);
+      TellNoAnswer(ctx);
     }
     return;
   }
@@ -125,6 +153,7 @@ void Timer1Timer(shell::AppContext& ctx) {
     RunRdNext(ctx);
     const std::pair<const Handlers::Cond*, const Handlers::Action*> tables[] = {
         {&h.Z300TableRead, &h.Z300ReadFailed}, {&h.JlrTableRead, &h.JlrReadFailed}};
+    if (!Holds(h.Z300TableRead) && !Holds(h.JlrTableRead)) TellNoAnswer(ctx);  // those windows report it
     for (const auto& [running, failed] : tables) {
       if (!Holds(*running)) continue;
       Call(*failed);

@@ -14,8 +14,11 @@ void SendFrameCor(shell::AppContext& ctx, const QByteArray& frame);
 void Timer1Timer(shell::AppContext& ctx);
 // Re-initialises the port after a failed exchange (unless a modem or a telephone poll).
 void ResetPortCor(shell::AppContext& ctx);
-// The outcome of a request that got no answer: poll step 70 in a group poll, else Label49
-// and the queued follow-up.
+// The outcome of a request that got no answer: poll step 70 in a group poll, else Label49,
+// the queued follow-up, the reading run stopped and the no-answer message.
 void NoAnswerOutcome(shell::AppContext& ctx);
+// The open port hung up: the link is blocked and the request in flight ends through the
+// no-answer outcome at once, without waiting for its time-outs.
+void PortLostCor(shell::AppContext& ctx);
 
 }  // namespace devlink

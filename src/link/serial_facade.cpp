@@ -6,20 +6,17 @@
 #include "platform/port_map.h"
 #include "platform/qt_serial_component.h"
 #include "receive_dispatcher.h"
+#include "sender.h"
 #include "shell/app_context.h"
+#include "shell/port_texts.h"
 
 namespace devlink {
 
 qint32 SpeedFromText(const QString& text, bool customRates) {
-  static const qint32 standard[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-  for (qint32 r : standard)
-    if (text == QString::number(r)) return r;
-  if (customRates) {
-    if (text == QStringLiteral("230Кбод")) return 230000;
-    if (text == QStringLiteral("460Кбод")) return 460000;
-    if (text == QStringLiteral("921Кбод")) return 921000;
-  }
-  return 9600;
+  if (shell::StandardSpeedTexts().contains(text)) return qint32(text.toInt());
+  static const qint32 high[] = {230000, 460000, 921000};
+  const qsizetype i = shell::HighSpeedTexts().indexOf(text);
+  return customRates && i >= 0 ? high[i] : 9600;
 }
 
 SerialFacade::SerialFacade(shell::AppContext& ctx) : ctx_(ctx) {
@@ -39,6 +36,9 @@ void SerialFacade::SetComponents(std::unique_ptr<platform::SerialComponent> stan
 void SerialFacade::Wire(platform::SerialComponent& c) {
   QObject::connect(&c, &platform::SerialComponent::Received, &c,
                    [this](const QByteArray& chunk) { ReceiveDispatch(ctx_, chunk); });
+  QObject::connect(&c, &platform::SerialComponent::Lost, &c, [this, &c] {
+    if (&c == &Active()) PortLostCor(ctx_);
+  });
 }
 
 platform::SerialComponent& SerialFacade::Active() {
@@ -75,8 +75,8 @@ QString CfgPortNameRS(shell::AppContext& ctx) {
 }
 
 QStringList SpeedListNewP(bool chSpRS_On) {
-  QStringList items{"9600", "19200", "38400", "57600", "115200"};
-  if (!chSpRS_On) items << QStringLiteral("230Кбод") << QStringLiteral("460Кбод") << QStringLiteral("921Кбод");
+  QStringList items = shell::StandardSpeedTexts().mid(3);
+  if (!chSpRS_On) items << shell::HighSpeedTexts();
   return items;
 }
 
@@ -100,7 +100,7 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
     L.RawPortMode = 1;
     L.PortMissingRS = true;
     if (showError)
-      ctx.ui().Message(platform::OpenFailureText(platform::OpenFailure::NotFound, name, lang),
+      ctx.ui().Message(PortErrorText(ctx, platform::OpenFailureText(platform::OpenFailure::NotFound, name, lang), name),
                        shell::UiPort::Icon::Error);
     return false;
   }
@@ -108,14 +108,13 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
     if (!port.OpenPortRS()) {
       L.RawPortMode = 1;
       L.PortMissingRS = true;
-      if (showError) {
-        QString text = QStringLiteral("Ошибка инициализации порта ") + name;
-        const QString reason = platform::OpenFailureText(port.Active().LastOpenFailure(), name, lang);
-        if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
-        ctx.ui().Message(text, shell::UiPort::Icon::Error);
-      }
+      if (showError)
+        ctx.ui().Message(PortErrorText(ctx, QStringLiteral("Ошибка инициализации порта ") + name, name,
+                                       port.Active().LastOpenFailure()),
+                         shell::UiPort::Icon::Error);
       return false;
     }
+    L.PortLostRS = false;
     if (!L.ModemLinkFlag) {
       port.SetDtrRS(false);
       port.SetRtsRS(false);
@@ -123,6 +122,13 @@ bool OpenPortCor(shell::AppContext& ctx, bool showError) {
   }
   if (ctx.shell.ProgEdition == 1) Call(L.h.ShowWorkPort, name);
   return true;
+}
+
+QString PortErrorText(shell::AppContext& ctx, const QString& text, const QString& name, platform::OpenFailure failure) {
+  const int lang = ctx.shell.LangUI;
+  QString detail = platform::PortProbeText(ctx.Part<SerialFacade>().Active().Probe(name), name, lang);
+  if (detail.isEmpty()) detail = platform::OpenFailureText(failure, name, lang);
+  return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }
 
 void ClosePortCor(shell::AppContext& ctx) {

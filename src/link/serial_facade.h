@@ -57,6 +57,11 @@ QStringList FillPortList(shell::AppContext& ctx);
 // Opens the classic link's port. A missing port or a failed open block the link
 // (RawPortMode) and answer false; with showError the reason is shown.
 bool OpenPortCor(shell::AppContext& ctx, bool showError);
+// A port error: the text, then the device the port map chose for the name and the
+// system's reason, with the remedy for lack of rights (the dialout group); when the active
+// component cannot probe, the reason of its last failed open.
+QString PortErrorText(shell::AppContext& ctx, const QString& text, const QString& name,
+                      platform::OpenFailure failure = platform::OpenFailure::None);
 void ClosePortCor(shell::AppContext& ctx);
 
 }  // namespace devlink

@@ -1,5 +1,6 @@
 #include "settings_actions.h"
 
+#include "port_choices.h"
 #include "serial_facade.h"
 #include "settings_layout.h"
 #include "shell/app_context.h"
@@ -48,9 +49,17 @@ void Arrange(shell::AppContext& ctx) {
   ShowLinkPanels(ctx);
 }
 
+// The speed button of each port list, and the list.
+constexpr std::pair<R::Id, R::Id> kPortLists[] = {{R::sbRS_Mod, R::ComboBox_nRS232},
+                                                  {R::sbRS_DRN, R::ComboBox_RS_USB},
+                                                  {R::sbRS_Tavo, R::pRSV_nRS},
+                                                  {R::sbDRN_Tavo, R::pDrnV_nRS}};
+
 }  // namespace
 
 void OpenInRS232(shell::AppContext& ctx) {
+  const QList<PortChoice> devices = NewDeviceChoices(ctx);
+  for (const auto& [button, list] : kPortLists) OfferPortChoices(ctx, list, devices, true);
   SetLangInRS232(ctx);
   ctx.Part<SettingsWindowState>().LangBefore = ctx.shell.LangUI;
   TakeSnapshot(ctx);
@@ -92,12 +101,8 @@ void SettingsBoxClick(shell::AppContext& ctx, int control) {
 }
 
 void RefillPortList(shell::AppContext& ctx, int button) {
-  const std::pair<R::Id, R::Id> lists[] = {{R::sbRS_Mod, R::ComboBox_nRS232},
-                                           {R::sbRS_DRN, R::ComboBox_RS_USB},
-                                           {R::sbRS_Tavo, R::pRSV_nRS},
-                                           {R::sbDRN_Tavo, R::pDrnV_nRS}};
-  for (const auto& [b, list] : lists)
-    if (b == button) ctx.Part<R>().SetItems(list, FillPortList(ctx));
+  for (const auto& [b, list] : kPortLists)
+    if (b == button) OfferPortChoices(ctx, list, PortChoices(ctx), false);
 }
 
 bool SaveInRS232(shell::AppContext& ctx) {
@@ -111,6 +116,7 @@ bool SaveInRS232(shell::AppContext& ctx) {
     rec.SetChecked(R::cbModem_MB, false);
     rec.SetChecked(R::CheckBox_ModemYes, false);
   }
+  for (const auto& [button, list] : kPortLists) TakePortChoice(ctx, list);
   const bool written = shell::WriteSettings(ctx, true);
   if (!written)
     ctx.ui().Message(QStringLiteral(u"Ошибка записи файла ") + ctx.Path(QStringLiteral("Work\\FileInRS.000")),

@@ -18,17 +18,18 @@ struct SettingsWindowState {
   QSize openedSize;
 };
 
-// Before the window shows: captions, LangBefore, the record as it stands.
+// Before the window shows: the serial devices no COM name reaches yet join the port lists
+// under free COM names, then captions, LangBefore, the record as it stands.
 void OpenInRS232(shell::AppContext& ctx);
 
 // A click on a check box of the window, after the record took its new state.
 void SettingsBoxClick(shell::AppContext& ctx, int control);
 
 // The speed buttons sbRS_Mod, sbRS_DRN, sbRS_Tavo, sbDRN_Tavo: their port list is cleared and
-// refilled with the ports that exist.
+// refilled with the ports that exist and the serial devices no COM name reaches yet.
 void RefillPortList(shell::AppContext& ctx, int button);
 
-// "СОХРАНИТЬ": the edition's fixed boxes, the settings file, the window closes, the database
+// "СОХРАНИТЬ": the edition's fixed boxes, a chosen device under its COM name, the settings file, the window closes, the database
 // tables close while the database is on, and the start-up step window runs again on the
 // saved settings. False when the file could not be written.
 bool SaveInRS232(shell::AppContext& ctx);

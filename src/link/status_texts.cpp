@@ -1,7 +1,9 @@
 #include "status_texts.h"
 
 #include "classic_link.h"
+#include "platform/port_map.h"
 #include "polling/poll_flags.h"
+#include "serial_facade.h"
 #include "shell/app_context.h"
 
 namespace devlink {
@@ -38,6 +40,29 @@ QString ComPortErrorText(int lang) { return Pick(lang, "ПОМИЛКА COM по�
 QString ExchangeRepeatText(int lang, const QString& devName) {
   return Pick(lang, "помилка обміну коректор -> \"", "ошибка обмена корректор -> \"", "exchange error corrector -> \"") +
          devName + QStringLiteral("\" ") + Pick(lang, "повтор обміну!", "повтор обмена!!!", "exchange repeat!");
+}
+
+QString NoAnswerText(shell::AppContext& ctx) {
+  const auto& L = ctx.Part<ClassicLink>();
+  auto& port = ctx.Part<SerialFacade>();
+  const int lang = ctx.shell.LangUI;
+  const QString name = port.GetPortNameRS();
+  QString text = NoResponseText(lang) + QLatin1Char('\n') +
+                 Pick(lang, "Порт %1 (%2), %3 бод, адреса коректора %4", "Порт %1 (%2), %3 бод, адрес корректора %4",
+                      "Port %1 (%2), %3 baud, corrector address %4")
+                     .arg(name, platform::PortDeviceText(ctx.Paths().DirProg(), name))
+                     .arg(port.Active().BaudRate())
+                     .arg(L.AdrCor);
+  if (L.PortLostRS)
+    text += QLatin1Char('\n') + Pick(lang, "Порт закрито: зв’язок із пристроєм обірвався.",
+                                     "Порт закрыт: связь с устройством оборвалась.",
+                                     "The port was closed: the connection to the device was lost.");
+  return text;
+}
+
+QString RunStoppedText(int lang) {
+  return Pick(lang, "Читання зупинено; прочитане досі лишилося у вікні.", "Чтение остановлено; прочитанное до сих пор осталось в окне.",
+              "Reading stopped; what was read so far stays in the window.");
 }
 
 void ReportFailure(shell::AppContext& ctx, const QString& text) {

@@ -14,6 +14,11 @@ QString StatusText(quint8 status, quint8 wrParId, int lang);
 QString NoResponseText(int lang);       // "нет ответа от корректора!!!"
 QString ComPortErrorText(int lang);     // "ОШИБКА COM порта"
 QString ExchangeRepeatText(int lang, const QString& devName);
+// The no-answer text with what a person can check: the port and its device, the speed and
+// the corrector address, and that the port was closed when it hung up.
+QString NoAnswerText(shell::AppContext& ctx);
+// Added when a request without answer stopped the reading run.
+QString RunStoppedText(int lang);
 
 // Reports the status byte of a rejected reply: a red poll-log line and poll step 70 while
 // a group poll runs, else a warning. An empty reply reports nothing.

@@ -27,6 +27,7 @@ struct CorrectHooks {
   std::function<void(int kind)> StartRdCor;  // reading kinds of the RS-232 menu and buttons
   Action ShowInReadCor;                      // read-all choice window
   Action ShowRS_NewC;                        // exchange window of the paged-memory line
+  Action CloseRS_NewC;                       // that window closes (filled while it is open)
   // Addresses, memory keys, companion devices.
   Action ShowAdrCr;
   std::function<void(int mode)> ShowEditorAdrM;  // 0 addresses, 1 telephones
@@ -53,6 +54,8 @@ struct CorrectHooks {
   std::function<QString(const FileAsk&)> AskFile;
   // Window requests of the core: hide, close.
   Action HideCorrect, CloseCorrect;
+  // Edition 3: the window set up for the edition before a page file is loaded.
+  Action SetCorViewEdition;
 };
 
 }  // namespace params

@@ -59,8 +59,9 @@ QString ProposedStem(Ctx& ctx) {
 bool CorPortPresent(Ctx& ctx) {
   const QString port = devlink::CfgPortNameRS(ctx);
   if (platform::PortExists(ctx.Paths().DirProg(), port)) return true;
-  ctx.ui().Message(Lang3(ctx, u"Помилка відкриття порту ", u"Ошибка открытия порта ", u"Port opening error ") + port,
-                   Icon::Error);
+  ctx.ui().Message(
+      devlink::PortErrorText(ctx, Lang3(ctx, u"Помилка відкриття порту ", u"Ошибка открытия порта ", u"Port opening error ") + port, port),
+      Icon::Error);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "start_timers.h"
 
 #include "correct_hooks.h"
+#include "correct_menu_state.h"
 #include "link/classic_link.h"
 #include "link/follow_ups.h"
 #include "link/request.h"
@@ -49,6 +50,17 @@ void RdParCor(shell::AppContext& ctx) {
     default: break;
   }
 }
+
+// The page file chosen in the exchange window is loaded by the progress window's file mode
+// (modal); then the exchange window closes and this window shows what was loaded.
+void OpenFilePrb(shell::AppContext& ctx) {
+  ctx.Part<CorMenuState>().PrbMenuFlag = 1;
+  auto& hooks = ctx.Part<CorrectHooks>();
+  if (ctx.shell.ProgEdition == 3) shell::Call(hooks.SetCorViewEdition);
+  shell::Call(hooks.OpenPrbImage, ctx.Part<CorTimers>().PrbOpenPath);
+  // The window empties its slot as it closes: the call runs on a copy.
+  if (const CorrectHooks::Action close = hooks.CloseRS_NewC) close();
+}
 }  // namespace
 
 CorTimers::CorTimers(shell::AppContext& ctx)
@@ -70,6 +82,7 @@ CorTimers::CorTimers(shell::AppContext& ctx)
               shell::Call(rename, QStringLiteral("EEx_NewC\\"));
               shell::Call(rename, QStringLiteral("LastQuiz\\"));
             }),
-      Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }) {}
+      Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }),
+      tOpenFilePrb(ctx, 250, [&ctx] { OpenFilePrb(ctx); }) {}
 
 }  // namespace params

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -42,6 +43,8 @@ struct CorTimers {
   StartTimer tStartRegCalQ;   // JLR password window closed: the JLR window opens
   StartTimer tInit;           // the window was opened: page files renamed
   StartTimer Timer_rdParCor;  // the window's read buttons (kinds 11, 12)
+  QString PrbOpenPath;        // the page file tOpenFilePrb opens
+  StartTimer tOpenFilePrb;    // exchange window's file command: the page file loaded, that window closed
 };
 
 }  // namespace params

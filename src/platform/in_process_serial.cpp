@@ -12,6 +12,12 @@ void InProcessSerial::Deliver(const QByteArray& chunk) {
       Qt::QueuedConnection);
 }
 
+void InProcessSerial::HangUp() {
+  if (!open_) return;
+  open_ = false;
+  emit Lost();
+}
+
 bool InProcessSerial::Open() {
   failure_ = !present_ ? OpenFailure::NotFound : refuse_;
   open_ = failure_ == OpenFailure::None;

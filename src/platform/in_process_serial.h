@@ -20,6 +20,10 @@ class InProcessSerial : public SerialComponent {
   void SetRefuseOpen(OpenFailure reason) { refuse_ = reason; }
   // Queues one received chunk.
   void Deliver(const QByteArray& chunk);
+  // What Probe() answers for any name.
+  void SetProbe(const PortProbe& probe) { probe_ = probe; }
+  // The port hangs up: it closes and says so, as a real one whose far side went away.
+  void HangUp();
 
   bool Open() override;
   bool Close() override;
@@ -33,6 +37,7 @@ class InProcessSerial : public SerialComponent {
   qint32 BaudRate() const override { return rate_; }
   OpenFailure LastOpenFailure() const override { return failure_; }
   bool PortPresent() const override { return present_; }
+  PortProbe Probe(const QString&) const override { return probe_; }
 
   bool Rts() const { return rts_; }
   bool Dtr() const { return dtr_; }
@@ -45,6 +50,7 @@ class InProcessSerial : public SerialComponent {
   bool present_ = true, open_ = false, rts_ = true, dtr_ = true;
   int writes_ = 0;
   OpenFailure failure_ = OpenFailure::None, refuse_ = OpenFailure::None;
+  PortProbe probe_;
 };
 
 }  // namespace platform

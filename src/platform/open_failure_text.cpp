@@ -25,4 +25,17 @@ QString OpenFailureText(OpenFailure failure, const QString& name, int lang) {
   }
 }
 
+QString PortProbeText(const PortProbe& probe, const QString& name, int lang) {
+  if (probe.failure == OpenFailure::None) return probe.device;
+  if (probe.device.isEmpty())
+    return lang == 1   ? QStringLiteral("\"%1\" не є назвою порту COMn").arg(name)
+           : lang == 3 ? QStringLiteral("\"%1\" is not a port name COMn").arg(name)
+                       : QStringLiteral("\"%1\" не имя порта COMn").arg(name);
+  QString text = probe.device;
+  if (!probe.reason.isEmpty()) text += QStringLiteral(": ") + probe.reason;
+  if (probe.failure == OpenFailure::NoAccess || probe.failure == OpenFailure::Busy)
+    text += QLatin1Char('\n') + OpenFailureText(probe.failure, name, lang);
+  return text;
+}
+
 }  // namespace platform

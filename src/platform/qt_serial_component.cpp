@@ -17,16 +17,6 @@ bool IsStandardRate(qint32 rate) {
   }
 }
 
-OpenFailure FromQt(QSerialPort::SerialPortError e) {
-  switch (e) {
-    case QSerialPort::NoError: return OpenFailure::None;
-    case QSerialPort::DeviceNotFoundError: return OpenFailure::NotFound;
-    case QSerialPort::PermissionError: return OpenFailure::NoAccess;
-    case QSerialPort::OpenError: return OpenFailure::Busy;
-    default: return OpenFailure::Other;
-  }
-}
-
 // A device path names its device; "COMn" goes through the port map.
 bool IsDevicePath(const QString& name) { return name.startsWith(QLatin1Char('/')); }
 
@@ -37,28 +27,41 @@ QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* 
   port_.setReadBufferSize(0);
   // The bytes are handed on through the event loop, not from inside readyRead: the port
   // signals no further bytes while a readyRead handler runs, so a handler that waits (a
-  // message box, DelayMs) would hold back whatever arrived meanwhile until more came.
+  // message box, DelayMs) would hold back whatever arrived meanwhile until more came. A hang-up
+  // is told the same way, after the bytes read before it; neither outlives a close or open by
+  // the program.
   connect(&port_, &QSerialPort::readyRead, this, [this] {
     const QByteArray chunk = port_.readAll();
-    if (chunk.isEmpty()) return;
-    QMetaObject::invokeMethod(
-        this, [this, chunk] {
-          if (port_.isOpen()) emit Received(chunk);
-        },
-        Qt::QueuedConnection);
+    if (!chunk.isEmpty()) Later([this, chunk] { emit Received(chunk); });
   });
+  connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+    if (!port_.isOpen() || (e != QSerialPort::ReadError && e != QSerialPort::ResourceError)) return;
+    port_.close();
+    port_.clearError();
+    Later([this] { emit Lost(); });
+  });
+}
+
+void QtSerialComponent::Later(std::function<void()> tell) {
+  const quint32 session = session_;
+  QMetaObject::invokeMethod(
+      this, [this, session, tell = std::move(tell)] {
+        if (session == session_) tell();
+      },
+      Qt::QueuedConnection);
 }
 
 bool QtSerialComponent::Open() {
   if (port_.isOpen()) return true;
   port_.setPortName(IsDevicePath(name_) ? name_ : PortDevicePath(dirProg_, name_));
   if (!port_.open(QIODevice::ReadWrite)) {
-    failure_ = FromQt(port_.error());
+    failure_ = OpenFailureFromQt(port_.error());
     if (failure_ == OpenFailure::None) failure_ = OpenFailure::Other;
     port_.clearError();
     return false;
   }
   failure_ = OpenFailure::None;
+  ++session_;
   port_.setBaudRate(rate_);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
@@ -72,7 +75,13 @@ bool QtSerialComponent::PortPresent() const {
   return IsDevicePath(name_) ? QFileInfo::exists(name_) : PortExists(dirProg_, name_);
 }
 
+PortProbe QtSerialComponent::Probe(const QString& name) const {
+  if (IsDevicePath(name)) return ProbeDevice(name);
+  return ProbePort(dirProg_, name);
+}
+
 bool QtSerialComponent::Close() {
+  ++session_;
   port_.close();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSerialPort>
+#include <functional>
 
 #include "serial_component.h"
 
@@ -10,7 +11,10 @@ namespace platform {
 enum class SerialRole { Standard, Extended };
 
 // A serial component over QSerialPort. Port names "COMn" resolve through the port map
-// below the program folder, a name starting with '/' is a device path; 8 data bits, no parity, one stop bit, no flow control.
+// below the program folder, a name starting with '/' is a device path; 8 data bits, no
+// parity, one stop bit, no flow control. A port that reports a read or resource error (a
+// hang-up reads as 0 bytes after readiness) is closed at once and Lost() is emitted, so a
+// dead descriptor is never polled again.
 // Received bytes arrive later, through the event loop, as from the in-process component.
 class QtSerialComponent : public SerialComponent {
   Q_OBJECT
@@ -29,6 +33,7 @@ class QtSerialComponent : public SerialComponent {
   qint32 BaudRate() const override { return rate_; }
   OpenFailure LastOpenFailure() const override { return failure_; }
   bool PortPresent() const override;
+  PortProbe Probe(const QString& name) const override;
   SerialRole Role() const { return role_; }
 
  private:
@@ -37,7 +42,11 @@ class QtSerialComponent : public SerialComponent {
   QString name_ = QStringLiteral("COM2");
   qint32 rate_ = 9600;
   OpenFailure failure_ = OpenFailure::None;
+  // Runs `tell` from the event loop unless the program closes or opens the port first.
+  void Later(std::function<void()> tell);
+
   QSerialPort port_;
+  quint32 session_ = 0;  // counts the program's opens and closes
 };
 
 }  // namespace platform

@@ -8,6 +8,14 @@ namespace platform {
 // Why the last Open() failed.
 enum class OpenFailure { None, NotFound, NoAccess, Busy, Other };
 
+// What opening a port's device tells: the device the port name stands for and, when it does
+// not open, why (the system's own words).
+struct PortProbe {
+  QString device;
+  OpenFailure failure = OpenFailure::None;
+  QString reason;
+};
+
 // One serial component: open/close a port by name, set the rate and the RTS/DTR lines,
 // write bytes; received bytes arrive as chunks through Received() on the main thread.
 class SerialComponent : public QObject {
@@ -30,9 +38,18 @@ class SerialComponent : public QObject {
   virtual OpenFailure LastOpenFailure() const = 0;
   // The port probe for the port this component is set to.
   virtual bool PortPresent() const = 0;
+  // Opens the device of a port name once to learn why it cannot be used; nothing known
+  // by default.
+  virtual PortProbe Probe(const QString& name) const {
+    Q_UNUSED(name);
+    return {};
+  }
 
  signals:
   void Received(const QByteArray& chunk);
+  // The open port hung up or failed (its far side closed, the device was unplugged); the
+  // component has closed it already.
+  void Lost();
 };
 
 }  // namespace platform

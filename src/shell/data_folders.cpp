@@ -11,9 +11,13 @@
 namespace shell {
 
 const QStringList& DataFolders() {
-  static const QStringList folders = {"Work",  "Current", "Param", "FileOld", "EEx_NewC", "LastQuiz",
-                                      "Report", "Text",   "Excel", "Group",   "Data",     "BookQ",
-                                      "Join",  "pack",    "Ques_CSV", "Graph"};
+  static const QStringList folders = {
+      "Work",   "Current", "Param", "FileOld", "EEx_NewC", "LastQuiz", "Report", "Text",    "Excel",
+      "Group",  "Data",    "BookQ", "Join",    "pack",     "Ques_CSV", "Graph",
+      // the tables of every corrector, one folder per kind
+      "nHour",  "nDay",    "nMon",  "nChang",  "Alarm",    "nOper",    "nSpec",  "nMeas",   "Ed",
+      "Em",     "Hour",    "Day",   "Mon",     "Chang",    "nAlarmD",  "nAlarmH", "Oper",   "Spec",
+      "Meas"};
   return folders;
 }
 

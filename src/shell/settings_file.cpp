@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <array>
+#include <memory>
 
 #include "app_context.h"
 #include "hooks.h"
 #include "number_text.h"
+#include "port_texts.h"
 #include "settings_record.h"
 #include "settings_reset.h"
 #include "str_routines.h"
@@ -33,21 +35,34 @@ enum class Kind {
   DirSynch,  // the caption of StaticText_DirSynch; DirSynch follows it
 };
 
+// What a value must be where the reading has no rule for a bad one; a value that is not
+// takes the control's design-time default, and the person is told.
+enum class Valid {
+  Any,
+  ComName,    // "COM1" .. "COM99"
+  Speed,      // one of the eight standard rates
+  HighSpeed,  // a standard rate or one of the three high rates
+  Whole,      // a whole number, blanks removed
+  Range,      // a whole number from min to max, blanks removed
+};
+
 struct Line {
   Kind kind;
   R::Id control;
+  Valid valid = Valid::Any;
+  int min = 0, max = 0;
 };
 
 constexpr std::array<Line, 32> kLines = {{
     {Kind::Tag, R::InRS232},
-    {Kind::Text, R::ComboBox_nRS232},
-    {Kind::Text, R::ComboBox_RS_USB},
+    {Kind::Text, R::ComboBox_nRS232, Valid::ComName},
+    {Kind::Text, R::ComboBox_RS_USB, Valid::ComName},
     {Kind::Lpt, R::RadioButton7},
-    {Kind::Text, R::ComboBox1},
-    {Kind::Text, R::SpinEdit4},
-    {Kind::Text, R::SpinEdit1},
+    {Kind::Text, R::ComboBox1, Valid::Speed},
+    {Kind::Text, R::SpinEdit4, Valid::Range, 1, 10000},  // 0 ms would time every request out at once
+    {Kind::Text, R::SpinEdit1, Valid::Range, 1, 250},
     {Kind::ReadBoxes, R::CheckBox1},
-    {Kind::Number, R::SpinEdit6},
+    {Kind::Number, R::SpinEdit6, Valid::Whole},
     {Kind::Check, R::CheckBox_ModemYes},
     {Kind::Text, R::Edit_Break},
     {Kind::Text, R::Edit_InitMod},
@@ -58,20 +73,60 @@ constexpr std::array<Line, 32> kLines = {{
     {Kind::PermitBD, R::CheckBox_PermitBD},
     {Kind::SynchBD, R::CheckBox_SynchBD},
     {Kind::DirSynch, R::StaticText_DirSynch},
-    {Kind::Text, R::pRSV_nRS},
-    {Kind::Text, R::pRSV_Speed},
-    {Kind::Text, R::pRSV_Tout},
-    {Kind::Text, R::pRSV_Repeat},
-    {Kind::Text, R::pDrnV_nRS},
+    {Kind::Text, R::pRSV_nRS, Valid::ComName},
+    {Kind::Text, R::pRSV_Speed, Valid::HighSpeed},
+    {Kind::Text, R::pRSV_Tout, Valid::Range, 1, 10000},
+    {Kind::Text, R::pRSV_Repeat, Valid::Range, 1, 250},
+    {Kind::Text, R::pDrnV_nRS, Valid::ComName},
     {Kind::Check, R::chTavoRS},
     {Kind::Check, R::chTavoDRN},
     {Kind::Check, R::cbModem_MB},
     {Kind::Check, R::chSpRS_On},
-    {Kind::Text, R::eTM_WaitWr},
+    {Kind::Text, R::eTM_WaitWr, Valid::Range, 0, 1000},
     {Kind::Check, R::chInitPort},
-    {Kind::Text, R::eTM_WaitWrNewP},
+    {Kind::Text, R::eTM_WaitWrNewP, Valid::Range, 0, 1000},
     {Kind::Check, R::chStopMod},
 }};
+
+// The text a line stores when its value can be used (numbers and speeds without their
+// blanks); null when it cannot.
+QString UsableValue(const Line& line, const QString& text) {
+  const QString bare = RemoveSpaces(text);
+  bool whole = false;
+  const qint64 v = bare.toLongLong(&whole);
+  switch (line.valid) {
+    case Valid::Any:
+      return text;
+    case Valid::ComName:
+      return ComNumber(text) >= 1 && ComNumber(text) <= 99 ? text : QString();
+    case Valid::Speed:
+      return StandardSpeedTexts().contains(bare) ? bare : QString();
+    case Valid::HighSpeed:
+      return StandardSpeedTexts().contains(bare) || HighSpeedTexts().contains(bare) ? bare : QString();
+    case Valid::Whole:
+      return whole ? QString::number(v) : QString();
+    case Valid::Range:
+      return whole && v >= line.min && v <= line.max ? QString::number(v) : QString();
+  }
+  return QString();
+}
+
+// The last message about replaced values: the same damage is told once per program run.
+struct ReplacedTold {
+  QString text;
+};
+
+QString ReplacedText(int lang, const QStringList& lines) {
+  const QString head = lang == 1   ? QStringLiteral("У файлі %1 значення, які не можна використати, замінено типовими:")
+                       : lang == 3 ? QStringLiteral("In the file %1 values that cannot be used were replaced by their defaults:")
+                                   : QStringLiteral("В файле %1 значения, которые нельзя использовать, заменены значениями по умолчанию:");
+  return head.arg(kSettingsFile) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
+QString ReplacedLine(int lang, qsizetype no, const QString& bad, const QString& value) {
+  const QString line = lang == 1 ? QStringLiteral("рядок") : lang == 3 ? QStringLiteral("line") : QStringLiteral("строка");
+  return QStringLiteral("%1 %2: \"%3\" -> %4").arg(line).arg(no + 1).arg(bad, value);
+}
 
 const std::array<QString, 4> kLptNames = {"LPT1", "LPT2", "LPT3", "LPT?"};
 
@@ -101,13 +156,9 @@ void ApplyLine(AppContext& ctx, R& rec, const Line& line, const QString& text) {
       }
       break;
     }
-    case Kind::Number: {
-      // A line that holds no whole number keeps the value.
-      bool whole = false;
-      const qint64 v = RemoveSpaces(text).toLongLong(&whole);
-      if (whole) rec.SetText(line.control, QString::number(v));
+    case Kind::Number:
+      rec.SetText(line.control, text);
       break;
-    }
     case Kind::Check:
       rec.SetChecked(line.control, RemoveSpaces(text) == QLatin1String("1"));
       if (line.control == R::chSpRS_On) Call(ctx.Part<Hooks>().FillSpeedListNewP);
@@ -173,15 +224,30 @@ bool ReadSettings(AppContext& ctx) {
     Call(hooks.ArrangeInRS232);
     return true;
   }
+  QStringList replaced;
+  std::unique_ptr<const R> design;
   for (qsizetype no = 0; no < lines->size() && no < qsizetype(kLines.size()); ++no) {
+    const Line& line = kLines[std::size_t(no)];
     const QString text = CollapseSpaces(lines->at(no));
     if (no == 0 && text != kSettingsTag) {
       ResetForWrongTag(ctx, text);
       return false;
     }
-    ApplyLine(ctx, rec, kLines[std::size_t(no)], text);
+    QString value = UsableValue(line, text);
+    if (value.isNull()) {
+      if (!design) design = std::make_unique<const R>();
+      value = design->Text(line.control);
+      replaced << ReplacedLine(ctx.shell.LangUI, no, text, value);
+    }
+    ApplyLine(ctx, rec, line, value);
   }
   Call(hooks.ArrangeInRS232);
+  if (!replaced.isEmpty()) {
+    const QString text = ReplacedText(ctx.shell.LangUI, replaced);
+    QString& told = ctx.Part<ReplacedTold>().text;
+    if (text != told) ctx.ui().Message(text, UiPort::Icon::Warning);
+    told = text;
+  }
   return true;
 }
 

@@ -11,7 +11,9 @@ inline const QString kSettingsTag = QStringLiteral("Tavo-3.66");
 QString BoolChar(bool b);
 
 // Puts Work\FileInRS.000 into the settings record. A missing, unreadable, empty or short file
-// leaves the controls as they are; the answer is true. A wrong version tag resets the settings
+// leaves the controls as they are; the answer is true. A port name, speed or number that
+// cannot be used takes the control's design-time default, and the person is told once which
+// lines were replaced. A wrong version tag resets the settings
 // (the reset files are kept in a dated folder and the person is told), asks the main window to
 // close and answers false.
 bool ReadSettings(AppContext& ctx);

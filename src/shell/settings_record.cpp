@@ -4,6 +4,7 @@
 #include <array>
 
 #include "number_text.h"
+#include "port_texts.h"
 
 namespace shell {
 namespace {
@@ -25,7 +26,7 @@ struct SpinRange {
   int min, max;  // equal bounds: no limit
 };
 constexpr std::array<SpinRange, 5> kSpins = {{
-    {SettingsRecord::SpinEdit4, 0, 10000},
+    {SettingsRecord::SpinEdit4, 1, 10000},  // 0 ms would time every request out at once
     {SettingsRecord::eTM_WaitWr, 0, 1000},
     {SettingsRecord::SpinEdit1, 1, 250},
     {SettingsRecord::SpinEdit6, 0, 0},
@@ -45,7 +46,7 @@ SettingsRecord::SettingsRecord(QObject* parent) : ControlRecord(ControlNames(), 
     SetItems(port, ports);
     SetText(port, QStringLiteral("COM1"));
   }
-  SetItems(ComboBox1, {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"});
+  SetItems(ComboBox1, StandardSpeedTexts());
   SetText(ComboBox1, QStringLiteral("19200"));
   SetItems(pRSV_Speed, {"9600", "19200", "38400", "57600", "115200"});
   SetText(pRSV_Speed, QStringLiteral("115200"));

@@ -1,13 +1,14 @@
 #include "archive_images.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "archives/arc_area_tab.h"
-#include "archives/field_size_tab.h"
-#include "archives/last_poll_state.h"
-#include "archives/page528.h"
+#include "archives/paged/arc_area_tab.h"
+#include "archives/paged/field_size_tab.h"
+#include "archives/common/last_poll_state.h"
+#include "archives/paged/page528.h"
 #include "link/crc16.h"
 #include "paged_corrector.h"
 #include "shell/byte_conv.h"
@@ -82,8 +83,23 @@ void PutEic(PagedCorrector& dev, const QByteArray& eic) {
 QByteArray PageFileImage(const PagedCorrector& dev) {
   QByteArray image;
   image.reserve(archives::kPageFileSize);
-  for (int n = 0; n < PagedCorrector::kPages; ++n) image += archives::SealDevicePage(dev.Page(n));
+  for (int n = 0; n < PagedCorrector::kPages; ++n)
+    image += dev.absentPages.contains(n) ? archives::MakeNoInfoPage(quint16(n)) : archives::SealDevicePage(dev.Page(n));
   return image;
+}
+
+bool LoadPageFileImage(PagedCorrector& dev, const QString& path) {
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray image = in.readAll();
+  for (int n = 0; n < PagedCorrector::kPages && archives::PageOffset(n + 1) <= image.size(); ++n) {
+    const QByteArray page = image.mid(archives::PageOffset(n), archives::kPageSize);
+    if (page == archives::MakeNoInfoPage(quint16(n)))
+      dev.absentPages.insert(n);
+    else
+      dev.SetPage(n, page.left(archives::kPageDataSize));
+  }
+  return true;
 }
 
 bool WritePageFileImage(const PagedCorrector& dev, const QString& path) {

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "archives/record_layouts.h"
+#include "archives/paged/record_layouts.h"
 
 namespace sim {
 
@@ -46,9 +46,13 @@ void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes);
 // The 36-character EIC text of page 2.
 void PutEic(PagedCorrector& dev, const QByteArray& eic);
 
-// The device's memory as a page file: every page with the device's complemented CRC.
+// The device's memory as a page file: every page with the device's complemented CRC, the
+// no-information page for a page the device has not (an absent page).
 QByteArray PageFileImage(const PagedCorrector& dev);
 // Writes that image to a file; false when it cannot be written.
 bool WritePageFileImage(const PagedCorrector& dev, const QString& path);
+// The device's memory from such a file: the data bytes of every whole page in it, a
+// no-information page made an absent page; false when the file cannot be read.
+bool LoadPageFileImage(PagedCorrector& dev, const QString& path);
 
 }  // namespace sim

@@ -101,6 +101,7 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
   const quint8 head = quint8(frame[0]);
   if (((head >> 1) & 0x0F) != address) return;
   ++frames;
+  if (beforeAnswer) beforeAnswer();
   const quint8 cmd = head & 0xE1;
   const quint8 arg = quint8(frame[1]);
   const ReplyFaults f = TakeFaults(cmd, arg);

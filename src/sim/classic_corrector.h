@@ -72,6 +72,9 @@ class ClassicCorrector {
   std::function<void(const QByteArray&)> output;
   // Where a pause between chunks goes (the wire keeps quiet for ms); none: no pause.
   std::function<void(int ms)> pause;
+  // Runs for every frame addressed to this corrector before it is answered (a clock that
+  // runs with the computer's).
+  std::function<void()> beforeAnswer;
 
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);

@@ -173,7 +173,9 @@ TEST_F(LinkFixture, PasswordWriteWithoutAnswerIsNotRepeated) {
   SendWrReq(ctx, 0x80, 0x31, QByteArray("12345"), 6, 0);
   EXPECT_EQ(RunOutTimeouts(), 1);
   EXPECT_EQ(port->Writes(), 1);
-  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("нет ответа от корректора!!!")});
+  // The no-answer text, then what can be checked: port, device, speed, address.
+  EXPECT_EQ(home.ui().messages,
+            QStringList{QStringLiteral("нет ответа от корректора!!!\nПорт COM2 (/dev/ttyS1), 9600 бод, адрес корректора 1")});
   EXPECT_EQ(spClosed, 1);
   EXPECT_EQ(levels, QList<int>{0});
 }
@@ -330,6 +332,32 @@ TEST_F(LinkFixture, MissingPortIsRefusedAndRequestsEndAsUnanswered) {
   SendRdReq(ctx, 0x00, 3, 46, ctx.shell.RepeatRS, 0);
   Pump();
   EXPECT_EQ(poll.PollStepNo, 70);
+}
+
+// Mended: a port that hangs up is closed by its component, and the request in flight ends
+// at once through the no-answer outcome, which names the port and says it was closed; a
+// hang-up with nothing in flight only blocks the link.
+TEST_F(LinkFixture, PortThatHangsUpEndsTheRequestInFlight) {
+  holdReplies = true;
+  SendRdReq(ctx, 0x00, 3, 46, 6, 0);
+  ASSERT_TRUE(L.Timer1.IsActive());
+  port->HangUp();
+  EXPECT_FALSE(L.Timer1.IsActive());
+  EXPECT_EQ(L.RawPortMode, 1);
+  Pump();
+  EXPECT_EQ(label49Shown, 1);
+  EXPECT_EQ(port->Writes(), 1);
+  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral("нет ответа от корректора!!!\n"
+                                                           "Порт COM2 (/dev/ttyS1), 9600 бод, адрес корректора 1\n"
+                                                           "Порт закрыт: связь с устройством оборвалась.")});
+
+  ASSERT_TRUE(OpenPortCor(ctx, true));
+  EXPECT_EQ(L.RawPortMode, 0);
+  port->HangUp();
+  Pump();
+  EXPECT_EQ(L.RawPortMode, 1);
+  EXPECT_EQ(label49Shown, 1);
+  EXPECT_EQ(home.ui().messages.size(), 1);
 }
 
 TEST_F(LinkFixture, PortThatCannotBeOpenedSaysWhy) {

@@ -20,7 +20,7 @@
 #include "params/modbus_par.h"
 #include "params/modbus_par_state.h"
 #include "params/model_profile.h"
-#include "pty_pair.h"
+#include "support/pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"

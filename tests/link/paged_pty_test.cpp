@@ -9,7 +9,7 @@
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
 #include "params/modbus_frames.h"
-#include "pty_pair.h"
+#include "support/pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "link/port_choices.h"
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
 #include "link/debug_log.h"
@@ -30,6 +32,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_record.h"
 #include "support/pseudo_terminal.h"
+#include "support/screen_reader.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -185,6 +188,13 @@ TEST_F(SettingsFixture, CaptionsFollowTheLanguageAndNameTheControls) {
   EXPECT_EQ(Find<QSpinBox>("SpinEdit4")->accessibleName(), "Read timeout (ms)");
   EXPECT_EQ(Find<QCheckBox>("chSpRS_On")->text(), "additional functions");
   EXPECT_EQ(Find<QComboBox>("CB_LANGUAGE")->currentText(), "EN");
+
+  // The synchronisation folder is read as it shows, and described by its box.
+  auto* dir = Find<QLabel>("StaticText_DirSynch");
+  rec().SetCaption(R::StaticText_DirSynch, "/srv/synch");
+  EXPECT_EQ(ScreenReaderText(dir, QAccessible::Name), "/srv/synch");
+  EXPECT_EQ(ScreenReaderText(dir, QAccessible::Description), rec().Caption(R::GroupBox_Synch).simplified());
+  EXPECT_FALSE(rec().Caption(R::GroupBox_Synch).isEmpty());
 }
 
 // The edition layouts the window shows.
@@ -287,6 +297,45 @@ TEST_F(SettingsFixture, PortButtonsListTheMappedPortsThatExist) {
   EXPECT_TRUE(items.contains("COM5"));
   EXPECT_FALSE(items.contains("COM3")) << "a link to no device is no port";
   EXPECT_EQ(rec().Items(R::ComboBox_nRS232).size(), 35) << "only the list of the button is refilled";
+}
+
+// Serial devices that no COM name reaches yet are offered under free COM names; choosing one
+// links Ports/COMn to it, and the settings file keeps the bare COM name.
+TEST_F(SettingsFixture, SerialDevicesAreOfferedUnderFreeComNames) {
+  Pty mapped, adapter;
+  ASSERT_FALSE(adapter.name().isEmpty());
+  QDir().mkpath(home.Path("Ports"));
+  ASSERT_TRUE(QFile::link(mapped.name(), home.Path("Ports/COM1")));
+  ctx().shell.ComPortCount = 6;
+  ctx().Part<devlink::PortChoiceState>().Devices = [&] {
+    return QList<platform::SerialDevice>{{mapped.name(), "mapped"}, {adapter.name(), "USB adapter"}};
+  };
+  const auto devicesOffered = [this](R::Id list) {
+    QStringList offered;
+    for (const QString& item : rec().Items(list))
+      if (item.contains(' ')) offered << item;
+    return offered;
+  };
+  Open();
+  const QStringList offered = devicesOffered(R::ComboBox_nRS232);
+  ASSERT_EQ(offered.size(), 1) << "the device COM1 reaches is not offered again";
+  EXPECT_EQ(devicesOffered(R::pDrnV_nRS), offered);
+  const QString item = offered[0];
+  EXPECT_TRUE(item.endsWith(" (" + adapter.name() + ": USB adapter)")) << item.toStdString();
+  const QString name = item.section(' ', 0, 0);
+  EXPECT_NE(name, "COM1");
+  EXPECT_FALSE(QFileInfo(home.Path("Ports/" + name)).isSymLink());
+
+  emit Find<QComboBox>("ComboBox_nRS232")->textActivated(item);
+  EXPECT_EQ(rec().Text(R::ComboBox_nRS232), name);
+  EXPECT_EQ(QFileInfo(home.Path("Ports/" + name)).symLinkTarget(), adapter.name());
+  EXPECT_TRUE(platform::PortExists(ctx().Paths().DirProg(), name));
+
+  devlink::SaveInRS232(ctx());
+  EXPECT_EQ(FileLines()[1], name);
+  devlink::RefillPortList(ctx(), R::sbRS_Mod);
+  EXPECT_TRUE(rec().Items(R::ComboBox_nRS232).contains(name));
+  EXPECT_TRUE(devicesOffered(R::ComboBox_nRS232).isEmpty()) << "every device has its COM name now";
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
-#include "archives/archive_fixture.h"
-#include "archives/correct_binding.h"
+#include "archives/classic/archive_fixture.h"
+#include "archives/classic/correct_binding.h"
 #include "param_fixture.h"
 #include "params/access_levels.h"
 #include "params/correct_captions.h"
@@ -21,10 +22,14 @@
 #include "shell/editions.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/accessible_names.h"
+#include "support/screen_reader.h"
 
 namespace {
 
 using namespace paramtest;
+
+const auto Read = ScreenReaderText;
 
 // The window on the record of the demo corrector, read through the window's menu over the
 // in-process link.
@@ -48,6 +53,7 @@ class Window : public ArchiveFixture {
     Field(58, Single(160.0f));
     Field(97, DWord(123456));
     Field(99, DWord(4711));
+    Field(70, DWord(quint32(kInitialised.toSecsSinceEpoch() - kDeviceEpoch.toSecsSinceEpoch()) / 60));
     Field(100, DWord(1234));
     const QByteArray enterprise = QByteArray("\xCF\xF0\xE5\xE4\xEF\xF0\xE8\xFF\xF2\xE8\xE5").leftJustified(32, ' ');
     for (int k = 0; k < 8; ++k) Field(113 + k, enterprise.mid(4 * k, 4));
@@ -69,6 +75,10 @@ class Window : public ArchiveFixture {
     archives::RdWrYes(ctx);
     return WaitFor([this] { return !A.rdWr.open; });
   }
+
+  // The initialisation date in device minutes since 01.01.2000 00:00.
+  const QDateTime kDeviceEpoch{QDate(2000, 1, 1), QTime(0, 0), Qt::UTC};
+  const QDateTime kInitialised{QDate(2024, 11, 1), QTime(10, 5), Qt::UTC};
 
   template <class W>
   W* Find(const char* name) {
@@ -151,10 +161,83 @@ TEST_F(Window, CaptionsFollowTheInterfaceLanguage) {
   EXPECT_EQ(win->windowTitle(), "CORRECTOR");
   EXPECT_EQ(win->TabbedNotebook1->tabText(3), "SET.WORKING");
   EXPECT_EQ(win->TabbedNotebook2->tabText(0), "HOURLY");
-  // A labeled edit is found by its label's text, a static text by the label beside it.
-  EXPECT_EQ(Find<QLineEdit>("LabeledEdit28")->accessibleName(), "Thread");
-  EXPECT_EQ(Find<QLabel>("StaticText14")->accessibleName(), "Current state");
+  // A labeled edit is found by its label's text, a static text is described by the label beside it.
+  EXPECT_EQ(Read(Find<QLineEdit>("LabeledEdit28"), QAccessible::Name), "Thread");
+  EXPECT_EQ(Read(Find<QLabel>("StaticText14"), QAccessible::Description), "Current state");
   EXPECT_EQ(Find<QLabel>("Label51")->text(), "Current \nstate");
+}
+
+TEST_F(Window, ValueLabelsAreReadByTheValueShownAndDescribedByTheirCaption) {
+  Open();
+  ReadFromSimulator();
+  // Value label, the caption label beside it.
+  const std::pair<const char*, const char*> shown[] = {
+      {"StaticText1", "Label1"},   {"StaticText22", "Label52"}, {"StaticText4", "Label21"},
+      {"StaticText18", "Label24"}, {"StaticText10", "Label46"}, {"StaticText2", "Label36"},
+      {"StaticText37", "Label37"},
+  };
+  for (const auto& [valueName, captionName] : shown) {
+    SCOPED_TRACE(valueName);
+    auto* value = Find<QLabel>(valueName);
+    auto* caption = Find<QLabel>(captionName);
+    ASSERT_TRUE(value && caption);
+    const QString text = rec.Text(valueName);
+    EXPECT_FALSE(text.isEmpty() || text == "X") << "the read shows a value";
+    EXPECT_EQ(value->text(), text);
+    EXPECT_EQ(Read(value, QAccessible::Name), text);
+    const QString spoken = shell::SpokenCaption(rec.Caption(captionName));
+    EXPECT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(Read(value, QAccessible::Description), spoken);
+    EXPECT_EQ(Read(caption, QAccessible::Name), spoken);
+  }
+  auto* number = Find<QLabel>("StaticText1");
+  EXPECT_EQ(Read(number, QAccessible::Name), "004711");
+  EXPECT_EQ(Read(number, QAccessible::Description), QString::fromUtf8("Номер прибора")) << "this edition reads devices";
+  auto* initialised = Find<QLabel>("StaticText37");
+  EXPECT_EQ(Read(initialised, QAccessible::Name), "01.11.2024 10:05");
+  EXPECT_EQ(Read(initialised, QAccessible::Description), QString::fromUtf8("Дата инициализации корректора"));
+
+  // The name follows the record, the description the interface language.
+  rec.SetText(params::StaticText1, "X");
+  EXPECT_EQ(Read(number, QAccessible::Name), "X");
+  ctx.shell.LangUI = 3;
+  params::SetCorCaptions(ctx);
+  EXPECT_EQ(Read(number, QAccessible::Description), "Corrector number");
+  EXPECT_EQ(Read(number, QAccessible::Name), "X");
+
+  // Edits, combo boxes and buttons keep their captions as names. On Linux Qt reads a combo box
+  // by its text and tells its caption through the label relation.
+  EXPECT_EQ(Read(Find<QLineEdit>("LabeledEdit28"), QAccessible::Name), "Thread");
+  auto* method = Find<QComboBox>("ComboBox1");
+  EXPECT_EQ(method->accessibleName(), shell::SpokenCaption(rec.Caption("Label4")));
+  QStringList labels;
+  for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(method)->relations(QAccessible::Label))
+    labels << label->text(QAccessible::Name);
+  EXPECT_EQ(labels, QStringList{shell::SpokenCaption(rec.Caption("Label4"))});
+  EXPECT_EQ(Read(Find<QPushButton>("Button1"), QAccessible::Name), shell::SpokenCaption(rec.Caption("Button1")));
+  EXPECT_FALSE(rec.Caption("Button1").isEmpty());
+}
+
+TEST_F(Window, ArchiveGridsExposeTheirCellsToScreenReaders) {
+  ReadFromSimulator();
+  ASSERT_TRUE(ReadByMenu("N3"));
+  Open();
+  const shell::GridModel& model = rec.Grid("StringGrid6");
+  ASSERT_GT(model.RowCount(), 2);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Find<QTableView>("StringGrid6"));
+  ASSERT_TRUE(grid && grid->tableInterface());
+  int checked = 0;
+  for (int c = 0; c < model.ColCount(); ++c) {
+    if (model.ColHidden(c)) continue;
+    for (int r : {0, 1, model.RowCount() - 1}) {
+      QAccessibleInterface* cell = grid->tableInterface()->cellAt(r, c);
+      ASSERT_NE(cell, nullptr) << r << "," << c;
+      EXPECT_EQ(cell->text(QAccessible::Name), model.Cell(c, r)) << r << "," << c;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_FALSE(model.Cell(1, 1).isEmpty());
 }
 
 TEST_F(Window, MenuItemsFollowTheEditionTheSettingsAndTheWorkThatIsThere) {

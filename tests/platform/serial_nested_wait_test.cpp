@@ -1,5 +1,6 @@
 // The serial component over QSerialPort, on a pseudo-terminal: bytes that arrive while a
-// handler of received bytes waits with the event loop running (a message box, DelayMs).
+// handler of received bytes waits with the event loop running (a message box, DelayMs), and
+// bytes that came shortly before a hang-up.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -46,6 +47,23 @@ TEST(QtSerialComponent, BytesArrivingWhileAHandlerWaitsAreHandedOnMeanwhile) {
   EXPECT_EQ(got, QByteArray("firstsecond"));
   EXPECT_EQ(gotWhileWaiting, QByteArray("second"));
   port.Close();
+}
+
+// The device's last words, then it goes away: both are told, in that order.
+TEST(QtSerialComponent, BytesBeforeAHangUpArriveBeforeTheHangUpIsTold) {
+  testsupport::TempHome home;
+  testsupport::Pty pty;
+  platform::QtSerialComponent port(platform::SerialRole::Standard, home.ctx().Paths().DirProg());
+  port.SetPortName(pty.name());
+  ASSERT_TRUE(port.Open());
+  QStringList told;
+  QObject::connect(&port, &platform::SerialComponent::Received, [&](const QByteArray& chunk) { told << chunk; });
+  QObject::connect(&port, &platform::SerialComponent::Lost, [&] { told << "lost"; });
+  ASSERT_TRUE(pty.Write("last words"));
+  QTimer::singleShot(20, [&] { pty.HangUp(); });
+  LoopUntil([&] { return told.contains("lost"); }, 3000);
+  EXPECT_EQ(told.join(QString()), "last wordslost");
+  EXPECT_FALSE(port.IsOpen());
 }
 
 }  // namespace

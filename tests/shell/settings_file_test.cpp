@@ -88,7 +88,7 @@ TEST(SettingsFile, LinesArePackedAsTheyAreRead) {
   home.Write(kFile, Lines({"Tavo-3.66", "COM  7", "COM1", "LPT3", "19200", "6000", "6", "101", "abc", " 1 ", "30",
                            "AT   E0  V1", " 03 78 ", "1 ", "x", "0", "0", "1", "  my   dir  "}));
   ASSERT_TRUE(shell::ReadSettings(home.ctx()));
-  EXPECT_EQ(rec.Text(R::ComboBox_nRS232), "COM 7") << "runs of blanks collapse";
+  EXPECT_EQ(rec.Text(R::ComboBox_nRS232), "COM1") << "\"COM 7\" is no port name: the default";
   EXPECT_TRUE(rec.Checked(R::RadioButton9));
   EXPECT_FALSE(rec.Checked(R::RadioButton7));
   EXPECT_TRUE(rec.Checked(R::CheckBox1));
@@ -96,7 +96,7 @@ TEST(SettingsFile, LinesArePackedAsTheyAreRead) {
   EXPECT_TRUE(rec.Checked(R::CheckBox3));
   for (R::Id box : {R::CheckBox4, R::CheckBox5, R::CheckBox6, R::CheckBox8, R::CheckBox14})
     EXPECT_FALSE(rec.Checked(box)) << rec.Name(box).toStdString();
-  EXPECT_EQ(rec.Text(R::SpinEdit6), "0") << "no whole number keeps the value";
+  EXPECT_EQ(rec.Text(R::SpinEdit6), "0") << "no whole number: the default";
   EXPECT_TRUE(rec.Checked(R::CheckBox_ModemYes)) << "blanks removed before the check";
   EXPECT_EQ(rec.Text(R::Edit_InitMod), "AT E0 V1");
   EXPECT_EQ(rec.Text(R::Edit_AdrLPT), "0378");
@@ -108,12 +108,86 @@ TEST(SettingsFile, LinesArePackedAsTheyAreRead) {
   EXPECT_EQ(rec.Text(R::pRSV_nRS), "COM1") << "lines after the file's end keep their values";
   EXPECT_TRUE(rec.Checked(R::chInitPort));
 
-  for (const auto& [line8, value] : {std::pair{" 4 2 ", "42"}, {"-", "42"}, {"", "42"}, {"1.5", "42"}}) {
+  for (const auto& [line8, value] : {std::pair{" 4 2 ", "42"}, {"-", "0"}, {" 4 2 ", "42"}, {"", "0"}, {"1.5", "0"}}) {
     home.Write(kFile, Lines({"Tavo-3.66", "COM1", "COM1", "LPT1", "19200", "6000", "6", "", line8}));
     ASSERT_TRUE(shell::ReadSettings(home.ctx()));
     EXPECT_EQ(rec.Text(R::SpinEdit6), value) << line8;
     EXPECT_FALSE(rec.Checked(R::CheckBox1)) << "an empty line 7 unchecks every box";
   }
+}
+
+// Mended: a port name, speed or number that cannot be used takes its control's design-time
+// default instead of being taken silently, and the person is told which line was replaced;
+// usable values are kept (numbers and speeds without their blanks), free texts stay as read.
+TEST(SettingsFile, DamagedValuesTakeTheirDefaultsAndAreReported) {
+  struct Case {
+    int line;
+    const char* text;
+    R::Id control;
+    const char* value;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {1, "", R::ComboBox_nRS232, "COM1", true},        {1, "com3", R::ComboBox_nRS232, "COM1", true},
+      {1, "COM0", R::ComboBox_nRS232, "COM1", true},    {1, "COM12", R::ComboBox_nRS232, "COM12", false},
+      {2, "COM 2", R::ComboBox_RS_USB, "COM1", true},   {4, "", R::ComboBox1, "19200", true},
+      {4, "14400", R::ComboBox1, "19200", true},        {4, "230Кбод", R::ComboBox1, "19200", true},
+      {4, " 9600", R::ComboBox1, "9600", false},        {5, "0", R::SpinEdit4, "6000", true},
+      {5, "10001", R::SpinEdit4, "6000", true},         {5, "6 s", R::SpinEdit4, "6000", true},
+      {5, "1", R::SpinEdit4, "1", false},               {5, "10 000", R::SpinEdit4, "10000", false},
+      {6, "0", R::SpinEdit1, "6", true},                {6, "251", R::SpinEdit1, "6", true},
+      {6, "250", R::SpinEdit1, "250", false},           {8, "1.5", R::SpinEdit6, "0", true},
+      {8, "-12", R::SpinEdit6, "-12", false},           {19, "", R::pRSV_nRS, "COM1", true},
+      {20, "921Кбод", R::pRSV_Speed, "921Кбод", false}, {20, "fast", R::pRSV_Speed, "115200", true},
+      {21, "-5", R::pRSV_Tout, "700", true},            {21, "2000", R::pRSV_Tout, "2000", false},
+      {22, "x", R::pRSV_Repeat, "6", true},             {23, "COM", R::pDrnV_nRS, "COM1", true},
+      {28, "1001", R::eTM_WaitWr, "20", true},          {28, "0", R::eTM_WaitWr, "0", false},
+      {30, "-1", R::eTM_WaitWrNewP, "0", true},         {11, "", R::Edit_InitMod, "", false},
+      {10, "soon", R::Edit_Break, "soon", false},  // applying the settings reads it as 0
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    home.ctx().shell.LangUI = 2;
+    R& rec = home.ctx().Part<R>();
+    rec.SetText(c.control, "before");
+    QStringList lines = kDefaultLines;
+    lines[c.line] = QString::fromUtf8(c.text);
+    home.Write(kFile, Lines(lines));
+    ASSERT_TRUE(shell::ReadSettings(home.ctx()));
+    const QString value = QString::fromUtf8(c.value);
+    EXPECT_EQ(rec.Text(c.control), value) << c.line << " \"" << c.text << "\"";
+    const QStringList expected =
+        c.replaced ? QStringList{QStringLiteral("В файле Work\\FileInRS.000 значения, которые нельзя использовать, "
+                                                "заменены значениями по умолчанию:\nстрока %1: \"%2\" -> %3")
+                                     .arg(c.line + 1)
+                                     .arg(QString::fromUtf8(c.text).simplified(), value)}
+                   : QStringList{};
+    EXPECT_EQ(home.ui().messages, expected) << c.line << " \"" << c.text << "\"";
+  }
+}
+
+// Several replaced lines make one message in the interface language, told once while the
+// damage stays the same.
+TEST(SettingsFile, ReplacedLinesAreToldOnceInTheInterfaceLanguage) {
+  testsupport::TempHome home;
+  home.ctx().shell.LangUI = 3;
+  QStringList lines = kDefaultLines;
+  lines[4] = "";
+  lines[5] = "0";
+  home.Write(kFile, Lines(lines));
+  ASSERT_TRUE(shell::ReadSettings(home.ctx()));
+  ASSERT_TRUE(shell::ReadSettings(home.ctx()));
+  const QString told = QStringLiteral(
+      "In the file Work\\FileInRS.000 values that cannot be used were replaced by their defaults:\n"
+      "line 5: \"\" -> 19200\nline 6: \"0\" -> 6000");
+  EXPECT_EQ(home.ui().messages, QStringList{told});
+  lines[5] = "6000";
+  home.Write(kFile, Lines(lines));
+  ASSERT_TRUE(shell::ReadSettings(home.ctx()));
+  EXPECT_EQ(home.ui().messages.size(), 2);
+  EXPECT_EQ(home.ui().messages.last(),
+            QStringLiteral("In the file Work\\FileInRS.000 values that cannot be used were replaced by their defaults:\n"
+                           "line 5: \"\" -> 19200"));
 }
 
 TEST(SettingsFile, LineSeventeenAndEightByEdition) {

@@ -1,12 +1,12 @@
 #include "archive_windows.h"
 
-#include "key_windows.h"
+#include "archives/keys/ui/key_windows.h"
 
-#include "port_windows.h"
-#include "read_options_window.h"
-#include "reading_window.h"
-#include "rs_newc_window.h"
-#include "wr_rd_eep_window.h"
+#include "archives/classic/ui/port_windows.h"
+#include "archives/classic/ui/read_options_window.h"
+#include "archives/classic/ui/reading_window.h"
+#include "archives/paged/ui/rs_newc_window.h"
+#include "archives/paged/ui/wr_rd_eep_window.h"
 #include <QApplication>
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "link/port_choices.h"
 #include "link/settings_actions.h"
 #include "link/settings_layout.h"
 #include "shell/app_context.h"
@@ -123,6 +124,7 @@ void TInRS232::Build() {
   auto portRow = [&](QFormLayout* form, QWidget* parent, QLabel* name, R::Id listId, R::Id button) {
     auto* row = new QHBoxLayout;
     auto* list = combo(parent, listId, name, true);
+    connect(list, &QComboBox::textActivated, this, [this, listId] { TakePortChoice(ctx_, listId); });
     row->addWidget(list, 1);
     row->addWidget(refill(parent, button, name));
     form->addRow(name, row);
@@ -146,7 +148,7 @@ void TInRS232::Build() {
   auto* l17 = label(pRS_Mod, R::Label17);
   modForm->addRow(l17, combo(pRS_Mod, R::ComboBox1, l17, false));
   auto* l18 = label(pRS_Mod, R::Label18);
-  modForm->addRow(l18, spin(pRS_Mod, R::SpinEdit4, l18, 0, 10000));
+  modForm->addRow(l18, spin(pRS_Mod, R::SpinEdit4, l18, 1, 10000));
   auto* l12 = label(pRS_Mod, R::Label12);
   modForm->addRow(l12, spin(pRS_Mod, R::eTM_WaitWr, l12, 0, 1000));
   auto* l19 = label(pRS_Mod, R::Label19);
@@ -255,7 +257,8 @@ void TInRS232::Build() {
   auto* synch = new QGroupBox(this);
   b.Bind(synch, R::GroupBox_Synch);
   auto* synchLay = new QVBoxLayout(synch);
-  auto* dir = label(synch, R::StaticText_DirSynch);
+  auto* dir = new QLabel(synch);
+  b.Bind(dir, R::StaticText_DirSynch, R::GroupBox_Synch);
   dir->setWordWrap(true);
   synchLay->addWidget(dir);
   folders_ = new QFileSystemModel(this);

@@ -32,6 +32,8 @@
 #include "params/start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
+#include "shell/ui/accessible_names.h"
+#include "shell/ui/record_binder.h"
 
 namespace params {
 
@@ -53,10 +55,6 @@ Kind KindOf(const QString& n) {
   if (starts("Label") || starts("l") || starts("L_")) return Kind::Caption;
   return Kind::Edit;
 }
-
-// A caption as shown: the program's line breaks are single carriage returns.
-QString Shown(const QString& caption) { return QString(caption).replace('\r', '\n'); }
-QString Spoken(const QString& caption) { return QString(caption).replace('\r', ' ').simplified(); }
 
 // Row 0 of an archive grid is its head: bold on the button colour.
 class HeadRowDelegate : public QStyledItemDelegate {
@@ -299,6 +297,7 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
       l->setFrameShadow(QFrame::Sunken);
       l->setMinimumWidth(120);
       l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      shell::ShowsValue(l, QString());  // the caption label beside it describes it
       w = l;
       break;
     }
@@ -558,21 +557,22 @@ void TCorrect::Show(int id) {
     bar->setMaximum(qMax(100, int(s.value)));
     bar->setValue(int(s.value));
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    if (qobject_cast<QToolButton*>(w)) button->setToolTip(Shown(s.caption));
+    if (qobject_cast<QToolButton*>(w)) button->setToolTip(shell::CaptionText(s.caption));
     else button->setText(s.caption);
-    button->setAccessibleName(Spoken(s.caption));
+    button->setAccessibleName(shell::SpokenCaption(s.caption));
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
-    const bool value = KindOf(name) == Kind::Value;
-    l->setText(value ? s.text : Shown(s.caption));
-    if (!value) {
-      l->setAccessibleName(Spoken(s.caption));
-      if (l->buddy()) l->buddy()->setAccessibleName(Spoken(s.caption));
+    if (KindOf(name) == Kind::Value) {
+      l->setText(s.text);
+    } else {
+      l->setText(shell::CaptionText(s.caption));
+      l->setAccessibleName(shell::SpokenCaption(s.caption));
+      if (l->buddy()) shell::NameAfterCaption(l->buddy(), s.caption);
     }
   }
   if (label) {
-    static_cast<QLabel*>(label)->setText(Shown(s.caption));
-    label->setAccessibleName(Spoken(s.caption));
-    w->setAccessibleName(Spoken(s.caption));
+    static_cast<QLabel*>(label)->setText(shell::CaptionText(s.caption));
+    label->setAccessibleName(shell::SpokenCaption(s.caption));
+    w->setAccessibleName(shell::SpokenCaption(s.caption));
     label->setVisible(s.visible);
   }
   if (!qobject_cast<QLabel*>(w) || KindOf(name) != Kind::Value) w->setEnabled(s.enabled);

@@ -9,12 +9,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "accessible_names.h"
 #include "shell/control_record.h"
 
 namespace shell {
 namespace {
-
-QString AccessibleText(const QString& caption) { return CaptionText(caption).simplified(); }
 
 void ShowCommon(QWidget* w, const ControlState& s) {
   w->setVisible(s.visible);
@@ -25,9 +24,9 @@ void ShowCommon(QWidget* w, const ControlState& s) {
 void Name(QWidget* w, QLabel* label, const ControlState& s) {
   if (label) {
     label->setBuddy(w);
-    w->setAccessibleName(AccessibleText(label->text()));
+    w->setAccessibleName(SpokenCaption(label->text()));
   } else if (!s.caption.isEmpty()) {
-    w->setAccessibleName(AccessibleText(s.caption));
+    w->setAccessibleName(SpokenCaption(s.caption));
   }
 }
 
@@ -62,7 +61,7 @@ void RecordBinder::Bind(QAbstractButton* button, int id, std::function<void()> c
     const ControlState& s = record_.State(id);
     const QSignalBlocker block(button);
     button->setText(CaptionText(s.caption));
-    button->setAccessibleName(AccessibleText(s.caption));
+    button->setAccessibleName(SpokenCaption(s.caption));
     button->setChecked(s.checked);
     ShowCommon(button, s);
   });
@@ -120,14 +119,16 @@ void RecordBinder::Bind(QSpinBox* spin, int id, QLabel* label) {
   connect(spin, &QSpinBox::valueChanged, this, [this, id](int v) { record_.SetText(id, QString::number(v)); });
 }
 
-void RecordBinder::Bind(QLabel* label, int id) {
+void RecordBinder::Bind(QLabel* label, int id, int describedBy) {
   label->setObjectName(record_.Name(id));
-  Add(id, [this, label, id] {
+  Add(id, [this, label, id, describedBy] {
     const ControlState& s = record_.State(id);
     label->setText(CaptionText(s.caption));
-    if (QWidget* named = label->buddy()) named->setAccessibleName(AccessibleText(s.caption));
+    if (describedBy < 0) label->setAccessibleName(SpokenCaption(s.caption));
+    if (QWidget* named = label->buddy()) NameAfterCaption(named, s.caption);
     ShowCommon(label, s);
   });
+  if (describedBy >= 0) Add(describedBy, [this, label, describedBy] { ShowsValue(label, record_.Caption(describedBy)); });
 }
 
 void RecordBinder::Bind(QGroupBox* group, int id) {
@@ -135,7 +136,7 @@ void RecordBinder::Bind(QGroupBox* group, int id) {
   Add(id, [this, group, id] {
     const ControlState& s = record_.State(id);
     group->setTitle(CaptionText(s.caption));
-    group->setAccessibleName(AccessibleText(s.caption));
+    group->setAccessibleName(SpokenCaption(s.caption));
     ShowCommon(group, s);
   });
 }

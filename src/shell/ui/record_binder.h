@@ -32,8 +32,11 @@ class RecordBinder : public QObject {
   void Bind(QLineEdit* edit, int id, QLabel* label = nullptr);
   // Spin edit over the record's text.
   void Bind(QSpinBox* spin, int id, QLabel* label = nullptr);
-  // Labels and group boxes show the control's caption and visibility.
-  void Bind(QLabel* label, int id);
+  // Labels and group boxes show the control's caption and visibility; a caption label is named
+  // by it and names its buddy. A label whose caption is a value (a path, a number) is given the
+  // control whose caption says what it shows (describedBy): screen readers read the value as its
+  // name and that caption as its description.
+  void Bind(QLabel* label, int id, int describedBy = -1);
   void Bind(QGroupBox* group, int id);
   // Only the visibility and the enabled state (panels).
   void BindVisible(QWidget* widget, int id);

@@ -9,8 +9,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include "sim/archive_images.h"
 #include "sim/classic_corrector.h"
-#include "sim/demo_corrector.h"
+#include "sim/demo_site.h"
+#include "sim/demo_site_classic.h"
+#include "sim/demo_site_paged.h"
 #include "sim/paged_corrector.h"
 #include "sim/paced_server.h"
 
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply (and the alarm signal) in chunks of these sizes."), QStringLiteral("a,b,..."));
   const QCommandLineOption splitGap({QStringLiteral("split-gap")}, QStringLiteral("Keep the line quiet this long between chunks."), QStringLiteral("ms"), QStringLiteral("0"));
   const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
-  const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo corrector: identification, clock, parameters and archives."));
+  const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo metering point: a clock that runs with the computer's, gas parameters and archives of the last weeks and months."));
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
@@ -56,10 +59,13 @@ int main(int argc, char** argv) {
   const QCommandLineOption blockCut({QStringLiteral("block-cut")}, QStringLiteral("Paged corrector: stop every block after this many entries."), QStringLiteral("n"), QStringLiteral("-1"));
   p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, alarmBefore, badRecord, split, splitGap, status,
                 paged, serial, option, blockDamage, blockCut, demo});
+  const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
+  p.addOption(pages);
   p.process(app);
 
+  const QDateTime now = QDateTime::currentDateTime();
   sim::ClassicCorrector corrector(quint8(p.value(address).toUInt()));
-  if (p.isSet(demo)) sim::LoadDemoCorrector(corrector);
+  if (p.isSet(demo)) sim::LoadDemoSite(corrector, now);
   corrector.faults.noReply = p.value(noReply).toInt();
   corrector.faults.extraByte = p.value(extra).toInt();
   corrector.faults.badChecksum = p.value(badSum).toInt();
@@ -81,7 +87,15 @@ int main(int argc, char** argv) {
   ident.serN = pagedCorrector.corNum;
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));
   ident.programName = QByteArrayLiteral("Tavo sim");
+  if (p.isSet(demo)) {
+    ident.stampSec = sim::DeviceSeconds(now);
+    sim::LoadDemoSitePaged(pagedCorrector, now);
+  }
   pagedCorrector.SetIdent(ident);
+  if (p.isSet(pages) && !sim::LoadPageFileImage(pagedCorrector, p.value(pages))) {
+    std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(pages)));
+    return 1;
+  }
 
   const bool isPaged = p.isSet(paged);
   sim::PacedServer server = isPaged ? sim::PacedServer(pagedCorrector, p.value(baud).toInt())

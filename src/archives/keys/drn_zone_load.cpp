@@ -1,0 +1,182 @@
+#include "drn_zone_load.h"
+
+#include "archives/classic/archive_state.h"
+#include "archives/common/archives_hooks.h"
+#include "drn_files.h"
+#include "key_dispatch.h"
+#include "key_hooks.h"
+#include "key_params.h"
+#include "key_state.h"
+#include "link/classic_link.h"
+#include "link/handlers.h"
+#include "params/correct_record.h"
+#include "params/model_profile.h"
+#include "params/param_state.h"
+#include "params/param_table.h"
+#include "params/version_profile.h"
+#include "shell/app_context.h"
+#include "shell/delay_ms.h"
+#include "shell/byte_conv.h"
+#include "shell/codec1251.h"
+
+namespace archives {
+
+namespace {
+
+using Icon = shell::UiPort::Icon;
+DrnState& Drn(shell::AppContext& ctx) { return ctx.Part<KeyState>().drn; }
+
+QByteArray Rec3(shell::AppContext& ctx, int record) {
+  return ReadDrnRec(ctx, 3, DrnZoneBase(ctx) + qint64(record) * kDrnRec);
+}
+
+// Records first..last of file 3, each only when read whole.
+QByteArray Recs3(shell::AppContext& ctx, int first, int last) {
+  QByteArray out;
+  for (int r = first; r <= last; ++r) out += Rec3(ctx, r);
+  return out;
+}
+
+// All but the last two bytes summed into 16 bits against those two bytes.
+bool TrailerOk(const QByteArray& bytes) {
+  return bytes.size() >= 2 && KeyCheckWord(bytes) == KeySum16(bytes.left(bytes.size() - 2));
+}
+
+}  // namespace
+
+qint64 DrnZoneBase(shell::AppContext& ctx) {
+  const DrnState& d = Drn(ctx);
+  return qint64(d.DrnZone - d.DrnFilesFirstZone) * kDrnZoneBytes;
+}
+
+void ReadDrnZoneIdent(shell::AppContext& ctx) {
+  DrnState& d = Drn(ctx);
+  const QString ident = shell::FromCp1251(Rec3(ctx, 500));
+  if (!CheckVersString(ctx, VersFromIdent(ident))) d.DrnZoneState[d.DrnZone] = 7;
+  ctx.Part<params::CorrectRecord>().SetText(params::StaticText2, ident);
+  ctx.Part<params::ModelProfile>().Set(8, ident.startsWith('R') || ident.startsWith('r'));
+}
+
+bool ReadDrnZonePars(shell::AppContext& ctx) {
+  ReadDrnZoneIdent(ctx);
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  L.ParamNum = 0;
+  for (int i = 0; i < 3; ++i) {
+    QByteArray payload = Recs3(ctx, 501 + 4 * i, qMin(511, 504 + 4 * i));
+    if (i == 2 && !payload.isEmpty()) payload += QByteArray(kDrnRec, '\0');
+    if (payload.isEmpty()) return false;
+    L.RxPayload = payload;
+    params::DecodeParamReply(ctx, payload);
+    ++ctx.Part<KeyState>().KeyBlockNo;
+  }
+  const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
+  if (prof.Flag(7) || prof.IsJlr()) StoreCoefTables(ctx, Recs3(ctx, 496, 499));
+  ctx.Part<params::CorrectRecord>().ShowParams();
+  return true;
+}
+
+void ReadDrnZoneTail(shell::AppContext& ctx) {
+  DrnState& d = Drn(ctx);
+  const QByteArray n = Rec3(ctx, 32448 / kDrnRec);
+  d.DrnZoneNumber = n.size() == kDrnRec ? shell::Str2ToWord(n, 12) : 0;
+  const QByteArray t = Rec3(ctx, 32512 / kDrnRec);
+  d.DrnZoneText = shell::FromCp1251(t.mid(4, 20));
+}
+
+void ExamineDrnZone(shell::AppContext& ctx, int zone) {
+  DrnState& d = Drn(ctx);
+  d.DrnZone = quint8(zone);
+  params::ClearVersionFlags(ctx);
+  ReadDrnZoneIdent(ctx);
+  if (!TrailerOk(Recs3(ctx, 501, 511))) d.DrnZoneState[zone] = 6;
+  if (ctx.Part<params::ModelProfile>().IsNewerModel() && !TrailerOk(Recs3(ctx, 496, 499))) d.DrnZoneState[zone] = 6;
+  if ((d.DrnZoneState[zone] & 7) == 3) ReadDrnZoneTail(ctx);
+}
+
+QByteArray ReadDrnArcBlock(shell::AppContext& ctx) {
+  KeyState& k = ctx.Part<KeyState>();
+  DrnState& d = k.drn;
+  const int file = k.KeyBlockNo / 128;
+  if (k.KeyBlockNo == 128 || k.KeyBlockNo == 256 || k.KeyBlockNo == 384) d.DrnInBlock = 0;
+  QByteArray block;
+  for (int j = 0; j < 4; ++j) block += ReadDrnRec(ctx, file, DrnZoneBase(ctx) + qint64(4 * d.DrnInBlock + j) * kDrnRec);
+  return block;
+}
+
+void ReadDrnZoneArchives(shell::AppContext& ctx) {
+  if (!OpenDrnFiles(ctx)) {
+    CloseDrnFiles(ctx);
+    return;
+  }
+  KeyState& k = ctx.Part<KeyState>();
+  DrnState& d = k.drn;
+  k.KeyStop = 0;
+  k.KeyBlockNo = 0;
+  d.DrnInBlock = 0;
+  d.view.Panel6 = true;
+  d.view.Gauge1 = 0;
+  d.view.Gauge1Max = 512;
+  while (!k.KeyStop) {
+    shell::DelayMs(1);
+    if (k.KeyStop) break;
+    const QByteArray block = ReadDrnArcBlock(ctx);
+    bool ok = false;
+    if (block.size() == 256) {
+      ctx.Part<ArchiveState>().arc.ArcAcceptBad = 1;
+      ok = DispatchKeyBlock(ctx, block);
+    }
+    if (!ok) {
+      const int n = ctx.Part<ArchiveState>().arc.ArcRecNo;
+      const QString name = SkipArcBlock(ctx);
+      if (ctx.ui().Confirm(QStringLiteral(u"Ошибка данных в архиве \"") + name + QStringLiteral(u"-№зап.") +
+                           QString::number(n) +
+                           QStringLiteral(u"\" возможен неверный коммерческий отчет!!! Остановить чтение?")))
+        k.KeyStop = 1;
+    }
+    ++k.KeyBlockNo;
+    ++d.DrnInBlock;
+    if (k.KeyBlockNo >= 512) k.KeyStop = 1;
+    ++d.view.Gauge1;
+  }
+  CloseDrnFiles(ctx);
+}
+
+void LoadDrnZone(shell::AppContext& ctx, int zone) {
+  DrnState& d = Drn(ctx);
+  auto& rec = ctx.Part<params::CorrectRecord>();
+  d.DrnZone = quint8(zone);
+  params::SetProf101Old(ctx, 0);
+  params::ClearVersionFlags(ctx);
+  rec.SetVisible(params::Edit_ImpRot, false);
+  params::SetProf102(ctx);
+  rec.ResetCorForm();
+  const auto stored = DrnStoredRange(ctx);
+  if (!stored || !stored->Holds(zone)) {
+    ctx.ui().Message(QStringLiteral(u"Нет данных !!!"), Icon::Error);
+    return;
+  }
+  d.DrnFilesFirstZone = stored->first;
+  if (!OpenDrnFile(ctx, 3)) {
+    ctx.ui().Message(QStringLiteral(u"Ошибка открытия файла!!!"), Icon::Error);
+    return;
+  }
+  ctx.Part<KeyState>().KeyBlockNo = 0;
+  if (!ReadDrnZonePars(ctx)) {
+    CloseDrnFile(ctx, 3);
+    ctx.ui().Message(QStringLiteral(u"Нет данных !!!"), Icon::Error);
+    return;
+  }
+  CloseDrnFile(ctx, 3);
+  ReadDrnZoneArchives(ctx);
+  if (ctx.Part<KeyState>().KeyBlockNo >= 512) {
+    shell::Call(ctx.Part<Hooks>().StartWrBD, 3);
+    shell::Call(ctx.Part<KeyHooks>().CloseDrnWindow);
+    return;
+  }
+  rec.ResetCorForm();
+  d.view.Panel6 = false;
+  d.view.Gauge1 = 0;
+  ctx.ui().Message(QStringLiteral(u"Чтение данных корректора прервано!!!"), Icon::Info);
+}
+
+}  // namespace archives

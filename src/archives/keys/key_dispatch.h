@@ -1,0 +1,32 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "archives/classic/memory_map.h"
+
+namespace shell {
+class AppContext;
+}
+
+// A key's 128 KB archive image, block by block, into the archive decoders of the link.
+namespace archives {
+
+// The archive area of key block b; none outside 0..511.
+std::optional<ArcArea> KeyArcAreaOf(int block);
+// The area's name in messages.
+QString KeyArcName(quint8 kind);
+
+// Hands the block to the decoder of block KeyBlockNo; false when the decoder refused it.
+bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block);
+// For a block that cannot be used: the records of one block skipped; the archive's name.
+QString SkipArcBlock(shell::AppContext& ctx);
+
+// Parallel key (TZag_Lpt): the next block read and dispatched.
+bool ReadKeyBlockStep(shell::AppContext& ctx);
+// The reading run of TZag_Lpt: parameters, then blocks until KeyStop.
+void ZagLptRun(shell::AppContext& ctx);
+// Closing TZag_Lpt: the database write when the key answered and its data were good.
+void ZagLptClose(shell::AppContext& ctx);
+
+}  // namespace archives

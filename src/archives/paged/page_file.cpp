@@ -1,0 +1,141 @@
+#include "page_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "archives/common/lang_text.h"
+#include "link/new_link.h"
+#include "page528.h"
+#include "paged_state.h"
+#include "params/version_profile.h"
+#include "rs_newc_record.h"
+#include "shell/app_context.h"
+#include "shell/str_routines.h"
+
+namespace archives {
+
+namespace {
+
+PageFileState& St(shell::AppContext& ctx) { return ctx.Part<PageFileState>(); }
+
+void Log(shell::AppContext& ctx, int kind, const QString& text) {
+  DebugLogLine(ctx.Part<RsNewCRecord>(), kind, text);
+}
+
+int Lang(shell::AppContext& ctx) { return ctx.shell.LangUI; }
+
+bool ReadWhole(shell::AppContext& ctx, const QString& notOpenText) {
+  PageFileState& st = St(ctx);
+  st.RawPageNewC.clear();
+  if (!st.PageFileOpen) {
+    Log(ctx, 5, notOpenText);
+    return false;
+  }
+  QByteArray page = st.PageFile->read(kPageSize);
+  if (page.size() < kPageSize) return false;
+  st.RawPageNewC = page;
+  return true;
+}
+
+}  // namespace
+
+QString PageFilePath(const shell::AppContext& ctx, const QString& stem) {
+  return ctx.Path("EEx_NewC\\pb_" + stem + ".prb");
+}
+
+QString DeviceStem(shell::AppContext& ctx) {
+  return params::DeviceTypeCode(ctx) + shell::PadLeft('0', ctx.Part<PagedState>().IdentRecNewC[0], 6);
+}
+
+bool CreatePageFile(shell::AppContext& ctx) {
+  PageFileState& st = St(ctx);
+  const QString path = PageFilePath(ctx, DeviceStem(ctx));
+  ClosePageFile(ctx);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  QByteArray image;
+  image.reserve(kPageFileSize);
+  for (int n = 0; n < kPageCount; ++n) image += MakeNoInfoPage(quint16(n));
+  if (out.write(image) != image.size() || !out.commit()) return false;
+  return OpenPageFile(ctx, path) && st.PageFileOpen;
+}
+
+bool OpenDevPageFile(shell::AppContext& ctx) {
+  PageFileState& st = St(ctx);
+  const QString path = PageFilePath(ctx, DeviceStem(ctx));
+  const int lang = Lang(ctx);
+  if (!QFileInfo::exists(path) && !CreatePageFile(ctx)) {
+    Log(ctx, 5, LangText(lang, "помилка створення файлу", "ошибка создания файла ", "file creation error") + path);
+    return false;
+  }
+  if (!st.PageFileOpen && !OpenPageFile(ctx, path)) {
+    Log(ctx, 5, LangText(lang, "помилка відкриття файлу", "ошибка открытия файла ", "file open error") + path);
+    return false;
+  }
+  Log(ctx, 2, QString::number(st.PageFile->size()));
+  SeekPage(ctx, kSealedPage);
+  if (!ReadPagePlainChecked(ctx)) {
+    SeekPage(ctx, kSealedPage);
+    WritePage(ctx, MakeEmptyPlainPage());
+  }
+  return true;
+}
+
+bool OpenPageFile(shell::AppContext& ctx, const QString& path) {
+  PageFileState& st = St(ctx);
+  if (!QFileInfo::exists(path)) return false;
+  if (st.PageFileOpen) st.PageFile->close();
+  st.PageFile = std::make_unique<QFile>(path);
+  st.PageFileOpen = st.PageFile->open(QIODevice::ReadWrite) ? 1 : 0;
+  return st.PageFileOpen;
+}
+
+void ClosePageFile(shell::AppContext& ctx) {
+  PageFileState& st = St(ctx);
+  if (st.PageFile) st.PageFile->close();
+  st.PageFileOpen = 0;
+}
+
+bool SeekPage(shell::AppContext& ctx, int n) {
+  PageFileState& st = St(ctx);
+  return st.PageFileOpen && st.PageFile->seek(PageOffset(n));
+}
+
+bool ReadPageChecked(shell::AppContext& ctx) {
+  const QString text = LangText(Lang(ctx), "помилка роботи відкритого файлу протоколу ReadFil_Prot",
+                                "ошибка работы откр/создания файла протокола ReadFil_Prot ",
+                                "error opening/creating protocol file ReadFil_Prot");
+  return ReadWhole(ctx, text) && IsValidDevicePage(St(ctx).RawPageNewC);
+}
+
+bool ReadPagePlainChecked(shell::AppContext& ctx) {
+  const QString text = LangText(Lang(ctx), "помилка роботи відкритого файлу протоколу fContrReadFil_Prot",
+                                "ошибка работы откр/создания файла протокола fContrReadFil_Prot ",
+                                "error opening/creating log file fContrReadFil_Prot");
+  return ReadWhole(ctx, text) && IsValidPlainPage(St(ctx).RawPageNewC);
+}
+
+bool WritePage(shell::AppContext& ctx, const QByteArray& page) {
+  PageFileState& st = St(ctx);
+  if (!st.PageFileOpen) {
+    Log(ctx, 5, LangText(Lang(ctx), "помилка роботи відкритого файлу протоколу WriteFil_Prot",
+                         "ошибка работы откр/создания файла протокола WriteFil_Prot ",
+                         "error in opening/creating log file WriteFil_Prot"));
+    return false;
+  }
+  if (page.isEmpty()) return false;
+  const QByteArray bytes = page.left(kPageSize);
+  const bool whole = st.PageFile->write(bytes) == bytes.size();
+  st.PageFile->flush();
+  return whole;
+}
+
+void WriteCurPage(shell::AppContext& ctx, const QByteArray& page) {
+  if (!St(ctx).PageFileOpen) return;
+  SeekPage(ctx, ctx.Part<devlink::NewLink>().CurPageNo);
+  WritePage(ctx, page);
+}
+
+}  // namespace archives

@@ -1,0 +1,219 @@
+#include "reply_decode.h"
+
+#include "field_size_tab.h"
+#include "frame_log.h"
+#include "ident_option.h"
+#include "archives/common/lang_text.h"
+#include "page_file.h"
+#include "page_hooks.h"
+#include "paged_state.h"
+#include "params/correct_record.h"
+#include "params/model_profile.h"
+#include "params/param_state.h"
+#include "params/value_texts.h"
+#include "record_layouts.h"
+#include "rs_newc_record.h"
+#include "shell/app_context.h"
+#include "shell/byte_conv.h"
+#include "shell/codec1251.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
+
+namespace archives {
+
+namespace {
+
+params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
+
+// Character pos (1..4) of slot n := byte.
+void SetSlotChar(shell::AppContext& ctx, int n, int pos, quint8 byte) {
+  QByteArray& s = Ps(ctx).ParamTable[n];
+  if (s.size() < pos) s.append(pos - s.size(), '\0');
+  s[pos - 1] = char(byte);
+}
+
+void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
+  Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64));
+}
+
+double Num(shell::AppContext& ctx, const QString& text) {
+  return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
+}
+
+// Slots from..to run together, characters up to code 20 removed from each, trimmed.
+QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
+  QString out;
+  for (int n = from; n <= to; ++n)
+    for (QChar c : Ps(ctx).SlotText(n))
+      if (c.unicode() > 20) out += c;
+  return out.trimmed();
+}
+
+}  // namespace
+
+void ResetParTableNewC(shell::AppContext& ctx) {
+  for (int n = 0; n <= 72; ++n) Ps(ctx).ParamTable[n] = QByteArray(4, '\0');
+}
+
+QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  Q_UNUSED(ctx);
+  if (n < 0 || n >= kReplyFields) return {};
+  const int type = ReplyFieldType(n);
+  const int at = ReplyFieldOffset(n);
+  const QByteArray b = page.mid(at, FieldSize(type));
+  switch (type) {
+    case 1:
+      return shell::FloatToTextTrim(10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
+    case 3:
+      return QString::number(shell::Str4ToDWord(b));
+    case 5:
+      return QString::number(shell::Str2ToWord(b));
+    case 6:
+      return QString::number(b.isEmpty() ? 0 : quint8(b[0]));
+    case 14:
+      return shell::FromCp1251(b);
+    case 21:
+      return shell::FloatToTextTrim(15, 2, shell::Str4ToDWord(b) / 1000.0);
+    case 30:
+      return shell::FloatToTextTrim(15, 4, shell::Str4ToDWord(b) / 1000.0);
+    default:
+      return {};
+  }
+}
+
+int ReplyFieldMap(int id) {
+  static const int kMap[39] = {
+      -1, -1, -1, -1, -1, 51, 63, 75, -1, -1,  // 32..41
+      41, -1, -1, 23, 24, 25, 18, 19, 20, 38,  // 42..51
+      39, 40, 16, 17, 42, 43, 44, 45, 46, 47,  // 52..61
+      48, -1, 34, 33, 36, 37, 21, 22, -1,      // 62..70
+  };
+  return id >= 32 && id <= 70 ? kMap[id - 32] : -1;
+}
+
+void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
+  using namespace params;
+  const int ed = ctx.shell.ProgEdition;
+  if (ed == 4 || ed == 5 || ed == 6 || ed == 8) {
+    if (auto& hook = ctx.Part<PageHooks>().FillParPanel_TM) hook();
+    return;
+  }
+  const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
+  const int lang = ctx.shell.LangUI;
+  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  CorrectRecord& rec = ctx.Part<CorrectRecord>();
+  auto& cfg = ctx.Part<ReplyState>().ConfigBytesNewC;
+  for (int n = 1; n <= 32; ++n) {
+    cfg[n] = 15 + n < p.size() ? quint8(p[15 + n]) : 0;
+    DebugLogLine(log, 0, QString::number(n) + " / " + QString::number(cfg[n]) + " / " + shell::IntToHexText(cfg[n], 2) + " ");
+  }
+  SetSlotChar(ctx, 2, 1, cfg[11]);
+  SetSlotChar(ctx, 6, 2, cfg[12]);
+  SetSlotChar(ctx, 7, 3, cfg[19]);
+  SetSlotChar(ctx, 8, 3, cfg[27]);
+  rec.ShowConfigFlags();
+  const QString mpa = QString::fromUtf8(lang == 3 ? "MPa" : "МПа");
+  for (int id = 32; id <= 70; ++id) {
+    QString text = DecodeFieldNewC(ctx, ReplyFieldMap(id), p);
+    const bool pressure = id == 45 || id == 46 || id == 47 || id == 55 || id == 64;
+    if (pressure && Ps(ctx).PressUnitText == mpa) text = shell::FloatToTextTrim(9, 4, Num(ctx, text) / 10.19716);
+    SetSlot(ctx, id, text);
+  }
+  auto slotFromField = [&](int slot, int field) {
+    SetSlot(ctx, slot, DecodeFieldNewC(ctx, field, p));
+    DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
+  };
+  for (int n = 81; n <= 85; ++n) slotFromField(n, n);
+  slotFromField(100, 87);
+  for (int n = 105; n <= 136; ++n) slotFromField(n, n - 17);
+  SetSlotChar(ctx, 1, 1, cfg[1]);
+  SetSlotChar(ctx, 3, 2, cfg[14]);
+  SetSlotChar(ctx, 2, 3, cfg[9]);
+  ShowConstFlagsNewC(ctx);
+  rec.SetText(eQconst, DecodeFieldNewC(ctx, 49, p));
+  static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
+  for (const auto& [ctl, field] : kDp)
+    rec.SetText(ctl, shell::FloatToTextTrim(9, 2, Num(ctx, DecodeFieldNewC(ctx, field, p)) / 0.01019716));
+  SetSlotChar(ctx, 1, 4, cfg[7]);
+  SetSlotChar(ctx, 1, 3, cfg[5]);
+  SetSlotChar(ctx, 2, 4, cfg[24]);
+  SetSlotChar(ctx, 4, 2, cfg[30]);
+  SetSlotChar(ctx, 3, 1, cfg[13]);
+  SetSlotChar(ctx, 2, 2, cfg[17]);
+  const PagedState& ps = ctx.Part<PagedState>();
+  SetSlot(ctx, 63, ps.IdentRecNewC[2]);
+  SetSlot(ctx, 99, ps.IdentRecNewC[0]);
+  SetSlot(ctx, 70, ps.IdentRecNewC[7]);
+  if (ed == 3) {
+    SetSlotChar(ctx, 6, 4, cfg[20]);
+    SetSlotChar(ctx, 6, 3, cfg[19]);
+    const int meter = cfg[19] > 5 ? 0 : cfg[19];
+    const quint8 cat = Ps(ctx).SlotByte(6, 4);
+    rec.SetText(cbTypeM, MeterReaderType(meter, lang));
+    rec.SetText(cbTypeUser, ConsumerCategory(cat > 2 ? 0 : cat, lang));
+  }
+  rec.SetText(LabeledEdit29, JoinedSlots(ctx, 113, 120));
+  rec.SetText(ComboBox2, JoinedSlots(ctx, 105, 112));
+  if (mode != 0) rec.ShowParams();
+  const ModelProfile& prof = ctx.Part<ModelProfile>();
+  if (ModelCodeBits(ps.OptionBits) == 0 && !prof.Flag(10) && prof.Flag(0)) {
+    rec.SetVisible(ComboBox9, false);
+    rec.SetVisible(Edit_ImpRot, true);
+    rec.SetText(Edit_ImpRot, shell::RemoveSpaces(shell::FloatToTextTrim(7, 2, Num(ctx, Ps(ctx).SlotText(57)))));
+  }
+}
+
+void ShowConstFlagsNewC(shell::AppContext& ctx) {
+  using namespace params;
+  CorrectRecord& rec = ctx.Part<CorrectRecord>();
+  const quint8 f = ctx.Part<ReplyState>().ConfigBytesNewC[10];
+  rec.SetText(Fl_Pconst, OnOffText(ctx, f, 4));
+  rec.SetText(Fl_Tconst, OnOffText(ctx, f, 1));
+  rec.SetText(Fl_Qconst, OnOffText(ctx, f, 2));
+  rec.SetText(Fl_dPconst, OnOffText(ctx, f, 8));
+}
+
+QString StatusFieldText(int n, const QByteArray& page) {
+  if (n < 0 || n >= kStatusFields) return {};
+  return shell::FromCp1251(page.mid(StatusFieldOffset(n), 4));
+}
+
+void ShowEicLine(shell::AppContext& ctx) {
+  const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
+  QString eic;
+  for (int n = 0; n < kStatusFields; ++n) eic += StatusFieldText(n, p);
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  rec.SetText(params::leEIC, eic);
+  rec.SetVisible(params::leEIC, true);
+}
+
+void HideEicLine(shell::AppContext& ctx) {
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  rec.SetVisible(params::leEIC, false);
+  rec.SetText(params::leEIC, QString());
+}
+
+QString MeterReaderType(int row, int lang) {
+  static const char* const kRows[6][3] = {
+      {"Торвенмар", "Торвенмар", "Torvenmark"},
+      {"Самгаз", "Самгаз", "Samgaz"},
+      {"Metrix/Itron/Elster", "Metrix/Itron/Elster", "Metrix/Itron/Elster"},
+      {"Itron Cyble", "Itron Cyble", "Itron Cyble"},
+      {"Холла дискретна", "Холла дискретный", "Hall discrete"},
+      {"Холла аналоговий", "Холла аналоговый", "Hall analog"},
+  };
+  if (row < 0 || row > 5) return {};
+  return LangText(lang, kRows[row][0], kRows[row][1], kRows[row][2]);
+}
+
+QString ConsumerCategory(int row, int lang) {
+  static const char* const kRows[3][3] = {
+      {"населення", "население", "population"},
+      {"загальнобудинковий", "общедомовой", "general building"},
+      {"комбут", "комбыт", "household"},
+  };
+  if (row < 0 || row > 2) return {};
+  return LangText(lang, kRows[row][0], kRows[row][1], kRows[row][2]);
+}
+
+}  // namespace archives

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace shell {
+class AppContext;
+}
+
+namespace database {
+
+// Fills the main window's database slots: the structure-file reloads, the open routine of a
+// kind and the closing of tables by mask.
+void RegisterDatabase(shell::AppContext& ctx);
+
+}  // namespace database

@@ -1,0 +1,51 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "db_error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace database {
+
+// The engine's code and message of the last failure on a connection.
+DbError LastError(sqlite3* db);
+// Runs statements that return nothing the caller needs.
+DbStatus Exec(sqlite3* db, const QString& sql);
+// A name as an SQL delimited identifier: in double quotes, a double quote in it doubled.
+QString QuoteIdent(const QString& name);
+
+// One prepared statement on a connection handle, finalized with the object. Values are bound
+// as UTF-8 texts, 64-bit integers, doubles or null.
+class SqlStatement {
+ public:
+  SqlStatement() = default;
+  ~SqlStatement();
+  SqlStatement(const SqlStatement&) = delete;
+  SqlStatement& operator=(const SqlStatement&) = delete;
+
+  DbStatus Prepare(sqlite3* db, const QString& sql, bool persistent = false);
+  bool Prepared() const { return stmt_ != nullptr; }
+  // Bindings count from 1.
+  void Bind(int i, const QVariant& v);
+  // The next row: true with a row, false at the end; *error is set on a failure.
+  bool Step(DbStatus* error);
+  // Runs to the end; the failure when it does not get there.
+  DbStatus Run();
+  // Columns count from 0.
+  int ColumnCount() const;
+  QVariant Column(int i) const;
+  // Ready to run again, bindings cleared.
+  void Reset();
+  void Finalize();
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  QList<QByteArray> texts_;  // the bound texts, alive until the next reset
+};
+
+}  // namespace database

@@ -1,0 +1,279 @@
+#include "sqlite_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <sqlite3.h>
+
+#include "kinds.h"
+#include "sqlite_connection.h"
+
+namespace database {
+namespace {
+
+constexpr int kFetchBlock = 64;  // record numbers bound per fetch statement
+
+QString TableName(const TableAddress& a) {
+  const KindInfo* k = FindKind(a.kind);
+  return QuoteIdent(k ? QString::fromLatin1(k->name) : QString());
+}
+
+DbError LayerError(const QString& message) { return {0, message}; }
+
+// The bound columns of an insert or an update: all but the auto-increment field.
+QList<int> ValueColumns(const QList<ColumnDef>& cols) {
+  QList<int> idx;
+  for (int i = 0; i < cols.size(); ++i)
+    if (cols[i].type != FieldType::AutoInc) idx << i;
+  return idx;
+}
+
+}  // namespace
+
+SqliteTableStore::SqliteTableStore(shell::ProgPaths paths, int busyTimeoutMs)
+    : paths_(std::move(paths)), busyTimeoutMs_(busyTimeoutMs) {}
+
+SqliteTableStore::~SqliteTableStore() {
+  for (auto& [address, conn] : held_)
+    if (conn->inRun) Exec(conn->Handle(), QStringLiteral("ROLLBACK"));
+  held_.clear();
+}
+
+QString SqliteTableStore::Location(const TableAddress& a) const {
+  const KindInfo* k = FindKind(a.kind);
+  return k ? paths_.Full(TableRelPath(*k, a.ident)) : QString();
+}
+
+bool SqliteTableStore::Exists(const TableAddress& a) const { return QFileInfo(Location(a)).isFile(); }
+
+QString SqliteTableStore::DeclaredType(const FieldDef& f) {
+  switch (f.type) {
+    case FieldType::AutoInc: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case FieldType::Integer: return QStringLiteral("INTEGER NOT NULL");
+    case FieldType::Float: return QStringLiteral("REAL NOT NULL");
+    case FieldType::Currency: return QStringLiteral("CURRENCY NOT NULL");
+    case FieldType::Text: return f.size ? QStringLiteral("VARCHAR(%1)").arg(f.size) : QStringLiteral("TEXT");
+    case FieldType::Date: return QStringLiteral("DATE TEXT");
+    case FieldType::Time: return QStringLiteral("TIME TEXT");
+    case FieldType::DateTime: return QStringLiteral("DATETIME TEXT");
+    case FieldType::None: break;
+  }
+  return QStringLiteral("TEXT");
+}
+
+ColumnDef SqliteTableStore::ColumnOfDeclared(const QString& name, const QString& declared, bool primaryKey) {
+  const QString t = declared.trimmed().toUpper();
+  if (t == "INTEGER") return {name, primaryKey ? FieldType::AutoInc : FieldType::Integer, 0};
+  if (t == "REAL") return {name, FieldType::Float, 0};
+  if (t == "CURRENCY") return {name, FieldType::Currency, 0};
+  if (t == "DATE TEXT") return {name, FieldType::Date, 0};
+  if (t == "TIME TEXT") return {name, FieldType::Time, 0};
+  if (t == "DATETIME TEXT") return {name, FieldType::DateTime, 0};
+  if (t.startsWith("VARCHAR(") && t.endsWith(u')')) return {name, FieldType::Text, t.mid(8, t.size() - 9).toInt()};
+  return {name, FieldType::Text, 0};
+}
+
+DbStatus SqliteTableStore::Create(const TableAddress& a, const QList<FieldDef>& fields) {
+  const QString path = Location(a);
+  if (QFileInfo::exists(path)) return LayerError(QStringLiteral(u"таблица уже существует: ") + path);
+  QStringList cols;
+  for (const FieldDef& f : fields) cols << QuoteIdent(f.name) + u' ' + DeclaredType(f);
+  DbError error;
+  DbStatus st;
+  {
+    auto conn = SqliteConnection::Open(path, true, busyTimeoutMs_, &error);
+    if (!conn) st = error;
+    else st = Exec(conn->Handle(), QStringLiteral("CREATE TABLE ") + TableName(a) + u'(' + cols.join(u',') + u')');
+  }
+  if (st) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+  }
+  return st;
+}
+
+DbStatus SqliteTableStore::Remove(const TableAddress& a) {
+  if (HeldConnection(a)) return LayerError(QStringLiteral(u"таблица открыта: ") + Location(a));
+  const QString path = Location(a);
+  if (QFileInfo::exists(path) && !QFile::remove(path)) return LayerError(QStringLiteral(u"файл не удален: ") + path);
+  return std::nullopt;
+}
+
+TableAddress SqliteTableStore::Key(const TableAddress& a) {
+  const KindInfo* k = FindKind(a.kind);
+  return k && k->fixedFile ? TableAddress{a.kind, {}} : a;
+}
+
+SqliteConnection* SqliteTableStore::HeldConnection(const TableAddress& a) const {
+  auto it = held_.find(Key(a));
+  return it == held_.end() ? nullptr : it->second.get();
+}
+
+DbStatus SqliteTableStore::Hold(const TableAddress& a) {
+  if (SqliteConnection* c = HeldConnection(a)) {
+    ++c->holds;
+    return std::nullopt;
+  }
+  DbError error;
+  auto conn = SqliteConnection::Open(Location(a), false, busyTimeoutMs_, &error);
+  if (!conn) return error;
+  conn->holds = 1;
+  held_.emplace(Key(a), std::move(conn));
+  return std::nullopt;
+}
+
+void SqliteTableStore::Release(const TableAddress& a) {
+  auto it = held_.find(Key(a));
+  if (it == held_.end() || --it->second->holds > 0) return;
+  if (it->second->inRun) Exec(it->second->Handle(), QStringLiteral("ROLLBACK"));
+  held_.erase(it);
+}
+
+bool SqliteTableStore::Held(const TableAddress& a) const { return HeldConnection(a) != nullptr; }
+
+SqliteTableStore::Use SqliteTableStore::Connect(const TableAddress& a, DbStatus* error) {
+  Use use;
+  use.conn = HeldConnection(a);
+  if (use.conn) return use;
+  DbError e;
+  use.own = SqliteConnection::Open(Location(a), false, busyTimeoutMs_, &e);
+  use.conn = use.own.get();
+  if (!use.conn) *error = e;
+  return use;
+}
+
+DbStatus SqliteTableStore::ColumnsOf(SqliteConnection& c, const TableAddress& a, QList<ColumnDef>* out) {
+  if (!c.columnsRead) {
+    SqlStatement info;
+    if (DbStatus st = info.Prepare(c.Handle(), QStringLiteral("PRAGMA table_info(") + TableName(a) + u')')) return st;
+    QList<ColumnDef> cols;
+    DbStatus st;
+    while (info.Step(&st)) cols << ColumnOfDeclared(info.Column(1).toString(), info.Column(2).toString(), info.Column(5).toInt() == 1);
+    if (st) return st;
+    if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
+    c.columns = cols;
+    c.valueColumns = ValueColumns(cols);
+    c.columnsRead = true;
+  }
+  *out = c.columns;
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::Columns(const TableAddress& a, QList<ColumnDef>* out) {
+  DbStatus st;
+  Use use = Connect(a, &st);
+  return use.conn ? ColumnsOf(*use.conn, a, out) : st;
+}
+
+DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) {
+  DbStatus st;
+  Use use = Connect(a, &st);
+  if (!use.conn) return st;
+  QString sql = QStringLiteral("SELECT rowid FROM ") + TableName(a);
+  if (!f.where.isEmpty()) sql += QStringLiteral(" WHERE ") + f.where;
+  sql += QStringLiteral(" ORDER BY rowid");
+  SqlStatement select;
+  if ((st = select.Prepare(use.conn->Handle(), sql))) return st;
+  for (int i = 0; i < f.binds.size(); ++i) select.Bind(i + 1, f.binds[i]);
+  QList<qint64> recnos;
+  while (select.Step(&st)) recnos << select.Column(0).toLongLong();
+  if (st) return st;
+  *out = recnos;
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, QHash<qint64, Row>* out) {
+  DbStatus st;
+  Use use = Connect(a, &st);
+  if (!use.conn) return st;
+  const auto sql = [&a] {
+    QStringList marks;
+    for (int i = 0; i < kFetchBlock; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("SELECT rowid,* FROM ") + TableName(a) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')';
+  };
+  for (qsizetype from = 0; from < recnos.size(); from += kFetchBlock) {
+    SqlStatement* fetch = use.conn->Statement(SqliteConnection::Kept::Fetch, sql, &st);
+    if (!fetch) return st;
+    for (int i = 0; i < kFetchBlock; ++i)
+      fetch->Bind(i + 1, from + i < recnos.size() ? QVariant(recnos[from + i]) : QVariant());
+    while (fetch->Step(&st)) {
+      Row row;
+      for (int c = 1; c < fetch->ColumnCount(); ++c) row << fetch->Column(c);
+      out->insert(fetch->Column(0).toLongLong(), row);
+    }
+    fetch->Reset();
+    if (st) return st;
+  }
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::Write(const TableAddress& a, qint64 recno, const Row& row, qint64* inserted) {
+  DbStatus st;
+  Use use = Connect(a, &st);
+  if (!use.conn) return st;
+  QList<ColumnDef> cols;
+  if ((st = ColumnsOf(*use.conn, a, &cols))) return st;
+  if (row.size() != cols.size()) return LayerError(QStringLiteral(u"число полей записи не равно числу полей таблицы"));
+  const QList<int>& idx = use.conn->valueColumns;
+  const bool insert = inserted != nullptr;
+  if (!insert && idx.isEmpty()) return std::nullopt;
+  const auto sql = [&] {
+    QStringList names, marks, sets;
+    for (int i : idx) {
+      names << QuoteIdent(cols[i].name);
+      marks << QStringLiteral("?");
+      sets << QuoteIdent(cols[i].name) + QStringLiteral("=?");
+    }
+    if (!insert)
+      return QStringLiteral("UPDATE ") + TableName(a) + QStringLiteral(" SET ") + sets.join(u',') + QStringLiteral(" WHERE rowid=?");
+    if (idx.isEmpty()) return QStringLiteral("INSERT INTO ") + TableName(a) + QStringLiteral(" DEFAULT VALUES");
+    return QStringLiteral("INSERT INTO ") + TableName(a) + u'(' + names.join(u',') + QStringLiteral(") VALUES (") +
+           marks.join(u',') + u')';
+  };
+  SqlStatement* write =
+      use.conn->Statement(insert ? SqliteConnection::Kept::Insert : SqliteConnection::Kept::Update, sql, &st);
+  if (!write) return st;
+  for (int b = 0; b < idx.size(); ++b) write->Bind(b + 1, row[idx[b]]);
+  if (!insert) write->Bind(int(idx.size()) + 1, recno);
+  st = write->Run();
+  write->Reset();
+  if (st) return st;
+  if (insert) *inserted = sqlite3_last_insert_rowid(use.conn->Handle());
+  else if (sqlite3_changes(use.conn->Handle()) == 0)
+    return LayerError(QStringLiteral(u"запись не найдена или изменена другим пользователем"));
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::Insert(const TableAddress& a, const Row& row, qint64* recno) { return Write(a, 0, row, recno); }
+
+DbStatus SqliteTableStore::Update(const TableAddress& a, qint64 recno, const Row& row) {
+  return Write(a, recno, row, nullptr);
+}
+
+DbStatus SqliteTableStore::Delete(const TableAddress& a, qint64 recno) {
+  DbStatus st;
+  Use use = Connect(a, &st);
+  if (!use.conn) return st;
+  SqlStatement* del = use.conn->Statement(
+      SqliteConnection::Kept::Delete,
+      [&a] { return QStringLiteral("DELETE FROM ") + TableName(a) + QStringLiteral(" WHERE rowid=?"); }, &st);
+  if (!del) return st;
+  del->Bind(1, recno);
+  st = del->Run();
+  del->Reset();
+  return st;
+}
+
+DbStatus SqliteTableStore::Transaction(const TableAddress& a, const QString& sql, bool inRun) {
+  SqliteConnection* c = HeldConnection(a);
+  if (!c) return LayerError(QStringLiteral(u"таблица не открыта: ") + Location(a));
+  if (DbStatus st = Exec(c->Handle(), sql)) return st;
+  c->inRun = inRun;
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::Begin(const TableAddress& a) { return Transaction(a, QStringLiteral("BEGIN IMMEDIATE"), true); }
+DbStatus SqliteTableStore::Commit(const TableAddress& a) { return Transaction(a, QStringLiteral("COMMIT"), false); }
+DbStatus SqliteTableStore::Rollback(const TableAddress& a) { return Transaction(a, QStringLiteral("ROLLBACK"), false); }
+
+}  // namespace database

@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "field_defs.h"
+
+namespace database {
+
+// A table as the program names it: its kind and the corrector identifier (the day stamp
+// YYMMDD for the journal, empty for the registry and the gas table).
+struct TableAddress {
+  quint32 kind = 0;
+  QString ident;
+  bool IsSet() const { return kind != 0; }
+  bool operator==(const TableAddress&) const = default;
+};
+
+// One field of an existing table, as the table file declares it.
+struct ColumnDef {
+  QString name;
+  FieldType type = FieldType::None;
+  int size = 0;  // characters of a text field; 0 when not limited
+};
+
+// The stored values of one record, in the table's field order.
+using Row = QList<QVariant>;
+
+// The condition of a SELECT over one table: SQL built by the program's own routines from
+// field names and "?" placeholders, with every value bound, never written into the text.
+struct Filter {
+  QString where;  // empty: every record
+  QVariantList binds;
+
+  enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
+  // A field compared with a bound (stored) value.
+  static Filter Compare(const QString& field, Op op, const QVariant& value);
+  Filter And(const Filter& other) const;
+};
+
+}  // namespace database

@@ -1,0 +1,54 @@
+#include "demo_site_paged.h"
+
+#include <cmath>
+
+#include "archive_images.h"
+#include "archives/paged/arc_area_tab.h"
+#include "demo_site.h"
+#include "paged_corrector.h"
+
+namespace sim {
+
+namespace {
+
+// Fields of the hourly, daily and monthly records of the base editions.
+enum Field {
+  kNo = 0, kTime = 1, kVWork = 2, kVStd = 3, kTemp = 8, kPress = 9, kKCorr = 11, kKCompr = 12,
+  kMeterLow = 14, kStdTotalLow = 16, kDensity = 22, kCO2 = 23, kN2 = 24,
+};
+constexpr int kVolDecimals = 2;  // the program's volume decimal places by default
+
+quint32 Scaled(double v, int decimals) { return quint32(std::llround(v * std::pow(10.0, decimals))); }
+
+QByteArray Record(int kind, int n, const GasHour& h) {
+  ArcRecordBuilder b(kind, archives::LayoutSel{0, 0, kVolDecimals});
+  b.U16(kNo, quint16(n)).U32(kTime, DeviceSeconds(h.end));
+  b.U32(kVWork, Scaled(h.vWork, 3)).U32(kVStd, Scaled(h.vStd, kVolDecimals));
+  b.F32(kTemp, float(h.t)).F32(kPress, float(h.p)).F32(kKCorr, float(h.kCorr)).F32(kKCompr, float(h.kCompr));
+  b.U32(kMeterLow, Scaled(h.meter, kVolDecimals)).U32(kStdTotalLow, Scaled(h.meterStd, kVolDecimals));
+  b.F32(kDensity, float(kDemoDensity)).F32(kCO2, float(kDemoCO2)).F32(kN2, float(kDemoN2));
+  return b.Bytes();
+}
+
+// Puts the records of a data set and the device's pointer on the newest.
+void PutSet(PagedCorrector& dev, int code, const QList<GasHour>& records) {
+  const int kind = archives::FindArcRow(code);
+  for (int n = 0; n < records.size(); ++n) PutArcRecord(dev, kind, n, Record(kind, n, records[n]));
+  PutArcPointer(dev, code, quint16(records.size() - 1), DeviceSeconds(records.last().end));
+}
+
+}  // namespace
+
+void LoadDemoSitePaged(PagedCorrector& dev, const QDateTime& now) {
+  const QList<QDateTime> dayEnds = DemoDayEnds(now, 100);
+  const QList<QDateTime> monthEnds = DemoMonthEnds(now, 24);
+  const QList<GasHour> hours = DemoGasHours(monthEnds.first().addMonths(-1), now);
+  QList<GasHour> days, months;
+  for (const QDateTime& end : dayEnds) days << DemoGasPeriod(hours, end.addDays(-1), end);
+  for (const QDateTime& end : monthEnds) months << DemoGasPeriod(hours, end.addMonths(-1), end);
+  PutSet(dev, 2, hours.mid(hours.size() - 42 * 24));
+  PutSet(dev, 3, days);
+  PutSet(dev, 4, months);
+}
+
+}  // namespace sim

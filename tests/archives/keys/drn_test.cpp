@@ -1,0 +1,253 @@
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include "archives/common/archives_hooks.h"
+#include "archives/keys/drn_files.h"
+#include "archives/keys/drn_frames.h"
+#include "archives/keys/drn_reader.h"
+#include "archives/keys/drn_zone_load.h"
+#include "archives/keys/key_hooks.h"
+#include "archives/keys/key_register.h"
+#include "archives/keys/key_state.h"
+#include "key_image.h"
+#include "link/classic_link.h"
+#include "link/serial_facade.h"
+#include "params/correct_record.h"
+#include "params/params_register.h"
+#include "platform/in_process_serial.h"
+#include "shell/codec1251.h"
+#include "shell/delay_ms.h"
+#include "shell/settings_record.h"
+#include "sim/drn_key.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// A zone's image; the identification starts with `tag`.
+KeyImage ZoneImage(const char* code, quint16 number, const QByteArray& text, char tag = 'T') {
+  QByteArray ident = IdentWith(code);
+  ident[0] = tag;
+  KeyImage k = KeyImage::Current(ident);
+  k.SetParam(99, number);
+  k.bytes.replace(KeyImage::kChip3 + 32516, 20, text.leftJustified(20, ' ', true));
+  k.Seal(32064, 32766, true);
+  return k;
+}
+
+// The DRN-1-16 window's exchange against the simulated key over an in-process port.
+class DrnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    params::RegisterParams(ctx);
+    archives::RegisterKeys(ctx);
+    ctx.Part<archives::KeyState>().lpt.DelayMs = nullptr;
+    auto standard = std::make_unique<platform::InProcessSerial>();
+    auto extended = std::make_unique<platform::InProcessSerial>();
+    for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) { key.Feed(b); });
+    key.output = [this](const QByteArray& b) {
+      static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
+    };
+    ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
+    ctx.Part<shell::SettingsRecord>().SetText(shell::SettingsRecord::ComboBox_RS_USB, "COM2");
+    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
+    d.Timer2Ms = 2;
+    d.Timer4Ms = d.Timer5Ms = d.Timer6Ms = 1;
+    archives::DrnStartUp(ctx);
+  }
+  // Runs the timers until the operation ends.
+  void RunOp() {
+    QElapsedTimer t;
+    t.start();
+    while (d.DrnOp != 0 && t.elapsed() < 10000) shell::DelayMs(2);
+    ASSERT_EQ(d.DrnOp, 0);
+  }
+  QStringList& messages() { return home.ui().messages; }
+
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  archives::DrnState& d = ctx.Part<archives::KeyState>().drn;
+  sim::DrnKey key;
+};
+
+TEST_F(DrnTest, FramesAndAnswerRules) {
+  EXPECT_EQ(archives::WithDrnCheck(archives::DrnVersionCmd()), QByteArray::fromHex("000020df"));
+  EXPECT_EQ(archives::BuildDrnBlockCmd(2, 0x1FF), QByteArray::fromHex("25ff00"));
+  EXPECT_EQ(archives::DrnAnswerLen(archives::DrnStatesCmd(true)), 10);
+  EXPECT_EQ(archives::DrnAnswerLen(archives::BuildDrnBlockCmd(0, 0)), 266);
+  EXPECT_EQ(archives::DrnAnswerLen(archives::DrnTestCmd()), 3);
+  QByteArray payload;
+  QByteArray ok = QByteArray::fromHex("cc0102");
+  ok.append(char(~char(0xCC + 1 + 2)));
+  EXPECT_TRUE(archives::CheckDrnAnswerBytes(ok, 4, &payload));
+  EXPECT_EQ(payload, QByteArray::fromHex("0102"));
+  QByteArray bad = ok;
+  bad[3] = char(bad[3] ^ 1);
+  EXPECT_FALSE(archives::CheckDrnAnswerBytes(bad, 4, nullptr));
+  EXPECT_EQ(archives::DiagnoseDrnAnswer(bad, 4), (QList<int>{3}));
+  EXPECT_EQ(archives::DiagnoseDrnAnswer(QByteArray::fromHex("ee08f7"), 4), (QList<int>{6}));
+  EXPECT_EQ(archives::DiagnoseDrnAnswer({}, 4), (QList<int>{0}));
+  EXPECT_EQ(archives::DiagnoseDrnAnswer(QByteArray::fromHex("aa01"), 4), (QList<int>{1, 2}));
+}
+
+TEST_F(DrnTest, EightZoneKeyFromItsVersion) {
+  key.version = QByteArray("DRN-1-8 u208").leftJustified(32, ' ');
+  key.states = QByteArray(16, char(0x03));
+  d.view.SpinEdit2 = 16;
+  archives::DRN_sostClick(ctx);
+  RunOp();
+  EXPECT_EQ(d.Drn8Zones, 1);
+  EXPECT_FALSE(d.view.zones9to16);
+  EXPECT_EQ(d.view.SpinEdit2, 8);
+  EXPECT_EQ(ctx.Part<devlink::ClassicLink>().LastFrameRS, archives::WithDrnCheck(archives::DrnStatesCmd(true)));
+  EXPECT_EQ(d.view.zones[0].text, QStringLiteral(u"Нормальная запись"));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+TEST_F(DrnTest, ShortAndErrorAnswersFailAfterTheTries) {
+  struct Case {
+    int shortBlocks, errors;
+    quint8 bits;
+    int box;
+  };
+  for (const Case c : {Case{1000, 0, 0, 1}, Case{0, 1000, 0x08, 6}}) {
+    messages().clear();
+    key.states = QByteArray(16, char(0x03));
+    const int before = key.requests;
+    key.faults.shortBlock = c.shortBlocks;
+    archives::DrnState& s = d;
+    s.view.SpinEdit1 = 1;
+    s.view.SpinEdit2 = 1;
+    if (c.errors) {
+      key.faults.errorAnswers = c.errors;
+      key.faults.errorBits = c.bits;
+    }
+    archives::DRN_RdClick(ctx);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Чтение ДРН - БРАК!!!")});
+    EXPECT_TRUE(s.view.errBoxes[c.box]) << c.box;
+    EXPECT_EQ(key.requests - before, c.errors ? 5 : 2 + 5) << "five tries of the failing request";
+    EXPECT_EQ(s.DrnOp, 0);
+    key.faults = {};
+  }
+}
+
+TEST_F(DrnTest, ReadingZonesWritesTheFilesAndTheZoneStates) {
+  key.states = QByteArray::fromHex("03030303000000000000000000000000");
+  const KeyImage z3 = ZoneImage("V47b", 1234, "Котельная 3"), z4 = ZoneImage("V47b", 77, "Пекарня");
+  key.zones[2] = z3.bytes;
+  key.zones[3] = z4.bytes;
+  d.view.SpinEdit1 = 3;
+  d.view.SpinEdit2 = 5;
+  archives::DRN_RdClick(ctx);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+  EXPECT_EQ(key.blockRequests, 2 * 512) << "zone 5 holds no data: the read stops before it";
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(home.Read(archives::DrnFileName(k)), z3.Chip(k) + z4.Chip(k)) << k;
+  const QStringList recs = archives::ReadDrnStatRecs(ctx);
+  const QStringList want = {"1", "3", "3", "1234", shell::FromCp1251(QByteArray("Котельная 3").leftJustified(20, ' ')),
+                            "3", "77", shell::FromCp1251(QByteArray("Пекарня").leftJustified(20, ' ')),
+                            "0", "0", "0"};
+  EXPECT_EQ(recs, want);
+  EXPECT_EQ(d.view.zones[2].caption, "N 001234");
+  EXPECT_TRUE(d.view.zones[3].enabled);
+
+  // The window opens again: zones from the file, the first enabled zone in SpinEdit1.
+  archives::DrnClose(ctx);
+  archives::ResetDrnZones(ctx);
+  ASSERT_TRUE(archives::LoadDrnStat(ctx));
+  EXPECT_EQ(d.view.SpinEdit1, 3);
+  EXPECT_EQ(d.view.zones[3].caption, "N 00077");
+  EXPECT_EQ(d.view.zones[4].text, QStringLiteral(u"Нет данных"));
+}
+
+TEST_F(DrnTest, ZoneLoadTakesItsOffsetFromTheZoneStateFile) {
+  key.states = QByteArray::fromHex("03030303000000000000000000000000");
+  key.zones[2] = ZoneImage("V47b", 1234, "Zone three", '3').bytes;
+  key.zones[3] = ZoneImage("V47b", 77, "Zone four", '4').bytes;
+  d.view.SpinEdit1 = 3;
+  d.view.SpinEdit2 = 4;
+  archives::DRN_RdClick(ctx);
+  ASSERT_TRUE(messages().isEmpty());
+  int writes = 0, closes = 0;
+  ctx.Part<archives::Hooks>().StartWrBD = [&writes](int mode) { writes += mode == 3; };
+  ctx.Part<archives::KeyHooks>().CloseDrnWindow = [&closes] { ++closes; };
+  auto& rec = ctx.Part<params::CorrectRecord>();
+
+  d.view.SpinEdit1 = 1;  // edited after the read: must not move the zone offset
+  archives::LoadDrnZone(ctx, 3);
+  EXPECT_EQ(rec.Text(params::StaticText2).left(32), shell::FromCp1251("4" + IdentWith("V47b").mid(1)));
+  EXPECT_EQ(ctx.Part<archives::KeyState>().KeyBlockNo, 512);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+
+  for (int outside : {0, 1, 4}) {
+    messages().clear();
+    archives::LoadDrnZone(ctx, outside);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Нет данных !!!")}) << outside;
+  }
+
+  // A read that was not full leaves record 0 only: nothing may be loaded.
+  d.view.LabeledEdit3 = "2";
+  d.view.SpinEdit1 = 3;
+  archives::DRN_RdClick(ctx);
+  EXPECT_EQ(archives::ReadDrnStatRecs(ctx), QStringList{"1"});
+  messages().clear();
+  archives::LoadDrnZone(ctx, 2);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Нет данных !!!")});
+}
+
+TEST_F(DrnTest, BlockSumMismatchOnEveryTryStoresTheBlockAndMarksTheZone) {
+  key.states = QByteArray::fromHex("03000000000000000000000000000000");
+  key.faults.badBlockSum = 1000;
+  d.view.SpinEdit1 = 1;
+  d.view.SpinEdit2 = 1;
+  d.view.LabeledEdit3 = "1";
+  archives::DRN_RdClick(ctx);
+  EXPECT_EQ(d.DrnZoneState[0], 5);
+  EXPECT_EQ(key.blockRequests, 4);
+  EXPECT_EQ(home.Read(archives::DrnFileName(0)).size(), 64) << "stored once";
+}
+
+TEST_F(DrnTest, TestAndEraseAskFirstAndRunToTheEnd) {
+  key.states = QByteArray(16, char(0x03));
+  home.ui().confirmAnswer = false;
+  archives::DRN_TestClick(ctx);
+  EXPECT_EQ(home.ui().questions, QStringList{QStringLiteral(u"Тест ДРН запустить?")});
+  EXPECT_EQ(key.tests, 0);
+  EXPECT_EQ(d.DrnOp, 0);
+
+  home.ui().confirmAnswer = true;
+  archives::DRN_TestClick(ctx);
+  RunOp();
+  EXPECT_EQ(key.tests, 1);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Тест ДРН - НОРМА")});
+
+  messages().clear();
+  archives::DRN_ClearClick(ctx);
+  RunOp();
+  EXPECT_EQ(key.erases, 1);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Стирание ДРН - НОРМА")});
+  EXPECT_EQ(d.DrnZoneState[0], 0xA0);
+
+  messages().clear();
+  key.faults.lowSupply = true;
+  archives::DRN_TestClick(ctx);
+  RunOp();
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Тест ДРН - мало питания!!!")});
+}
+
+TEST_F(DrnTest, KeyCheckByTheFirstZoneState) {
+  struct Case {
+    quint8 state;
+    const char16_t* message;
+  };
+  for (const Case c : {Case{0x00, u"Неопределенное состояние ДРН !!!"}, Case{0x02, u"Состяние ДРН не определено!!!"},
+                       Case{0x04, u"Тест ДРН незавершен!!!"}, Case{0x0B, u"ДРН после теста!!!"},
+                       Case{0xA0, u"ДРН после стирания!!!"}, Case{0x03, nullptr}}) {
+    messages().clear();
+    d.DrnZoneState[0] = c.state;
+    EXPECT_EQ(archives::CheckDrnZoneState(ctx), c.message == nullptr);
+    EXPECT_EQ(messages(), c.message ? QStringList{QString::fromUtf16(c.message)} : QStringList{});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_loaders.h"
+#include "params/correct_record.h"
+#include "sim/archive_images.h"
+#include "sim/demo_site_paged.h"
+#include "sim/paged_corrector.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// The paged-memory demo of tavo-sim --paged --demo-data, its memory decoded as the page
+// file of a read: hourly, daily and monthly records that end now, at the contract hour.
+TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
+  sim::PagedCorrector dev;
+  sim::IdentSpec id;
+  id.serN = 4711;
+  dev.SetIdent(id);
+  sim::LoadDemoSitePaged(dev, QDateTime(QDate(2026, 12, 21), QTime(13, 30)));
+  testsupport::TempHome home;
+  const QString file = home.Path("EEx_NewC\\pb_004711.prb");
+  ASSERT_TRUE(sim::WritePageFileImage(dev, file));
+  ASSERT_TRUE(archives::OpenPageFile(home.ctx(), file));
+  archives::LoadArchivesLoop(home.ctx());
+  archives::ClosePageFile(home.ctx());
+  const auto& rec = home.ctx().Part<params::CorrectRecord>();
+  // The newest dated row of a grid, after checking how many rows carry a date.
+  const auto last = [&](const char* grid, int rows) {
+    const auto& g = rec.Grid(grid);
+    QString newest;
+    int dated = 0;
+    for (int r = 1; r < g.RowCount(); ++r) {
+      if (g.Cell(1, r).trimmed().isEmpty()) continue;
+      ++dated;
+      newest = g.Cell(1, r) + " " + g.Cell(2, r);
+    }
+    EXPECT_EQ(dated, rows) << grid;
+    return newest;
+  };
+  EXPECT_EQ(last("StringGrid6", 42 * 24), "21.12.2026 13:00");
+  EXPECT_EQ(last("StringGrid1", 100), "21.12.2026 09:00");
+  EXPECT_EQ(last("StringGrid3", 24), "01.12.2026 09:00");
+  const auto& hour = rec.Grid("StringGrid6");
+  EXPECT_GT(hour.Cell(3, 1).toDouble(), 1.0);
+  EXPECT_NEAR(hour.Cell(7, 1).toDouble(), 1.25, 0.02);
+}
+
+}  // namespace

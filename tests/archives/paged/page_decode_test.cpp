@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "archives/paged/arc_page_decode.h"
+#include "archives/paged/arc_texts.h"
+#include "archives/paged/cur_par_decode.h"
+#include "archives/common/last_poll_state.h"
+#include "archives/paged/page528.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_hooks.h"
+#include "archives/paged/page_loaders.h"
+#include "archives/paged/paged_state.h"
+#include "archives/paged/reply_decode.h"
+#include "params/correct_record.h"
+#include "params/param_state.h"
+#include "params/reg_map.h"
+#include "shell/byte_conv.h"
+#include "sim/archive_images.h"
+#include "sim/paged_corrector.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using namespace archives;
+
+constexpr quint32 kT0 = 86400u * 10 + 3600u * 5 + 60u * 7;  // 11.01.2000 05:07
+
+// A device image with records in every decoded area, loaded through a page file.
+class PageDecodeTest : public ::testing::Test {
+ protected:
+  shell::AppContext& ctx() { return home.ctx(); }
+  shell::GridModel& grid(const char* name) { return ctx().Part<params::CorrectRecord>().Grid(name); }
+  LayoutSel Sel() const { return {edition, tmac, 2}; }
+
+  void BuildDevice() {
+    sim::IdentSpec id;
+    id.serN = 4711;
+    dev.SetIdent(id);
+    sim::PutCurPar(dev, 3, QByteArray(1, 5));
+    sim::PutCurPar(dev, 4, QByteArray(1, 12));
+    sim::PutCurPar(dev, 5, QByteArray(1, 9));
+    sim::PutCurPar(dev, 51, shell::DWordToStr4(1500));
+    sim::PutCurPar(dev, 63, shell::DWordToStr4(2500));
+    sim::PutCurPar(dev, 83, shell::DWordToStr4(16));
+    sim::PutCurPar(dev, 84, shell::DWordToStr4(1));
+    sim::PutCurPar(dev, 91, shell::WordToStr2(6));  // hourly counter -> ArcPointers[2]
+    sim::PutCurPar(dev, 102, shell::DWordToStr4(kT0));
+    sim::PutEic(dev, "62Z1234567890ABCDEFGHIJKLMNOPQRSTUVW");
+    for (int n = 0; n < 6; ++n) {
+      sim::ArcRecordBuilder b(0, Sel());
+      b.U16(0, quint16(0x0800 | n)).U32(1, kT0 + 3600u * n).U32(2, 12345).U16(28, 0x0070).U16(29, 0x0070);
+      b.U32(30, 255).U32(31, 16);
+      sim::PutArcRecord(dev, 0, n, b.Bytes());
+    }
+    sim::ArcRecordBuilder day(1, Sel());
+    day.U16(0, 0).U32(1, kT0).U16(28, 0x0070).U16(29, 0x0070);
+    sim::PutArcRecord(dev, 1, 0, day.Bytes());
+    sim::ArcRecordBuilder oper(3, Sel());
+    oper.U16(0, 0x1003).U32(1, 125);
+    sim::PutArcRecord(dev, 3, 0, oper.Bytes());
+    sim::ArcRecordBuilder iv(4, Sel());
+    const int addr = params::RegMapCell(1, params::kRegAddr);
+    iv.U16(0, 0).U32(1, kT0).U8(2, quint8(addr & 0xFF)).U8(3, quint8(addr >> 8)).U8(4, 0xAB).U8(5, 1);
+    iv.Raw(8, "\x01\x02\x03\x04\x05\x06\x07\x08").Raw(9, "ABCDEFGH");
+    sim::PutArcRecord(dev, 4, 0, iv.Bytes());
+    sim::ArcRecordBuilder sv(5, Sel());
+    sv.U16(0, 0).U32(1, kT0).U16(2, 0x0101).U16(3, 0x0100);
+    sim::PutArcRecord(dev, 5, 0, sv.Bytes());
+    sim::ArcRecordBuilder al(7, Sel());
+    al.U16(0, 0).U32(1, kT0).AlarmEntry(1, 30, 45, 15, 2, 1500, 2500, 0.5f).AlarmEntry(3, 1, 2, 1, 1, 0, 0, 0);
+    al.U16(3, 7).U16(4, 8);
+    sim::PutArcRecord(dev, 7, 0, al.Bytes());
+  }
+
+  void Load() {
+    ctx().shell.ProgEdition = edition;
+    ctx().Part<PagedState>().TmacVariant = tmac;
+    BuildDevice();
+    const QString path = home.Path("EEx_NewC\\pb_004711.prb");
+    ASSERT_TRUE(sim::WritePageFileImage(dev, path));
+    ctx().Part<PageHooks>().DecModbusParValue = [this](int row, int count, const QByteArray& v) {
+      return QString("%1/%2/%3").arg(row).arg(count).arg(QString::fromLatin1(v.toHex()));
+    };
+    ASSERT_TRUE(OpenPageFile(ctx(), path));
+    LoadArchivesLoop(ctx());
+    ClosePageFile(ctx());
+  }
+
+  testsupport::TempHome home;
+  sim::PagedCorrector dev;
+  quint8 edition = 10;
+  quint8 tmac = 0;
+};
+
+TEST_F(PageDecodeTest, BaseEditionFillsEveryGrid) {
+  Load();
+  shell::GridModel& h = grid("StringGrid6");
+  EXPECT_EQ(h.ColCount(), 25);
+  EXPECT_EQ(h.RowCount(), 3 + 1536) << "one row per record slot of the area";
+  EXPECT_EQ(h.Cell(0, 6), "5") << "field 0 0x0805 is record 5";
+  EXPECT_EQ(h.Cell(1, 1), "11.01.2000");
+  EXPECT_EQ(h.Cell(2, 2), "06:07");
+  EXPECT_EQ(h.Cell(3, 1), "12.35") << "thousandths with the volume places";
+  EXPECT_EQ(h.Cell(11, 1), QString::fromUtf8("ЗИВxxxxxxxxxxxx/").left(3) + QString(9, 'x') + "xxx/");
+  EXPECT_EQ(h.Cell(24, 1).size(), 256) << "the record in hexadecimal";
+  EXPECT_TRUE(h.Cell(0, 7).isEmpty()) << "a record that fails its CRC leaves its row empty";
+  EXPECT_EQ(grid("StringGrid1").Cell(12, 1), QString::fromUtf8("ЗИВ"));
+  EXPECT_EQ(grid("StringGrid1").RowCount(), 3 + 128);
+
+  shell::GridModel& iv = grid("StringGrid2");
+  EXPECT_EQ(iv.Cell(3, 1), QString::fromUtf8("ОПЕР. A"));
+  EXPECT_EQ(iv.Cell(4, 1), params::ModbusParCaption(1, 10, QString()));
+  const int count = (params::RegMapCell(1, params::kRegType) == 3 || params::RegMapCell(1, params::kRegType) == 5 ||
+                     params::RegMapCell(1, params::kRegType) == 15) ? 8 : 4;
+  EXPECT_EQ(iv.Cell(5, 1), QString("1/%1/0102030405060708").arg(count));
+  EXPECT_EQ(iv.Cell(6, 1), QString("1/%1/4142434445464748").arg(count));
+  const int addr = params::RegMapCell(1, params::kRegAddr);
+  EXPECT_EQ(iv.Cell(7, 1), QString("%1 %2 AB").arg(addr & 0xFF, 2, 16, QChar('0')).arg(addr >> 8, 2, 16, QChar('0')).toUpper());
+
+  shell::GridModel& sv = grid("StringGrid_Rez");
+  EXPECT_EQ(sv.Cell(3, 1), "0101");
+  EXPECT_EQ(sv.Cell(4, 1), "0100");
+  shell::GridModel unpack(3, 2);
+  sv.SetRow(1);
+  UnpackServRow(ctx(), unpack);
+  EXPECT_EQ(unpack.RowCount(), 4);
+  EXPECT_EQ(unpack.Cell(0, 1), "0001");
+  EXPECT_EQ(unpack.Cell(1, 1), QString::fromUtf8("Перезапуск по RST"));
+  EXPECT_EQ(unpack.Cell(2, 1), "-\"-");
+  EXPECT_EQ(unpack.Cell(0, 2), "0100");
+  EXPECT_EQ(unpack.Cell(1, 2), unpack.Cell(2, 2));
+
+  shell::GridModel& al = grid("StringGrid4");
+  EXPECT_EQ(al.RowCount(), 3 + 2) << "two alarm rows for entries 1 and 3";
+  EXPECT_EQ(al.Cell(16, 1), "1");
+  EXPECT_EQ(al.Cell(16, 2), "3");
+  EXPECT_EQ(al.Cell(3, 1), QString::fromUtf8("Выход из строя преобразователя давления"));
+  EXPECT_EQ(al.Cell(5, 1), "11.01.2000 05:08:00");
+  EXPECT_EQ(al.Cell(9, 1), "00:00:30");
+  EXPECT_EQ(al.Cell(11, 1), "1.500");
+  EXPECT_EQ(al.Cell(12, 1), "2.500");
+  EXPECT_EQ(al.Cell(13, 1), "0.5000");
+  EXPECT_EQ(al.Cell(14, 1), "14");
+  EXPECT_EQ(al.Cell(15, 1), "16");
+  EXPECT_EQ(grid("strGr_AlHour").RowCount(), 3) << "no hourly alarms";
+
+  params::CorrectRecord& rec = ctx().Part<params::CorrectRecord>();
+  EXPECT_EQ(rec.Text(params::MaskEdit1), "05.12.2009");
+  EXPECT_EQ(rec.Text(params::LabeledEdit_EsH), "1.5000");
+  EXPECT_EQ(rec.Text(params::LabeledEdit_EsD), "4.0000") << "1.5 + 2.5 with the volume places + 2";
+  EXPECT_EQ(ctx().Part<params::ParamState>().ParamTable[97], QByteArray("4294967312"));
+  EXPECT_EQ(rec.Text(params::leEIC), "62Z1234567890ABCDEFGHIJKLMNOPQRSTUVW");
+  EXPECT_EQ(rec.Text(params::leEIC).size(), 36);
+  EXPECT_TRUE(rec.Visible(params::leEIC));
+  EXPECT_EQ(ctx().Part<LastPollState>().ArcPointers[2], 6);
+  EXPECT_EQ(ctx().Part<LastPollState>().ArcLastTime[2], kT0);
+  EXPECT_TRUE(rec.GridVisible("StringGrid6"));
+}
+
+TEST_F(PageDecodeTest, EditionFiveShowsHexPairAndAlarmFlags) {
+  edition = 5;
+  Load();
+  shell::GridModel& h = grid("StringGrid6");
+  EXPECT_EQ(h.Cell(14, 1), "000000FFS=00000010");
+  EXPECT_EQ(h.Cell(15, 1), "70 00 ") << "field 29 as spaced hexadecimal, no state text";
+  EXPECT_EQ(h.Cell(0, 6), "5");
+  EXPECT_EQ(h.ColWidth(3), 100);
+  EXPECT_EQ(h.Cell(12, 0), QString::fromUtf8("V счётчика"));
+  EXPECT_EQ(ctx().Part<LastPollState>().SlotAlarm[1], 1) << "bit 4 of field 28 of the last page's records";
+}
+
+TEST_F(PageDecodeTest, EditionEightOperationalRecord) {
+  edition = 8;
+  Load();
+  shell::GridModel& op = grid("StringGrid5");
+  EXPECT_EQ(op.ColCount(), 16);
+  EXPECT_EQ(op.Cell(0, 1), "3") << "masked with 0xFFF";
+  EXPECT_EQ(op.Cell(2, 1), "00:02:05");
+  EXPECT_EQ(op.Cell(15, 1).size(), 64 * 3) << "the record as spaced hexadecimal";
+  EXPECT_EQ(grid("StringGrid6").Cell(14, 1), "000000FF");
+  EXPECT_EQ(grid("StringGrid6").Cell(0, 0), QString::fromUtf8("Nзап."));
+  EXPECT_EQ(grid("StringGrid6").Cell(0, 6), QString::number(0x0805)) << "no record-number mask in edition 8";
+}
+
+TEST(ArcTexts, StateTextAndDurations) {
+  EXPECT_EQ(StateText(StatusBitsText(0x70, 0), StatusBitsText(0x70, 0)), QString::fromUtf8("ЗИВxxxxxxxxxxxx/").left(3) + QString(9, 'x') + "xxx/");
+  EXPECT_EQ(StateText(StatusBitsText(0x0F, 0x00), StatusBitsText(0x05, 0x80)), ".O.Ooxxxxxxxxxx/");
+  EXPECT_EQ(DurationText(86400 + 3600 + 61), QString::fromUtf8("01д.01:01:01"));
+  EXPECT_EQ(DurationText(59), "    00:00:59");
+  shell::State st;
+  EXPECT_EQ(SecToDateTimeText(st, 0), "2000.01.01 00:00:00");
+  EXPECT_EQ(SecToDateTimeText(st, kT0 + 5), "11.01.2000 05:07:05");
+}
+
+TEST(CurParPage, SixtyFourBitTotalGoesToItsSlot) {
+  testsupport::TempHome home;
+  QByteArray page(528, '\0');
+  page.replace(CurParOffsetNewC(83), 4, shell::DWordToStr4(16));
+  page.replace(CurParOffsetNewC(84), 4, shell::DWordToStr4(1));
+  EXPECT_EQ(DecodeCurParNewC(home.ctx(), 83, page), QString());
+  EXPECT_EQ(DecodeCurParNewC(home.ctx(), 84, page), "4294967312");
+  EXPECT_EQ(home.ctx().Part<params::ParamState>().ParamTable[97], QByteArray("4294967312"));
+}
+
+TEST(ReplyPage, ConstFlagsAndMpaPressure) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(526, '\0');
+  page[15 + 10] = 5;
+  page[15 + 11] = 0x02;  // pressure unit switch of the configuration: MPa
+  page.replace(ReplyFieldOffset(23), 4, shell::SingleToStr4(10.19716f));  // id 45
+  page.replace(ReplyFieldOffset(30), 4, shell::SingleToStr4(0.01019716f));  // e_dP
+  ctx.Part<PageFileState>().RawPageNewC = SealDevicePage(page);
+  ShowParReplyNewC(ctx, 0);
+  ASSERT_EQ(ctx.Part<params::ParamState>().PressUnitText, QString::fromUtf8("МПа"));
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  EXPECT_EQ(ctx.Part<params::ParamState>().ParamTable[45], QByteArray("1.0000")) << "10.197 / 10.19716";
+  EXPECT_EQ(ctx.Part<params::ParamState>().ParamTable[40], QByteArray()) << "an id without a field";
+  EXPECT_EQ(rec.Text(params::e_dP), "1.00") << "0.01020 / 0.01019716";
+  EXPECT_EQ(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Tconst));
+  EXPECT_NE(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Qconst));
+  EXPECT_EQ(rec.Text(params::Fl_Qconst), rec.Text(params::Fl_dPconst));
+}
+
+}  // namespace

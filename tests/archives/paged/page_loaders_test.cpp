@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "archives/paged/arc_grid_setup.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_file_hooks.h"
+#include "params/params_hooks.h"
+#include "archives/paged/page_hooks.h"
+#include "archives/paged/page_loaders.h"
+#include "archives/paged/test_frames.h"
+#include "link/new_link.h"
+#include "archives/paged/paged_state.h"
+#include "params/correct_record.h"
+#include "sim/archive_images.h"
+#include "sim/paged_corrector.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using namespace archives;
+
+TEST(PageLoaders, MissingFileEndsTheLoadWithABox) {
+  testsupport::TempHome home;
+  LoadPrbIdentLoop(home.ctx(), "004711");
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_EQ(home.ui().messages[0], QString::fromUtf8("Нет файла: ") + home.Path("EEx_NewC\\pb_004711.prb"));
+  EXPECT_EQ(home.ctx().Part<PageFileState>().FileStepDone, 1);
+}
+
+TEST(PageLoaders, IdentLoadShowsTheSerialAndPreparesTheGrids) {
+  testsupport::TempHome home;
+  sim::PagedCorrector dev;
+  sim::IdentSpec id;
+  id.serN = 815;
+  dev.SetIdent(id);
+  ASSERT_TRUE(sim::WritePageFileImage(dev, home.Path("EEx_NewC\\pb_000815.prb")));
+  LoadPrbIdentLoop(home.ctx(), "000815");
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+  EXPECT_EQ(home.ctx().Part<PagedState>().IdentRecNewC[0], "815");
+  params::CorrectRecord& rec = home.ctx().Part<params::CorrectRecord>();
+  EXPECT_EQ(rec.Text(params::StaticText1), "000815");
+  EXPECT_EQ(rec.Grid("StringGrid6").RowCount(), 3);
+  EXPECT_FALSE(rec.GridVisible("StringGrid6"));
+  EXPECT_EQ(home.ctx().Part<PageFileState>().LoadLastPage, 391);
+  EXPECT_EQ(home.ctx().Part<PageFileState>().PageFileOpen, 0);
+}
+
+TEST(PageLoaders, ArchiveLoadStopsWhenDoneIsSetBetweenSteps) {
+  testsupport::TempHome home;
+  sim::PagedCorrector dev;
+  const QString path = home.Path("EEx_NewC\\pb_000001.prb");
+  ASSERT_TRUE(sim::WritePageFileImage(dev, path));
+  ASSERT_TRUE(OpenPageFile(home.ctx(), path));
+  PageFileState& st = home.ctx().Part<PageFileState>();
+  while (st.FileStep < 6) LoadArchivesStep(home.ctx());
+  LoadArchivesStep(home.ctx());
+  EXPECT_EQ(st.LoadPageNo, 8 + 30) << "30 pages per step";
+  st.FileStepDone = 1;
+  LoadArchivesStep(home.ctx());
+  EXPECT_EQ(st.LoadPageNo, 8 + 30);
+  st.FileStep = 30;
+  LoadArchivesStep(home.ctx());
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_EQ(home.ui().messages[0], QString::fromUtf8("ОШИБКА файла "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageFileHooks, ParameterSlotsReachThePageFiles) {
+  testsupport::TempHome home;
+  archives::BindPageFileHooks(home.ctx());
+  params::Hooks& hooks = home.ctx().Part<params::Hooks>();
+  EXPECT_EQ(hooks.PageFilePath("o004711"), home.Path("EEx_NewC\\pb_o004711.prb"));
+  params::CorrectRecord& rec = home.ctx().Part<params::CorrectRecord>();
+  rec.SetChecked(params::rbAlAll, true);
+  rec.SetChecked(params::rdAlDay, false);
+  hooks.LayoutNewCPanels(1);
+  EXPECT_TRUE(rec.Visible(params::PanAlDay));
+  EXPECT_TRUE(rec.Visible(params::PanAlHour));
+  EXPECT_TRUE(rec.Visible(params::Splitter_Alarm));
+  hooks.LayoutNewCPanels(0);
+  EXPECT_TRUE(rec.Checked(params::rdAlDay));
+  EXPECT_TRUE(rec.Visible(params::PanAlDay));
+  EXPECT_FALSE(rec.Visible(params::PanAlHour));
+  EXPECT_FALSE(rec.Visible(params::lAlarmDay));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArcGridSetup, HeadsByEdition) {
+  struct Case {
+    int edition, variant;
+    const char* grid;
+    int col, width;
+    const char* head;
+  };
+  const Case cases[] = {
+      {8, 1, "StringGrid6", 3, 1, ""},        {8, 1, "StringGrid6", 11, 80, "S7"},
+      {8, 0, "StringGrid6", 11, 100, "Vсум. 1 имп."}, {8, 0, "StringGrid5", 13, 100, "Тек.состояние"},
+      {6, 0, "StringGrid4", 11, 1, "Vраб"},   {6, 0, "strGr_AlHour", 11, 80, "Vраб"},
+      {6, 0, "StringGrid6", 3, 1, "Vраб(м.куб)"}, {5, 0, "StringGrid6", 3, 100, "Vраб(м.куб)"},
+      {10, 0, "StringGrid6", 12, 100, "V счётч."}, {10, 0, "StringGrid1", 13, 100, "Vстд.общий"},
+      {10, 0, "StringGrid5", 8, 100, "Vстд.общий"}, {10, 0, "StringGrid4", 3, 350, "авария"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    home.ctx().shell.ProgEdition = quint8(c.edition);
+    home.ctx().Part<archives::PagedState>().TmacVariant = quint8(c.variant);
+    archives::SetNewCArcGrids(home.ctx());
+    const shell::GridModel& g = home.ctx().Part<params::CorrectRecord>().Grid(c.grid);
+    EXPECT_EQ(g.ColWidth(c.col), c.width) << c.edition << " " << c.grid << " " << c.col;
+    EXPECT_EQ(g.Cell(c.col, 0), QString::fromUtf8(c.head)) << c.edition << " " << c.grid << " " << c.col;
+    EXPECT_EQ(g.RowCount(), 3);
+  }
+  testsupport::TempHome home;
+  home.ctx().shell.ProgEdition = 8;
+  archives::SetNewCArcGrids(home.ctx());
+  EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid("StringGrid5").ColCount(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestFrames, FixedFramesAndTheRequest) {
+  EXPECT_EQ(archives::ReadInputRegistersFrame().toHex(' '), QByteArray("01 04 05 00 00 08 f1 00"));
+  EXPECT_EQ(archives::TestFrameZP().toHex(' '), QByteArray("00 42 03 01 00 00 29 90"));
+  testsupport::TempHome home;
+  home.ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, "X");
+  home.ctx().Part<archives::ModbusReqState>().CorNumMB = 5;
+  archives::ReadInputRegistersRequest(home.ctx());
+  EXPECT_EQ(home.ctx().Part<archives::ModbusReqState>().CorNumMB, 0) << "a corrector number that is not a number";
+  EXPECT_EQ(home.ctx().Part<devlink::NewLink>().AdrMB, 1);
+  EXPECT_EQ(home.ctx().Part<devlink::NewLink>().FuncMB, 4);
+}
+
+}  // namespace

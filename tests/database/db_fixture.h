@@ -1,0 +1,86 @@
+#pragma once
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantMap>
+#include <memory>
+
+#include "database/struct_loader.h"
+#include "database/table_set.h"
+#include "shell/app_context.h"
+#include "shell/data_folders.h"
+#include "support/temp_home.h"
+
+// Texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace dbtest {
+
+// A program folder with its data folders, the shipped structure files loaded into the field
+// lists and a clock standing at 05.03.2024 14:07:09.
+class DbHome : public testsupport::TempHome {
+ public:
+  DbHome() {
+    shell::EnsureDataFolders(ctx());
+    shell::InstallDefaultFiles(ctx(), QStringLiteral(":/defaults"));
+    ctx().SetClock(std::make_unique<shell::FixedClock>(Now()));
+    ctx().shell.BDEnabled = 1;
+    database::LoadAllStructBD(ctx());
+  }
+  static QDateTime Now() { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
+  database::TableSet& ts() { return database::Tables(ctx()); }
+};
+
+// Reads a table file directly through Qt SQL and its SQLite driver, on a connection of its
+// own that is gone when the call returns: every record in rowid order (or what the query
+// gives), field name to value.
+inline QList<QVariantMap> RawRows(const QString& path, const QString& table, const QString& query = {}) {
+  QList<QVariantMap> rows;
+  const QString name = QStringLiteral("dbtest_raw");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    if (db.open()) {
+      QSqlQuery q(db);
+      q.exec(query.isEmpty() ? QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table) : query);
+      while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.record().count(); ++i) row.insert(q.record().fieldName(i), q.value(i));
+        rows << row;
+      }
+    }
+  }
+  QSqlDatabase::removeDatabase(name);
+  return rows;
+}
+
+// Runs statements on a connection of its own; the last error text, empty when all ran.
+inline QString RawExec(const QString& path, const QStringList& statements) {
+  QString error;
+  const QString name = QStringLiteral("dbtest_exec");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open()) error = db.lastError().text();
+    QSqlQuery q(db);
+    for (const QString& s : statements)
+      if (error.isEmpty() && !q.exec(s)) error = q.lastError().text();
+  }
+  QSqlDatabase::removeDatabase(name);
+  return error;
+}
+
+// Open descriptors of this process on the file.
+inline int OpenDescriptors(const QString& path) {
+  int n = 0;
+  const QString target = QFileInfo(path).canonicalFilePath();
+  for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+    if (!target.isEmpty() && fd.symLinkTarget() == target) ++n;
+  return n;
+}
+
+}  // namespace dbtest

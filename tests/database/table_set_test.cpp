@@ -1,0 +1,218 @@
+#include <QFile>
+#include <QSqlDatabase>
+#include <gtest/gtest.h>
+
+#include "database/open_routines.h"
+#include "database/sqlite_store.h"
+#include "db_fixture.h"
+
+namespace {
+
+namespace kind = database::kind;
+using Btn = database::NavigatorBD::Btn;
+
+int Connections(dbtest::DbHome& home) {
+  return static_cast<database::SqliteTableStore&>(home.ts().Store()).ConnectionCount();
+}
+
+// Appends rows through the table in one writer run, with the identifier in field 2 and the
+// archive record number n in field 6.
+bool AppendRows(dbtest::DbHome& home, quint32 bit, const QString& ident, int from, int count) {
+  database::KindTables& k = home.ts().Of(bit);
+  if (!k.T.HasAddress()) database::OpenTabBD(home.ctx(), bit, ident);
+  k.Dat.Bind(&k.T);
+  if (!k.T.Open() || !k.T.BeginRun()) return false;
+  for (int n = from; n < from + count; ++n) {
+    home.ts().NavLast(bit);
+    k.T.Insert();
+    for (int f = 2; f <= k.info.limit; ++f) k.T.SetValue(f, database::ArchivePlaceholder(home.ctx(), k.info, f));
+    k.T.SetValue(2, ident);
+    k.T.SetValue(6, QString::number(n));
+    k.T.Post();
+  }
+  return k.T.EndRun();
+}
+
+// SQLite through Qt SQL: the file is released when the table closes, and an open listing
+// holds no lock that would make another writer's commit fail.
+TEST(TableSet, ClosingTheTableReleasesTheFile) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nHour, "R123456"));
+  const QString path = home.ts().Of(kind::nHour).TabPathBD;
+  EXPECT_EQ(Connections(home), 1);
+  EXPECT_GE(dbtest::OpenDescriptors(path), 1);
+  home.ts().CloseTabBD(kind::nHour);
+  EXPECT_EQ(Connections(home), 0);
+  EXPECT_EQ(dbtest::OpenDescriptors(path), 0);
+  EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << QSqlDatabase::connectionNames().join(",").toStdString();
+  EXPECT_TRUE(home.ts().Of(kind::nHour).Q.Active());  // the listing stays
+  EXPECT_TRUE(QFile::remove(path));
+  EXPECT_FALSE(home.Exists("nHour\\nh_R123456.db"));
+  EXPECT_TRUE(home.ui().messages.isEmpty());
+}
+
+TEST(TableSet, AnOpenListingDoesNotMakeAWritersCommitFail) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 150));  // more than one fetched block
+  database::OpenTab_nDay(home.ctx(), "R123456");
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  ASSERT_EQ(k.Q.RecordCount(), 150);
+  k.Q.Next();
+  EXPECT_EQ(k.Q.Text(6), "2");
+
+  // Another program's writer on the same file, without waiting for locks.
+  EXPECT_EQ(dbtest::RawExec(k.TabPathBD, {"BEGIN IMMEDIATE", "INSERT INTO nDay (dIdentif, dNumWrCor) VALUES ('R123456', 900)",
+                                          "COMMIT"}),
+            QString());
+  // And this program's writer through the table while the listing stays open.
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 151, 2));
+  EXPECT_TRUE(k.Q.Active());
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "150");
+  k.Q.Refresh();
+  EXPECT_EQ(k.Q.RecordCount(), 153);
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "152");
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
+TEST(TableSet, MaskOperations) {
+  dbtest::DbHome home;
+  database::TableSet& ts = home.ts();
+  auto open = [&](quint32 bit) {
+    database::OpenTabBD(home.ctx(), bit, "0");
+    return ts.Of(bit).T.Open();
+  };
+  for (quint32 bit : {kind::nHour, kind::Alarm, kind::Hour, kind::Meas, kind::nAlarmD}) ASSERT_TRUE(open(bit));
+  // The registry and the gas table take no identifier; their files are made here directly.
+  for (quint32 bit : {kind::Mesk, kind::Gas}) {
+    database::OpenTableAt(home.ctx(), {bit, {}}, [](int) { return QVariant(); });
+    ASSERT_TRUE(home.Exists(bit == kind::Mesk ? "Data\\Bd_Mesk.DB" : "Data\\Bd_Gas.DB"));
+    ASSERT_TRUE(ts.Of(bit).T.Open());
+  }
+  ts.CloseTabBD(0);
+  ts.CloseTabBD(kind::nDay);  // closed already
+  for (quint32 bit : {kind::nHour, kind::Alarm, kind::Hour, kind::Meas, kind::nAlarmD, kind::Mesk, kind::Gas})
+    EXPECT_TRUE(ts.Of(bit).T.Active()) << bit;
+
+  ts.CloseArcTabsBD();
+  for (quint32 bit : {kind::nHour, kind::Alarm, kind::nAlarmD, kind::Gas}) EXPECT_FALSE(ts.Of(bit).T.Active()) << bit;
+  for (quint32 bit : {kind::Mesk, kind::Hour, kind::Meas}) EXPECT_TRUE(ts.Of(bit).T.Active()) << bit;
+
+  ts.CloseTabMeskAll();
+  EXPECT_FALSE(ts.Of(kind::Mesk).T.Active());
+  EXPECT_TRUE(ts.Of(kind::Hour).T.Active());
+
+  database::KindTables& gas = ts.Of(kind::Gas);
+  gas.T.Open();
+  gas.Dat.Bind(&gas.T);
+  ts.PrepQueryBD(kind::Gas);
+  EXPECT_FALSE(gas.T.Active());
+  EXPECT_EQ(gas.Dat.DataSet(), &gas.Q);
+  EXPECT_FALSE(gas.Q.HasSql());
+  EXPECT_FALSE(gas.Q.Active());
+
+  ts.CloseTabBD(0xFFFFFFFF);
+  EXPECT_EQ(Connections(home), 0);
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
+TEST(TableSet, NextAtTheEndStaysSoAWalkEndsWhenFieldOneRepeats) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nOper, "R123456", 1, 3));
+  database::KindTables& k = home.ts().Of(kind::nOper);
+  QStringList walked;
+  k.Nav.BtnClick(Btn::First);
+  QString prev = k.T.Text(1);
+  while (!prev.isEmpty()) {
+    walked << k.T.Text(6);
+    k.Nav.BtnClick(Btn::Next);
+    if (k.T.Text(1) == prev) break;
+    prev = k.T.Text(1);
+  }
+  EXPECT_EQ(walked, QStringList({"0", "1", "2", "3"}));
+  EXPECT_TRUE(k.T.Eof());
+  home.ts().NavLast(kind::nOper);
+  EXPECT_EQ(k.T.RecNo(), 4);
+  k.Nav.BtnClick(Btn::Prior);
+  EXPECT_EQ(k.T.Text(6), "2");
+}
+
+TEST(TableSet, AWriterRunWithAFailureWritesNothing) {
+  dbtest::DbHome home;
+  database::OpenTab_nChang(home.ctx(), "R123456");
+  database::KindTables& k = home.ts().Of(kind::nChang);
+  k.Dat.Bind(&k.T);
+  ASSERT_TRUE(k.T.Open());
+  ASSERT_TRUE(k.T.BeginRun());
+  for (const char* number : {"1", "x2", "3"}) {
+    home.ts().NavLast(kind::nChang);
+    k.T.Insert();
+    k.T.SetValue(2, "R123456");
+    k.T.SetValue(6, number);  // cNumWrCor is an integer field
+    k.T.Post();
+  }
+  EXPECT_FALSE(k.T.EndRun());
+  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"Ошибка!: 'x2' - недопустимое значение поля cNumWrCor")});
+  EXPECT_EQ(k.T.RecordCount(), 1);
+  home.ts().CloseTabBD(kind::nChang);
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "nChang").size(), 1);
+
+  // A lone post commits at once; a required field left empty is the engine's error.
+  ASSERT_TRUE(k.T.Open());
+  k.T.Insert();
+  k.T.SetValue(2, "R123456");
+  EXPECT_FALSE(k.T.Post());
+  ASSERT_EQ(home.ui().messages.size(), 2);
+  EXPECT_TRUE(home.ui().messages[1].contains("NOT NULL constraint failed: nChang.cNumWrCor")) << home.ui().messages[1].toStdString();
+  k.T.Insert();
+  k.T.SetValue(2, "R123456");
+  k.T.SetValue(6, 7);
+  EXPECT_TRUE(k.T.Post());
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "nChang").size(), 2);
+  k.T.Edit();
+  k.T.SetValue("cWho", "x");
+  EXPECT_TRUE(k.T.Post());
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "nChang").last().value("cWho"), "x");
+  EXPECT_TRUE(k.T.Delete());
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "nChang").size(), 1);
+}
+
+// A table file that is no SQLite database, and one another program holds locked: the
+// engine's message, nothing written, the file kept as it was.
+TEST(TableSet, BadTableFilesAreShownAndKept) {
+  dbtest::DbHome home;
+  const QByteArray garbage(4096, 'x');
+  home.Write("nMon\\nm_R123456.db", garbage);
+  EXPECT_FALSE(database::SelCorKind(home.ctx(), kind::nMon, "R123456"));
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].contains("file is not a database")) << home.ui().messages[0].toStdString();
+  database::KindTables& k = home.ts().Of(kind::nMon);
+  EXPECT_FALSE(k.T.Open());
+  EXPECT_EQ(home.Read("nMon\\nm_R123456.db"), garbage);
+  EXPECT_EQ(Connections(home), 0);
+
+  database::OpenTab_nSpec(home.ctx(), "R123456");
+  const QString spec = home.ts().Of(kind::nSpec).TabPathBD;
+  const QByteArray before = home.Read("nSpec\\ns_R123456.db");
+  home.ts().SetStore(std::make_unique<database::SqliteTableStore>(home.ctx().Paths(), 0));
+  const QString name = QStringLiteral("other_program");
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    other.setDatabaseName(spec);
+    ASSERT_TRUE(other.open());
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
+    home.ui().messages.clear();
+    EXPECT_FALSE(AppendRows(home, kind::nSpec, "R123456", 1, 1));
+    ASSERT_EQ(home.ui().messages.size(), 1);
+    EXPECT_EQ(home.ui().messages[0], QStringLiteral(u"Таблица заблокирована другим пользователем"));
+    lock.exec("ROLLBACK");
+  }
+  QSqlDatabase::removeDatabase(name);
+  home.ts().CloseTabBD(kind::nSpec);
+  EXPECT_EQ(home.Read("nSpec\\ns_R123456.db"), before);
+}
+
+}  // namespace
