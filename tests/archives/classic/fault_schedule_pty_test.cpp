@@ -16,6 +16,7 @@
 #include "archives/classic/registration.h"
 #include "archives/classic/version_check.h"
 #include "classic_fault_run.h"
+#include "classic_schedule.h"
 #include "link/link_register.h"
 #include "link/serial_facade.h"
 #include "params/correct_record.h"
@@ -58,21 +59,8 @@ TEST(ClassicFaultRunsPty, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
 
   sim::ClassicCorrector dev;
   sim::LoadDemoCorrector(dev);
-  std::atomic<int> deliveries{0};
-  dev.faults.schedule = [&deliveries](int, quint8 cmd, quint8 arg, sim::ReplyFaults& f) {
-    if (cmd != 0x20 || arg != 52) return;
-    switch (++deliveries) {
-      case 1: f.extraByte = true; break;
-      case 2: case 3: f.badRecord = true; break;
-      case 4:
-        f.alarmBefore = true;
-        f.alarmSplit = {3};
-        f.split = {86, 86};
-        f.gapMs = 30;
-        break;
-      default: break;
-    }
-  };
+  faultruns::OneBlockCombination combination;
+  dev.faults.schedule = [&combination](int r, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { combination(r, cmd, arg, f); };
   sim::PacedServer server(dev, 19200);
   QString error;
   ASSERT_TRUE(server.OpenPty(&error)) << error.toStdString();
@@ -96,7 +84,7 @@ TEST(ClassicFaultRunsPty, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   serving.join();
 
   ASSERT_TRUE(closed) << "the run stopped half-way";
-  EXPECT_EQ(deliveries, 4);
+  EXPECT_EQ(combination.Deliveries(), 4);
   EXPECT_EQ(ui.messages, QStringList{QStringLiteral(u"Внимание!!! Пришло сообщение о аварии корректора")});
   const auto& sound = faultruns::ClassicFaultFree().grids["StringGrid6"];
   const auto& hour = ctx.Part<params::CorrectRecord>().Grid("StringGrid6");

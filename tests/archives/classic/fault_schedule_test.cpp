@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "classic_fault_run.h"
+#include "classic_schedule.h"
 
 namespace {
 
 using faultruns::ClassicOutcome;
 using faultruns::ClassicRunSpec;
 
-constexpr quint8 kFirstHourBlock = 52;
 const QString kAlarmWarning = QStringLiteral(u"Внимание!!! Пришло сообщение о аварии корректора");
 
 // The first row where two grids differ, as text; empty when they are the same.
@@ -32,50 +32,30 @@ TEST(ClassicFaultRuns, TheFaultFreeRunReadsTheDefaultKinds) {
   for (const QStringList& row : sound.grids["StringGrid5"]) EXPECT_EQ(row.join(QString()), QString());  // not ticked
 }
 
-// One hourly block: its answer first with an extra byte (left to the time-out and asked for
-// again), then twice with a spoiled record check byte; as the request goes out again the
-// unasked alarm signal comes in 3 + 3 bytes, its second half together with the start of the
-// sound answer, whose three chunks come 30 ms apart while the alarm box is open.
+// The combination of one block's faults a user met (OneBlockCombination), with the alarm
+// box open while the answer's chunks come.
 TEST(ClassicFaultRuns, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
-  int deliveries = 0;
+  faultruns::OneBlockCombination combination;
   ClassicRunSpec spec;
-  spec.schedule = [&deliveries](int, quint8 cmd, quint8 arg, sim::ReplyFaults& f) {
-    if (cmd != 0x20 || arg != kFirstHourBlock) return;
-    switch (++deliveries) {
-      case 1: f.extraByte = true; break;
-      case 2: case 3: f.badRecord = true; break;
-      case 4:
-        f.alarmBefore = true;
-        f.alarmSplit = {3};
-        f.split = {86, 86};
-        f.gapMs = 30;
-        break;
-      default: break;
-    }
-  };
+  spec.schedule = [&combination](int r, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { combination(r, cmd, arg, f); };
   spec.answerMs = [] { return 2000; };
   const ClassicOutcome& sound = faultruns::ClassicFaultFree();
   spec.limitMs = faultruns::ClassicBound(sound);
   const ClassicOutcome run = faultruns::RunClassicReadAll(spec);
 
   EXPECT_TRUE(run.success) << run.state.toStdString();
-  EXPECT_EQ(deliveries, 4);
+  EXPECT_EQ(combination.Deliveries(), 4);
   EXPECT_EQ(run.messages, QStringList{kAlarmWarning});
   EXPECT_EQ(FirstDifference(run.grids["StringGrid6"], sound.grids["StringGrid6"]), "");
   EXPECT_EQ(faultruns::JudgeClassic(run, sound).toStdString(), "");
 }
-
 
 class ClassicSeeds : public ::testing::TestWithParam<quint32> {};
 
 // Every run ends within the bound, no grid row holds a value the device did not send, and a
 // run that reports success holds every row of the fault-free run.
 TEST_P(ClassicSeeds, EverySeededScheduleKeepsTheRules) {
-  QStringList failures;
-  for (quint32 seed : faultruns::SeedsToRun(GetParam(), 75)) {
-    const QString failure = faultruns::ClassicSeed(seed).failure;
-    if (!failure.isEmpty()) failures << failure;
-  }
+  const QStringList failures = faultruns::SeedFailures(GetParam(), 75, faultruns::ClassicSeed);
   EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 

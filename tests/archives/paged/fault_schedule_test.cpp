@@ -24,7 +24,9 @@ TEST(PagedFaultRuns, TheFaultFreeReadsStoreTheSelectedSets) {
     const PagedOutcome& sound = faultruns::PagedFaultFree(c.blocks, c.offered);
     ASSERT_TRUE(sound.success) << sound.state.toStdString();
     // Unanswered, the direct-access request ends with the no-response box; the read goes on.
-    if (c.offered) EXPECT_TRUE(sound.messages.isEmpty()) << sound.messages.join("; ").toStdString();
+    if (c.offered) {
+      EXPECT_TRUE(sound.messages.isEmpty()) << sound.messages.join("; ").toStdString();
+    }
     EXPECT_EQ(sound.blockReading, c.blocks && c.offered);
     EXPECT_EQ(sound.blocks > 0, sound.blockReading);
     ASSERT_EQ(sound.pageFile.size(), archives::kPageFileSize);
@@ -59,11 +61,7 @@ class PagedSeeds : public ::testing::TestWithParam<quint32> {};
 // Every read ends within the bound, stores no page the device did not send, and a finished
 // read stores every page of the fault-free read. TAVO_FAULT_SEED=n runs that one seed alone.
 TEST_P(PagedSeeds, EverySeededScheduleKeepsTheRules) {
-  QStringList failures;
-  for (quint32 seed : faultruns::SeedsToRun(GetParam(), 50)) {
-    const QString failure = faultruns::PagedSeed(seed).failure;
-    if (!failure.isEmpty()) failures << failure;
-  }
+  const QStringList failures = faultruns::SeedFailures(GetParam(), 50, faultruns::PagedSeed);
   EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 

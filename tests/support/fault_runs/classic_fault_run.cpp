@@ -8,19 +8,15 @@
 #include "archives/classic/registration.h"
 #include "archives/classic/version_check.h"
 #include "classic_schedule.h"
-#include "late_ui_port.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "link/link_register.h"
-#include "link/serial_facade.h"
 #include "params/correct_record.h"
 #include "params/params_register.h"
-#include "platform/in_process_serial.h"
 #include "shell/settings_record.h"
 #include "sim/demo_corrector.h"
 #include "support/temp_home.h"
-#include "support/virtual_clock.h"
-#include "virtual_wire.h"
+#include "virtual_site.h"
 
 namespace faultruns {
 
@@ -60,42 +56,28 @@ Settings DefaultSettings() {
 }  // namespace
 
 ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
-  auto clockOwned = std::make_unique<testsupport::VirtualClock>();
-  testsupport::VirtualClock& clock = *clockOwned;
-  ctx.SetClock(std::move(clockOwned));
-  auto uiOwned = std::make_unique<LateUiPort>(clock, spec.answerMs);
-  LateUiPort& ui = *uiOwned;
-  ctx.SetUi(std::move(uiOwned));
-
   sim::ClassicCorrector dev;
   sim::LoadDemoCorrector(dev);
   dev.faults.schedule = spec.schedule;
-  VirtualWire wire(clock, kBaud, [&ctx](const QByteArray& bytes) {
-    static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(bytes);
-  });
-  dev.output = [&wire](const QByteArray& b) { wire.Output(b); };
-  dev.pause = [&wire](int ms) { wire.Pause(ms); };
-  auto standard = std::make_unique<platform::InProcessSerial>();
-  auto extended = std::make_unique<platform::InProcessSerial>();
-  for (auto* p : {standard.get(), extended.get()}) p->SetPeer([&dev](const QByteArray& b) { dev.Feed(b); });
-  ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
+  VirtualSite site(spec.answerMs, kBaud);
+  site.Connect(dev);
+  shell::AppContext& ctx = site.ctx;
+  testsupport::VirtualClock& clock = site.clock;
 
   devlink::RegisterLink(ctx);
   params::RegisterParams(ctx);
   archives::RegisterArchives(ctx);
+  site.WaitOnTheClock();
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& A = ctx.Part<archives::ArchiveState>();
   auto& h = ctx.Part<devlink::Handlers>();
-  h.DelayMs = [&clock](int ms) { clock.Wait(ms); };
   int noAnswers = 0;
   h.ShowLabel49 = [&noAnswers, show = h.ShowLabel49](bool on) {
     if (on) ++noAnswers;
     if (show) show(on);
   };
   bool windowOpened = false;
-  ui.opened = [&](const QString& name, int) {
+  site.ui.opened = [&](const QString& name, int) {
     if (name != QLatin1String("TRdWrCor")) return;
     windowOpened = true;
     clock.CallAfter(kYesAfterMs, nullptr, [&ctx] { archives::RdWrYes(ctx); });
@@ -114,7 +96,7 @@ ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
   out.success = closed && !out.noAnswer;
   out.endMs = clock.Elapsed();
   out.requests = dev.frames;
-  out.messages = ui.messages;
+  out.messages = site.ui.messages;
   out.state = LinkState(L);
   const auto& rec = ctx.Part<params::CorrectRecord>();
   for (const char* name : kGrids) {
@@ -122,11 +104,6 @@ ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
     QList<QStringList>& rows = out.grids[QString::fromLatin1(name)];
     for (int r = 1; r < grid.RowCount(); ++r) rows << grid.RowTexts(r);
   }
-  // Nothing of this run may outlive it.
-  L.Timer1.Stop();
-  L.Timer3.Stop();
-  dev.output = nullptr;
-  dev.pause = nullptr;
   return out;
 }
 
@@ -179,15 +156,7 @@ SeedVerdict ClassicSeed(quint32 seed) {
   spec.answerMs = [schedule] { return schedule->AnswerMs(); };
   spec.limitMs = ClassicBound(sound) + 1;
   const ClassicOutcome run = RunClassicReadAll(spec);
-  SeedVerdict v;
-  v.success = run.success;
-  v.noAnswer = run.noAnswer;
-  const QString fault = JudgeClassic(run, sound);
-  if (!fault.isEmpty())
-    v.failure = QStringLiteral("seed %1 (replay with TAVO_FAULT_SEED=%1): %2\n  %3")
-                    .arg(seed)
-                    .arg(fault, schedule->Journal().join(QStringLiteral("\n  ")));
-  return v;
+  return Verdict(seed, run.success, run.noAnswer, JudgeClassic(run, sound), schedule->Journal());
 }
 
 }  // namespace faultruns

@@ -65,4 +65,19 @@ void ClassicSchedule::operator()(int request, quint8 cmd, quint8 arg, sim::Reply
 
 int ClassicSchedule::AnswerMs() { return Between(0, kMaxAnswerMs); }
 
+void OneBlockCombination::operator()(int, quint8 cmd, quint8 arg, sim::ReplyFaults& f) {
+  if (cmd != 0x20 || arg != kBlock) return;
+  switch (++deliveries_) {
+    case 1: f.extraByte = true; break;
+    case 2: case 3: f.badRecord = true; break;
+    case 4:
+      f.alarmBefore = true;
+      f.alarmSplit = {3};
+      f.split = {86, 86};
+      f.gapMs = 30;
+      break;
+    default: break;
+  }
+}
+
 }  // namespace faultruns

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QStringList>
+#include <atomic>
 #include <random>
 
 #include "sim/classic_corrector.h"
@@ -31,6 +32,20 @@ class ClassicSchedule {
   std::mt19937 rng_;
   QHash<int, int> spoiled_;  // archive block -> deliveries with a spoiled record
   QStringList journal_;
+};
+
+// The combination a user met on one block: the first hourly block's answer comes first with
+// an extra byte (left to the time-out), then twice with a spoiled record check byte; as the
+// request goes out again the unasked alarm signal comes in 3 + 3 bytes, its second half
+// together with the start of the sound answer, whose three chunks come 30 ms apart.
+class OneBlockCombination {
+ public:
+  static constexpr quint8 kBlock = 52;
+  void operator()(int request, quint8 cmd, quint8 arg, sim::ReplyFaults& f);
+  int Deliveries() const { return deliveries_; }
+
+ private:
+  std::atomic<int> deliveries_{0};  // the simulator may serve from a thread of its own
 };
 
 // Text of one request's faults, for journals.

@@ -11,20 +11,14 @@
 #include "archives/paged/page_file.h"
 #include "archives/paged/paged_register.h"
 #include "archives/paged/rs_newc_record.h"
-#include "late_ui_port.h"
-#include "link/handlers.h"
 #include "link/link_register.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"
-#include "link/serial_facade.h"
 #include "paged_schedule.h"
 #include "params/modbus_par.h"
-#include "platform/in_process_serial.h"
 #include "shell/settings_record.h"
-#include "sim/archive_images.h"
-#include "support/temp_home.h"
-#include "support/virtual_clock.h"
-#include "virtual_wire.h"
+#include "support/paged_records.h"
+#include "virtual_site.h"
 
 namespace faultruns {
 
@@ -38,27 +32,8 @@ constexpr quint32 kT0 = 86400u * 400;
 constexpr int kPreambleMs = 500;          // the wake-up preamble's wait before each repeat
 constexpr int kLongestAnswerMs = 2600;    // a block of 50 pages at 115200 baud, with the pauses of a schedule
 constexpr int kPortSetUpMs = 1500;        // the port set-up's waits
+constexpr int kBoxOpenMs = 3000;          // how long a message box stays open
 constexpr int kBlockPages = archives::kBlockMaxPages;
-
-// Records 0..count-1 of a data set, one every `step` seconds, the device's pointer on the
-// newest; daily records 1 and 4 carry the alarm flag and have an alarm page.
-void AddRecords(sim::PagedCorrector& dev, int code, int count, quint32 step) {
-  const int a = archives::FindArcRow(code);
-  const archives::LayoutSel sel{10, 0, 2};
-  sim::FillArcArea(dev, a, count, [&](int n) {
-    sim::ArcRecordBuilder b(a, sel);
-    b.U16(0, quint16(n)).U32(1, kT0 + step * quint32(n));
-    if (code == 3 && (n == 1 || n == 4)) b.Raw(28, QByteArray::fromHex("1000"));
-    return b.Bytes();
-  });
-  if (code == 3)
-    for (int n : {1, 4}) {
-      sim::ArcRecordBuilder alarm(7, sel);
-      alarm.U16(0, quint16(n)).U32(1, kT0 + step * quint32(n));
-      sim::PutArcRecord(dev, 7, n, alarm.Bytes());
-    }
-  sim::PutArcPointer(dev, code, quint16(count - 1), kT0 + step * quint32(count - 1));
-}
 
 QString ExchState(shell::AppContext& ctx) {
   const auto& ex = ctx.Part<archives::ExchState>();
@@ -74,39 +49,25 @@ QString ExchState(shell::AppContext& ctx) {
 }  // namespace
 
 PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
-  auto clockOwned = std::make_unique<testsupport::VirtualClock>();
-  testsupport::VirtualClock& clock = *clockOwned;
-  ctx.SetClock(std::move(clockOwned));
-  auto uiOwned = std::make_unique<LateUiPort>(clock, [] { return 3000; });
-  LateUiPort& ui = *uiOwned;
-  ctx.SetUi(std::move(uiOwned));
-
   sim::PagedCorrector dev;
   sim::IdentSpec id;
   id.serN = 4711;
   dev.SetIdent(id);
   dev.pageHeaders = true;
-  AddRecords(dev, 2, 10, 3600);
-  AddRecords(dev, 3, 6, 86400);
-  AddRecords(dev, 9, 5, 600);
+  testsupport::AddPagedRecords(dev, 2, 10, 3600, kT0);
+  testsupport::AddPagedRecords(dev, 3, 6, 86400, kT0);
+  testsupport::AddPagedRecords(dev, 9, 5, 600, kT0);
   dev.faults.schedule = spec.schedule;
   dev.directAccess = spec.offerBlocks;
-  VirtualWire wire(clock, kBaud, [&ctx](const QByteArray& bytes) {
-    static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(bytes);
-  });
-  dev.output = [&wire](const QByteArray& b) { wire.Output(b); };
-  dev.pause = [&wire](int ms) { wire.Pause(ms); };
-  auto standard = std::make_unique<platform::InProcessSerial>();
-  auto extended = std::make_unique<platform::InProcessSerial>();
-  for (auto* p : {standard.get(), extended.get()}) p->SetPeer([&dev](const QByteArray& b) { dev.Feed(b); });
-  ctx.Part<devlink::SerialFacade>().SetComponents(std::move(standard), std::move(extended));
+  VirtualSite site([] { return kBoxOpenMs; }, kBaud);
+  site.Connect(dev);
+  shell::AppContext& ctx = site.ctx;
+  testsupport::VirtualClock& clock = site.clock;
 
   devlink::RegisterLink(ctx);
   params::RegisterModbusHandlers(ctx);
   archives::RegisterPagedLine(ctx);
-  ctx.Part<devlink::Handlers>().DelayMs = [&clock](int ms) { clock.Wait(ms); };
+  site.WaitOnTheClock();
   auto& settings = ctx.Part<SR>();
   auto& rec = ctx.Part<Rec>();
   if (spec.blocks) {
@@ -145,12 +106,9 @@ PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
   out.blockReading = ex.BlockReadOn == 1;
   out.timeoutMs = ctx.Part<devlink::NewSender>().GetToutNewP();
   out.tries = ctx.Part<devlink::NewSender>().TriesInAll();
-  out.messages = ui.messages;
+  out.messages = site.ui.messages;
   archives::CloseNewCFiles(ctx);
-  out.pageFile = home.Read(QStringLiteral("EEx_NewC\\pb_") + archives::DeviceStem(ctx) + ".prb");
-  ctx.Part<devlink::NewSender>().tRSV_ToutC.Stop();
-  dev.output = nullptr;
-  dev.pause = nullptr;
+  out.pageFile = site.home.Read(QStringLiteral("EEx_NewC\\pb_") + archives::DeviceStem(ctx) + ".prb");
   return out;
 }
 
@@ -201,16 +159,8 @@ SeedVerdict PagedSeed(quint32 seed) {
   spec.blocks = blocks;
   spec.limitMs = PagedBound(sound) + 1;
   const PagedOutcome run = RunPagedRead(spec);
-  SeedVerdict v;
-  v.success = run.success;
-  v.noAnswer = run.exchangeError;
-  const QString fault = JudgePaged(run, sound);
-  if (!fault.isEmpty())
-    v.failure = QStringLiteral("seed %1 (replay with TAVO_FAULT_SEED=%1, %2): %3\n  %4")
-                    .arg(seed)
-                    .arg(blocks ? QStringLiteral("blocks") : QStringLiteral("pages"), fault,
-                         schedule->Journal().join(QStringLiteral("\n  ")));
-  return v;
+  return Verdict(seed, run.success, run.exchangeError, JudgePaged(run, sound), schedule->Journal(),
+                 blocks ? QStringLiteral("blocks") : QStringLiteral("pages"));
 }
 
 }  // namespace faultruns
