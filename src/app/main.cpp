@@ -11,6 +11,7 @@
 #include "archives/ui/archive_windows.h"
 #include "archives/classic/ui/selective_windows.h"
 #include "database/db_register.h"
+#include "database/ui/wait_wr_window.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -43,6 +44,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   archives::RegisterSelectiveReading(ctx);
   archives::RegisterExchange(ctx);
   database::RegisterDatabase(ctx);
+  database::RegisterWaitWrWindow(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
