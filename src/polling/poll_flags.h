@@ -9,6 +9,8 @@ class PollLogSink {
   virtual ~PollLogSink() = default;
   // Colour code 0 black, 2 red.
   virtual void LogPollLine(quint8 colour, const QString& text) = 0;
+  // A line as it stands, without the time in front (`AddPollMsg`).
+  virtual void AddPollMsg(quint8 colour, const QString& line) { (void)colour, (void)line; }
 };
 
 // The polling variables that the link reads and sets.
@@ -16,6 +18,9 @@ struct PollFlags {
   quint8 PollMode = 0;      // 0 no group poll, 1 one device, 2 a group, 3 by schedule
   quint16 PollStepNo = 0;   // step of the polling machine; 70 = device failed, go on
   QString PollDevName;      // name of the polled device, for log lines
+  QString PollDevId;        // corrector identifier of the polled device
+  qint32 PollDevIdx = -1;   // item of the polled device in the console's device list, -1 none
+  QString GroupTaskFlags;   // task flags of the group last loaded, at most 20 characters
   bool PollStopped = false;
   quint8 PollIdentReq = 0;  // first requests of a polled device are in flight
   bool StepTimerOn = false;  // the console's step timer Timer_StepCh runs
@@ -37,6 +42,9 @@ struct PollFlags {
   bool PhoneLink() const { return LinkKind == QStringLiteral("телефон"); }
   void Log(quint8 colour, const QString& text) const {
     if (log) log->LogPollLine(colour, text);
+  }
+  void Msg(quint8 colour, const QString& line) const {
+    if (log) log->AddPollMsg(colour, line);
   }
 };
 

@@ -33,6 +33,9 @@ struct Hooks {
   // While a group poll runs (`PollMode` not 0): adds the text as a red line to the poll
   // log (`AddPollMsg`) and answers true; answers false when no poll runs. Empty slot: false.
   std::function<bool(const QString& text)> PollLogRed;
+  // `RestoreFromTray` while the program is hidden in the tray (the tray menu's restore item
+  // is enabled); the main window fills it. Empty slot: nothing.
+  std::function<void()> RestoreFromTrayIfHidden;
   // `WrRepLine`: appends one line to the report text file; empty slot: nothing written.
   std::function<void(const QString& line)> WrRepLine;
 
@@ -79,6 +82,14 @@ struct Hooks {
 template <class F, class... A>
 void Call(const std::function<F>& slot, A&&... args) {
   if (slot) slot(std::forward<A>(args)...);
+}
+
+// Adds work to an action slot that several subsystems fill: what it did before runs first.
+inline void Chain(std::function<void()>& slot, std::function<void()> more) {
+  slot = [before = std::move(slot), more = std::move(more)] {
+    if (before) before();
+    more();
+  };
 }
 
 }  // namespace shell

@@ -5,33 +5,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include "shell/file_routines.h"
 #include "shell/file_stamps.h"
 #include "shell/hooks.h"
+#include "support/immutable_flag.h"
 #include "support/temp_home.h"
 
 namespace {
 
 using namespace shell;
-
-// Sets or clears the immutable flag, which makes a delete fail even for root.
-bool SetImmutable(const QString& path, bool on) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (ok) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return ok;
-}
+using testsupport::SetImmutable;
 
 TEST(FileRoutines, PathDelimIfMissing) {
   EXPECT_EQ(PathDelimIfMissing("C:\\Data\\"), "");

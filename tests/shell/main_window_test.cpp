@@ -488,6 +488,23 @@ TEST(MainWindow, HideToTrayAndRestore) {
   EXPECT_GE(f.desktop.trayRemoves, 1);
 }
 
+// A red poll event restores the program only from the tray.
+TEST(MainWindow, RestoreFromTrayIfHiddenSlot) {
+  MainFixture f(1);
+  f.Start();
+  const auto& restore = f.home.ctx().Part<shell::Hooks>().RestoreFromTrayIfHidden;
+  ASSERT_TRUE(restore);
+  f.window->showMinimized();
+  restore();
+  EXPECT_TRUE(f.window->isMinimized()) << "not in the tray: left as it is";
+  f.window->HideToTray();
+  restore();
+  EXPECT_TRUE(f.window->isVisible());
+  EXPECT_FALSE(f.window->itRestore->isEnabled());
+  f.window.reset();
+  EXPECT_FALSE(f.home.ctx().Part<shell::Hooks>().RestoreFromTrayIfHidden);
+}
+
 TEST(MainWindow, TrayRightClickInEditionTenShowsNothing) {
   MainFixture f(10);
   f.Start();

@@ -88,6 +88,9 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
   ctx_.shell.RepFileOpen = 0;
   ReadPortCount(ctx_);
   ctx_.Part<Hooks>().CloseMainWindow = [this] { close(); };
+  ctx_.Part<Hooks>().RestoreFromTrayIfHidden = [this] {
+    if (itRestore->isEnabled()) RestoreFromTray();
+  };
 
   Timer_InitProg.setInterval(50);
   Timer_InitProg.setSingleShot(true);
@@ -102,6 +105,7 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
 
 TMenuCorr::~TMenuCorr() {
   ctx_.Part<Hooks>().CloseMainWindow = nullptr;
+  ctx_.Part<Hooks>().RestoreFromTrayIfHidden = nullptr;
   TrayIconRemove();
 }
 

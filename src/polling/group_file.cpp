@@ -1,0 +1,84 @@
+#include "group_file.h"
+
+#include "charg_record.h"
+#include "group_index.h"
+#include "poll_flags.h"
+#include "radsil_record.h"
+#include "shell/app_context.h"
+#include "shell/file_stamps.h"
+#include "shell/str_routines.h"
+#include "shell/text_lines.h"
+#include "shell/ui_port.h"
+
+namespace polling {
+namespace {
+
+QStringList GroupFileLines(shell::AppContext& ctx) {
+  const QString& file = ctx.Part<GroupState>().GrFileEdit;
+  if (!PlainFileName(file)) return {};
+  return shell::ReadTextLines(GroupFilePath(ctx, file)).value_or(QStringList{});
+}
+
+bool Tagged(const QString& line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }
+
+}  // namespace
+
+QString GrWindowsOfFile(shell::AppContext& ctx) {
+  QString windows = QStringLiteral("/");
+  for (const QString& line : GroupFileLines(ctx))
+    if (Tagged(line, '1')) windows += shell::RemoveSpaces(line.mid(2)) + u'/';
+  return windows;
+}
+
+void LoadGroupDevices(shell::AppContext& ctx) {
+  auto& devices = ctx.Part<ChargRecord>().CheckListBox_ChCor;
+  int item = 0;
+  for (const QString& line : GroupFileLines(ctx)) {
+    if (item >= devices.Count()) break;
+    if (!Tagged(line, '3') || line.mid(4, 18) != devices.Item(item).left(18)) continue;
+    devices.SetChecked(item, line.mid(2, 1) == QLatin1String("1"));
+    ++item;
+  }
+}
+
+void LoadGroupTasks(shell::AppContext& ctx, bool show) {
+  auto& flags = ctx.Part<PollFlags>().GroupTaskFlags;
+  flags.clear();
+  const QStringList lines = GroupFileLines(ctx);
+  for (const QString& line : lines)
+    if (Tagged(line, '2')) flags = line.mid(2).left(20);
+  if (!show) return;
+  auto& rec = ctx.Part<RadSilRecord>();
+  for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k) rec.CheckListBox_ArcGr.SetChecked(k, flags.mid(k + 1, 1) != QLatin1String("0"));
+  shell::GridModel& grid = rec.TimeGr();
+  for (const QString& line : lines) {
+    if (!Tagged(line, '1')) continue;
+    const int row = grid.RowCount() - 1;
+    grid.SetRowTexts(row, {QString::number(row), line.mid(2, 5), line.mid(8, 5), line.mid(14, 5)});
+    grid.SetRowCount(row + 2);
+  }
+}
+
+bool GroupHasTasks(shell::AppContext& ctx) { return ctx.Part<PollFlags>().GroupTaskFlags.contains(u'1'); }
+
+bool WriteGroupFile(shell::AppContext& ctx, bool isNew, const QString& name) {
+  auto& group = ctx.Part<GroupState>();
+  if (isNew) group.GrFileEdit = shell::StampYYMMDDhhmmss(ctx);
+  auto& rec = ctx.Part<RadSilRecord>();
+  QStringList lines{QStringLiteral("0*") + name};
+  shell::GridModel& grid = rec.TimeGr();
+  for (int r = 1; r < grid.RowCount(); ++r)
+    if (!grid.Cell(0, r).isEmpty()) lines << QStringLiteral("1*") + grid.Cell(1, r) + u'-' + grid.Cell(2, r) + u'-' + grid.Cell(3, r);
+  QString flags = QStringLiteral("0");
+  for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k) flags += rec.CheckListBox_ArcGr.Checked(k) ? u'1' : u'0';
+  lines << QStringLiteral("2*") + flags;
+  const auto& devices = ctx.Part<ChargRecord>().CheckListBox_ChCor;
+  for (int i = 0; i < devices.Count(); ++i)
+    lines << QStringLiteral("3*") + (devices.Checked(i) ? QStringLiteral("1*") : QStringLiteral("0*")) + devices.Item(i);
+  const QString path = GroupFilePath(ctx, group.GrFileEdit);
+  if (shell::WriteTextLines(path, lines)) return true;
+  ctx.ui().Message(QStringLiteral("Ошибка! при записи файла ") + path, shell::UiPort::Icon::Error);
+  return false;
+}
+
+}  // namespace polling

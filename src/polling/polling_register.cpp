@@ -1,0 +1,21 @@
+#include "polling_register.h"
+
+#include "database/kinds.h"
+#include "journal.h"
+#include "poll_log.h"
+#include "shell/app_context.h"
+#include "shell/file_stamps.h"
+#include "shell/main_hooks.h"
+
+namespace polling {
+
+void RegisterPolling(shell::AppContext& ctx) {
+  RegisterPollLog(ctx);
+  auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
+  open = [&ctx, below = open](quint32 kind, const QString& ident) {
+    if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));
+    else if (below) below(kind, ident);
+  };
+}
+
+}  // namespace polling

@@ -1,0 +1,220 @@
+#include "schedule.h"
+
+#include "charg_record.h"
+#include "group_file.h"
+#include "group_index.h"
+#include "journal.h"
+#include "poll_events.h"
+#include "poll_flags.h"
+#include "poll_hooks.h"
+#include "shell/app_context.h"
+#include "shell/caption_tables.h"
+#include "shell/dates.h"
+#include "shell/hooks.h"
+#include "shell/time_texts.h"
+
+namespace polling {
+namespace {
+
+constexpr int kDayMinutes = 1440;
+constexpr int kStartCiklMs = 100;  // Timer_StartCikl
+
+shell::GridModel& Grid(shell::AppContext& ctx) { return ctx.Part<ChargRecord>().TimeList(); }
+
+int EndMinutes(const QString& end) {
+  const int m = shell::HHMMToMin(end);
+  return m == 0 ? kDayMinutes : m;
+}
+
+int NowMinutes(const shell::AppContext& ctx) {
+  const QTime t = shell::NowDateTime(ctx).time();
+  return t.hour() * 60 + t.minute();
+}
+
+}  // namespace
+
+QString SchedPending() { return shell::JoinStateTexts.Text(0); }
+QString SchedPolling() { return shell::JoinStateTexts.Text(1); }
+QString SchedNormal() { return shell::JoinStateTexts.Text(2); }
+QString SchedError() { return shell::JoinStateTexts.Text(3); }
+QString SchedMissed() { return shell::JoinStateTexts.Text(4); }
+
+QList<PollWindow> ParseGroupWindows(const QString& windows) {
+  QList<PollWindow> out;
+  for (qsizetype pos = 1;; pos += 18) {
+    const QString start = windows.mid(pos, 5), end = windows.mid(pos + 6, 5), period = windows.mid(pos + 12, 5);
+    if (start.isEmpty() || end.isEmpty() || period.isEmpty()) break;
+    out.append({start, end, shell::HHMMToMin(start), EndMinutes(end), shell::HHMMToMin(period)});
+  }
+  return out;
+}
+
+QString MinToSchedText(const shell::AppContext& ctx, int minutes) {
+  const int hours = minutes / 60;
+  if (hours > 23) return QStringLiteral("00") + ctx.shell.TimeSep + QStringLiteral("00");
+  return shell::TwoDigits(hours) + ctx.shell.TimeSep + shell::TwoDigits(minutes % 60);
+}
+
+void SetTimeListHeader(shell::AppContext& ctx) {
+  Grid(ctx).SetRowTexts(0, {QStringLiteral("№"), QStringLiteral("Группа"), QStringLiteral("Начало"),
+                            QStringLiteral("Конец"), QStringLiteral("Опрос"), QStringLiteral("Итог")});
+}
+
+void AddSchedRow(shell::AppContext& ctx, const QString& group, const QString& start, const QString& end) {
+  auto& sched = ctx.Part<Schedule>();
+  shell::GridModel& grid = Grid(ctx);
+  const int row = sched.SchedRowCount;
+  grid.SetRowCount(row + 2);
+  grid.SetRowTexts(row, {QString::number(row), group, start, end, SchedPending(), SchedPending()});
+  ++sched.SchedRowCount;
+}
+
+bool AddPeriodicRows(shell::AppContext& ctx, const QString& group, int m, int start, int end, int period) {
+  if (period <= 0 || m < start || m >= end || (m - start) % period != 0) return false;
+  AddSchedRow(ctx, group, MinToSchedText(ctx, m), MinToSchedText(ctx, m + period));
+  return true;
+}
+
+void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
+  auto& sched = ctx.Part<Schedule>();
+  auto& rec = ctx.Part<ChargRecord>();
+  sched.ScheduleDate = shell::TodayText(ctx);
+  rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
+  shell::GridModel& grid = Grid(ctx);
+  for (int r = 1; r < grid.RowCount(); ++r) grid.SetRowTexts(r, QStringList(grid.ColCount(), QString()));
+  grid.SetRowCount(2);
+  sched.SchedRowCount = 1;
+
+  struct GroupWindows {
+    QString name;
+    QList<PollWindow> windows;
+  };
+  QList<GroupWindows> groups;
+  for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
+    const QString windows = GrWindowsOfItem(ctx, i);
+    if (windows.size() >= 8) groups.append({GrNameOfItem(ctx, i), ParseGroupWindows(windows)});
+  }
+  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
+  for (int m = 0; m <= kDayMinutes; ++m)
+    for (const GroupWindows& g : groups)
+      for (const PollWindow& w : g.windows) {
+        if (w.periodMin == 0) {
+          if (w.startMin == m) AddSchedRow(ctx, g.name, w.start, w.endMin == kDayMinutes ? midnight : w.end);
+        } else {
+          AddPeriodicRows(ctx, g.name, m, w.startMin, w.endMin, w.periodMin);
+        }
+      }
+  if (sched.SchedRowCount <= 1) return;
+  if (groupChanged) {
+    MarkJoinRecsCor(ctx);
+    FillJoinNumStrGr(ctx);
+  }
+  RestoreSchedFromJournal(ctx);
+  FindDueSchedRow(ctx);
+}
+
+int FindDueSchedRow(shell::AppContext& ctx) {
+  shell::GridModel& grid = Grid(ctx);
+  const int now = NowMinutes(ctx);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (grid.Cell(kColState, r) != SchedPending()) continue;
+    const int start = shell::HHMMToMin(grid.Cell(kColStart, r));
+    const int end = EndMinutes(grid.Cell(kColEnd, r));
+    if (end < now) grid.SetCell(kColState, r, SchedMissed());
+    if (start <= now && now < end) return r;
+  }
+  return 0;
+}
+
+void ScheduleTick(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<ChargRecord>();
+  rec.SetText(ChargRecord::LabeledEdit_SostGr, {});
+  if (ctx.Part<PollFlags>().PollMode != 3) return;
+  rec.SetText(ChargRecord::LabeledEdit_curGroup, {});
+  auto& sched = ctx.Part<Schedule>();
+  if (sched.SchedState == 0) {
+    rec.SetText(ChargRecord::LabeledEdit_SostGr, shell::JoinPollTexts.Text(1));
+    const int row = FindDueSchedRow(ctx);
+    if (row == 0) return;
+    sched.SchedRow = quint16(row);
+    Grid(ctx).SetRow(row);
+    sched.SchedState = 1;
+    Grid(ctx).SetCell(kColState, row, SchedPolling());
+    ctx.Defer([&ctx] { StartSchedGroup(ctx); }, kStartCiklMs);
+    return;
+  }
+  rec.SetText(ChargRecord::LabeledEdit_SostGr, shell::JoinPollTexts.Text(2));
+  rec.SetText(ChargRecord::LabeledEdit_curGroup, Grid(ctx).Cell(kColGroup, sched.SchedRow));
+}
+
+void StartSchedGroup(shell::AppContext& ctx) {
+  auto& sched = ctx.Part<Schedule>();
+  auto& poll = ctx.Part<PollFlags>();
+  if (poll.PollMode != 3 || sched.SchedState != 1) return;
+  shell::GridModel& grid = Grid(ctx);
+  const int row = sched.SchedRow;
+  bool ready = SelectGroupByName(ctx, grid.Cell(kColGroup, row));
+  if (ready) {
+    SelectGroupIndex(ctx);
+    LoadGroupDevices(ctx);
+    LoadGroupTasks(ctx, false);
+    ready = GroupHasTasks(ctx);
+  }
+  if (!ready) {
+    grid.SetCell(kColState, row, SchedError());
+    sched.SchedState = 0;
+    return;
+  }
+  sched.GroupErrFlag = 0;
+  LogPollEvent(ctx, 1);
+  poll.PollDevIdx = 0;
+  auto& hooks = ctx.Part<PollHooks>();
+  shell::Call(hooks.ResetPollStep);
+  shell::Call(ctx.Part<shell::Hooks>().SetPollControls, false);
+  shell::Call(hooks.StartStepTimer);
+}
+
+void CloseSchedRow(shell::AppContext& ctx) {
+  auto& sched = ctx.Part<Schedule>();
+  if (sched.SchedState != 1) return;
+  shell::GridModel& grid = Grid(ctx);
+  grid.SetCell(kColDone, sched.SchedRow, shell::NowHHMMSS(ctx));
+  grid.SetCell(kColState, sched.SchedRow, sched.GroupErrFlag ? SchedError() : SchedNormal());
+  sched.SchedState = 0;
+}
+
+void FirstPendingSchedRow(shell::AppContext& ctx) {
+  shell::GridModel& grid = Grid(ctx);
+  for (int r = 1; r < grid.RowCount(); ++r)
+    if (grid.Cell(kColState, r) == SchedPending()) return grid.SetRow(r);
+  grid.SetRow(1);
+}
+
+bool AnyPendingSchedRow(shell::AppContext& ctx) {
+  shell::GridModel& grid = Grid(ctx);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    const QString state = grid.Cell(kColState, r);
+    if (state == SchedPending() || state == SchedPolling()) return true;
+  }
+  return false;
+}
+
+bool SelectGroupByName(shell::AppContext& ctx, const QString& name) {
+  auto& rec = ctx.Part<ChargRecord>();
+  for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
+    if (GrNameOfItem(ctx, i) != name) continue;
+    rec.CheckListBox_ChGroup.SetItemIndex(i);
+    rec.CheckListBox_ChCor.SetAllChecked(false);
+    SelectGroupIndex(ctx);
+    LoadGroupDevices(ctx);
+    return true;
+  }
+  return false;
+}
+
+void ScheduleDayChange(shell::AppContext& ctx) {
+  const auto& sched = ctx.Part<Schedule>();
+  if (sched.SchedState == 0 && sched.ScheduleDate != shell::TodayText(ctx)) BuildPollSchedule(ctx, false);
+}
+
+}  // namespace polling

@@ -1,0 +1,232 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "polling/group_index.h"
+#include "polling/poll_hooks.h"
+#include "polling/schedule.h"
+#include "polling_fixture.h"
+#include "shell/hooks.h"
+
+namespace {
+
+using namespace polling;
+
+struct Row {
+  QString group, start, end;
+  bool operator==(const Row&) const = default;
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << (r.group + " " + r.start + "-" + r.end).toStdString(); }
+
+class ScheduleTest : public pollingtest::PollingTest {
+ protected:
+  // A group item of the console's list: the name to 20, then its windows text.
+  void AddGroup(const QString& name, const QString& windows) {
+    charg().CheckListBox_ChGroup.Add(name.leftJustified(20) + windows);
+  }
+  // A group in the files, so that a scheduled start finds its devices and tasks.
+  void WriteGroup(const QString& name, const QString& file, const QString& window, const QString& tasks) {
+    index << "0/" + file + "/" + name;
+    WriteLines("Group\\name_G.000", index);
+    WriteLines("Group\\" + file, {"0*" + name, "1*" + window, "2*" + tasks});
+  }
+  shell::GridModel& grid() { return charg().TimeList(); }
+  Schedule& sched() { return ctx().Part<Schedule>(); }
+  QList<Row> Rows() {
+    QList<Row> rows;
+    for (int r = 1; r < sched().SchedRowCount; ++r)
+      rows << Row{grid().Cell(kColGroup, r), grid().Cell(kColStart, r), grid().Cell(kColEnd, r)};
+    return rows;
+  }
+  QString State(int row) { return grid().Cell(kColState, row); }
+
+  QStringList index;
+};
+
+TEST_F(ScheduleTest, WindowsGiveTheirRows) {
+  struct {
+    const char* windows;
+    QList<Row> rows;
+  } cases[] = {
+      {"/22:00-00:00-01:00/", {{"G", "22:00", "23:00"}, {"G", "23:00", "00:00"}}},
+      {"/08:00-09:30-00:45/", {{"G", "08:00", "08:45"}, {"G", "08:45", "09:30"}}},
+      {"/07:00-07:30-00:00/", {{"G", "07:00", "07:30"}}},
+      {"/00:00-00:00-00:00/", {{"G", "00:00", "24:00"}}},
+      {"/10:00-10:50-00:20/", {{"G", "10:00", "10:20"}, {"G", "10:20", "10:40"}, {"G", "10:40", "11:00"}}},
+      {"/", {}},
+  };
+  SetNow(QTime(0, 0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.windows);
+    charg().CheckListBox_ChGroup.Clear();
+    AddGroup(QStringLiteral("G"), QString::fromLatin1(c.windows));
+    BuildPollSchedule(ctx(), false);
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(grid().RowCount(), c.rows.size() + 2) << "the head, the rows and one empty row";
+    for (int r = 1; r <= c.rows.size(); ++r) {
+      EXPECT_EQ(grid().Cell(kColNum, r), QString::number(r));
+      EXPECT_EQ(grid().Cell(kColDone, r), QStringLiteral("--"));
+      EXPECT_EQ(State(r), QStringLiteral("--"));
+    }
+  }
+  EXPECT_EQ(charg().Caption(ChargRecord::Label_curDate), QStringLiteral("Расписание опроса на 05.03.2024"));
+  SetTimeListHeader(ctx());
+  EXPECT_EQ(grid().RowTexts(0), (QStringList{"№", "Группа", "Начало", "Конец", "Опрос", "Итог"}));
+}
+
+TEST_F(ScheduleTest, RowsGoByTimeThenByGroupOrder) {
+  AddGroup(QStringLiteral("Первая"), QStringLiteral("/10:00-11:00-00:00/"));
+  AddGroup(QStringLiteral("Вторая"), QStringLiteral("/09:00-12:00-01:00/"));
+  AddGroup(QStringLiteral("Третья"), QStringLiteral("/10:00-10:30-00:00/"));
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"Вторая", "09:00", "10:00"},
+                                {"Первая", "10:00", "11:00"},
+                                {"Вторая", "10:00", "11:00"},
+                                {"Третья", "10:00", "10:30"},
+                                {"Вторая", "11:00", "12:00"}}));
+}
+
+TEST_F(ScheduleTest, TimeSeparatorOfTheProgramInTheRows) {
+  ctx().shell.TimeSep = u'.';
+  AddGroup(QStringLiteral("G"), QStringLiteral("/22.00-00.00-01.00/07.00-00.00-00.00/"));
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"G", "07.00", "24.00"}, {"G", "22.00", "23.00"}, {"G", "23.00", "00.00"}}));
+  EXPECT_EQ(MinToSchedText(ctx(), 61), QStringLiteral("01.01"));
+  EXPECT_EQ(MinToSchedText(ctx(), 1440), QStringLiteral("00.00"));
+}
+
+class ScheduledPoll : public ScheduleTest {
+ protected:
+  void SetUp() override {
+    auto& hooks = ctx().Part<PollHooks>();
+    hooks.ResetPollStep = [this] { calls << "reset"; };
+    hooks.StartStepTimer = [this] { calls << "step timer"; };
+    hooks.StopPollTimers = [this] { calls << "stop timers"; };
+    ctx().Part<shell::Hooks>().SetPollControls = [this](bool on) { calls << (on ? "controls idle" : "controls running"); };
+    poll().PollMode = 3;
+  }
+  // Ticks of Timer_Cikl with the start timer's deferred call let run.
+  void Tick() {
+    ScheduleTick(ctx());
+    QTest::qWait(150);
+  }
+  QStringList calls;
+};
+
+TEST_F(ScheduledPoll, AStartAt1210MarksThePassedRowAndPollsTheOpenOne) {
+  WriteGroup(QStringLiteral("Утро"), "g1", "08:00-09:00-00:00", "0010");
+  WriteGroup(QStringLiteral("День"), "g2", "12:00-13:00-00:00", "0100");
+  LoadGrList(ctx());
+  SetNow(QTime(12, 10));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(State(1), QStringLiteral("пропущ."));
+  EXPECT_EQ(State(2), QStringLiteral("--"));
+  EXPECT_TRUE(AnyPendingSchedRow(ctx()));
+
+  Tick();
+  EXPECT_EQ(State(2), QStringLiteral("опрос"));
+  EXPECT_EQ(sched().SchedState, 1);
+  EXPECT_EQ(sched().SchedRow, 2);
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(charg().CheckListBox_ChGroup.ItemIndex(), 1);
+  EXPECT_EQ(poll().GroupTaskFlags, QStringLiteral("0100"));
+  EXPECT_EQ(calls, (QStringList{"reset", "controls running", "step timer"}));
+  ASSERT_FALSE(charg().RichEdit_StepQuest.Lines().isEmpty());
+  EXPECT_EQ(charg().RichEdit_StepQuest.Lines().last().text, QStringLiteral("12:10:00 *СТАРТ* группы   - \"День\""));
+
+  ScheduleTick(ctx());
+  EXPECT_EQ(charg().Text(ChargRecord::LabeledEdit_SostGr), QStringLiteral("опрос"));
+  EXPECT_EQ(charg().Text(ChargRecord::LabeledEdit_curGroup), QStringLiteral("День"));
+
+  SetNow(QTime(12, 20, 30));
+  CloseSchedRow(ctx());
+  EXPECT_EQ(grid().Cell(kColDone, 2), QStringLiteral("12:20:30"));
+  EXPECT_EQ(State(2), QStringLiteral("норма"));
+  EXPECT_FALSE(AnyPendingSchedRow(ctx()));
+  FirstPendingSchedRow(ctx());
+  EXPECT_EQ(grid().Row(), 1) << "no pending row: the first";
+}
+
+TEST_F(ScheduledPoll, TwoGroupsOfOneStartMinuteWaitForEachOther) {
+  WriteGroup(QStringLiteral("Первая"), "g1", "10:00-11:00-00:00", "0010");
+  WriteGroup(QStringLiteral("Вторая"), "g2", "10:00-11:00-00:00", "0010");
+  LoadGrList(ctx());
+  SetNow(QTime(9, 59));
+  BuildPollSchedule(ctx(), false);
+  Tick();
+  EXPECT_EQ(State(1), QStringLiteral("--"));
+  EXPECT_EQ(charg().Text(ChargRecord::LabeledEdit_SostGr), QStringLiteral("ожидание"));
+
+  SetNow(QTime(10, 0));
+  Tick();
+  EXPECT_EQ(State(1), QStringLiteral("опрос"));
+  EXPECT_EQ(State(2), QStringLiteral("--"));
+  SetNow(QTime(10, 40));
+  Tick();
+  EXPECT_EQ(State(2), QStringLiteral("--")) << "the second waits while the first is polled";
+  sched().GroupErrFlag = 1;
+  CloseSchedRow(ctx());
+  EXPECT_EQ(State(1), QStringLiteral("ошибка"));
+  Tick();
+  EXPECT_EQ(State(2), QStringLiteral("опрос"));
+  EXPECT_EQ(sched().GroupErrFlag, 0) << "a scheduled start clears the group's error mark";
+
+  // Had the first taken longer than the window, the second would be passed.
+  grid().SetCell(kColState, 2, QStringLiteral("--"));
+  sched().SchedState = 0;
+  SetNow(QTime(11, 1));
+  EXPECT_EQ(FindDueSchedRow(ctx()), 0);
+  EXPECT_EQ(State(2), QStringLiteral("пропущ."));
+}
+
+TEST_F(ScheduledPoll, AGroupWithoutTasksOrGoneFromTheListEndsItsRowAsAnError) {
+  WriteGroup(QStringLiteral("Пустая"), "g1", "10:00-11:00-00:00", "0000");
+  LoadGrList(ctx());
+  AddGroup(QStringLiteral("Призрак"), QStringLiteral("/10:00-11:00-00:00/"));
+  SetNow(QTime(10, 5));
+  BuildPollSchedule(ctx(), false);
+  charg().CheckListBox_ChGroup.Remove(1);
+  Tick();
+  EXPECT_EQ(State(1), QStringLiteral("ошибка"));
+  Tick();
+  EXPECT_EQ(State(2), QStringLiteral("ошибка")) << "no item of its name: nothing of another group is polled";
+  EXPECT_EQ(sched().SchedState, 0);
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_TRUE(charg().RichEdit_StepQuest.Lines().isEmpty());
+}
+
+TEST_F(ScheduledPoll, MidnightRebuildsTheGridOnceNoGroupIsPolled) {
+  AddGroup(QStringLiteral("Ночь"), QStringLiteral("/23:00-00:00-00:00/"));
+  SetNow(QTime(23, 59, 59), QDate(2024, 3, 5));
+  BuildPollSchedule(ctx(), false);
+  grid().SetCell(kColState, 1, QStringLiteral("норма"));
+  grid().SetCell(kColDone, 1, QStringLiteral("23:30:00"));
+  ScheduleDayChange(ctx());
+  EXPECT_EQ(sched().ScheduleDate, QStringLiteral("05.03.2024"));
+
+  SetNow(QTime(0, 0, 1), QDate(2024, 3, 6));
+  sched().SchedState = 1;
+  ScheduleDayChange(ctx());
+  EXPECT_EQ(sched().ScheduleDate, QStringLiteral("05.03.2024")) << "not while a group is polled";
+  sched().SchedState = 0;
+  ScheduleDayChange(ctx());
+  EXPECT_EQ(sched().ScheduleDate, QStringLiteral("06.03.2024"));
+  EXPECT_EQ(State(1), QStringLiteral("--"));
+  EXPECT_EQ(grid().Cell(kColDone, 1), QStringLiteral("--"));
+  EXPECT_EQ(charg().Caption(ChargRecord::Label_curDate), QStringLiteral("Расписание опроса на 06.03.2024"));
+}
+
+TEST_F(ScheduledPoll, OtherModesOnlyClearTheStateText) {
+  poll().PollMode = 2;
+  charg().SetText(ChargRecord::LabeledEdit_SostGr, QStringLiteral("x"));
+  charg().SetText(ChargRecord::LabeledEdit_curGroup, QStringLiteral("Группа"));
+  AddGroup(QStringLiteral("G"), QStringLiteral("/00:00-00:00-00:00/"));
+  BuildPollSchedule(ctx(), false);
+  Tick();
+  EXPECT_EQ(charg().Text(ChargRecord::LabeledEdit_SostGr), QString());
+  EXPECT_EQ(charg().Text(ChargRecord::LabeledEdit_curGroup), QStringLiteral("Группа"));
+  EXPECT_EQ(State(1), QStringLiteral("--"));
+}
+
+}  // namespace
