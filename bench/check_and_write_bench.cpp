@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
+#include "raw_inserts.h"
 
 namespace {
 
@@ -87,42 +87,13 @@ struct Bench {
   QString id, path;
 };
 
-// The reference: the new half of the rows by one prepared INSERT in one transaction, with
-// the same pragmas, on the same file state.
+// The reference: the new half of the rows by raw prepared inserts on the same file state.
 qint64 InsertRaw(Bench& b) {
   b.RestoreHalf();
-  const database::FieldDefs& defs = database::Tables(b.ctx).Defs(kind::nHour);
-  QStringList names, marks;
-  for (int f = 2; f <= kFields; ++f) {
-    names << '"' + defs.FieldName(f) + '"';
-    marks << "?";
-  }
-  const QByteArray sql = ("INSERT INTO nHour (" + names.join(',') + ") VALUES (" + marks.join(',') + ")").toUtf8();
   QList<QStringList> rows;
   for (int r = 0; r < b.n; ++r)
     if (r % 2 == 1) rows << StoredTexts(r, b.id);
-  QElapsedTimer timer;
-  timer.start();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(b.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &insert, nullptr);
-  sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  for (const QStringList& row : rows) {
-    for (int f = 0; f < row.size(); ++f) {
-      const QByteArray text = row[f].toUtf8();
-      sqlite3_bind_text(insert, f + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
-  }
-  const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_finalize(insert);
-  sqlite3_close(db);
-  const qint64 ns = timer.nsecsElapsed();
-  return committed ? ns : -1;
+  return RawPreparedInserts(b.path, "nHour", database::Tables(b.ctx).Defs(kind::nHour), kFields, rows);
 }
 
 qint64 CheckAndWrite(Bench& b) {
