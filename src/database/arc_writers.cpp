@@ -18,7 +18,7 @@
 #include "shell/number_text.h"
 #include "shell/time_texts.h"
 #include "table_set.h"
-#include "write_bookkeeping.h"
+#include "write_task_flags.h"
 #include "write_hooks.h"
 #include "write_state.h"
 

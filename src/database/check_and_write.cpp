@@ -19,7 +19,7 @@
 #include "shell/delay_ms.h"
 #include "shell/number_text.h"
 #include "table_set.h"
-#include "write_bookkeeping.h"
+#include "write_task_flags.h"
 #include "write_hooks.h"
 #include "write_state.h"
 
@@ -241,7 +241,7 @@ bool ChkAndWrBD(shell::AppContext& ctx) {
   if (!IsPathIdent(id)) return false;
 
   w.GaugeProgress = 1;
-  ResetFirstLastRec(ctx);
+  ResetWriteRecords(ctx);
   w.ArcFlagsWr = QStringLiteral("00000000000");
   shell::Call(hooks.UpdCorOrgFields, id);
   shell::Call(hooks.FindCorMesk, id);

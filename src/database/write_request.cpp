@@ -6,7 +6,7 @@
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"
-#include "write_bookkeeping.h"
+#include "write_task_flags.h"
 #include "write_hooks.h"
 #include "write_state.h"
 

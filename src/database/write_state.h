@@ -6,9 +6,6 @@
 
 namespace database {
 
-// Where the data being written came from (DataSrcKind); the read-book stores its text.
-QString DataSourceName(int kind);
-
 // The working state of one check-and-write and its bookkeeping. One object on the context.
 // A date-time of a row is an invalid QDateTime where the program holds 0.
 struct WriteState {
@@ -28,7 +25,7 @@ struct WriteState {
   quint16 WrTickCount = 0;
   QDateTime LastStoredDT;
 
-  quint8 DataSrcKind = 8;
+  quint8 DataSrcKind = 8;  // where the data came from: 1 modem poll ... 7 page file, 8 unknown
   quint8 DbWritePending = 0;
   quint8 HeatEnergyFlag = 0;  // the corrector keeps heat energy: the e_ and z_ tables are written
 

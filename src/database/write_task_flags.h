@@ -1,5 +1,5 @@
 #pragma once
-#include <QChar>
+#include <QtGlobal>
 
 namespace shell {
 class AppContext;
@@ -7,14 +7,9 @@ class AppContext;
 
 namespace database {
 
-// "1" for a non-zero byte, "0" for zero.
-QChar BoolToCh01(quint8 b);
-// ArcFlagsRd from the archives the corrector has; the other positions stay.
-void SetArcFlagsFromCor(shell::AppContext& ctx);
-// Every archive kind asked for; the other positions stay.
-void SetArcFlagsAll(shell::AppContext& ctx);
-// Every first and last record and ParFileTime to none (01.01.2000 00:00, number -1).
-void ResetFirstLastRec(shell::AppContext& ctx);
+// Every first and last record of the write and its ParFileTime to none (01.01.2000 00:00,
+// number -1).
+void ResetWriteRecords(shell::AppContext& ctx);
 // ArcFlagsRd by DataSrcKind: the poll's task flags (1, 2), every kind (3), what the
 // corrector has (4, 5, 7), else none.
 void SetWrTaskFlags(shell::AppContext& ctx);

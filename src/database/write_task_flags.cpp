@@ -1,4 +1,4 @@
-#include "write_bookkeeping.h"
+#include "write_task_flags.h"
 
 #include "link/classic_link.h"
 #include "params/correct_record.h"
@@ -26,21 +26,15 @@ QString KindGrid(int kind) {
   }
 }
 
-}  // namespace
+QChar Ch01(quint8 b) { return b ? u'1' : u'0'; }
 
-QString DataSourceName(int kind) {
-  static const char16_t* const names[] = {u"Справка", u"модем БД", u"кабель БД", u"ДРН",     u"файл *.prt",
-                                          u"кабель",  u"файл БД",  u"файл *.prb", u"неизвестно"};
-  return QString::fromUtf16(names[kind >= 0 && kind <= 8 ? kind : 8]);
-}
-
-QChar BoolToCh01(quint8 b) { return b ? u'1' : u'0'; }
-
+// The archive kinds asked for, from what the corrector has or all of them; the other
+// positions stay.
 void SetArcFlagsFromCor(shell::AppContext& ctx) {
   auto& w = ctx.Part<WriteState>();
   const auto& present = ctx.Part<devlink::ClassicLink>().ArcPresentCor;  // index = read kind - 1
   const std::pair<int, int> map[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 8}, {9, 6}, {11, 9}};
-  for (const auto& [pos, readKind] : map) w.ArcFlagsRd[pos - 1] = BoolToCh01(present[readKind - 1]);
+  for (const auto& [pos, readKind] : map) w.ArcFlagsRd[pos - 1] = Ch01(present[readKind - 1]);
 }
 
 void SetArcFlagsAll(shell::AppContext& ctx) {
@@ -48,7 +42,9 @@ void SetArcFlagsAll(shell::AppContext& ctx) {
   for (int pos : {2, 3, 4, 5, 6, 9, 11}) w.ArcFlagsRd[pos - 1] = u'1';
 }
 
-void ResetFirstLastRec(shell::AppContext& ctx) {
+}  // namespace
+
+void ResetWriteRecords(shell::AppContext& ctx) {
   auto& w = ctx.Part<WriteState>();
   const QDateTime none = shell::ProgDateTime(QDate(2000, 1, 1));
   w.ParFileTime = none;
