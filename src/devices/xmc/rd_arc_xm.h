@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "clocked_timer.h"
+#include "link/link_timer.h"
 #include "shell/control_record.h"
 
 namespace shell {
@@ -44,9 +44,8 @@ class RdArcXMRun : public QObject {
   void PhaseTick();   // tRdArcXM
   void Close();       // the window closes
 
-  QList<ClockedTimer*> Timers() { return {&tInit, &tRdArcXM}; }
-  ClockedTimer tInit;
-  ClockedTimer tRdArcXM;
+  devlink::LinkTimer tInit;     // on the context's clock
+  devlink::LinkTimer tRdArcXM;
 
  signals:
   void CloseRequested();

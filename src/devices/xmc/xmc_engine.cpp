@@ -36,10 +36,6 @@ XmcEngine::XmcEngine(shell::AppContext& ctx)
   tRdFile.onTimeout = [this] { FileTick(); };
 }
 
-QList<ClockedTimer*> XmcEngine::Timers() {
-  return {&tInitSXM, &tOutRS_TavoM, &tContrRS, &tStepRdArc, &tStepRdEEx, &tRdFile};
-}
-
 void XmcEngine::Run() {
   if (open_) return;  // one engine window at a time
   open_ = true;
@@ -184,7 +180,7 @@ void XmcEngine::StopButton() {
 void XmcEngine::Finish() {
   if (closed_) return;
   closed_ = true;
-  for (ClockedTimer* t : Timers()) t->Stop();
+  for (devlink::LinkTimer* t : {&tInitSXM, &tOutRS_TavoM, &tContrRS, &tStepRdArc, &tStepRdEEx, &tRdFile}) t->Stop();
   ctx_.Part<XmcState>().XmcActive = 0;
   auto& rec = ctx_.Part<TavoTMCRecord>();
   for (const char* grid : {"sgCurArc", "sgChgArc", "sgAlArc"}) rec.SetGridVisible(QString::fromLatin1(grid), true);

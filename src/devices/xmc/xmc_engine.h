@@ -1,8 +1,7 @@
 #pragma once
-#include <QList>
 #include <QObject>
 
-#include "clocked_timer.h"
+#include "link/link_timer.h"
 #include "step_tavo_m_record.h"
 
 namespace shell {
@@ -14,9 +13,9 @@ namespace devices {
 // The exchange engine behind the modal window TfStepTavoM. A start routine sets the state
 // and calls Run(), which opens the window through its form opener and returns when the
 // window has closed; the window only shows the record and passes the keys and the stop
-// button on. The engine's timers send the requests, repeat them on time-outs and close the
-// window when the run has ended. Without a window (nothing opened it) Run() waits for the
-// end itself.
+// button on. The engine's timers, on the context's clock, send the requests, repeat them on
+// time-outs and close the window when the run has ended. Without a window (nothing opened it)
+// Run() waits for the end itself.
 class XmcEngine : public QObject {
   Q_OBJECT
  public:
@@ -38,15 +37,12 @@ class XmcEngine : public QObject {
   // A chunk arrived while XmcActive: the reply check of the mode.
   void Receive();
 
-  // Every timer of the window, for the tests that run it on a set clock.
-  QList<ClockedTimer*> Timers();
-
-  ClockedTimer tInitSXM;
-  ClockedTimer tOutRS_TavoM;
-  ClockedTimer tContrRS;
-  ClockedTimer tStepRdArc;
-  ClockedTimer tStepRdEEx;
-  ClockedTimer tRdFile;
+  devlink::LinkTimer tInitSXM;
+  devlink::LinkTimer tOutRS_TavoM;
+  devlink::LinkTimer tContrRS;
+  devlink::LinkTimer tStepRdArc;
+  devlink::LinkTimer tStepRdEEx;
+  devlink::LinkTimer tRdFile;
 
  signals:
   void Closed();

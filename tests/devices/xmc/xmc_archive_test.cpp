@@ -44,7 +44,7 @@ class XmcArchiveRead : public xmctest::XmcFixture {
 };
 
 TEST_F(XmcArchiveRead, OneRecordRangeSendsOneRequestAndFillsRowOne) {
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 0);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 0); });
   ASSERT_EQ(Requests().size(), 1);
   EXPECT_EQ(Requests()[0].bytes, devices::XmcArcRequest(0, 1, 0));
   EXPECT_EQ(rec().sgCurArc().RowTexts(1).mid(0, 6), (QStringList{"0", "01.03.2024 10:15", "3", "00", "0", "0.0000"}));
@@ -54,7 +54,7 @@ TEST_F(XmcArchiveRead, OneRecordRangeSendsOneRequestAndFillsRowOne) {
 
 TEST_F(XmcArchiveRead, ARecordWithABadInnerCrcIsSkippedAndTheRunGoesOn) {
   dev.damagedRecords = {2};
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 4);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 4); });
   EXPECT_EQ(Requests().size(), 5) << "one request per record, none repeated";
   for (int n : {0, 1, 3, 4}) EXPECT_EQ(rec().sgCurArc().Cell(5, n + 1), QString::number(n / 2.0, 'f', 4)) << n;
   EXPECT_EQ(rec().sgCurArc().Cell(1, 3), "") << "the damaged record is not shown";
@@ -66,27 +66,27 @@ TEST_F(XmcArchiveRead, EveryTwentyFirstRecordShowsItsNumber) {
   QObject::connect(&engine().Record(), &devices::StepTavoMRecord::Changed, [&](int id) {
     if (id == devices::StepTavoMRecord::lStepWr) shown << engine().Record().Text(id);
   });
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 29);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 29); });
   shown.removeAll(QString());
   EXPECT_EQ(shown, QStringList{"20"});
   EXPECT_EQ(rec().sgCurArc().Cell(0, 30), "29");
 }
 
 TEST_F(XmcArchiveRead, AReadThatRunsOutOfTriesEndsWithTheRowsReadSoFar) {
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 1);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 1); });
   ASSERT_EQ(rec().sgCurArc().Cell(0, 2), "1");
   dev.faults.noReply = 1000;
-  devices::StartArcRead_XMC(ctx, 1, 1, 0, 9);
+  Run([&] { devices::StartArcRead_XMC(ctx, 1, 1, 0, 9); });
   EXPECT_EQ(st().XmcStatus, devices::kXmcExchangeError);
   EXPECT_EQ(rec().sgCurArc().Cell(0, 2), "1");
   EXPECT_EQ(rec().sgChgArc().Cell(1, 1), "");
 }
 
 TEST_F(XmcArchiveRead, InterventionsRecordsAndTheRangeHeldToTheArchive) {
-  devices::StartArcRead_XMC(ctx, 1, 1, 1021, 5000);
+  Run([&] { devices::StartArcRead_XMC(ctx, 1, 1, 1021, 5000); });
   EXPECT_EQ(st().XmcArcLast, 1023) << "the range is held to the 1024 records";
   EXPECT_EQ(Requests().size(), 3);
-  devices::StartArcRead_XMC(ctx, 1, 1, 8, 9);
+  Run([&] { devices::StartArcRead_XMC(ctx, 1, 1, 8, 9); });
   EXPECT_EQ(rec().sgChgArc().RowTexts(9).mid(0, 3), (QStringList{"8", "01.03.2024 10:15", "0220"}));
   EXPECT_EQ(rec().sgChgArc().Cell(7, 10), "ВКЛ");
 }
@@ -97,7 +97,7 @@ TEST_F(XmcArchiveRead, PagesShortEmptyAndWithADamagedDay) {
   auto damaged = Day(3, 4711);
   damaged.damageDayCrc = true;
   dev.SetAlarmPage(3, damaged);
-  devices::StartPageRead_XMC(ctx, 0, 3);
+  Run([&] { devices::StartPageRead_XMC(ctx, 0, 3); });
   ASSERT_EQ(Requests().size(), 4);
   EXPECT_EQ(Requests()[0].bytes, QByteArray::fromHex("886899A1"));
   const QStringList ditto(37, QStringLiteral("--\"\"--"));
@@ -112,7 +112,7 @@ TEST_F(XmcArchiveRead, PagesShortEmptyAndWithADamagedDay) {
 
 TEST_F(XmcArchiveRead, TheSensorDetailFollowsTheRowOfTheControllersSerialNumber) {
   dev.SetAlarmPage(5, Day(5, 9999));
-  devices::StartPageRead_XMC(ctx, 4, 5);
+  Run([&] { devices::StartPageRead_XMC(ctx, 4, 5); });
   auto& al = rec().sgAlArc();
   auto& sens = rec().sgAlSensArc();
   al.SetRow(5);
@@ -129,9 +129,9 @@ TEST_F(XmcArchiveRead, RecordsGoToTheirSlotsWhileTheFileIsOpen) {
   const QString path = devices::ArcFileNameXMC(ctx);
   ASSERT_TRUE(devices::CreateArcFileXMC(ctx, path));
   dev.damagedRecords = {1};
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 2);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 2); });
   dev.shortPages = {7};
-  devices::StartPageRead_XMC(ctx, 6, 7);
+  Run([&] { devices::StartPageRead_XMC(ctx, 6, 7); });
   devices::CloseArcFileXMC(ctx);
   const QByteArray file = home.Read("XMC\\004711.xmc");
   ASSERT_EQ(file.size(), devices::kXmcArcFileSize);

@@ -6,7 +6,6 @@
 #include "link/debug_log.h"
 #include "link/new_sender.h"
 #include "shell/byte_conv.h"
-#include "support/pty_pair.h"
 #include "xmc_fixture.h"
 
 namespace {
@@ -26,7 +25,7 @@ class XmcEngineRun : public xmctest::XmcFixture {
 };
 
 TEST_F(XmcEngineRun, ReadsTheSerialNumberAndOneSensor) {
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_EQ(rec().Text(R::eSerNum), "4711");
   EXPECT_EQ(st().XmcReplyOk, 1);
   EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
@@ -39,7 +38,7 @@ TEST_F(XmcEngineRun, ReadsTheSerialNumberAndOneSensor) {
   for (int i = 1; i <= 8; ++i) floats += shell::SingleToStr4(float(i) / 4);
   dev.SetInput(0x0350, floats);
   st().XmcSensorNo = 5;
-  StartRdCmd_XMC(ctx, 17);
+  Run([&] { StartRdCmd_XMC(ctx, 17); });
   EXPECT_EQ(Requests().last().bytes, QByteArray::fromHex("010403500010F193"));
   EXPECT_EQ(rec().sgCurParam().Cell(6, 3), "0.2500");
   EXPECT_EQ(rec().sgCurParam().Cell(6, 10), "2.0000");
@@ -56,7 +55,7 @@ TEST_F(XmcEngineRun, ARepliedReadWhoseLengthAddressOrCrcIsWrongIsNeverTaken) {
     sent.clear();
     dev.faults = {};
     dev.faults.*fault = 100;
-    StartRdCmd_XMC(ctx, 2);
+    Run([&] { StartRdCmd_XMC(ctx, 2); });
     EXPECT_EQ(SendOffsets(), (QList<qint64>{0, 500, 1000, 1500, 2000, 2500})) << what << ": six sends 500 ms apart";
     EXPECT_EQ(st().XmcStatus, devices::kXmcExchangeError) << what;
     EXPECT_EQ(rec().Text(R::lErr), "Ошибка обмена") << what;
@@ -68,7 +67,7 @@ TEST_F(XmcEngineRun, ARepliedReadWhoseLengthAddressOrCrcIsWrongIsNeverTaken) {
 TEST_F(XmcEngineRun, TheRepeatCountCountsTheSends) {
   dev.faults.silent = true;
   settings().SetText(SR::pRSV_Repeat, "1");
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_EQ(Requests().size(), 1) << "the first time-out ends the exchange";
   EXPECT_EQ(st().XmcStatus, devices::kXmcExchangeError);
 
@@ -76,7 +75,7 @@ TEST_F(XmcEngineRun, TheRepeatCountCountsTheSends) {
   settings().SetText(SR::pRSV_Repeat, "3");
   dev.faults.silent = false;
   dev.faults.noReply = 2;
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_EQ(Requests().size(), 3) << "the third send is answered";
   EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
   EXPECT_EQ(rec().Text(R::eSerNum), "4711");
@@ -84,14 +83,14 @@ TEST_F(XmcEngineRun, TheRepeatCountCountsTheSends) {
 
 TEST_F(XmcEngineRun, ASplitReplyIsCollected) {
   dev.faults.split = 1;
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_EQ(Requests().size(), 1);
   EXPECT_EQ(rec().Text(R::eSerNum), "4711");
 }
 
 TEST_F(XmcEngineRun, AMissingPortEndsTheRunWithThePortStatus) {
   port->SetPresent(false);
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_TRUE(sent.isEmpty());
   EXPECT_EQ(st().XmcStatus, devices::kXmcPortError);
   EXPECT_EQ(rec().Text(R::lErr), "Ошибка порт RS");
@@ -115,12 +114,13 @@ TEST_F(XmcEngineRun, F10AndSpaceStopWithTheStopRequestTheButtonWithoutIt) {
     sent.clear();
     st().XmcStopReq = 0;
     ui_->open = [&](const QString&, int) {
-      Drive(engine().Timers(), [this] { return Requests().size() >= 2; });
+      clock_->Wait(600);  // the first send at 50 ms, the second at 550 ms
+      EXPECT_EQ(Requests().size(), 2) << c.what;
       EXPECT_FALSE(engine().KeyDown(65)) << "other keys do nothing";
       c.stop();
       EXPECT_FALSE(engine().IsOpen()) << c.what;
     };
-    StartRdCmd_XMC(ctx, 2);
+    Run([&] { StartRdCmd_XMC(ctx, 2); });
     EXPECT_EQ(st().XmcStatus, devices::kXmcStopped) << c.what;
     EXPECT_EQ(rec().Text(R::lErr), "Аварийный останов") << c.what;
     EXPECT_EQ(st().XmcStopReq, c.stopReq) << c.what;
@@ -132,20 +132,21 @@ TEST_F(XmcEngineRun, AnExceptionToAWriteEndsTheStepAndShowsItsText) {
   rec().SetText(R::eSerNum, "4711");
   rec().SetText(R::seOperUexx, "3");
   dev.faults.exception = 0x02;
-  StartWrCmd_XMC(ctx, 4);
+  Run([&] { StartWrCmd_XMC(ctx, 4); });
   EXPECT_EQ(Requests().size(), 1) << "accepted after one send";
   EXPECT_EQ(st().XmcReplyOk, 1);
   EXPECT_EQ(st().XmcExcFlag, 1);
   EXPECT_EQ(st().XmcExcCode, 0x02);
   EXPECT_EQ(st().XmcExcIdx, 2);
-  ASSERT_TRUE(WaitFor([this] { return !messages().isEmpty(); }, 2000)) << "the exception text comes a moment later";
+  EXPECT_TRUE(messages().isEmpty()) << "the exception text comes a moment later";
+  RunOut();
   EXPECT_EQ(messages(), QStringList{"Err: 02-Адрес данных, указанный в запросе, не доступен."});
 }
 
 TEST_F(XmcEngineRun, AnExceptionToAReadIsNeverTaken) {
   dev.faults.exception = 0x02;
   dev.faults.exceptionCount = 100;
-  StartRdCmd_XMC(ctx, 2);
+  Run([&] { StartRdCmd_XMC(ctx, 2); });
   EXPECT_EQ(Requests().size(), 6);
   EXPECT_EQ(st().XmcStatus, devices::kXmcExchangeError);
   EXPECT_EQ(st().XmcExcFlag, 0);
@@ -154,7 +155,7 @@ TEST_F(XmcEngineRun, AnExceptionToAReadIsNeverTaken) {
 TEST_F(XmcEngineRun, AWriteGoesOutWithTheSerialNumberAndIsStored) {
   rec().SetText(R::eSerNum, "4711");
   rec().SetText(R::seTmExx, "4");
-  StartWrCmd_XMC(ctx, 6);
+  Run([&] { StartWrCmd_XMC(ctx, 6); });
   EXPECT_EQ(st().XmcReplyOk, 1);
   EXPECT_EQ(st().XmcExcFlag, 0);
   EXPECT_EQ(dev.Holding(0x0250, 4), shell::DWordToStr4(4711) + shell::DWordToStr4(4));
@@ -162,7 +163,7 @@ TEST_F(XmcEngineRun, AWriteGoesOutWithTheSerialNumberAndIsStored) {
 }
 
 TEST_F(XmcEngineRun, AWriteBeforeTheSerialNumberIsKnownSendsNothingAndEnds) {
-  StartWrCmd_XMC(ctx, 4);
+  Run([&] { StartWrCmd_XMC(ctx, 4); });
   EXPECT_TRUE(sent.isEmpty());
   EXPECT_EQ(messages(), QStringList{"Не определен серийный номер Tavo-TM-C!!!"});
   EXPECT_FALSE(engine().IsOpen());
@@ -173,7 +174,7 @@ TEST_F(XmcEngineRun, TheDebuggerMasksThePasswordWrite) {
   devlink::BindDebugHooks(ctx);
   rec().SetText(R::eSerNum, "4711");
   rec().SetText(R::lePass, "1234");
-  StartWrCmd_XMC(ctx, 0);
+  Run([&] { StartWrCmd_XMC(ctx, 0); });
   ASSERT_EQ(st().XmcReplyOk, 1);
   const QString log = ctx.Part<devlink::DebugLog>().Lines(devlink::DebugLog::Memo1).join('\n');
   EXPECT_TRUE(log.contains("01 10 07 30 00 04 08 67 12 00 00 ** ** ** **")) << log.toStdString();
@@ -181,16 +182,14 @@ TEST_F(XmcEngineRun, TheDebuggerMasksThePasswordWrite) {
 }
 
 TEST_F(XmcEngineRun, TheEngineWindowShowsTheCommandAndTheStopHint) {
-  QStringList banners;
-  ui_->open = [&](const QString& name, int mode) {
-    EXPECT_EQ(name, "TfStepTavoM");
-    EXPECT_EQ(mode, devices::kXmcRead);
-    Drive(engine().Timers(), [this] { return !engine().IsOpen(); });
-    banners << engine().Record().Text(devices::StepTavoMRecord::lBaner) << engine().Record().Text(devices::StepTavoMRecord::Label2);
-  };
-  StartRdCmd_XMC(ctx, 11);
-  EXPECT_EQ(banners, (QStringList{"скорость обмена по Modbus", "Останов  - клавиша   \"F10\"  или \"Space\""}));
-  EXPECT_EQ(engine().Record().Caption(devices::StepTavoMRecord::TfStepTavoM), "Чтение/Запись");
+  QStringList opened;
+  ui_->open = [&](const QString& name, int mode) { opened << name + ":" + QString::number(mode); };
+  Run([&] { StartRdCmd_XMC(ctx, 11); });
+  EXPECT_EQ(opened, QStringList{"TfStepTavoM:1"});
+  const auto& w = engine().Record();
+  EXPECT_EQ(w.Text(devices::StepTavoMRecord::lBaner), "скорость обмена по Modbus");
+  EXPECT_EQ(w.Text(devices::StepTavoMRecord::Label2), "Останов  - клавиша   \"F10\"  или \"Space\"");
+  EXPECT_EQ(w.Caption(devices::StepTavoMRecord::TfStepTavoM), "Чтение/Запись");
 }
 
 }  // namespace

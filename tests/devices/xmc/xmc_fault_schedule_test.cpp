@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <utility>
 
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"
 #include "devices/xmc/xmc_exchange.h"
+#include "late_ui_port.h"
 #include "shell/byte_conv.h"
 #include "xmc_fixture.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 constexpr quint32 kT0 = 762603330;
 
-// Every exchange of the controller under seeded schedules of several faults at once: each
-// run ends, and what the grids and the archive file hold is what the controller sent.
+// Every exchange of the controller under seeded schedules of several faults at once, with
+// message boxes answered late: each run ends, and what the grids and the archive file hold is
+// what the controller sent.
 class XmcFaultSchedule : public xmctest::XmcFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -29,14 +32,23 @@ class XmcFaultSchedule : public xmctest::XmcFixture, public ::testing::WithParam
     }
     dev.damagedRecords = {int(rng.bounded(40)), int(rng.bounded(40))};
     dev.SetHoldingValue(0x0270, shell::DWordToStr4(9));
+    auto ui = std::make_unique<faultruns::LateUiPort>(*clock_, [this] { return int(rng.bounded(3000)); });
+    late = ui.get();
+    ctx.SetUi(std::move(ui));
     port->SetPeer([this](const QByteArray& b) {
       sent.append({ctx.clock().Now(), b});
-      Spoil();
+      if (b.count('U') != b.size()) Spoil();  // not the wake-up preamble
       dev.Feed(b);
     });
   }
-  // The faults of the next reply, drawn afresh for every frame sent.
+  // The faults of the next reply, drawn afresh for every frame sent; a forced exception
+  // answers the next frame alone.
   void Spoil() {
+    dev.faults = {};
+    if (forcedException) {
+      dev.faults.exception = std::exchange(forcedException, 0);
+      return;
+    }
     auto one = [this](int percent) { return int(rng.bounded(100)) < percent ? 1 : 0; };
     dev.faults.noReply = one(10);
     dev.faults.badCrc = one(8);
@@ -45,30 +57,38 @@ class XmcFaultSchedule : public xmctest::XmcFixture, public ::testing::WithParam
     dev.faults.wrongAddress = one(5);
     dev.faults.split = one(30);
     dev.faults.exception = one(5) ? 0x06 : 0;
-    dev.faults.exceptionCount = 1;
+    const sim::XmcFaults& f = dev.faults;
+    if (f.noReply || f.badCrc || f.extraByte || f.shortReply || f.wrongAddress || f.split || f.exception) ++spoiled;
   }
 
   QRandomGenerator rng;
+  faultruns::LateUiPort* late = nullptr;
+  int forcedException = 0;
+  int spoiled = 0;  // replies the schedule spoiled
 };
 
 TEST_P(XmcFaultSchedule, EveryRunEndsAndOnlyWhatTheControllerSentIsKept) {
   ASSERT_TRUE(devices::CreateArcFileXMC(ctx, devices::ArcFileNameXMC(ctx)));
+  rec().SetText(R::seTmExx, "2");
+  forcedException = 0x06;  // the write's exception box comes up while the reads run
+  Run([&] { devices::StartWrCmd_XMC(ctx, 6); });
   for (int cmd = 1; cmd <= 16; ++cmd) {
-    devices::StartRdCmd_XMC(ctx, cmd);
+    Run([&] { devices::StartRdCmd_XMC(ctx, cmd); });
     EXPECT_FALSE(engine().IsOpen());
   }
   EXPECT_EQ(rec().Text(R::eSerNum), "4711") << "the serial number read is the controller's";
   const QString speed = rec().Text(R::cbSpeed);
   EXPECT_TRUE(speed == "19200" || speed.isEmpty()) << speed.toStdString();
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 39);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 39); });
   EXPECT_FALSE(engine().IsOpen());
-  devices::StartPageRead_XMC(ctx, 0, 19);
+  Run([&] { devices::StartPageRead_XMC(ctx, 0, 19); });
   EXPECT_FALSE(engine().IsOpen());
-  rec().SetText(R::seTmExx, "2");
-  devices::StartWrCmd_XMC(ctx, 6);
-  EXPECT_FALSE(engine().IsOpen());
+  RunOut();
+  EXPECT_EQ(late->open, 0) << "every box was answered";
+  EXPECT_TRUE(late->messages.contains("Err: 06-Ведомый занят обработкой команды. Ведущий должен повторить сообщение позже, когда   Ведомый освободится."))
+      << late->messages.join('|').toStdString();
   devices::CloseArcFileXMC(ctx);
-  EXPECT_GT(Requests().size(), 16 + 40 + 20 + 1) << "the schedule spoiled replies, so requests were repeated";
+  EXPECT_GT(spoiled, 0) << "the schedule spoiled replies";
 
   const QByteArray file = home.Read("XMC\\004711.xmc");
   for (int n = 0; n < 40; ++n) {
@@ -89,9 +109,7 @@ TEST_P(XmcFaultSchedule, EveryRunEndsAndOnlyWhatTheControllerSentIsKept) {
       EXPECT_EQ(slot.mid(32), dev.AlarmPage(n)) << "page " << n;
     }
   }
-  if (st().XmcReplyOk && !st().XmcExcFlag) {
-    EXPECT_EQ(dev.Holding(0x0250, 4).mid(4), shell::DWordToStr4(2));
-  }
+  EXPECT_EQ(dev.Holding(0x0250, 4).mid(4), shell::DWordToStr4(0)) << "the refused write is not stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, XmcFaultSchedule, ::testing::Range(1, 9));

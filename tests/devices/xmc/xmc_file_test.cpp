@@ -68,7 +68,7 @@ TEST_F(XmcArcFile, OnlyReadSlotsAreLoaded) {
   devices::StoreArcSlot(ctx, 0, 16384, Operative(9)) ;  // beyond the area: not stored
   ASSERT_EQ(File().size(), devices::kXmcArcFileSize);
   EXPECT_TRUE(File().mid(devices::ArcFilePos(0, 3), 32).startsWith("yeI/Cu/00003/004711/")) << "flushed in place";
-  devices::StartFileLoad_XMC(ctx);
+  Run([&] { devices::StartFileLoad_XMC(ctx); });
   EXPECT_EQ(rec().sgCurArc().Cell(0, 4), "3");
   EXPECT_EQ(rec().sgCurArc().Cell(1, 4), "01.03.2024 10:15");
   for (int row : {1, 2, 3, 5}) EXPECT_EQ(rec().sgCurArc().Cell(1, row), "") << "nRd slot of row " << row;
@@ -82,7 +82,7 @@ TEST_F(XmcArcFile, ADamagedOrCutSlotIsNotShown) {
   damaged[20] = char(damaged[20] ^ 1);
   devices::StoreArcSlot(ctx, 0, 4, damaged);
   ctx.Part<archives::PageFileState>().PageFile->resize(devices::ArcFilePos(3, 1) + 100);
-  devices::StartFileLoad_XMC(ctx);
+  Run([&] { devices::StartFileLoad_XMC(ctx); });
   EXPECT_EQ(rec().sgCurArc().Cell(1, 5), "");
   EXPECT_FALSE(engine().IsOpen()) << "the load ends though the file is cut";
 }
@@ -122,7 +122,7 @@ TEST_F(XmcArcFile, WhenTheFileCannotBeMadeRecordsAreShownNotStoredAndThePersonIs
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].startsWith("Файл архива не создан, записи не сохраняются: ")) << messages()[0].toStdString();
   dev.SetRecord(0, 0, Operative(0).mid(2));
-  devices::StartArcRead_XMC(ctx, 0, 1, 0, 0);
+  Run([&] { devices::StartArcRead_XMC(ctx, 0, 1, 0, 0); });
   EXPECT_EQ(rec().sgCurArc().Cell(0, 1), "0");
   EXPECT_EQ(st().XmcStatus, devices::kXmcOk);
 }

@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
-#include "devices/xmc/clocked_timer.h"
 #include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_engine.h"
 #include "devices/xmc/xmc_grid_setup.h"
@@ -15,10 +13,10 @@
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
 #include "shell/app_context.h"
-#include "shell/clock.h"
 #include "shell/settings_record.h"
 #include "sim/xmc_controller.h"
 #include "support/temp_home.h"
+#include "support/virtual_clock.h"
 
 namespace xmctest {
 
@@ -37,9 +35,9 @@ struct Sent {
   QByteArray bytes;
 };
 
-// A simulated XMC controller behind the in-process port of a fresh context in edition 9. The
-// engine window's timers run in set time: a window request drives them, the earliest due
-// first after the pending events, moving the context's clock to it.
+// A simulated XMC controller behind the in-process port of a fresh context in edition 9, on a
+// clock whose time moves only while the program waits: a run of minutes takes milliseconds,
+// and the times of the frames sent are those of that clock.
 class XmcFixture : public ::testing::Test {
  protected:
   using R = devices::TavoTMCRecord;
@@ -49,7 +47,7 @@ class XmcFixture : public ::testing::Test {
     auto ui = std::make_unique<DrivingUi>();
     ui_ = ui.get();
     ctx.SetUi(std::move(ui));
-    auto clock = std::make_unique<shell::FixedClock>(QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC));
+    auto clock = std::make_unique<testsupport::VirtualClock>(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     clock_ = clock.get();
     ctx.SetClock(std::move(clock));
     ctx.shell.ProgEdition = 9;
@@ -70,31 +68,24 @@ class XmcFixture : public ::testing::Test {
     ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
 
     devices::RegisterXmc(ctx);
-    for (devices::ClockedTimer* t : engine().Timers()) t->SetManual(true);
-    ui_->open = [this](const QString& name, int) {
-      if (name == QLatin1String("TfStepTavoM")) Drive(engine().Timers(), [this] { return !engine().IsOpen(); });
-    };
     devices::SetupXmcArcGrids(rec(), 2);
   }
 
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  // Runs the action (a modal run) from the event loop as the program would, the clock moving
+  // while it waits; false when it has not returned within an hour of the clock.
+  bool Run(const std::function<void()>& action) {
+    bool done = false;
+    ctx.Defer([&] {
+      action();
+      done = true;
+    });
+    const bool ended = clock_->RunUntil([&] { return done; }, clock_->Elapsed() + 3600000);
+    EXPECT_TRUE(ended) << "the run does not end";
+    return ended;
   }
-
-  // Fires the timers in set time until `done` holds or none is left; false when it did not end.
-  bool Drive(const QList<devices::ClockedTimer*>& timers, const std::function<bool()>& done, int limit = 400000) {
-    for (int i = 0; i < limit; ++i) {
-      Pump();
-      if (done()) return true;
-      devices::ClockedTimer* next = nullptr;
-      for (devices::ClockedTimer* t : timers)
-        if (t->IsActive() && (!next || t->Due() < next->Due())) next = t;
-      if (!next) return done();
-      if (next->Due() > clock_->Now()) clock_->Set(next->Due());
-      next->Fire();
-    }
-    ADD_FAILURE() << "the run does not end";
-    return false;
+  // Runs whatever is due until nothing is left (within an hour of the clock).
+  void RunOut() {
+    clock_->RunUntil([] { return false; }, clock_->Elapsed() + 3600000);
   }
 
   // The frames sent, without the wake-up preamble.
@@ -114,7 +105,7 @@ class XmcFixture : public ::testing::Test {
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
   DrivingUi* ui_ = nullptr;
-  shell::FixedClock* clock_ = nullptr;
+  testsupport::VirtualClock* clock_ = nullptr;
   sim::XmcController dev;
   platform::InProcessSerial* port = nullptr;  // the component in use (chSpRS_On off)
   QList<Sent> sent;

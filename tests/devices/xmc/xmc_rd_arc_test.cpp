@@ -21,10 +21,14 @@ class XmcRdArc : public xmctest::XmcFixture {
       dev.SetRecord(0, n, shell::WordToStr2(quint16(n)) + shell::DWordToStr4(762603330));
       dev.SetRecord(1, n, shell::WordToStr2(quint16(n)) + shell::DWordToStr4(762603330) + shell::WordToStr2(0x0220));
     }
-    for (devices::ClockedTimer* t : run.Timers()) t->SetManual(true);
   }
-  // The window's own timers until none is left.
-  void RunWindow() { Drive(run.Timers(), [] { return false; }); }
+  // The window's own timers, and the engine runs they start, until nothing is left.
+  void RunWindow() { RunOut(); }
+  // СТАРТ pressed, and the window run until nothing is left.
+  void Click() {
+    ctx.Defer([this] { run.StartClick(); });
+    RunOut();
+  }
   void Tick(std::initializer_list<A::Id> boxes) {
     for (A::Id b : {A::cbArcCur, A::chArcChg, A::cbArcAlarm}) run.Record().SetChecked(b, false);
     for (A::Id b : boxes) run.Record().SetChecked(b, true);
@@ -77,8 +81,7 @@ TEST_F(XmcRdArc, TheSettingsFileChoosesTheArchivesAndRanges) {
   EXPECT_EQ(a.Text(A::eArcCur_Start), "1");
   EXPECT_EQ(a.Text(A::eArcCur_Stop), "2") << "blanks removed";
   EXPECT_EQ(a.Text(A::eArcAl_Stop), "4");
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(Kinds(), "oopp");
 }
 
@@ -86,8 +89,7 @@ TEST_F(XmcRdArc, OnlyTheAlarmBoxRunsPhaseThreeAlone) {
   RunWindow();
   Tick({A::cbArcAlarm});
   Ranges("0", "4", "0", "4", "2", "3");
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(Kinds(), "pp");
   EXPECT_EQ(Requests()[0].bytes.left(2), QByteArray::fromHex("886A"));
   EXPECT_EQ(run.Phase(), 4);
@@ -97,8 +99,7 @@ TEST_F(XmcRdArc, OnlyTheAlarmBoxRunsPhaseThreeAlone) {
 TEST_F(XmcRdArc, NoBoxTickedIsNoTask) {
   RunWindow();
   Tick({});
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(messages(), QStringList{"нет заданий!"});
   EXPECT_TRUE(Requests().isEmpty());
 }
@@ -107,8 +108,7 @@ TEST_F(XmcRdArc, ThePhasesRunInTurnAndEachRecordIsStored) {
   RunWindow();
   Tick({A::cbArcCur, A::chArcChg, A::cbArcAlarm});
   Ranges("0", "2", "3", "4", "0", "1");
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(Kinds(), "oooiipp");
   run.Close();
   const QByteArray f = home.Read("XMC\\004711.xmc");
@@ -124,18 +124,17 @@ TEST_F(XmcRdArc, AnExchangeErrorEndsOnlyItsPhaseAStopEndsThemAll) {
   Tick({A::cbArcCur, A::chArcChg});
   Ranges("0", "1", "0", "1", "0", "0");
   dev.faults.noReply = 6;
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(Kinds(), "ooooooii") << "six sends of record 0, then the next phase";
   EXPECT_EQ(rec().sgChgArc().Cell(0, 2), "1");
 
   sent.clear();
+  dev.faults.silent = true;
   ui_->open = [this](const QString&, int) {
-    Drive(engine().Timers(), [this] { return Requests().size() == 1; });
+    clock_->Wait(60);  // the first request goes out at 50 ms
     engine().KeyDown(121);
   };
-  run.StartClick();
-  RunWindow();
+  Click();
   EXPECT_EQ(Kinds(), "o");
   EXPECT_EQ(st().XmcStopReq, 1);
 }

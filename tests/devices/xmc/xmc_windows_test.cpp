@@ -24,7 +24,7 @@ namespace {
 class XmcWindows : public xmctest::XmcFixture {
  protected:
   void SetUp() override {
-    for (devices::ClockedTimer* t : engine().Timers()) t->SetManual(false);
+    ctx.SetClock(std::make_unique<shell::Clock>());  // real time: the windows run as they do
     ui_->open = [this](const QString& name, int) {
       if (name == QLatin1String("TfStepTavoM")) devices::ShowStepTavoM(ctx, nullptr);
     };
