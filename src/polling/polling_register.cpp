@@ -1,6 +1,7 @@
 #include "polling_register.h"
 
 #include "database/kinds.h"
+#include "dial_layer.h"
 #include "journal.h"
 #include "poll_log.h"
 #include "shell/app_context.h"
@@ -11,6 +12,7 @@ namespace polling {
 
 void RegisterPolling(shell::AppContext& ctx) {
   RegisterPollLog(ctx);
+  RegisterDialLayer(ctx);
   auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
   open = [&ctx, below = open](quint32 kind, const QString& ident) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));
