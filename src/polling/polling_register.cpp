@@ -3,6 +3,7 @@
 #include "database/kinds.h"
 #include "dial_layer.h"
 #include "journal.h"
+#include "manual_modem.h"
 #include "poll_log.h"
 #include "shell/app_context.h"
 #include "shell/file_stamps.h"
@@ -13,6 +14,7 @@ namespace polling {
 void RegisterPolling(shell::AppContext& ctx) {
   RegisterPollLog(ctx);
   RegisterDialLayer(ctx);
+  RegisterManualModem(ctx);
   auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
   open = [&ctx, below = open](quint32 kind, const QString& ident) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));
