@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "archives/paged/exchange_window_hooks.h"
 #include "join_window.h"
+#include "modem_window.h"
+#include "params/correct_hooks.h"
 #include "radsil_window.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
@@ -34,11 +37,19 @@ PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) 
     QPointer<TfJoin> w;
     shell::OpenModal(w, Front(parent), ctx);
   });
+  const auto showModem = [&ctx, parent] {
+    QPointer<TModC> w;
+    shell::OpenModal(w, Front(parent), ctx);
+  };
+  ctx.Part<params::CorrectHooks>().ShowModemForm = showModem;
+  ctx.Part<archives::ExchWindowHooks>().ShowModemForm = showModem;
 }
 
 PollingWindows::~PollingWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
   for (const QString& name : kWindows) openers.remove(name);
+  ctx_.Part<params::CorrectHooks>().ShowModemForm = nullptr;
+  ctx_.Part<archives::ExchWindowHooks>().ShowModemForm = nullptr;
 }
 
 }  // namespace polling
