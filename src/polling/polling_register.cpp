@@ -4,6 +4,7 @@
 #include "dial_layer.h"
 #include "journal.h"
 #include "manual_modem.h"
+#include "modem_test.h"
 #include "poll_log.h"
 #include "shell/app_context.h"
 #include "shell/file_stamps.h"
@@ -15,6 +16,7 @@ void RegisterPolling(shell::AppContext& ctx) {
   RegisterPollLog(ctx);
   RegisterDialLayer(ctx);
   RegisterManualModem(ctx);
+  RegisterModemTest(ctx);
   auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
   open = [&ctx, below = open](quint32 kind, const QString& ident) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));
