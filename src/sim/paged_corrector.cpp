@@ -215,6 +215,11 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame) {
     Reply(Exception(func, code));
     return;
   }
+  if (func == 4 || func == 15) {
+    const QByteArray pdu = telemetry.Answer(frame.mid(1, frame.size() - 3));
+    Reply(pdu.isEmpty() ? Exception(func, 0x01) : devlink::AddCrc16(QByteArray(1, char(address)) + pdu));
+    return;
+  }
   if (func != 3 && func != 16) {
     Reply(Exception(func, 0x01));
     return;
