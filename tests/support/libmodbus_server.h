@@ -9,14 +9,21 @@
 
 namespace testsupport {
 
-// A Modbus RTU server of libmodbus (slave 1) on a tty, in a thread of its own, over a map
-// of coils and input registers from the given first addresses.
+// What a server holds: coils and input registers from their first addresses, holding
+// registers from 0.
+struct LibModbusMap {
+  int firstCoil = 0, coils = 0;
+  int holding = 0;
+  int firstInput = 0, inputs = 0;
+};
+
+// A Modbus RTU server of libmodbus (slave 1) on a tty, in a thread of its own.
 class LibModbusServer {
  public:
-  LibModbusServer(const QString& tty, int firstCoil, int coils, int firstInput, int inputs)
+  LibModbusServer(const QString& tty, const LibModbusMap& m)
       : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
-        map_(modbus_mapping_new_start_address(firstCoil, coils, 0, 0, 0, 0, firstInput, inputs)),
-        firstInput_(firstInput) {}
+        map_(modbus_mapping_new_start_address(m.firstCoil, m.coils, 0, 0, 0, m.holding, m.firstInput, m.inputs)),
+        firstInput_(m.firstInput) {}
   ~LibModbusServer() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
@@ -44,13 +51,24 @@ class LibModbusServer {
     return true;
   }
   // Input registers from `reg` as the bytes on the wire, two per register.
-  void SetInputBytes(int reg, const QByteArray& bytes) {
+  void SetInputBytes(int reg, const QByteArray& bytes) { Put(map_->tab_input_registers + reg - firstInput_, bytes); }
+  // Holding registers from `reg` as the bytes on the wire, high byte first per register.
+  void SetBytes(int reg, const QByteArray& bytes) { Put(map_->tab_registers + reg, bytes); }
+  QByteArray Bytes(int reg, int count) {
     std::lock_guard<std::mutex> lock(m_);
-    for (int i = 0; i + 1 < bytes.size(); i += 2)
-      map_->tab_input_registers[reg - firstInput_ + i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
+    QByteArray b;
+    for (int i = 0; i < count; ++i) {
+      b.append(static_cast<char>(map_->tab_registers[reg + i] >> 8));
+      b.append(static_cast<char>(map_->tab_registers[reg + i] & 0xFF));
+    }
+    return b;
   }
 
  private:
+  void Put(uint16_t* to, const QByteArray& bytes) {
+    std::lock_guard<std::mutex> lock(m_);
+    for (int i = 0; i + 1 < bytes.size(); i += 2) to[i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
+  }
   modbus_t* ctx_;
   modbus_mapping_t* map_;
   int firstInput_;

@@ -148,6 +148,12 @@ void TmCurMetWindow::Restart(devlink::LinkTimer& t, int ms) {
   t.Start(ms);
 }
 
+bool TmCurMetWindow::PortReady() {
+  if (!archives::CheckPortReady(ctx_)) return false;
+  ctx_.Part<params::ModelProfile>().NewCorFlag = 1;
+  return true;
+}
+
 void TmCurMetWindow::StepRdMet() {
   auto& tm = ctx_.Part<TmCurMetState>();
   auto& ex = ctx_.Part<archives::ExchState>();
@@ -155,8 +161,7 @@ void TmCurMetWindow::StepRdMet() {
   switch (step_) {
     case 0: step_ = 1; break;
     case 1:
-      if (!archives::CheckPortReady(ctx_)) return Close();
-      ctx_.Part<params::ModelProfile>().NewCorFlag = 1;
+      if (!PortReady()) return Close();
       if (!SendTm(ctx_, TmCurMetFrame())) return Close();
       tm.TmCurMetActive = 1;
       step_ = 2;
@@ -179,8 +184,7 @@ void TmCurMetWindow::CurV() {
   switch (step_) {
     case 0: step_ = 1; break;
     case 1:
-      if (!archives::CheckPortReady(ctx_)) return Close();
-      ctx_.Part<params::ModelProfile>().NewCorFlag = 1;
+      if (!PortReady()) return Close();
       tm.TmVBlock = 1;
       tm.TmCurMetActive = 0;
       tm.TmCurVActive = 1;

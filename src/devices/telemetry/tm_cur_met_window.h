@@ -39,6 +39,8 @@ class TmCurMetWindow {
   devlink::LinkTimer tStepRdMet, tCurV, tZeroErP, tEraseAllV, tSost_TM;
 
  private:
+  // The port can take the run's first request; the newer-device replies are awaited.
+  bool PortReady();
   void StepRdMet();
   void CurV();
   void CoilTick(int kind);

@@ -44,8 +44,8 @@ class TmLibModbus : public ::testing::Test {
   void SetUp() override {
     const QString peer = home.Path("peerside");
     ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), peer)) << "socat made no pair";
-    server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(peer).canonicalFilePath(), 0x0300, 0x0120,
-                                                            0x0300, 0x0150);
+    server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(peer).canonicalFilePath(),
+                                                            testsupport::LibModbusMap{0x0300, 0x0120, 0, 0x0300, 0x0150});
     ASSERT_TRUE(server->Start());
     auto& s = ctx.Part<SR>();
     s.SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
@@ -127,8 +127,8 @@ TEST_F(TmLibModbus, ResetVolumesIsAcceptedAndResetStateOutsideTheCoilsIsRefused)
   home.ui().messages.clear();
   // A server whose coils end before 0x0400.
   server.reset();
-  server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(home.Path("peerside")).canonicalFilePath(), 0x0300,
-                                                          0x0020, 0x0300, 0x0150);
+  server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(home.Path("peerside")).canonicalFilePath(),
+                                                          testsupport::LibModbusMap{0x0300, 0x0020, 0, 0x0300, 0x0150});
   ASSERT_TRUE(server->Start());
   Press("bEraseSost");
   RunWindow();
