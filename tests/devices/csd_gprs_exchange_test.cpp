@@ -4,6 +4,7 @@
 
 #include "devices/uvor/csd_gprs_page.h"
 #include "devices/uvor/sim_caps.h"
+#include "devices/uvor/uvor_caps.h"
 #include "uvor_tables_fixture.h"
 
 namespace {
@@ -73,7 +74,9 @@ TEST_F(CsdGprsExchange, WriteSendsTheRequestWaitsAndWritesThePage) {
   EXPECT_EQ(ui_->questions.size(), 1);
   ASSERT_EQ(RequestCodes(), (QList<int>{202, 203}));
   EXPECT_EQ(Requests()[0].size(), 160);
-  EXPECT_GE(RequestTimes()[1] - RequestTimes()[0], 5000);
+  // Five ticks of the seconds timer, which runs from the window's opening.
+  EXPECT_GE(RequestTimes()[1] - RequestTimes()[0], 4000);
+  EXPECT_LE(RequestTimes()[1] - RequestTimes()[0], 5200);
   EXPECT_EQ(messages().last(), Caption(18));
   EXPECT_EQ(rec().Text(CsdGprsRecord::leTime_Out), QStringLiteral("60"));
   const QByteArray page = dev.pages.value(199);

@@ -14,11 +14,10 @@ namespace {
 
 using namespace devices;
 
-shell::GridModel Table() {
-  shell::GridModel g;
-  FillCsdGrid(g, 2);
-  return g;
-}
+// A table as the window starts it.
+struct Table : shell::GridModel {
+  Table() { FillCsdGrid(*this, 2); }
+};
 
 void SetRow(shell::GridModel& g, int row, const QString& phone, const QString& ip, const QString& port) {
   g.SetCell(1, row, phone);
@@ -30,7 +29,7 @@ void SetRow(shell::GridModel& g, int row, const QString& phone, const QString& i
 QByteArray ReplyData(const QByteArray& page) { return QByteArray::fromHex("C700") + page; }
 
 TEST(CsdGprsPage, BlockHoldsTagTimeoutAndRowsWithTheirCrc) {
-  shell::GridModel g = Table();
+  Table g;
   SetRow(g, 1, "0501234567", "192.168.1.10", "5000");
   const QByteArray block = BuildCsdGprsBlock(g, 90);
   ASSERT_EQ(block.size(), 521);
@@ -46,7 +45,7 @@ TEST(CsdGprsPage, BlockHoldsTagTimeoutAndRowsWithTheirCrc) {
 }
 
 TEST(CsdGprsPage, FieldsAreCutToTheirWidths) {
-  shell::GridModel g = Table();
+  Table g;
   SetRow(g, 2, "05012345678999", "1234567890123456789", "123456");
   EXPECT_EQ(CsdRowText(g, 2), QStringLiteral("0501234567123456789012345") + "12345");
 }
@@ -58,14 +57,14 @@ TEST(CsdGprsPage, TimeoutIsNormalised) {
 }
 
 TEST(CsdGprsPage, ParseTakesGoodRowsOnly) {
-  shell::GridModel written = Table();
+  Table written;
   SetRow(written, 1, "0501234567", "192.168.1.10", "5000");
   SetRow(written, 2, "", "10.0.0.1", "80");  // empty phone: not taken back
   SetRow(written, 3, "0671112233", "10.0.0.2", "81");
   SetRow(written, 4, "0672223344", "10.0.0.3", "82");
   QByteArray page = CsdGprsPage(BuildCsdGprsBlock(written, 120));
   page[9 + 32 * 3 + 5] = 'X';  // row 4's CRC no longer holds
-  shell::GridModel read = Table();
+  Table read;
   read.SetCell(1, 4, "keep");
   EXPECT_EQ(ParseCsdGprsPage(ReplyData(page), read), QStringLiteral("120"));
   EXPECT_EQ(read.RowTexts(1).mid(1), (QStringList{"0501234567", "192.168.1.10", "5000"}));
@@ -76,11 +75,11 @@ TEST(CsdGprsPage, ParseTakesGoodRowsOnly) {
 }
 
 TEST(CsdGprsPage, AnotherTagChangesOnlyTheTimeout) {
-  shell::GridModel written = Table();
+  Table written;
   SetRow(written, 1, "0501234567", "192.168.1.10", "5000");
   QByteArray page = CsdGprsPage(BuildCsdGprsBlock(written, 45));
   page.replace(0, 8, "KRON_SET");
-  shell::GridModel read = Table();
+  Table read;
   EXPECT_EQ(ParseCsdGprsPage(ReplyData(page), read), QStringLiteral("45"));
   EXPECT_EQ(read.Cell(1, 1), kCsdPlaceholder);
   EXPECT_FALSE(ParseCsdGprsPage(QByteArray(100, 'x'), read)) << "a short page changes nothing";
@@ -88,7 +87,7 @@ TEST(CsdGprsPage, AnotherTagChangesOnlyTheTimeout) {
 
 TEST(CsdGprsTemplate, LinesAreThirtyThreeCharactersWithCrLf) {
   testsupport::TempHome home;
-  shell::GridModel g = Table();
+  Table g;
   SetRow(g, 1, "0501234567", "192.168.1.10", "5000");
   const QString path = home.Path("Work/sc.csg");
   ASSERT_TRUE(WriteCsgFile(path, "90", g));
@@ -104,7 +103,7 @@ TEST(CsdGprsTemplate, LinesAreThirtyThreeCharactersWithCrLf) {
 
 TEST(CsdGprsTemplate, LoadingRemovesBlanksAndIgnoresExtraLines) {
   testsupport::TempHome home;
-  const QString path = home.Path("Work/t.csg");
+  const QString path = home.Path("t.csg");
   QStringList lines{" 1 20"};
   lines << "050 123 45 67/10.0.0.1/50 00/" << "only one field";
   for (int i = 4; i <= 17; ++i) lines << "1/2/3/";
@@ -113,7 +112,7 @@ TEST(CsdGprsTemplate, LoadingRemovesBlanksAndIgnoresExtraLines) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(lines.join("\r\n").toLatin1() + "\r\n");
   f.close();
-  shell::GridModel g = Table();
+  Table g;
   EXPECT_EQ(ReadCsgFile(path, g), QStringLiteral("120"));
   EXPECT_EQ(g.RowTexts(1).mid(1), (QStringList{"0501234567", "10.0.0.1", "5000"}));
   EXPECT_EQ(g.RowTexts(2).mid(1), (QStringList{"onlyonefield", "", ""}));

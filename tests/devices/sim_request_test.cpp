@@ -2,6 +2,7 @@
 
 #include "devices/uvor/sim_caps.h"
 #include "devices/uvor/sim_request.h"
+#include "link/receive_dispatcher.h"
 #include "uvor_tables_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(SimRequest, IsBuiltFromTheControls) {
       {"UA Kyivstar SIM-1", {0, 0, 0, 2, {}}, QByteArray::fromHex("00000000")},
       {"RU Tele2 SIM-2", {1, 1, 3, 4, {}}, QByteArray::fromHex("01010300")},
       {"NO USSD SIM-2", {1, 3, 0, 2, QStringLiteral("+38 050 123 45 67")}, QByteArray::fromHex("0103020D") + "+380501234567"},
-      {"USSD typed", {0, 2, 0, 4, QStringLiteral("*1 61#")}, QByteArray::fromHex("00020404") + "*161#"},
+      {"USSD typed", {0, 2, 0, 4, QStringLiteral("*1 61#")}, QByteArray::fromHex("00020405") + "*161#"},
       {"USSD empty", {0, 2, 0, 2, {}}, {}},
       {"NO USSD only blanks", {0, 3, 0, 2, QStringLiteral("   ")}, {}},
       {"empty mode list", {0, -1, 0, 2, {}}, {}},
@@ -107,10 +108,10 @@ TEST_F(SimWindow, ReadsThenWritesTheNumberAgainstTheSimulator) {
 TEST_F(SimWindow, AChunkThatDoesNotQualifyWaitsForMore) {
   OpenForm();
   qzm().SimReplyQZM = 1;
-  dev.output(QByteArray("\x07", 1));
+  devlink::ReceiveDispatch(ctx, QByteArray("\x07", 1));
   time.Run([] { return false; });
   EXPECT_EQ(sim().Log().LineCount(), 0);
-  dev.output(QByteArray("no SIM\xE1"));
+  devlink::ReceiveDispatch(ctx, QByteArray("no SIM\xE1"));
   time.Run([] { return false; });
   ASSERT_EQ(sim().Log().LineCount(), 1);
   EXPECT_EQ(sim().Log().Lines()[0].colour, polling::LogColour::Red);

@@ -67,11 +67,11 @@ TfWrSIM_Ph::TfWrSIM_Ph(shell::AppContext& ctx, QWidget* parent)
   fields->addRow(lCountry, country);
   fields->addRow(lOper, oper);
   fields->addRow(lCode, code);
-  auto* slots = new QHBoxLayout;
+  auto* simSlots = new QHBoxLayout;
   auto* sim1 = new QRadioButton(this);
   auto* sim2 = new QRadioButton(this);
-  slots->addWidget(sim1);
-  slots->addWidget(sim2);
+  simSlots->addWidget(sim1);
+  simSlots->addWidget(sim2);
   auto* counter = new QHBoxLayout;
   auto* lTime = new QLabel(this);
   auto* seconds = new QLabel(this);
@@ -90,7 +90,7 @@ TfWrSIM_Ph::TfWrSIM_Ph(shell::AppContext& ctx, QWidget* parent)
   buttons->addWidget(start);
   buttons->addWidget(exit);
   l->addLayout(fields);
-  l->addLayout(slots);
+  l->addLayout(simSlots);
   l->addLayout(counter);
   l->addWidget(log, 1);
   l->addLayout(buttons);
