@@ -1,25 +1,14 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/paged/exchange_register.h"
-#include "archives/classic/correct_binding.h"
-#include "archives/keys/key_register.h"
-#include "archives/paged/page_file_hooks.h"
-#include "archives/paged/paged_register.h"
-#include "archives/classic/registration.h"
-#include "archives/classic/selective_run.h"
-#include "archives/ui/archive_windows.h"
+#include "app/core_registration.h"
 #include "archives/classic/ui/selective_windows.h"
-#include "database/db_register.h"
+#include "archives/ui/archive_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
-#include "link/link_register.h"
 #include "link/ui/link_windows.h"
-#include "params/modbus_par.h"
-#include "params/params_register.h"
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
-#include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "polling/polling_register.h"
@@ -35,18 +24,7 @@ namespace {
 
 // Each subsystem fills the slots of the layers below it, lowest first.
 void RegisterSubsystems(shell::AppContext& ctx) {
-  platform::BindShellHooks(ctx);
-  devlink::RegisterLink(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::BindPageFileHooks(ctx);
-  archives::BindCorrectWindow(ctx);
-  archives::RegisterKeys(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  archives::RegisterExchange(ctx);
-  database::RegisterDatabase(ctx);
+  app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);

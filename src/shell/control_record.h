@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,9 @@
 #include "grid_model.h"
 
 namespace shell {
+
+// Warnings of a record addressed by a name it does not hold ("tavo.controls").
+Q_DECLARE_LOGGING_CATEGORY(lcControlRecord)
 
 // Colour roles a control can show; windows map them to palette colours.
 enum class ColourRole { Normal, Highlight, Warning, Error, Ok, Inactive };

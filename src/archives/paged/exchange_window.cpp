@@ -91,6 +91,12 @@ void StartProgress(shell::AppContext& ctx, int mode) {
   shell::Call(H(ctx).ShowWrRdEEp, mode);
 }
 
+// Editions 4, 5, 6, 8 and 9: the windows take the device kind of the edition.
+void SetKindUiOfEdition(shell::AppContext& ctx) {
+  const int e = ctx.shell.ProgEdition;
+  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
+}
+
 }  // namespace
 
 void InitRS_NewCLists(shell::AppContext& ctx) {
@@ -142,6 +148,7 @@ void StartRS_NewC(shell::AppContext& ctx) {
   ShowNewCPanels(ctx, true);
   SelectAndLoadSaved(ctx);
   ApplyEditionRules(ctx);
+  SetKindUiOfEdition(ctx);
   ctx.Part<ExchWindowState>().DeviceRead = 0;
 }
 
@@ -223,7 +230,7 @@ void RdFileClick(shell::AppContext& ctx) {
   CloseNewCFiles(ctx);
   const int e = ctx.shell.ProgEdition;
   if (e == 3) shell::Call(ctx.Part<params::CorrectHooks>().SetCorViewEdition);
-  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
+  SetKindUiOfEdition(ctx);
   ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
   if (FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition)) {
     shell::Call(H(ctx).NotSupportedMsg);

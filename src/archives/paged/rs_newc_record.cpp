@@ -23,6 +23,7 @@ RsNewCRecord::RsNewCRecord(QObject* parent) : ControlRecord(ControlNames(), {QSt
   for (Id hidden : {TB_RS_NC, pWinCorr, pWinPar, lTM_Stop, chDebug, lbFileDRN})
     SetVisible(hidden, false);
   SetEnabled(lbFileDRN, false);
+  SetCaption(fRS_NewC, QStringLiteral("Обмен с корректором"));
   SetItems(ComboBox_TypeMesk, {QStringLiteral("ТАВО-1.01Н"), QStringLiteral("ТАВО-2.01Н"), QStringLiteral("ЖЛР-1.01Н"),
                                QStringLiteral("ЖЛР-2.01Н"), QStringLiteral("ЖЛТ-1.01Н"), QStringLiteral("ЖЛТ-2.01Н"),
                                QStringLiteral("ЖЛУ-1.01Н"), QStringLiteral("ЖЛУ-2.01Н"), QStringLiteral("ПЛХ-2.01Н")});

@@ -7,8 +7,10 @@
 
 namespace archives {
 
-// The controls of the paged-memory exchange window TfRS_NewC.
+// The controls of the paged-memory exchange window TfRS_NewC; fRS_NewC is the window itself,
+// its caption the window title.
 #define TAVO_RSNEWC_CONTROLS(X)                                                                  \
+  X(fRS_NewC)                                                                                     \
   X(TB_RS_NC) X(TB_rdSelCorr) X(TB_rdPPar) X(TB_rdDRN) X(TB_rdFile) X(TB_Exit) X(TB_WrPP_PLH)     \
   X(tbTM) X(TB_StopMod)                                                                           \
   X(pWinCorr) X(Panel_Look) X(CheckBox_Look) X(ComboBox_TypeMesk) X(Edit_SerNum) X(BitBtn_Look)   \

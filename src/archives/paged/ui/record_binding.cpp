@@ -47,6 +47,7 @@ void RecordBinding::Sync(int id) {
   const shell::ControlState& s = rec_.State(id);
   syncing_ = true;
   if (!w->isWindow()) w->setVisible(s.visible);
+  else if (!s.caption.isEmpty()) w->setWindowTitle(s.caption);
   w->setEnabled(s.enabled);
   if (!s.hint.isEmpty()) w->setToolTip(shell::CaptionText(s.hint));
   const QString caption = shell::CaptionText(s.caption);

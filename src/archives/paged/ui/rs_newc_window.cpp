@@ -44,8 +44,7 @@ QFont Mono() {
 
 TfRS_NewC::TfRS_NewC(shell::AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), bind_(new RecordBinding(ctx.Part<RsNewCRecord>(), this)) {
-  setObjectName(QStringLiteral("fRS_NewC"));
-  setWindowTitle(QStringLiteral("Обмен с корректором"));
+  bind_->Bind(R::fRS_NewC, this);
   resize(1180, 660);
   auto* top = new QVBoxLayout(this);
   top->addWidget(BuildTools());
