@@ -18,34 +18,25 @@
 #include "support/opening_ui.h"
 #include "support/pty_pair.h"
 #include "support/temp_home.h"
+#include "uvor_pty_fixture.h"
 #include "uvor_tables_fixture.h"
 
 namespace {
 
-using SR = shell::SettingsRecord;
-
 // The SIM window and the permission table through the real QSerialPort path to
 // `tavo-sim --uvor` on a socat pseudo-terminal pair, with real timers; the windows run
 // modally through their openers.
-class UvorTablesPty : public ::testing::Test {
+class UvorTablesPty : public uvortest::UvorPty {
  protected:
   void Serve(const QStringList& extra) {
-    const QString b = home.Path("simside");
-    ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
-    ASSERT_TRUE(simulator.Serve(TAVO_SIM_EXE, QStringList{"--uvor", "--tty", b, "--baud", "115200"} + extra));
-    auto& s = ctx.Part<SR>();
-    s.SetText(SR::pRSV_nRS, QStringLiteral("COM1"));
-    s.SetText(SR::pRSV_Speed, QStringLiteral("115200"));
-    s.SetText(SR::pRSV_Repeat, QStringLiteral("2"));
-    ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
-    ctx.Part<params::ModelProfile>().NewCorFlag = 1;
+    UvorPty::Serve(extra);
+    ctx.Part<SR>().SetText(SR::pRSV_Repeat, QStringLiteral("2"));
     ui = new testsupport::OpeningUi(ctx);
     ctx.SetUi(std::unique_ptr<shell::UiPort>(ui));
     auto& openers = ctx.Part<shell::MainHooks>().FormOpeners;
     openers.insert("TfSetQZM", [this](int mode) {
-      auto& e = ctx.Part<devices::SetQZMEngine>();
-      e.Open(mode);
-      WaitFor([&e] { return !e.IsOpen() || e.IsHidden(); }, 15000);
+      engine().Open(mode);
+      WaitFor([this] { return !engine().IsOpen() || engine().IsHidden(); }, 15000);
     });
     openers.insert("TfWrRd_CSD_GPRS", [this](int mode) {
       auto& p = ctx.Part<devices::WrRdCsdGprs>();
@@ -57,20 +48,14 @@ class UvorTablesPty : public ::testing::Test {
       t.Open();
       WaitFor([&t] { return !t.tInit.IsActive(); }, 1000);
     });
-    devices::RegisterUvor(ctx);
   }
-  void TearDown() override { ctx.Part<devlink::SerialFacade>().ClosePortRS(); }
   void OpenTable() {
     devices::StartCsdGprsLinkCheck(ctx);
     if (ctx.Part<devices::SetQZMEngine>().IsHidden()) devices::ShowCSD_GPRS(ctx);
   }
   devices::CsdGprsForm& table() { return ctx.Part<devices::CsdGprsForm>(); }
 
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
   testsupport::OpeningUi* ui = nullptr;
-  PtyPair pair;
-  ServingProcess simulator;
 };
 
 TEST_F(UvorTablesPty, ARecentDevicePassesTheLinkCheck) {
