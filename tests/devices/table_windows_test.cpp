@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "devices/uvor/sim_request.h"
 #include "devices/uvor/ui/table_windows.h"
 #include "support/screenshot.h"
 #include "uvor_tables_fixture.h"
