@@ -1,10 +1,12 @@
 #include "db_register.h"
 
+#include "archives/common/archives_hooks.h"
 #include "open_routines.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "struct_loader.h"
 #include "table_set.h"
+#include "write_request.h"
 
 namespace database {
 
@@ -20,6 +22,8 @@ void RegisterDatabase(shell::AppContext& ctx) {
   h.CloseTabBD = [&ctx](quint32 mask) { Tables(ctx).CloseTabBD(mask); };
   h.CloseArcTabsBD = [&ctx] { Tables(ctx).CloseArcTabsBD(); };
   h.CloseTabMeskAll = [&ctx] { Tables(ctx).CloseTabMeskAll(); };
+  // The reading run, the paged-memory exchange and the memory keys ask for the write.
+  ctx.Part<archives::Hooks>().StartWrBD = [&ctx](int kind) { StartWrBD(ctx, kind); };
 }
 
 }  // namespace database

@@ -29,6 +29,15 @@ struct PollFlags {
   quint8 ModemOnLine = 0;
   quint8 LinkDataMode = 1;  // 0 while the dial layer expects modem answers
   PollLogSink* log = nullptr;
+  // Per polled device: a task has begun (the database write of a poll is asked only then);
+  // the instantaneous values were read, the gas parameters found equal or written, the clock
+  // corrected. The check-and-write reads and clears them.
+  quint8 TaskStartedFlag = 0;
+  quint8 InstantReadFlag = 0;
+  quint8 GasDoneFlag = 0;
+  quint8 TimeDoneFlag = 0;
+  // The device's task flags: "0"/"1" by task number, from position 1.
+  QString PollTaskFlags;
 
   bool PhoneLink() const { return LinkKind == QStringLiteral("телефон"); }
   void Log(quint8 colour, const QString& text) const {
