@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <modbus/modbus.h>
 
 #include "link/classic_link.h"
 #include "link/crc16.h"
@@ -16,7 +15,7 @@
 #include "params/modbus_par.h"
 #include "params/modbus_par_state.h"
 #include "params/model_profile.h"
-#include "support/libmodbus_rtu.h"
+#include "support/libmodbus_server.h"
 #include "support/pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
@@ -31,7 +30,8 @@ class ModbusPeer : public ::testing::Test {
   void SetUp() override {
     const QString b = home.Path("peerside");
     ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
-    server = std::make_unique<LibModbusRtu>(QFileInfo(b).canonicalFilePath());  // libmodbus on the other end
+    server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(b).canonicalFilePath(),
+                                                            testsupport::LibModbusMap{0, 0, 3000, 0, 0});
     ASSERT_TRUE(server->Start());
 
     auto& s = ctx.Part<SR>();
@@ -66,7 +66,7 @@ class ModbusPeer : public ::testing::Test {
   devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
   PtyPair pair;
-  std::unique_ptr<LibModbusRtu> server;
+  std::unique_ptr<testsupport::LibModbusServer> server;
   QByteArray answer;
 };
 

@@ -15,7 +15,7 @@
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "sim/xmc_controller.h"
-#include "support/libmodbus_rtu.h"
+#include "support/libmodbus_server.h"
 #include "support/pty_pair.h"
 #include "support/temp_home.h"
 
@@ -29,7 +29,7 @@ using R = devices::TavoTMCRecord;
 // answered by this fixture's framing from a simulator's images.
 class LibModbusXmc {
  public:
-  explicit LibModbusXmc(const QString& tty) : rtu(tty, 0x0700, 0x0600) {
+  explicit LibModbusXmc(const QString& tty) : rtu(tty, testsupport::LibModbusMap{0, 0, 0x0700, 0, 0x0600}) {
     images.output = [this](const QByteArray& b) { rtu.Write(b); };
   }
   bool Start() {
@@ -39,7 +39,7 @@ class LibModbusXmc {
     });
   }
 
-  LibModbusRtu rtu;
+  testsupport::LibModbusServer rtu;
   sim::XmcController images;
 
  private:

@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "archives/paged/ui/record_binding.h"
 #include "devices/xmc/xmc_engine.h"
 #include "shell/app_context.h"
 #include "shell/ui/form_opener.h"
 #include "shell/ui/panels.h"
+#include "shell/ui/record_binder.h"
 
 namespace devices {
 
@@ -22,9 +22,6 @@ using S = StepTavoMRecord;
 TfStepTavoM::TfStepTavoM(shell::AppContext& ctx, QWidget* parent)
     : QDialog(parent), engine_(ctx.Part<XmcEngine>()) {
   S& rec = engine_.Record();
-  setObjectName(QStringLiteral("TfStepTavoM"));
-  setWindowTitle(rec.Caption(S::TfStepTavoM));
-  setAccessibleName(rec.Caption(S::TfStepTavoM));
   setFixedSize(420, 130);
   auto* panel = shell::FillWithPanel(this, new QFrame(this), QFrame::Sunken);
   auto* l = new QVBoxLayout(panel);
@@ -51,14 +48,14 @@ TfStepTavoM::TfStepTavoM(shell::AppContext& ctx, QWidget* parent)
   l->addWidget(bar);
   l->addLayout(bottom);
 
-  auto* bind = new archives::RecordBinding(rec, this);
-  bind->Bind(S::lBaner, banner);
-  bind->Bind(S::lStepWr, step);
-  bind->Bind(S::prBar_RdWrTavoM, bar);
-  bind->Bind(S::Label2, hint);
-  bind->Bind(S::SpeedButton1, stop);
-  stop->setText(QString());
-  stop->setAccessibleName(rec.Caption(S::SpeedButton1));
+  auto* bind = new shell::RecordBinder(rec, this);
+  bind->BindWindow(this, S::TfStepTavoM);
+  bind->BindValue(banner, S::lBaner);
+  bind->BindValue(step, S::lStepWr);
+  bind->BindVisible(bar, S::prBar_RdWrTavoM);
+  bind->BindValue(hint, S::Label2);
+  bind->Bind(stop, S::SpeedButton1);
+  bar->setValue(int(rec.Value(S::prBar_RdWrTavoM)));
   connect(&rec, &S::Changed, bar, [&rec, bar](int id) {
     if (id == S::prBar_RdWrTavoM) bar->setValue(int(rec.Value(S::prBar_RdWrTavoM)));
   });

@@ -10,20 +10,27 @@
 #include <mutex>
 #include <thread>
 
-#include "shell/byte_conv.h"
+namespace testsupport {
 
-// libmodbus as an independent Modbus RTU server (slave 1) on a terminal device, serving in a
-// thread of its own over a register mapping from register 0. Registers hold their bytes high
-// byte first, as Modbus carries them. Only test executables that link libmodbus include it.
-class LibModbusRtu {
+// What a server holds: coils and input registers from their first addresses, holding
+// registers from 0.
+struct LibModbusMap {
+  int firstCoil = 0, coils = 0;
+  int holding = 0;
+  int firstInput = 0, inputs = 0;
+};
+
+// A Modbus RTU server of libmodbus (slave 1) on a tty, in a thread of its own.
+class LibModbusServer {
  public:
   // The bytes read so far from the line; the framing answers what it can and removes it.
   using Framing = std::function<void(QByteArray& in)>;
 
-  explicit LibModbusRtu(const QString& tty, int holdingRegs = 3000, int inputRegs = 0)
+  LibModbusServer(const QString& tty, const LibModbusMap& m)
       : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
-        map_(modbus_mapping_new_start_address(0, 0, 0, 0, 0, holdingRegs, 0, inputRegs)) {}
-  ~LibModbusRtu() {
+        map_(modbus_mapping_new_start_address(m.firstCoil, m.coils, 0, 0, 0, m.holding, m.firstInput, m.inputs)),
+        firstInput_(m.firstInput) {}
+  ~LibModbusServer() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
     if (map_) modbus_mapping_free(map_);
@@ -32,12 +39,11 @@ class LibModbusRtu {
       modbus_free(ctx_);
     }
   }
-  LibModbusRtu(const LibModbusRtu&) = delete;
-  LibModbusRtu& operator=(const LibModbusRtu&) = delete;
+  LibModbusServer(const LibModbusServer&) = delete;
+  LibModbusServer& operator=(const LibModbusServer&) = delete;
 
-  // Serves with libmodbus's own receive: every request it takes is answered from the mapping.
   bool Start() {
-    if (!Connect()) return false;
+    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
     modbus_set_indication_timeout(ctx_, 0, 100000);
     thread_ = std::thread([this] {
       uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
@@ -50,10 +56,10 @@ class LibModbusRtu {
     });
     return true;
   }
-  // Serves with the caller's framing; Reply answers a whole request from the mapping, Write
-  // sends bytes of the caller's own.
+  // Serves with the caller's framing instead of libmodbus's receive: Reply answers a whole
+  // Modbus request from the mapping, Write sends bytes of the caller's own.
   bool Start(Framing framing) {
-    if (!Connect()) return false;
+    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
     thread_ = std::thread([this, framing] {
       const int fd = modbus_get_socket(ctx_);
       QByteArray in;
@@ -73,27 +79,31 @@ class LibModbusRtu {
     modbus_reply(ctx_, reinterpret_cast<const uint8_t*>(request.constData()), int(request.size()), map_);
   }
   void Write(const QByteArray& bytes) { (void)!write(modbus_get_socket(ctx_), bytes.constData(), size_t(bytes.size())); }
-
-  // Holding (or input) registers from `reg` as bytes, two a register, high byte first.
-  void SetBytes(int reg, const QByteArray& bytes) { Set(map_->tab_registers, reg, bytes); }
-  void SetInputBytes(int reg, const QByteArray& bytes) { Set(map_->tab_input_registers, reg, bytes); }
+  // Input registers from `reg` as the bytes on the wire, two per register.
+  void SetInputBytes(int reg, const QByteArray& bytes) { Put(map_->tab_input_registers + reg - firstInput_, bytes); }
+  // Holding registers from `reg` as the bytes on the wire, high byte first per register.
+  void SetBytes(int reg, const QByteArray& bytes) { Put(map_->tab_registers + reg, bytes); }
   QByteArray Bytes(int reg, int count) {
     std::lock_guard<std::mutex> lock(m_);
     QByteArray b;
-    for (int i = 0; i < count; ++i) b += shell::WordToStrBE(map_->tab_registers[reg + i]);
+    for (int i = 0; i < count; ++i) {
+      b.append(static_cast<char>(map_->tab_registers[reg + i] >> 8));
+      b.append(static_cast<char>(map_->tab_registers[reg + i] & 0xFF));
+    }
     return b;
   }
 
  private:
-  bool Connect() { return ctx_ && map_ && modbus_set_slave(ctx_, 1) == 0 && modbus_connect(ctx_) == 0; }
-  void Set(uint16_t* tab, int reg, const QByteArray& bytes) {
+  void Put(uint16_t* to, const QByteArray& bytes) {
     std::lock_guard<std::mutex> lock(m_);
-    for (int i = 0; i + 1 < bytes.size(); i += 2) tab[reg + i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
+    for (int i = 0; i + 1 < bytes.size(); i += 2) to[i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
   }
-
   modbus_t* ctx_;
   modbus_mapping_t* map_;
+  int firstInput_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::mutex m_;
 };
+
+}  // namespace testsupport
