@@ -11,6 +11,7 @@
 #include "archives/ui/archive_windows.h"
 #include "archives/classic/ui/selective_windows.h"
 #include "database/db_register.h"
+#include "database/ui/database_windows.h"
 #include "link/link_register.h"
 #include "link/ui/link_windows.h"
 #include "params/modbus_par.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   archives::ArchiveWindows archiveWindows(ctx, menuCorr);
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
+  database::DatabaseWindows databaseWindows(ctx);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 

@@ -1,6 +1,8 @@
 #include "db_register.h"
 
 #include "open_routines.h"
+#include "params/params_hooks.h"
+#include "pr_par_bd.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "struct_loader.h"
@@ -20,6 +22,7 @@ void RegisterDatabase(shell::AppContext& ctx) {
   h.CloseTabBD = [&ctx](quint32 mask) { Tables(ctx).CloseTabBD(mask); };
   h.CloseArcTabsBD = [&ctx] { Tables(ctx).CloseArcTabsBD(); };
   h.CloseTabMeskAll = [&ctx] { Tables(ctx).CloseTabMeskAll(); };
+  ctx.Part<params::Hooks>().InitPrParBD = [&ctx] { InitPrParBD(ctx); };
 }
 
 }  // namespace database
