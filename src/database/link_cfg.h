@@ -12,6 +12,7 @@ namespace database {
 inline constexpr int kLinkCfgCount = 16;
 inline constexpr int kLinkCfgFirstField = 9;
 inline constexpr int kLinkCfgPassword = 4;  // registry field 13: sent by the poll, never shown or logged
+inline constexpr int kLinkCfgTelCor = 5;    // the corrector's telephone number
 using LinkCfg = std::array<QString, kLinkCfgCount>;
 
 // The two copies: the configurator's (EdLinkCfg) and the polling code's (CorLinkCfg).
