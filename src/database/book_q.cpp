@@ -1,6 +1,5 @@
 #include "book_q.h"
 
-#include "field_access.h"
 #include "kinds.h"
 #include "open_routines.h"
 #include "params/correct_record.h"
@@ -16,7 +15,6 @@
 namespace database {
 namespace {
 
-constexpr int kRegistrySlot = 1;
 
 // Fields of the read-book by their position in its structure file.
 enum : int {
@@ -69,9 +67,9 @@ QVariant BookQPlaceholder(shell::AppContext& ctx, int field) {
 
 bool WrBookQRec(shell::AppContext& ctx, const QString& ident) {
   if (ident.isEmpty() || !IsPathIdent(ident) || !SelCorBD(ctx, ident)) return false;
-  const QString regIdent = GetFieldBD(ctx, kRegistrySlot, mesk::kIdentif);
-  const QString regSerial = GetFieldBD(ctx, kRegistrySlot, mesk::kSerialNum);
-  const QString regType = GetFieldBD(ctx, kRegistrySlot, mesk::kTypeMesk);
+  const QString regIdent = MeskField(ctx, mesk::kIdentif);
+  const QString regSerial = MeskField(ctx, mesk::kSerialNum);
+  const QString regType = MeskField(ctx, mesk::kTypeMesk);
 
   TableSet& ts = Tables(ctx);
   KindTables& k = ts.Of(kind::BookQ);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kTextLimit = 10;
 constexpr int kRecNoDigits = 5;
-constexpr int kRegistrySlot = 1;
 constexpr int kTaskFlagsLimit = 20;
 constexpr int kStoredColumns = 5;  // hourly .. alarms: what CalcLastStoredDT compares
 
@@ -60,7 +59,7 @@ void RdLastRecsBD(shell::AppContext& ctx) {
   if (ident.isEmpty()) return;
   polling::PollFlags& poll = ctx.Part<polling::PollFlags>();
   const bool groupPoll = poll.PollMode == 2 || poll.PollMode == 3;
-  poll.PollTaskFlags = (groupPoll ? poll.GroupTaskFlags : GetFieldBD(ctx, kRegistrySlot, mesk::kFlagRdWrRS))
+  poll.PollTaskFlags = (groupPoll ? poll.GroupTaskFlags : MeskField(ctx, mesk::kFlagRdWrRS))
                            .left(kTaskFlagsLimit);
   SelCorLast_nHour(ctx, ident);
   SelCorLast_nDay(ctx, ident);

@@ -1,6 +1,5 @@
 #include "queries.h"
 
-#include "field_access.h"
 #include "field_values.h"
 #include "open_routines.h"
 #include "params/units.h"
@@ -12,7 +11,6 @@
 namespace database {
 namespace {
 
-constexpr int kRegistrySlot = 1;
 
 QString FieldAt(shell::AppContext& ctx, quint32 bit, int pos) { return Tables(ctx).Defs(bit).FieldName(pos); }
 
@@ -84,7 +82,7 @@ bool SelGasByName(shell::AppContext& ctx, const QString& name) {
 
 void FindCorMesk(shell::AppContext& ctx, const QString& ident) {
   SelAllMesk(ctx);
-  WalkRows(ctx, kind::Mesk, [&] { return GetFieldBD(ctx, kRegistrySlot, mesk::kIdentif) == ident; });
+  WalkRows(ctx, kind::Mesk, [&] { return MeskField(ctx, mesk::kIdentif) == ident; });
 }
 
 void FindCorMeskClose(shell::AppContext& ctx, const QString& ident) {

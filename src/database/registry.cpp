@@ -20,7 +20,6 @@
 namespace database {
 namespace {
 
-constexpr int kRegistrySlot = 1;
 const QString kMarkerPrefix = QStringLiteral("N_pb_");
 const QString kMarkerSuffix = QStringLiteral(".prb");
 
@@ -161,10 +160,11 @@ QString MarkerPageStem(const QString& comment) {
   return IsPathIdent(stem) && stem != Zero() ? stem : QString();
 }
 
-QString DBText_kIdentif(shell::AppContext& ctx) { return GetFieldBD(ctx, kRegistrySlot, mesk::kIdentif); }
-QString DBText_Type(shell::AppContext& ctx) { return GetFieldBD(ctx, kRegistrySlot, mesk::kTypeMesk); }
-QString DBText_SerN(shell::AppContext& ctx) { return GetFieldBD(ctx, kRegistrySlot, mesk::kSerialNum); }
-QString DBText_fNewCor(shell::AppContext& ctx) { return GetFieldBD(ctx, kRegistrySlot, mesk::kComment); }
+QString MeskField(shell::AppContext& ctx, int pos) { return GetFieldBD(ctx, 1, pos); }
+QString DBText_kIdentif(shell::AppContext& ctx) { return MeskField(ctx, mesk::kIdentif); }
+QString DBText_Type(shell::AppContext& ctx) { return MeskField(ctx, mesk::kTypeMesk); }
+QString DBText_SerN(shell::AppContext& ctx) { return MeskField(ctx, mesk::kSerialNum); }
+QString DBText_fNewCor(shell::AppContext& ctx) { return MeskField(ctx, mesk::kComment); }
 
 bool IsNewTypeCorSel(shell::AppContext& ctx) { return DBText_fNewCor(ctx).startsWith(u'N'); }
 

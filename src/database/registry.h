@@ -62,6 +62,8 @@ QString PageFileNameN(shell::AppContext& ctx);
 // text is no marker or its stem may not name a file.
 QString MarkerPageStem(const QString& comment);
 
+// A field of the registry row DatMesk shows (GetFieldBD of the registry's slot).
+QString MeskField(shell::AppContext& ctx, int pos);
 // The registry row the database window shows (DBText_kIdentif, DBText_Type, DBText_SerN,
 // DBText_fNewCor): fields of the current record of DatMesk.
 QString DBText_kIdentif(shell::AppContext& ctx);

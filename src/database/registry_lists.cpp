@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "field_access.h"
 #include "kinds.h"
 #include "open_routines.h"
 #include "params/correct_record.h"
@@ -18,24 +17,20 @@
 namespace database {
 namespace {
 
-constexpr int kRegistrySlot = 1;
-
-QString Reg(shell::AppContext& ctx, int field) { return GetFieldBD(ctx, kRegistrySlot, field); }
-
 QStringList RegisteredIdents(shell::AppContext& ctx) {
   QStringList idents;
   SelAllMesk(ctx);
   WalkRows(ctx, kind::Mesk, [&] {
-    idents << Reg(ctx, mesk::kIdentif);
+    idents << MeskField(ctx, mesk::kIdentif);
     return false;
   });
   return idents;
 }
 
 QString CorListItem(shell::AppContext& ctx) {
-  return shell::PadRight(u' ', Reg(ctx, mesk::kTypeMesk), 11) + QStringLiteral(u" №") + Reg(ctx, mesk::kSerialNum) +
-         QStringLiteral("  ") + shell::PadRight(u' ', Reg(ctx, mesk::kAddrOrg).left(32), 32) +
-         shell::PadLeft(u' ', Reg(ctx, mesk::kIdentif), 15);
+  return shell::PadRight(u' ', MeskField(ctx, mesk::kTypeMesk), 11) + QStringLiteral(u" №") + MeskField(ctx, mesk::kSerialNum) +
+         QStringLiteral("  ") + shell::PadRight(u' ', MeskField(ctx, mesk::kAddrOrg).left(32), 32) +
+         shell::PadLeft(u' ', MeskField(ctx, mesk::kIdentif), 15);
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ void FillCorCheckList(shell::AppContext& ctx) {
   list.Clear();
   SelAllMesk(ctx);
   WalkRows(ctx, kind::Mesk, [&] {
-    const QString flags = Reg(ctx, mesk::kFlagRdWrRS);
+    const QString flags = MeskField(ctx, mesk::kFlagRdWrRS);
     list.Add(CorListItem(ctx), !flags.isEmpty() && flags[0] != u'0');
     return false;
   });
@@ -75,9 +70,9 @@ void UpdCorOrgFields(shell::AppContext& ctx, const QString& ident) {
     int field;
     QString stored, shown;
   } fields[] = {
-      {mesk::kNameOrg, Reg(ctx, mesk::kNameOrg), rec.Text(params::LabeledEdit29)},
-      {mesk::kNameTube, Reg(ctx, mesk::kNameTube), rec.Text(params::LabeledEdit28)},
-      {mesk::kArdMesk, Reg(ctx, mesk::kArdMesk), QString::number(qint64(rec.Value(params::SpinEdit2)))},
+      {mesk::kNameOrg, MeskField(ctx, mesk::kNameOrg), rec.Text(params::LabeledEdit29)},
+      {mesk::kNameTube, MeskField(ctx, mesk::kNameTube), rec.Text(params::LabeledEdit28)},
+      {mesk::kArdMesk, MeskField(ctx, mesk::kArdMesk), QString::number(qint64(rec.Value(params::SpinEdit2)))},
   };
   for (const auto& f : fields)
     if (f.stored != f.shown) SetMeskField(ctx, ident, f.shown, f.field);

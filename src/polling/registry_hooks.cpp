@@ -1,6 +1,5 @@
 #include "registry_hooks.h"
 
-#include "database/field_access.h"
 #include "database/link_cfg.h"
 #include "database/queries.h"
 #include "database/registry.h"
@@ -13,9 +12,9 @@ void BindRegistryHooks(shell::AppContext& ctx) {
   PollHooks& h = ctx.Part<PollHooks>();
   h.SelCorBD = [&ctx](const QString& id) -> std::optional<CorRegFields> {
     if (!database::SelCorBD(ctx, id)) return std::nullopt;
-    const auto field = [&ctx](int pos) { return database::GetFieldBD(ctx, 1, pos); };
-    return CorRegFields{field(database::mesk::kIdentif), field(database::mesk::kSerialNum),
-                        field(database::mesk::kTypeMesk)};
+    using namespace database::mesk;
+    return CorRegFields{database::MeskField(ctx, kIdentif), database::MeskField(ctx, kSerialNum),
+                        database::MeskField(ctx, kTypeMesk)};
   };
   h.CorLinkPhone = [&ctx] { return ctx.Part<database::LinkCfgState>().CorLinkCfg[database::kLinkCfgTelCor]; };
 }

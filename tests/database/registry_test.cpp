@@ -1,11 +1,23 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "archives/paged/paged_state.h"
+#include "database/book_q.h"
 #include "database/field_access.h"
+#include "database/last_records.h"
+#include "database/param_file.h"
 #include "database/queries.h"
 #include "database/registry.h"
+#include "database/registry_lists.h"
 #include "registry_fixture.h"
 #include "shell/text_lines.h"
+#include "archives/paged/device_lists.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_file_hooks.h"
+#include "archives/paged/page_loaders.h"
+#include "archives/paged/paged_register.h"
+#include "sim/archive_images.h"
+#include "sim/paged_corrector.h"
 
 namespace {
 
@@ -136,6 +148,99 @@ TEST(Registry, GasRowsAreAddedChangedByNameAndFoundWithQuotesInTheirNames) {
   EXPECT_EQ(home.ts().Of(kind::Gas).Q.RecordCount(), 2);
   database::SetGasField(home.ctx(), quoted, "0.69", 4);
   EXPECT_EQ(dbtest::RawRows(path, "Gas")[1].value("gDen").toString(), "0.69");
+}
+
+}  // namespace
+
+namespace {
+
+// A registry row of a newer-type corrector in hand: no model flags, so its type code is "N".
+void RegisterNewer(RegistryHome& home, int serial) {
+  home.InHand(QString::number(serial).rightJustified(6, '0'));
+  params::ModelProfile& p = home.ctx().Part<params::ModelProfile>();
+  p.ModelFlags.fill(0);
+  p.NewCorFlag = 1;
+  home.ctx().Part<archives::PagedState>().IdentRecNewC[0] = QString::number(serial);
+  ASSERT_TRUE(database::AddCorMesk(home.ctx()));
+  p.NewCorFlag = 0;
+}
+
+TEST(Registry, TheSelectedNewerCorrectorLoadsItsPageFile) {
+  RegistryHome home;
+  archives::RegisterPagedLine(home.ctx());  // as the program registers the paged-memory line
+  archives::BindPageFileHooks(home.ctx());
+  // The paged-memory simulator's page file, loaded once to learn the type code its
+  // identification gives, then kept under the stem of that code and registered.
+  sim::PagedCorrector dev;
+  sim::IdentSpec id;
+  id.serN = 815;
+  dev.SetIdent(id);
+  ASSERT_TRUE(sim::WritePageFileImage(dev, home.Path("EEx_NewC\\pb_probe.prb")));
+  archives::LoadPrbIdentLoop(home.ctx(), "probe");
+  home.ctx().Part<params::ModelProfile>().NewCorFlag = 1;  // as the newer line's own reading leaves it
+  const QString stem = archives::DeviceStem(home.ctx());
+  const QString page = archives::PageFilePath(home.ctx(), stem);
+  ASSERT_TRUE(QFile::rename(home.Path("EEx_NewC\\pb_probe.prb"), page));
+  ASSERT_TRUE(database::AddCorMesk(home.ctx()));
+  const QString ident = archives::GetCorIdent(home.ctx());
+  EXPECT_TRUE(ident.startsWith(u'N')) << ident.toStdString();
+
+  home.InHand("X");
+  database::FindCorMesk(home.ctx(), ident);
+  EXPECT_EQ(database::DBText_fNewCor(home.ctx()), "N_pb_" + stem + ".prb");
+  ASSERT_TRUE(database::IsNewTypeCorSel(home.ctx()));
+  ASSERT_TRUE(database::LoadNewCorPages(home.ctx()));
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+  EXPECT_EQ(home.ctx().Part<database::RegistryState>().SelCorPagePath, page);
+  EXPECT_EQ(home.ctx().Part<params::ModelProfile>().NewCorFlag, 1);
+  EXPECT_EQ(home.ctx().Part<archives::PagedState>().IdentRecNewC[0], "815");
+  EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Text(params::StaticText1), "000815");
+
+  // Without its page file the load says so and ends.
+  RegisterNewer(home, 4711);
+  database::FindCorMesk(home.ctx(), "N004711");
+  EXPECT_TRUE(database::LoadNewCorPages(home.ctx()));
+  EXPECT_EQ(home.ui().messages, QStringList({QStringLiteral(u"Нет файла: ") + home.Path("EEx_NewC\\pb_N004711.prb")}));
+  EXPECT_EQ(home.ctx().Part<database::RegistryState>().SelCorPagePath, home.Path("EEx_NewC\\pb_N004711.prb"));
+}
+
+TEST(Registry, TheMainWindowsTableCommandsOpenTheRegistryGasAndReadBookTables) {
+  struct Case {
+    quint32 bit;
+    const char* ident;
+    const char* file;
+    const char* table;
+  };
+  const Case cases[] = {{kind::Mesk, "", "Data\\Bd_Mesk.DB", "Mesk"},
+                        {kind::Gas, "", "Data\\Bd_Gas.DB", "Gas"},
+                        {kind::BookQ, "0", "BookQ\\b_0.db", "BookQ"},
+                        {kind::BookQ, "t123456", "BookQ\\b_t123456.db", "BookQ"}};
+  for (const Case& c : cases) {
+    RegistryHome home;
+    database::OpenTabKind(home.ctx(), c.bit, c.ident);
+    ASSERT_TRUE(home.Exists(c.file)) << c.file;
+    EXPECT_EQ(home.ts().Of(c.bit).TabPathBD, home.Path(c.file));
+    EXPECT_EQ(dbtest::RawRows(home.Path(c.file), c.table).size(), 1) << c.file;
+  }
+  RegistryHome home;
+  database::OpenTabKind(home.ctx(), kind::BookQ, "..\\Work\\b");
+  EXPECT_TRUE(QDir(home.Path("BookQ")).entryList(QDir::Files).isEmpty());
+}
+
+TEST(Registry, ARegistryIdentifierThatMayNotNameAFileNamesNone) {
+  RegistryHome home;
+  ASSERT_TRUE(home.Register("123456"));
+  const QString bad = "..\\..\\Work\\t1";
+  ASSERT_EQ(dbtest::RawExec(home.RegistryPath(), {QStringLiteral("UPDATE Mesk SET kIdentif = '%1' WHERE kNum = 2").arg(bad)}), "");
+  ASSERT_TRUE(database::SelCorBD(home.ctx(), bad));
+  EXPECT_FALSE(database::WrBookQRec(home.ctx(), bad));
+  database::CreateEdEmAll(home.ctx());
+  database::FindCorMesk(home.ctx(), bad);
+  database::RdLastRecsBD(home.ctx());
+  database::RdParFile(home.ctx(), bad);
+  for (const char* folder : {"BookQ", "Ed", "Em", "nHour", "nMeas", "Param", "Work"})
+    for (const QString& f : QDir(home.Path(folder)).entryList(QDir::Files)) EXPECT_FALSE(f.contains("t1")) << folder << "/" << f.toStdString();
+  EXPECT_TRUE(QDir(home.Path("Ed")).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace
