@@ -81,13 +81,14 @@ QVariant GasPlaceholder(shell::AppContext& ctx, int field) {
   return field == gas::gDateTime ? QVariant(shell::NowDateTime(ctx)) : QVariant(Zero());
 }
 
-void InsertRecMesk(shell::AppContext& ctx) {
+bool InsertRecMesk(shell::AppContext& ctx) {
   TableSet& ts = Tables(ctx);
   KindTables& k = ts.Of(kind::Mesk);
   k.Dat.Bind(&k.T);
-  k.T.Open();
+  if (!k.T.Open()) return false;
   ts.NavLast(kind::Mesk);
   k.T.Insert();
+  return true;
 }
 
 bool AddCorMesk(shell::AppContext& ctx) {
@@ -99,7 +100,7 @@ bool AddCorMesk(shell::AppContext& ctx) {
   }
   const params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   OpenTabMesk(ctx);
-  InsertRecMesk(ctx);
+  if (!InsertRecMesk(ctx)) return false;
   TableBD& t = Tables(ctx).Of(kind::Mesk).T;
   t.SetValue(mesk::kIdentif, ident);
   t.SetValue(mesk::kSerialNum, rec.Text(params::StaticText1));

@@ -37,8 +37,9 @@ void CreateTabGas(shell::AppContext& ctx);
 QVariant MeskPlaceholder(shell::AppContext& ctx, int field);
 QVariant GasPlaceholder(shell::AppContext& ctx, int field);
 
-// DatMesk on T_Mesk, opened, on its last record, a new record being inserted.
-void InsertRecMesk(shell::AppContext& ctx);
+// DatMesk on T_Mesk, opened, on its last record, a new record being inserted; false when the
+// registry could not be opened.
+bool InsertRecMesk(shell::AppContext& ctx);
 // Registers the corrector shown in the parameters window with the configurator's link
 // settings EdLinkCfg, then rewrites the list of registered correctors. An identifier that
 // may not name a file is refused with a message; false then and when nothing was stored.

@@ -56,6 +56,7 @@ void CreateEdEmAll(shell::AppContext& ctx) {
   OpenTabMesk(ctx);
   TableSet& ts = Tables(ctx);
   for (const QString& ident : RegisteredIdents(ctx)) {
+    if (!IsPathIdent(ident)) continue;
     if (!ts.Store().Exists({kind::Ed, ident})) OpenTab_Ed(ctx, ident);
     if (!ts.Store().Exists({kind::Em, ident})) OpenTab_Em(ctx, ident);
   }
