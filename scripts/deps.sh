@@ -6,6 +6,7 @@ TAVO_PACKAGES=(
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core
+  clang libclang-rt-14-dev  # scripts/fuzz.sh: clang only recommends its sanitizer and libFuzzer runtimes
 )
 
 # Installs what is missing; without root prints the exact command and fails.
@@ -32,17 +33,18 @@ tavo_source_list() {
   (cd "$1" && { find src tests bench resources -type f 2>/dev/null || true; } | LC_ALL=C sort)
 }
 
-# Configures and builds into build/ (or $TAVO_BUILD).
+# Configures and builds into build/ (or $TAVO_BUILD); arguments go to the configure step,
+# and TAVO_TARGET names the one target to build instead of all.
 tavo_build() {
   local top build
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${TAVO_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null || return 1
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${TAVO_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null || return 1
   # AUTOMOC can miss Q_OBJECT headers that a glob picked up since the last build: rescan.
   find "$build" -path '*_autogen/timestamp' -delete
-  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}" || return 1
+  cmake --build "$build" --parallel "${TAVO_JOBS:-$(nproc)}" ${TAVO_TARGET:+--target "$TAVO_TARGET"} || return 1
   tavo_source_list "$top" >"$build/tavo-sources.txt"
 }
 
@@ -53,7 +55,7 @@ tavo_build_if_changed() {
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   build=${TAVO_BUILD:-$top/build}
   if [ -f "$build/build.ninja" ] && [ -f "$build/tavo-sources.txt" ] &&
-    [ -z "$(find "$top" \( -path "$build" -o -path "$top/.git" \) -prune -o \
+    [ -z "$(find "$top" \( -path "$build" -o -path "$top/build*" -o -path "$top/.git" \) -prune -o \
       \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/build.ninja" -print -quit)" ] &&
     [ "$(tavo_source_list "$top")" = "$(cat "$build/tavo-sources.txt")" ]; then
     (cd "$build" && ninja --quiet ${TAVO_JOBS:+-j "$TAVO_JOBS"})

@@ -1,24 +1,15 @@
 #include <QApplication>
 #include <memory>
 
-#include "archives/paged/exchange_register.h"
-#include "archives/classic/correct_binding.h"
-#include "archives/keys/key_register.h"
-#include "archives/paged/page_file_hooks.h"
-#include "archives/paged/paged_register.h"
-#include "archives/classic/registration.h"
-#include "archives/classic/selective_run.h"
-#include "archives/ui/archive_windows.h"
+#include "app/core_registration.h"
 #include "archives/classic/ui/selective_windows.h"
-#include "database/db_register.h"
+#include "archives/ui/archive_windows.h"
 #include "database/ui/database_windows.h"
-#include "link/link_register.h"
+#include "devices/uvor/ui/uvor_windows.h"
+#include "devices/uvor/uvor_register.h"
 #include "link/ui/link_windows.h"
-#include "params/modbus_par.h"
-#include "params/params_register.h"
 #include "params/ui/correct_window.h"
 #include "params/ui/param_windows.h"
-#include "platform/shell_hooks.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "polling/polling_register.h"
@@ -34,22 +25,12 @@ namespace {
 
 // Each subsystem fills the slots of the layers below it, lowest first.
 void RegisterSubsystems(shell::AppContext& ctx) {
-  platform::BindShellHooks(ctx);
-  devlink::RegisterLink(ctx);
-  params::RegisterParams(ctx);
-  params::RegisterModbusHandlers(ctx);
-  archives::RegisterArchives(ctx);
-  archives::RegisterPagedLine(ctx);
-  archives::BindPageFileHooks(ctx);
-  archives::BindCorrectWindow(ctx);
-  archives::RegisterKeys(ctx);
-  archives::RegisterSelectiveReading(ctx);
-  archives::RegisterExchange(ctx);
-  database::RegisterDatabase(ctx);
+  app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
   polling::RegisterPolling(ctx);
+  devices::RegisterUvor(ctx);
 }
 
 }  // namespace
@@ -83,6 +64,7 @@ int main(int argc, char** argv) {
   params::ParamWindows paramWindows(ctx, menuCorr);
   database::DatabaseWindows databaseWindows(ctx);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
+  devices::UvorWindows uvorWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

@@ -6,6 +6,7 @@
 #include "link_events.h"
 #include "secret_mask.h"
 #include "shell/app_context.h"
+#include "shell/device_caps.h"
 #include "shell/byte_conv.h"
 #include "shell/caption_tables.h"
 #include "shell/codec1251.h"
@@ -117,8 +118,7 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
                 const QByteArray& received) {
   if (!Logging(ctx)) return;
-  const bool english = ctx.shell.LangUI == 3;
-  const QString sent = english ? QStringLiteral("\"WR\" col.b-t =") : QStringLiteral(u"\"ЗП\" кол.б-т =");
+  const QString sent = shell::MsgTab3.Text(14, ctx.shell.LangUI);
   ctx.Part<D>().Add(
       D::Memo2,
       {QStringLiteral(u"*НАЧАЛО* ") + shell::NowHHMMSSzzz(ctx) + ' ' + eventText,

@@ -69,6 +69,8 @@
   X(lContTm_TM) X(lWinterSum_TM) X(VersPO_TM) X(leSetCurArc) X(leCurSens1) X(leCurSens2)       \
   X(leCurSens3) X(leCurSens4) X(leCurSens5) X(leCurSens6) X(Label66) X(Label65) X(leDel)       \
   X(leQmaxW) X(leQminW) X(leQtrnW) X(leQtrsW) X(leKimpW) X(leMeterW) X(leNumMeterW)            \
+  X(meDataC_TM) X(meHour_TM) X(meContTm_TM) X(cbWinterSum_TM) X(lVersPO_TM) X(pParMeterW)      \
+  X(pOperArc) X(cbTypeM_W)                                                                     \
   /* main menu */                                                                             \
   X(MainMenu1) X(MenuCorr) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N9) X(N10)        \
   X(N11) X(N12) X(N13) X(N14) X(N15) X(N16) X(N17) X(N18) X(N20) X(N21) X(N22) X(N23) X(N24)   \
@@ -81,3 +83,7 @@
 #define TAVO_CORRECT_GRIDS(X) \
   X(StringGrid6) X(StringGrid1) X(StringGrid3) X(StringGrid5) X(StringGrid2) X(StringGrid4) \
   X(StringGrid_Rez) X(strGr_AlHour)
+
+// The grids of the telemetry notebook TabN_TM: (name, columns, rows).
+#define TAVO_CORRECT_TM_GRIDS(X) \
+  X(sgWin_An, 7, 10) X(sgWin_Di, 5, 10) X(sgMetSens_TM, 3, 10) X(sgParMetTM, 3, 8)

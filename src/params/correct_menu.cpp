@@ -17,6 +17,7 @@
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
+#include "shell/device_caps.h"
 #include "shell/file_stamps.h"
 #include "shell/form_modes.h"
 #include "shell/hooks.h"
@@ -59,9 +60,7 @@ QString ProposedStem(Ctx& ctx) {
 bool CorPortPresent(Ctx& ctx) {
   const QString port = devlink::CfgPortNameRS(ctx);
   if (platform::PortExists(ctx.Paths().DirProg(), port)) return true;
-  ctx.ui().Message(
-      devlink::PortErrorText(ctx, Lang3(ctx, u"Помилка відкриття порту ", u"Ошибка открытия порта ", u"Port opening error ") + port, port),
-      Icon::Error);
+  ctx.ui().Message(devlink::PortErrorText(ctx, shell::MsgTab3.Text(2, ctx.shell.LangUI) + port, port), Icon::Error);
   return false;
 }
 
@@ -126,9 +125,7 @@ void DbConsole(Ctx& ctx) {
 
 void ModemConnect(Ctx& ctx) {
   if (ModemOnLine(ctx)) {
-    ctx.ui().Message(Lang3(ctx, u"Необхідно розірвати з'єднання \"СКИДАННЯ МОД\"",
-                           u"Необходимо разорвать соединение \"СБРОС МОД\"", u"Disconnect first: \"СБРОС МОД\""),
-                     Icon::Warning);
+    ctx.ui().Message(shell::MsgTab3.Text(8, ctx.shell.LangUI), Icon::Warning);
     return;
   }
   ctx.Part<devlink::ClassicLink>().ModemLinkFlag = true;
@@ -346,10 +343,7 @@ void OpenPrtFile(Ctx& ctx) {
 
 void SavePrtFile(Ctx& ctx) {
   if (ctx.Part<ModelProfile>().NewCorFlag == 1) {
-    ctx.ui().Message(Lang3(ctx, u"Версія коректора не підтримує запис \"*.prt\"!",
-                           u"Версия корректора не поддерживает запись \"*.prt\"!",
-                           u"The corrector version does not support writing \"*.prt\"!"),
-                     Icon::Error);
+    ctx.ui().Message(shell::CapTabWrRdEEp.Text(22, ctx.shell.LangUI), Icon::Error);
     return;
   }
   if (!HasCorNumber(ctx)) return;

@@ -20,6 +20,13 @@ QStringList BuildGrids() {
 #undef TAVO_GRID_NAME
   };
 }
+QStringList BuildTmGrids() {
+  return {
+#define TAVO_TM_GRID_NAME(n, cols, rows) QStringLiteral(#n),
+      TAVO_CORRECT_TM_GRIDS(TAVO_TM_GRID_NAME)
+#undef TAVO_TM_GRID_NAME
+  };
+}
 }  // namespace
 
 const QStringList& CorrectRecord::ControlNames() {
@@ -32,7 +39,18 @@ const QStringList& CorrectRecord::GridNames() {
   return names;
 }
 
-CorrectRecord::CorrectRecord(shell::AppContext& ctx) : ControlRecord(ControlNames(), GridNames()), ctx_(ctx) {
+const QStringList& CorrectRecord::TmGridNames() {
+  static const QStringList names = BuildTmGrids();
+  return names;
+}
+
+CorrectRecord::CorrectRecord(shell::AppContext& ctx)
+    : ControlRecord(ControlNames(), GridNames() + TmGridNames()), ctx_(ctx) {
+#define TAVO_TM_GRID_SIZE(n, cols, rows) \
+  Grid(QStringLiteral(#n)).SetColCount(cols);  \
+  Grid(QStringLiteral(#n)).SetRowCount(rows);
+  TAVO_CORRECT_TM_GRIDS(TAVO_TM_GRID_SIZE)
+#undef TAVO_TM_GRID_SIZE
   static const QStringList valuePrefixes = {"LabeledEdit", "StaticText", "ComboBox", "Edit_", "Fl_", "e_"};
   for (int i = 0; i < kCtlCount; ++i)
     for (const QString& prefix : valuePrefixes)
@@ -46,8 +64,9 @@ CorrectRecord::CorrectRecord(shell::AppContext& ctx) : ControlRecord(ControlName
                      lFl_Pconst, Fl_Pconst, lFl_Tconst, Fl_Tconst, lFl_dPconst, Fl_dPconst, lFl_Qconst, Fl_Qconst,
                      eQconst, ComboBox_dHvGs, Label_dHvGs, LabeledEdit_EsH, LabeledEdit_EsD, LabeledEdit_EsM,
                      StaticText23, sContr_dP, sKTS, s_dP, lContr_dP, lKTS, l_dP, Edit_IzmAlarm, Label_IzmAlarm,
-                     Label_MaskHex, JLR, K3001})
+                     Label_MaskHex, JLR, K3001, pParMeterW, pOperArc})
     SetVisible(hidden, false);
+  SetEnabled(bEraseSost, false);
   SetItems(RadioGroup1, {QStringLiteral("W100 = 1.391"), QStringLiteral("W100 = 1.385")});
   SetItems(ComboBox5, {QStringLiteral("кгс/см2"), QStringLiteral("МПа")});
   SetChecked(RadioButton1, true);

@@ -19,15 +19,17 @@ enum Ctl : int {
   kCtlCount
 };
 
-// The record of the current corrector: the controls of the parameters window TCorrect and
-// its archive grids. A text "X" means "not read".
+// The record of the current corrector: the controls of the parameters window TCorrect, its
+// archive grids and the grids of its telemetry notebook. A text "X" means "not read".
 class CorrectRecord : public shell::ControlRecord {
   Q_OBJECT
  public:
   explicit CorrectRecord(shell::AppContext& ctx);
 
   static const QStringList& ControlNames();
+  // The archive grids; the record also holds the grids of the telemetry notebook.
   static const QStringList& GridNames();
+  static const QStringList& TmGridNames();
 
   // The file name of the open dialog OpenDialog1: the report file last opened from the menu.
   QString OpenDialog1FileName;

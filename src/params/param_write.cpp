@@ -381,11 +381,12 @@ void ShowOneParam(shell::AppContext& ctx, int id, const QString& text, const QBy
       SetSlotText(ps, 42, text);
       rec.SetText(LabeledEdit_HvGc, shell::FloatToTextTrim(9, 4, text.toDouble() * 1000.0));
       break;
-    default:
-      if (d.type == kTypeSingle || (d.type == kTypeInt32 && d.control[0])) {
-        rec.SetText(d.control, text);
-        if (d.slot) SetSlotText(ps, d.slot, text);
-      }
+    case 1: case 2: case 3: case 4: case 9: case 10: case 12: case 13: case 14: case 24: case 25:
+    case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 39: case 40: case 42:
+      rec.SetText(d.control, text);
+      SetSlotText(ps, d.slot, text);
+      break;
+    default:  // no window control shows the id: nothing to do
       break;
   }
 }

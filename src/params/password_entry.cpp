@@ -9,6 +9,7 @@
 #include "polling/poll_flags.h"
 #include "lang_text.h"
 #include "shell/app_context.h"
+#include "shell/device_caps.h"
 #include "shell/hooks.h"
 
 namespace params {
@@ -28,8 +29,7 @@ bool PassEnterKey(shell::AppContext& ctx, int role, const QString& password, con
   if (key != kKeyEnter || role < 0 || role >= kRoles) return false;
   auto& L = ctx.Part<devlink::ClassicLink>();
   if (L.poll.StepTimerOn) {
-    ctx.ui().Message(LangText(ctx, "Увага!!! Порт зайнятий", "Внимание!!!  Порт занят", "Attention!!! Port busy"),
-                     shell::UiPort::Icon::Error);
+    ctx.ui().Message(shell::MsgTab3.Text(1, ctx.shell.LangUI), shell::UiPort::Icon::Error);
     return false;
   }
   const Hooks& hooks = ctx.Part<Hooks>();
@@ -58,7 +58,7 @@ bool PassChangeKey(shell::AppContext& ctx, const std::array<QString, kRoles>& ne
     if (flags[r]) role = r;
   if (role < 0) return false;
   if (confirmation != newPasswords[role]) {
-    ctx.ui().Message(LangText(ctx, "Помилка вводу!!!", "Ошибка ввода!!!", "Input error!!!"), shell::UiPort::Icon::Error);
+    ctx.ui().Message(shell::MsgTab3.Text(3, ctx.shell.LangUI), shell::UiPort::Icon::Error);
     return false;
   }
   WrParValue(ctx, {newPasswords[role], {}, {}}, kFirstChangeId + role, captions[role]);

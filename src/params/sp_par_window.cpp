@@ -7,6 +7,7 @@
 #include "modbus_par_state.h"
 #include "param_write.h"
 #include "shell/app_context.h"
+#include "shell/device_caps.h"
 
 namespace params {
 
@@ -18,16 +19,14 @@ constexpr int kHeatId = 68;  // shown in the line times 1000
 bool IsPasswordId(int id) { return id >= kFirstEntryId && id <= kLastPasswordId; }
 
 QString OperationLine(shell::AppContext& ctx, bool write, const QString& caption) {
-  return (write ? LangText(ctx, "Запис -", "Запись - ", "Recording -") : LangText(ctx, "Читання -", "Чтение - ", "Reading -")) +
-         caption;
+  return shell::CapTabWrRdSpP.Text(write ? 1 : 2, ctx.shell.LangUI) + caption;
 }
 
 }  // namespace
 
 SpParTexts SpParWindowTexts(shell::AppContext& ctx) {
   SpParTexts t;
-  t.stopHint = LangText(ctx, "Останов - клавіша \"F10\" або \"Пробіл\"", "Останов  - клавиша   \"F10\" или \"Space\"",
-                        "Stop - \"F10\" or \"Space\" key");
+  t.stopHint = shell::CapTabWrRdSpP.Text(0, ctx.shell.LangUI);
   if (!ctx.Part<ModelProfile>().NewCorFlag) {
     const WriteState& ws = ctx.Part<WriteState>();
     t.operation = OperationLine(ctx, ws.ParWrMode == 1, ws.WrParText);
@@ -45,7 +44,7 @@ SpParTexts SpParWindowTexts(shell::AppContext& ctx) {
 }
 
 QString SpParStopQuestion(shell::AppContext& ctx, const QString& operation) {
-  return operation + LangText(ctx, "  зупинити?", " остановить?", "  stop?");
+  return operation + shell::CapTabWrRdSpP.Text(3, ctx.shell.LangUI);
 }
 
 void StopSpPar(shell::AppContext& ctx) { ctx.Part<ModbusParState>().ExchStopFlag = 1; }

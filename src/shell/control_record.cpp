@@ -4,6 +4,19 @@
 
 namespace shell {
 
+Q_LOGGING_CATEGORY(lcControlRecord, "tavo.controls")
+
+namespace {
+
+// Addressing a control or grid the record lacks is a fault of the caller: said in every
+// build, and stopped in a debug build.
+void Unknown(const char* what, const QString& name) {
+  qCWarning(lcControlRecord, "unknown %s \"%s\"", what, qPrintable(name));
+  Q_ASSERT_X(false, "ControlRecord", qPrintable(QStringLiteral("unknown %1 \"%2\"").arg(what, name)));
+}
+
+}  // namespace
+
 ControlRecord::ControlRecord(const QStringList& controlNames, const QStringList& gridNames, QObject* parent)
     : QObject(parent), names_(controlNames), states_(controlNames.size()), gridNames_(gridNames) {
   for (int i = 0; i < names_.size(); ++i) index_.insert(names_[i], i);
@@ -17,14 +30,14 @@ int ControlRecord::Resolve(const ControlKey& key) const {
 
 const ControlState& ControlRecord::State(const ControlKey& key) const {
   const int i = Resolve(key);
-  Q_ASSERT_X(i >= 0, "ControlRecord", qPrintable("unknown control " + key.name()));
+  if (i < 0) Unknown("control", key.name());
   static const ControlState none;
   return i >= 0 ? states_[i] : none;
 }
 
 ControlState* ControlRecord::Mutable(const ControlKey& key) {
   const int i = Resolve(key);
-  Q_ASSERT_X(i >= 0, "ControlRecord", qPrintable("unknown control " + key.name()));
+  if (i < 0) Unknown("control", key.name());
   return i >= 0 ? &states_[i] : nullptr;
 }
 
@@ -46,6 +59,7 @@ void ControlRecord::SetEnabled(const ControlKey& k, bool v) { Assign(k, &Control
 void ControlRecord::SetReadOnly(const ControlKey& k, bool v) { Assign(k, &ControlState::readOnly, v); }
 void ControlRecord::SetCaption(const ControlKey& k, const QString& v) { Assign(k, &ControlState::caption, v); }
 void ControlRecord::SetColour(const ControlKey& k, ColourRole v) { Assign(k, &ControlState::colour, v); }
+void ControlRecord::SetHint(const ControlKey& k, const QString& v) { Assign(k, &ControlState::hint, v); }
 
 QString ControlRecord::ItemText(const ControlKey& key) const {
   const ControlState& s = State(key);
@@ -53,14 +67,14 @@ QString ControlRecord::ItemText(const ControlKey& key) const {
 }
 
 GridModel& ControlRecord::Grid(const QString& name) {
-  Q_ASSERT_X(grids_.contains(name), "ControlRecord", qPrintable("unknown grid " + name));
+  if (!grids_.contains(name)) Unknown("grid", name);
   auto it = grids_.find(name);
   if (it == grids_.end()) it = grids_.insert(name, std::make_shared<GridModel>());
   return **it;
 }
 
 const GridModel& ControlRecord::Grid(const QString& name) const {
-  Q_ASSERT_X(grids_.contains(name), "ControlRecord", qPrintable("unknown grid " + name));
+  if (!grids_.contains(name)) Unknown("grid", name);
   static const GridModel none;
   const auto it = grids_.constFind(name);
   return it == grids_.constEnd() ? none : **it;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,9 @@
 #include "grid_model.h"
 
 namespace shell {
+
+// Warnings of a record addressed by a name it does not hold ("tavo.controls").
+Q_DECLARE_LOGGING_CATEGORY(lcControlRecord)
 
 // Colour roles a control can show; windows map them to palette colours.
 enum class ColourRole { Normal, Highlight, Warning, Error, Ok, Inactive };
@@ -25,6 +29,7 @@ struct ControlState {
   bool readOnly = false;
   QString caption;
   ColourRole colour = ColourRole::Normal;
+  QString hint;  // the tool tip
 };
 
 // A control addressed by its name ("LabeledEdit29") or by a typed id of the record.
@@ -65,6 +70,7 @@ class ControlRecord : public QObject {
   bool ReadOnly(const ControlKey& key) const { return State(key).readOnly; }
   QString Caption(const ControlKey& key) const { return State(key).caption; }
   ColourRole Colour(const ControlKey& key) const { return State(key).colour; }
+  QString Hint(const ControlKey& key) const { return State(key).hint; }
 
   void SetText(const ControlKey& key, const QString& v);
   void SetChecked(const ControlKey& key, bool v);
@@ -76,6 +82,7 @@ class ControlRecord : public QObject {
   void SetReadOnly(const ControlKey& key, bool v);
   void SetCaption(const ControlKey& key, const QString& v);
   void SetColour(const ControlKey& key, ColourRole v);
+  void SetHint(const ControlKey& key, const QString& v);
   // The selected item's text of a combo box, empty without a selection.
   QString ItemText(const ControlKey& key) const;
 

@@ -84,4 +84,12 @@ void Call(const std::function<F>& slot, A&&... args) {
   if (slot) slot(std::forward<A>(args)...);
 }
 
+// Adds work to an action slot that several subsystems fill: what it did before runs first.
+inline void Chain(std::function<void()>& slot, std::function<void()> more) {
+  slot = [before = std::move(slot), more = std::move(more)] {
+    if (before) before();
+    more();
+  };
+}
+
 }  // namespace shell

@@ -30,6 +30,7 @@ struct MainHooks {
   std::function<void()> SetSynchButtons;       // polling console under synchronisation
   std::function<void()> StartPollCycle;        // polling console cycle timer
   std::function<void()> PrepareCorrectPanels;  // newer-line panels, unpack grid, PLH view of TCorrect
+  std::function<void()> SetKindUi_TM;          // editions 4, 5, 6, 8, 9: the windows take the device kind
   std::function<void(bool)> SetWaitWr;         // send wait: newer protocol (true) or corrector link
   std::function<void()> StopModemWhilePolling; // edition 3 with chStopMod: modem off while polling
 

@@ -3,7 +3,8 @@
 namespace shell {
 
 MenuCorrRecord::MenuCorrRecord()
-    : ControlRecord({QStringLiteral("CheckBox_DebugCh"), QStringLiteral("Edit_ComDeb")}) {
+    : ControlRecord({QStringLiteral("CheckBox_DebugCh"), QStringLiteral("Edit_ComDeb"), QStringLiteral("noTuning")}) {
+  SetCaption("noTuning", QStringLiteral("КОРРЕКТОР"));
   SetCaption("CheckBox_DebugCh", QStringLiteral("DebugCh"));
   SetVisible("CheckBox_DebugCh", false);
   SetText("Edit_ComDeb", QStringLiteral("COM18"));

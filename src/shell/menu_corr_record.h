@@ -3,8 +3,8 @@
 
 namespace shell {
 
-// The hidden debug controls of the main window that other subsystems read: the debug switch
-// and the debug port name.
+// The controls of the main window that other subsystems read or set: the hidden debug switch,
+// the debug port name and the first menu item noTuning, whose caption names the device line.
 class MenuCorrRecord : public ControlRecord {
   Q_OBJECT
  public:

@@ -117,13 +117,20 @@ QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
   return recs;
 }
 
+std::optional<int> DrnFirstZone(const QString& rec) {
+  bool ok = false;
+  const int number = rec.toInt(&ok);
+  return DrnZoneIndex(number, ok);
+}
+
 bool LoadDrnStat(shell::AppContext& ctx) {
   const QStringList recs = ReadDrnStatRecs(ctx);
   if (recs.size() < 4) return false;
   DrnState& d = Drn(ctx);
   d.Drn8Zones = recs[0].toInt() == 0 ? 1 : 0;
-  int zone = recs[1].toInt() - 1;
-  for (int i = 2; i < recs.size() && zone >= 0 && zone < 16; i += 3, ++zone) {
+  // Without a first zone 1..16 no zone is restored.
+  const int first = DrnFirstZone(recs[1]).value_or(16);
+  for (int i = 2, zone = first; i < recs.size() && zone < 16; i += 3, ++zone) {
     d.DrnZoneState[zone] = quint8(recs[i].toInt());
     d.DrnZoneNumber = i + 1 < recs.size() ? quint16(recs[i + 1].toInt()) : 0;
     d.DrnZoneText = i + 2 < recs.size() ? recs[i + 2] : QString();
@@ -145,12 +152,11 @@ int FirstEnabledZone(shell::AppContext& ctx) {
 std::optional<DrnStoredZones> DrnStoredRange(shell::AppContext& ctx) {
   const QStringList recs = ReadDrnStatRecs(ctx);
   if (recs.size() < 2) return std::nullopt;
-  bool ok = false;
-  const int first = recs[1].toInt(&ok) - 1;
-  if (!ok || first < 0 || first > 15) return std::nullopt;
+  const std::optional<int> first = DrnFirstZone(recs[1]);
+  if (!first) return std::nullopt;
   const int inFile = int(QFileInfo(ctx.Path(DrnFileName(3))).size() / kDrnZoneBytes);
   const int listed = (int(recs.size()) - 2) / 3;
-  return DrnStoredZones{first, qMin(inFile, listed)};
+  return DrnStoredZones{*first, qMin(inFile, listed)};
 }
 
 }  // namespace archives

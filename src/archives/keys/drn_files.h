@@ -39,6 +39,15 @@ void CloseDrnStat(shell::AppContext& ctx);
 // Every record of the zone-state file, NUL bytes dropped; empty when it cannot be read.
 QStringList ReadDrnStatRecs(shell::AppContext& ctx);
 
+// The 0-based zone of a zone number 1..16, range-checked before any arithmetic, so that
+// no record text can overflow it; none for another number or no number.
+constexpr std::optional<int> DrnZoneIndex(int number, bool isNumber = true) {
+  if (!isNumber || number < 1 || number > 16) return std::nullopt;
+  return number - 1;
+}
+// The first zone read, from record 1 of the zone-state file.
+std::optional<int> DrnFirstZone(const QString& rec);
+
 // Restores the zone display of the key window; false when the file is missing or holds
 // fewer than 4 records.
 bool LoadDrnStat(shell::AppContext& ctx);

@@ -11,6 +11,7 @@
 #include "params/param_state.h"
 #include "shell/app_context.h"
 #include "shell/delay_ms.h"
+#include "shell/device_caps.h"
 #include "shell/settings_record.h"
 
 namespace archives {
@@ -281,10 +282,7 @@ bool OpenDrnPort(shell::AppContext& ctx) {
   const QString name = PortName(ctx);
   port.SetPortNameRS(name);
   if (!port.Active().PortPresent()) {
-    ctx.ui().Message(devlink::PortErrorText(
-                         ctx, LangText(ctx.shell.LangUI, "Помилка відкриття порту", "Ошибка открытия порта ", "Port open error") + name,
-                         name),
-                     Icon::Error);
+    ctx.ui().Message(devlink::PortErrorText(ctx, shell::MsgTab3.Text(2, ctx.shell.LangUI) + name, name), Icon::Error);
     return false;
   }
   if (port.IsPortOpenRS()) return true;

@@ -33,6 +33,7 @@ struct ExchState {
   quint8 ModemPauseOn = 0;
   quint16 ModemSecLeft = 0;
   quint8 ModemCmdFailed = 0;
+  quint8 StopModWhilePoll = 0;  // the modem is stopped while a device is polled (edition 3)
   quint8 LinkStepNo = 0;       // step of the modem controller's dialogue
   quint8 ParsReadNewC = 0;
   quint8 BlockFallback = 0;    // the set in hand goes on with one-page requests after a short block

@@ -19,6 +19,7 @@
 #include "exchange_port_ready.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
+#include "shell/device_caps.h"
 #include "shell/form_modes.h"
 #include "shell/hooks.h"
 #include "shell/settings_file.h"
@@ -34,6 +35,7 @@ using R = RsNewCRecord;
 RsNewCRecord& Rec(shell::AppContext& ctx) { return ctx.Part<RsNewCRecord>(); }
 ExchWindowHooks& H(shell::AppContext& ctx) { return ctx.Part<ExchWindowHooks>(); }
 void ErrorBox(shell::AppContext& ctx, const QString& text) { ctx.ui().Message(text, shell::UiPort::Icon::Error); }
+QString Msg(shell::AppContext& ctx, int row) { return shell::MsgTab3.Text(row, ctx.shell.LangUI); }
 bool ModemOnLine(shell::AppContext& ctx) { return ctx.Part<polling::PollFlags>().ModemOnLine == 1; }
 
 void ClosePortUnlessModem(shell::AppContext& ctx) {
@@ -71,9 +73,7 @@ void ApplyEditionRules(shell::AppContext& ctx) {
       rec.SetVisible(PassLevels()[size_t(level)].entry, false);
       rec.SetVisible(PassLevels()[size_t(level)].change, false);
     }
-    const QString maker = ctx.shell.LangUI == 1 ? QStringLiteral("ВИРОБНИК")
-                          : ctx.shell.LangUI == 3 ? QStringLiteral("MANUFACTUR.")
-                                                  : QStringLiteral("ПРОИЗВОДИТ.");
+    const QString maker = Msg(ctx, 41);
     rec.SetCaption(R::leSetPass_Met, maker);
     rec.SetCaption(R::leChPass_Met, maker);
   }
@@ -89,6 +89,12 @@ bool SelectAndLoadSaved(shell::AppContext& ctx) {
 
 void StartProgress(shell::AppContext& ctx, int mode) {
   shell::Call(H(ctx).ShowWrRdEEp, mode);
+}
+
+// Editions 4, 5, 6, 8 and 9: the windows take the device kind of the edition.
+void SetKindUiOfEdition(shell::AppContext& ctx) {
+  const int e = ctx.shell.ProgEdition;
+  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
 }
 
 }  // namespace
@@ -126,6 +132,7 @@ void ApplyLinkOptions(shell::AppContext& ctx) {
 
 void StartRS_NewC(shell::AppContext& ctx) {
   auto& rec = Rec(ctx);
+  shell::Call(H(ctx).LabelRS_NewC);
   LoadDirectAccessFlag(ctx);
   rec.SetText(R::Edit_Break, ctx.Part<shell::SettingsRecord>().Text("Edit_Break"));
   rec.SetVisible(R::pModWaitTM, SettingChecked(ctx, "cbModem_MB"));
@@ -141,6 +148,7 @@ void StartRS_NewC(shell::AppContext& ctx) {
   ShowNewCPanels(ctx, true);
   SelectAndLoadSaved(ctx);
   ApplyEditionRules(ctx);
+  SetKindUiOfEdition(ctx);
   ctx.Part<ExchWindowState>().DeviceRead = 0;
 }
 
@@ -176,7 +184,7 @@ void RdSelCorrClick(shell::AppContext& ctx) {
   ctx.Part<ExchState>().ModemCmdFailed = 0;
   if (!CheckPortReady(ctx)) return;
   if (!AnySelFlag(ctx)) {
-    ErrorBox(ctx, QStringLiteral("Нет заданий для опроса!"));
+    ErrorBox(ctx, Msg(ctx, 0));
     return;
   }
   ctx.Part<PagedState>().ClearFamilyFlags();
@@ -222,7 +230,7 @@ void RdFileClick(shell::AppContext& ctx) {
   CloseNewCFiles(ctx);
   const int e = ctx.shell.ProgEdition;
   if (e == 3) shell::Call(ctx.Part<params::CorrectHooks>().SetCorViewEdition);
-  if (e == 4 || e == 5 || e == 6 || e == 8 || e == 9) shell::Call(H(ctx).SetKindUi_TM);
+  SetKindUiOfEdition(ctx);
   ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
   if (FamilyNotOfEdition(ctx.Part<PagedState>().FamilyFlags, ctx.shell.ProgEdition)) {
     shell::Call(H(ctx).NotSupportedMsg);
@@ -234,7 +242,7 @@ void RdFileClick(shell::AppContext& ctx) {
 void LookClick(shell::AppContext& ctx) {
   auto& rec = Rec(ctx);
   rec.SetItemIndex(R::lbCorrDRN, FindDeviceInList(rec));
-  if (rec.ItemIndex(R::lbCorrDRN) < 0) ErrorBox(ctx, QStringLiteral("нет данных!!!"));
+  if (rec.ItemIndex(R::lbCorrDRN) < 0) ErrorBox(ctx, Msg(ctx, 9));
   else LoadSelDevice(ctx);
 }
 
@@ -249,7 +257,7 @@ void SetDailyPair(shell::AppContext& ctx, bool checked) {
 }
 
 void SaveBreakClick(shell::AppContext& ctx) {
-  const QString caption = Rec(ctx).Caption(R::lBreak).replace(u'\n', u' ');
+  const QString caption = Rec(ctx).Caption(R::lBreak).replace(u'\r', u' ').replace(u'\n', u' ');
   if (!ctx.ui().Confirm(QStringLiteral("Сохранить - \"") + caption + u'"')) return;
   ctx.Part<shell::SettingsRecord>().SetText("Edit_Break", Rec(ctx).Text(R::Edit_Break));
   shell::WriteSettings(ctx, false);
@@ -276,7 +284,7 @@ void HelpClick(shell::AppContext& ctx) {
 
 void CallUpClick(shell::AppContext& ctx) {
   if (ModemOnLine(ctx)) {
-    ctx.ui().Message(QStringLiteral("Необходимо разорвать соединение \"СБРОС МОД\""), shell::UiPort::Icon::Warning);
+    ctx.ui().Message(Msg(ctx, 8), shell::UiPort::Icon::Warning);
     return;
   }
   ctx.Part<PagedState>().ClearFamilyFlags();
@@ -292,7 +300,7 @@ void ClosePhoneClick(shell::AppContext& ctx) {
 void ModemClick(shell::AppContext& ctx) {
   const int e = ctx.shell.ProgEdition;
   const bool paused = H(ctx).ModemSecLeft && H(ctx).ModemSecLeft() != 0 && (e == 3 || e == 4 || e == 5 || e == 6 || e == 8 || e == 9);
-  if (paused) ErrorBox(ctx, QStringLiteral("модем временно остановлен!"));
+  if (paused) ErrorBox(ctx, Msg(ctx, 13));
   else shell::Call(H(ctx).ShowDiagFlags);
 }
 
@@ -304,7 +312,7 @@ void InitRSClick(shell::AppContext& ctx) {
 
 void TMClick(shell::AppContext& ctx) {
   if (!ctx.Part<ExchState>().ParsReadNewC) {
-    ErrorBox(ctx, QStringLiteral("Прочитайте \"ПАРАМЕТРЫ\" !!!"));
+    ErrorBox(ctx, Msg(ctx, 5));
     return;
   }
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
@@ -324,10 +332,10 @@ void WrPP_PLHClick(shell::AppContext& ctx) {
   }
   auto& st = ctx.Part<ExchWindowState>();
   st.FromFileAnswer = 0;
-  if (!ctx.ui().Confirm(QStringLiteral("Загрузки данных прибора из файла?"))) {
+  if (!ctx.ui().Confirm(Msg(ctx, 10))) {
     st.FromFileAnswer = 1;
     if (ctx.Part<params::CorrectRecord>().Text(params::StaticText1).size() < 6 &&
-        !ctx.ui().Confirm(QStringLiteral("Данные прибора не прочитаны, продолжить?")))
+        !ctx.ui().Confirm(Msg(ctx, 11)))
       return;
   }
   shell::Call(H(ctx).ShowWrPP_PLH);

@@ -39,6 +39,8 @@ struct ExchWindowHooks {
   // The exchange window's lists after a read: the tail of modes 1, 3, 4 and 5.
   std::function<void()> ReReadDeviceLists;
   std::function<void()> ClearFlashBuffers;  // block-reading state of the exchange
+  // The window's hints and captions in the interface language, at its start.
+  std::function<void()> LabelRS_NewC;
 };
 
 }  // namespace archives

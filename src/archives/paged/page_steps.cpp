@@ -21,6 +21,7 @@
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
+#include "shell/device_caps.h"
 
 namespace archives {
 
@@ -66,9 +67,8 @@ bool DeviceFitsEdition(shell::AppContext& ctx) {
 
 QString NotSupportedText(shell::AppContext& ctx) {
   const int lang = ctx.shell.LangUI;
-  return LangText(lang, "ПЗ ", "ПО ", "PS ") + u'"' + shell::EditionExeNames.Text(ctx.shell.ProgEdition) + u'"' +
-         LangText(lang, " не підтримує роботу з пристроєм!", " не поддерживает работу с устройством!",
-                  " does not work with the device!");
+  return shell::CapTabWrRdEEp.Text(23, lang) + shell::EditionExeNames.Text(ctx.shell.ProgEdition) +
+         shell::CapTabWrRdEEp.Text(24, lang);
 }
 
 QString PageFileFailed(shell::AppContext& ctx) {

@@ -5,6 +5,7 @@
 #include "exchange_state.h"
 #include "exchange_port_ready.h"
 #include "shell/app_context.h"
+#include "shell/device_caps.h"
 #include "shell/hooks.h"
 #include "shell/ui_port.h"
 
@@ -40,13 +41,13 @@ void EnableChangePass(shell::AppContext& ctx) {
 
 bool PassKeyDown(shell::AppContext& ctx, int level, int id, const QString& password) {
   if (password.isEmpty()) {
-    ErrorBox(ctx, QStringLiteral("Ошибка набора!!!"));
+    ErrorBox(ctx, shell::MsgTab3.Text(4, ctx.shell.LangUI));
     return false;
   }
   if (!CheckPortReady(ctx)) return false;
   auto& corNumKnown = ctx.Part<shell::Hooks>().CorNumKnown;
   if (!corNumKnown || !corNumKnown()) {
-    ErrorBox(ctx, QStringLiteral("Прочитайте \"ПАРАМЕТРЫ\" !!!"));
+    ErrorBox(ctx, shell::MsgTab3.Text(5, ctx.shell.LangUI));
     return false;
   }
   ClearPassLevels(ctx);
@@ -76,7 +77,7 @@ void ChangePassword(shell::AppContext& ctx) {
   rec.SetText(p.change, QString());
   rec.SetText(RsNewCRecord::leRepetPass, QString());
   if (differs) {
-    ErrorBox(ctx, QStringLiteral("Ошибка ввода!!!"));
+    ErrorBox(ctx, shell::MsgTab3.Text(3, ctx.shell.LangUI));
     return;
   }
   PassKeyDown(ctx, level, p.changeId, password);

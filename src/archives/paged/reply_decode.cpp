@@ -12,6 +12,7 @@
 #include "params/param_state.h"
 #include "params/value_texts.h"
 #include "record_layouts.h"
+#include "reply_slots.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"
@@ -24,30 +25,6 @@ namespace archives {
 namespace {
 
 params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
-
-// Character pos (1..4) of slot n := byte.
-void SetSlotChar(shell::AppContext& ctx, int n, int pos, quint8 byte) {
-  QByteArray& s = Ps(ctx).ParamTable[n];
-  if (s.size() < pos) s.append(pos - s.size(), '\0');
-  s[pos - 1] = char(byte);
-}
-
-void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
-  Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64));
-}
-
-double Num(shell::AppContext& ctx, const QString& text) {
-  return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
-}
-
-// Slots from..to run together, characters up to code 20 removed from each, trimmed.
-QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
-  QString out;
-  for (int n = from; n <= to; ++n)
-    for (QChar c : Ps(ctx).SlotText(n))
-      if (c.unicode() > 20) out += c;
-  return out.trimmed();
-}
 
 }  // namespace
 
@@ -100,53 +77,35 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   }
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
   const int lang = ctx.shell.LangUI;
-  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
-  auto& cfg = ctx.Part<ReplyState>().ConfigBytesNewC;
-  for (int n = 1; n <= 32; ++n) {
-    cfg[n] = 15 + n < p.size() ? quint8(p[15 + n]) : 0;
-    DebugLogLine(log, 0, QString::number(n) + " / " + QString::number(cfg[n]) + " / " + shell::IntToHexText(cfg[n], 2) + " ");
-  }
-  SetSlotChar(ctx, 2, 1, cfg[11]);
-  SetSlotChar(ctx, 6, 2, cfg[12]);
-  SetSlotChar(ctx, 7, 3, cfg[19]);
-  SetSlotChar(ctx, 8, 3, cfg[27]);
+  const auto& cfg = ctx.Part<ReplyState>().ConfigBytesNewC;
+  TakeConfigBytes(ctx, p);
+  PlaceConfigByte(ctx, 2, 1, 11);
+  PlaceConfigByte(ctx, 6, 2, 12);
+  PlaceConfigByte(ctx, 7, 3, 19);
+  PlaceConfigByte(ctx, 8, 3, 27);
   rec.ShowConfigFlags();
-  const QString mpa = QString::fromUtf8(lang == 3 ? "MPa" : "МПа");
-  for (int id = 32; id <= 70; ++id) {
-    QString text = DecodeFieldNewC(ctx, ReplyFieldMap(id), p);
-    const bool pressure = id == 45 || id == 46 || id == 47 || id == 55 || id == 64;
-    if (pressure && Ps(ctx).PressUnitText == mpa) text = shell::FloatToTextTrim(9, 4, Num(ctx, text) / 10.19716);
-    SetSlot(ctx, id, text);
-  }
-  auto slotFromField = [&](int slot, int field) {
-    SetSlot(ctx, slot, DecodeFieldNewC(ctx, field, p));
-    DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
-  };
-  for (int n = 81; n <= 85; ++n) slotFromField(n, n);
-  slotFromField(100, 87);
-  for (int n = 105; n <= 136; ++n) slotFromField(n, n - 17);
-  SetSlotChar(ctx, 1, 1, cfg[1]);
-  SetSlotChar(ctx, 3, 2, cfg[14]);
-  SetSlotChar(ctx, 2, 3, cfg[9]);
+  FillFieldSlots(ctx, p);
+  FillTextSlots(ctx, p);
+  PlaceConfigByte(ctx, 1, 1, 1);
+  PlaceConfigByte(ctx, 3, 2, 14);
+  PlaceConfigByte(ctx, 2, 3, 9);
   ShowConstFlagsNewC(ctx);
   rec.SetText(eQconst, DecodeFieldNewC(ctx, 49, p));
   static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
   for (const auto& [ctl, field] : kDp)
-    rec.SetText(ctl, shell::FloatToTextTrim(9, 2, Num(ctx, DecodeFieldNewC(ctx, field, p)) / 0.01019716));
-  SetSlotChar(ctx, 1, 4, cfg[7]);
-  SetSlotChar(ctx, 1, 3, cfg[5]);
-  SetSlotChar(ctx, 2, 4, cfg[24]);
-  SetSlotChar(ctx, 4, 2, cfg[30]);
-  SetSlotChar(ctx, 3, 1, cfg[13]);
-  SetSlotChar(ctx, 2, 2, cfg[17]);
+    rec.SetText(ctl, shell::FloatToTextTrim(9, 2, TextReal(ctx, DecodeFieldNewC(ctx, field, p)) / 0.01019716));
+  PlaceConfigByte(ctx, 1, 4, 7);
+  PlaceConfigByte(ctx, 1, 3, 5);
+  PlaceConfigByte(ctx, 2, 4, 24);
+  PlaceConfigByte(ctx, 4, 2, 30);
+  PlaceConfigByte(ctx, 3, 1, 13);
+  PlaceConfigByte(ctx, 2, 2, 17);
+  FillIdentSlots(ctx);
   const PagedState& ps = ctx.Part<PagedState>();
-  SetSlot(ctx, 63, ps.IdentRecNewC[2]);
-  SetSlot(ctx, 99, ps.IdentRecNewC[0]);
-  SetSlot(ctx, 70, ps.IdentRecNewC[7]);
   if (ed == 3) {
-    SetSlotChar(ctx, 6, 4, cfg[20]);
-    SetSlotChar(ctx, 6, 3, cfg[19]);
+    PlaceConfigByte(ctx, 6, 4, 20);
+    PlaceConfigByte(ctx, 6, 3, 19);
     const int meter = cfg[19] > 5 ? 0 : cfg[19];
     const quint8 cat = Ps(ctx).SlotByte(6, 4);
     rec.SetText(cbTypeM, MeterReaderType(meter, lang));
@@ -159,7 +118,7 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   if (ModelCodeBits(ps.OptionBits) == 0 && !prof.Flag(10) && prof.Flag(0)) {
     rec.SetVisible(ComboBox9, false);
     rec.SetVisible(Edit_ImpRot, true);
-    rec.SetText(Edit_ImpRot, shell::RemoveSpaces(shell::FloatToTextTrim(7, 2, Num(ctx, Ps(ctx).SlotText(57)))));
+    rec.SetText(Edit_ImpRot, shell::RemoveSpaces(shell::FloatToTextTrim(7, 2, TextReal(ctx, Ps(ctx).SlotText(57)))));
   }
 }
 

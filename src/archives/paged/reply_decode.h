@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <utility>
 
 namespace shell {
 class AppContext;
@@ -10,8 +11,10 @@ class AppContext;
 namespace archives {
 
 // Configuration bytes 1..32 of the parameter reply (page bytes 16..47); entry 0 unused.
+// ConfPosNewC: the index of configuration byte 24 and its page position (counted from 1).
 struct ReplyState {
   std::array<quint8, 33> ConfigBytesNewC{};
+  std::pair<int, int> ConfPosNewC{};
 };
 
 // ParamTable slots 0..72 := four NUL characters each.

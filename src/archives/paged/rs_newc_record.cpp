@@ -2,8 +2,14 @@
 
 #include <utility>
 
+#include "shell/device_caps.h"
+
 namespace archives {
 namespace {
+
+constexpr int kRussian = 2;  // the window's design-time language; its start relabels it
+
+QString Msg(int row) { return shell::MsgTab3.Text(row, kRussian); }
 
 QStringList ControlNames() {
 #define TAVO_RSNEWC_NAME(name) QStringLiteral(#name),
@@ -17,33 +23,37 @@ RsNewCRecord::RsNewCRecord(QObject* parent) : ControlRecord(ControlNames(), {QSt
   for (Id hidden : {TB_RS_NC, pWinCorr, pWinPar, lTM_Stop, chDebug, lbFileDRN})
     SetVisible(hidden, false);
   SetEnabled(lbFileDRN, false);
+  SetCaption(fRS_NewC, QStringLiteral("Обмен с корректором"));
   SetItems(ComboBox_TypeMesk, {QStringLiteral("ТАВО-1.01Н"), QStringLiteral("ТАВО-2.01Н"), QStringLiteral("ЖЛР-1.01Н"),
                                QStringLiteral("ЖЛР-2.01Н"), QStringLiteral("ЖЛТ-1.01Н"), QStringLiteral("ЖЛТ-2.01Н"),
                                QStringLiteral("ЖЛУ-1.01Н"), QStringLiteral("ЖЛУ-2.01Н"), QStringLiteral("ПЛХ-2.01Н")});
-  SetCaption(CheckBox_Look, QStringLiteral("поиск прибора"));
+  SetCaption(CheckBox_Look, Msg(15));
   SetCaption(Edit_SerNum, QStringLiteral("серийный №"));
   SetCaption(BitBtn_Look, QStringLiteral("Поиск"));
-  SetCaption(lViewCor, QStringLiteral("Опрашиваемые приборы"));
-  SetCaption(lTM_Stop, QStringLiteral("время отключения модема: "));
-  SetCaption(pSelectArc, QStringLiteral("Флаги выборочного опроса"));
+  SetCaption(lViewCor, Msg(19));
+  SetCaption(lTM_Stop, Msg(16));
+  SetCaption(pSelectArc, Msg(17));
+  SetCaption(Label1, Msg(18));
+  SetCaption(gbSetPass, Msg(20));
+  SetCaption(gbChPass, Msg(21));
   SetColour(lTelemetry, shell::ColourRole::Ok);
-  static const char* const kSelCaptions[14] = {
-      "Программируемые параметры", "Групповой опрос", "Часовой архив", "Суточный архив", "Месячный архив",
-      "Архив внештатный суточный", "Оперативный архив", "Контроль запись параметров газа",
-      "Контроль, коррекция текущего времени", "Архив вмешательств", "Замер", "Спец архив",
-      "Архив внештатный часовой", ""};
-  for (int code = 0; code < 14; ++code) SetCaption(SelBoxes()[static_cast<size_t>(code)], QString::fromUtf8(kSelCaptions[code]));
+  const QString selCaptions[14] = {
+      QStringLiteral("Программируемые параметры"), QStringLiteral("Групповой опрос"), Msg(22), Msg(23), Msg(26),
+      QStringLiteral("Архив внештатный суточный"), Msg(28), QStringLiteral("Контроль запись параметров газа"),
+      QStringLiteral("Контроль, коррекция текущего времени"), Msg(25), QStringLiteral("Замер"), Msg(29),
+      QStringLiteral("Архив внештатный часовой"), QString()};
+  for (int code = 0; code < 14; ++code) SetCaption(SelBoxes()[static_cast<size_t>(code)], selCaptions[code]);
   static const char* const kLevelCaptions[5] = {"ОПЕРАТОР А ", "ОПЕРАТОР B", "ОПЕРАТОР C", "АДМИНИСТР.", "ПОВЕРИТЕЛЬ"};
   for (int level = 0; level < 5; ++level) {
     SetCaption(Id(leSetPass_A + level), QString::fromUtf8(kLevelCaptions[level]));
     SetCaption(Id(leChPass_A + level), QString::fromUtf8(kLevelCaptions[level]));
   }
-  SetCaption(leRepetPass, QStringLiteral("Повтор пароля"));
+  SetCaption(leRepetPass, Msg(40));
   SetEnabled(leRepetPass, false);
   SetText(curEdit_Break, QStringLiteral("XXX"));
-  SetCaption(lBreak, QStringLiteral("Время до разрыва\nсоединения после\nопроса (сек)"));
+  SetCaption(lBreak, Msg(44));
   SetText(Edit_Break, QStringLiteral("30"));
-  SetCaption(saveBreak, QStringLiteral("СОХРАНИТЬ"));
+  SetCaption(saveBreak, Msg(43));
   static const std::pair<Id, const char*> kButtons[] = {
       {TB_rdSelCorr, "Выборочное чтение"}, {TB_rdPPar, "Параметры"},  {TB_rdDRN, "Чтение ДРН"},
       {TB_rdFile, "Из файла"},             {TB_Exit, "Выход"},        {TB_WrPP_PLH, "Запись параметров"},

@@ -7,8 +7,10 @@
 
 namespace archives {
 
-// The controls of the paged-memory exchange window TfRS_NewC.
+// The controls of the paged-memory exchange window TfRS_NewC; fRS_NewC is the window itself,
+// its caption the window title.
 #define TAVO_RSNEWC_CONTROLS(X)                                                                  \
+  X(fRS_NewC)                                                                                     \
   X(TB_RS_NC) X(TB_rdSelCorr) X(TB_rdPPar) X(TB_rdDRN) X(TB_rdFile) X(TB_Exit) X(TB_WrPP_PLH)     \
   X(tbTM) X(TB_StopMod)                                                                           \
   X(pWinCorr) X(Panel_Look) X(CheckBox_Look) X(ComboBox_TypeMesk) X(Edit_SerNum) X(BitBtn_Look)   \
@@ -21,7 +23,7 @@ namespace archives {
   X(cbContrWrGas) X(cbContrWrTime) X(cbArcChang) X(cbMeas) X(cbSpec) X(cbArcAlarmH) X(cbDoPP)     \
   X(leSetPass_A) X(leSetPass_B) X(leSetPass_C) X(leSetPass_Adm) X(leSetPass_Met)                  \
   X(leChPass_A) X(leChPass_B) X(leChPass_C) X(leChPass_Adm) X(leChPass_Met) X(leRepetPass)        \
-  X(curEdit_Break) X(lBreak) X(saveBreak)                                                         \
+  X(curEdit_Break) X(lBreak) X(saveBreak) X(Label1) X(gbSetPass) X(gbChPass)                      \
   X(TB_CallUp) X(TB_ClosePhone) X(TB_EditPhone) X(tbModem) X(TB_InitRS) X(TB_Help)
 
 // Colours of the frame log (0xRRGGBB).

@@ -12,7 +12,7 @@ class AppContext;
 
 namespace archives {
 
-extern const shell::Lang3Table ExchCaps;      // texts of the progress window, rows 0..20
+extern const shell::Lang3Table ExchCaps;      // texts of the progress window: the table CapTabWrRdEEp
 extern const shell::Lang3Table ReadModeCaps;  // mode texts of ShowModeCaption, rows 0..4
 
 // The controls of the progress window TfWrRdEEp.

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "params/calibration.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
 #include "params/correct_record.h"
@@ -43,15 +44,19 @@ enum class Kind { Edit, LabeledEdit, Value, Caption, Combo, Spin, Radio, RadioGr
 
 Kind KindOf(const QString& n) {
   auto starts = [&n](const char* p) { return n.startsWith(QLatin1String(p)); };
+  // A lower-case prefix before an upper-case letter names the kind ("bZeroErP", "pOperArc").
+  auto prefixed = [&n](char p) { return n.size() > 1 && n[0] == QLatin1Char(p) && n[1].isUpper(); };
   if (starts("LabeledEdit") || starts("le")) return Kind::LabeledEdit;
-  if (starts("StaticText") || n == "sContr_dP" || n == "sKTS" || n == "s_dP" || n == "lVersPO") return Kind::Value;
-  if (starts("ComboBox")) return Kind::Combo;
+  if (starts("StaticText") || n == "sContr_dP" || n == "sKTS" || n == "s_dP" || n == "lVersPO" ||
+      n == "lVersPO_TM" || starts("st"))
+    return Kind::Value;
+  if (starts("ComboBox") || starts("cb")) return Kind::Combo;
   if (starts("SpinEdit")) return Kind::Spin;
   if (starts("RadioButton") || n == "rdAlDay" || starts("rbAl")) return Kind::Radio;
   if (starts("RadioGroup")) return Kind::RadioGroup;
-  if (n == "Button1" || starts("SpeedButton")) return Kind::Button;
+  if (n == "Button1" || starts("SpeedButton") || starts("BitBtn") || prefixed('b')) return Kind::Button;
   if (starts("ProgressBar")) return Kind::Progress;
-  if (starts("Panel") || starts("PanAl") || n == "pPLH" || n == "pBaner_TM") return Kind::Panel;
+  if (starts("Panel") || starts("PanAl") || prefixed('p')) return Kind::Panel;
   if (starts("Label") || starts("l") || starts("L_")) return Kind::Caption;
   return Kind::Edit;
 }
@@ -110,9 +115,7 @@ TCorrect::TCorrect(shell::AppContext& ctx, QWidget* parent)
   layout->addWidget(params);
 
   // Hidden panels of other device kinds.
-  auto* tm = new QTabWidget(central);
-  Bind("TabN_TM", tm);
-  layout->addWidget(tm);
+  layout->addWidget(BuildTelemetry());
   auto* plh = MakeControl("pPLH", central);
   auto* plhTabs = new QTabWidget(plh);
   Bind("TabN_PLH", plhTabs);
@@ -359,8 +362,65 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
   return w;
 }
 
+QWidget* TCorrect::BuildTelemetry() {
+  auto* tm = new QTabWidget(this);
+  Bind("TabN_TM", tm);
+  // Room for the type names and the measured values.
+  struct Widths {
+    const char* grid;
+    int col[7];
+  };
+  static constexpr Widths kWidths[] = {{"sgWin_An", {24, 40, 160, 110, 70, 70, 50}},
+                                       {"sgWin_Di", {24, 40, 260, 110, 50}},
+                                       {"sgMetSens_TM", {24, 160, 100}},
+                                       {"sgParMetTM", {24, 260, 100}}};
+  for (const Widths& w : kWidths) {
+    shell::GridModel& g = rec_.Grid(QString::fromLatin1(w.grid));
+    for (int c = 0; c < g.ColCount(); ++c) g.SetColWidth(c, w.col[c]);
+  }
+  tm->addTab(MakeGrid("sgWin_An", tm), QString());
+  tm->addTab(MakeGrid("sgWin_Di", tm), QString());
+  tm->addTab(BuildPage({{"meDataC_TM", "lDataC_TM"}, {"meHour_TM", "lHour_TM"}, {"meContTm_TM", "lContTm_TM"},
+                        {"cbWinterSum_TM", "lWinterSum_TM"}, {"lVersPO_TM", "VersPO_TM"},
+                        {"pOperArc", "", {"leSetCurArc", "leCurSens1", "leCurSens2", "leCurSens3", "leCurSens4",
+                                          "leCurSens5", "leCurSens6"}},
+                        {"pParMeterW", "", {"leQmaxW", "leQminW", "leQtrnW", "leQtrsW", "leKimpW", "leMeterW",
+                                            "leNumMeterW", "leDel", "Label66", "cbTypeM_W"}}},
+                       7),
+             QString());
+  auto* cal = new QWidget(tm);
+  auto* calLayout = new QHBoxLayout(cal);
+  calLayout->addWidget(MakeGridView(ctx_.Part<CalPage>().sgCal, QStringLiteral("sgCal"), cal), 1);
+  calLayout->addWidget(MakeControl("bCalTwoP", cal), 0, Qt::AlignTop);
+  tm->addTab(cal, QString());
+  tm->addTab(BuildPage({{"leVh_1"}, {"leVh_2"}, {"leVd_1"}, {"leVd_2"}, {"leVsum_1"}, {"leVsum_2"}, {"bRdCurV"}}, 6),
+             QString());
+  auto* meas = new QWidget(tm);
+  auto* measLayout = new QHBoxLayout(meas);
+  measLayout->addWidget(MakeGrid("sgMetSens_TM", meas), 1);
+  measLayout->addWidget(MakeGrid("sgParMetTM", meas), 1);
+  auto* measButtons = new QVBoxLayout();
+  for (const char* b : {"BitBtn1", "bEraseSost", "BitBtn3"}) measButtons->addWidget(MakeControl(b, meas));
+  measButtons->addStretch(1);
+  measLayout->addLayout(measButtons);
+  tm->addTab(meas, QString());
+  tm->addTab(BuildPage({{"lBanTap"}, {"bSostTap"}, {"stSostTap", "lSostTap"}, {"bUpTap_On"}, {"bUpTap_Off"},
+                        {"pNo_Klapan", "", {"Label67", "bZeroErP", "lEraseAllV", "bEraseAllV", "lTimeVent"}},
+                        {"bStopMod"}, {"stTimeStopMod", "lTM_StopMod"}}),
+             QString());
+  return tm;
+}
+
 QWidget* TCorrect::MakeGrid(const QString& name, QWidget* parent) {
-  shell::GridModel& model = rec_.Grid(name);
+  QTableView* view = MakeGridView(rec_.Grid(name), name, parent);
+  view->setVisible(rec_.GridVisible(name));
+  connect(&rec_, &CorrectRecord::GridVisibilityChanged, view, [this, view, name](const QString& g) {
+    if (g == name) view->setVisible(rec_.GridVisible(name));
+  });
+  return view;
+}
+
+QTableView* TCorrect::MakeGridView(shell::GridModel& model, const QString& name, QWidget* parent) {
   auto* view = new QTableView(parent);
   view->setObjectName(name);
   view->setAccessibleName(name);
@@ -385,10 +445,6 @@ QWidget* TCorrect::MakeGrid(const QString& name, QWidget* parent) {
   connect(&model, &shell::GridModel::CurrentRowChanged, view, row);
   connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
           [&model](const QModelIndex& current) { model.SetRow(current.row()); });
-  view->setVisible(rec_.GridVisible(name));
-  connect(&rec_, &CorrectRecord::GridVisibilityChanged, view, [this, view, name](const QString& g) {
-    if (g == name) view->setVisible(rec_.GridVisible(name));
-  });
   return view;
 }
 

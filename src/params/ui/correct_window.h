@@ -10,6 +10,7 @@ class QToolBar;
 
 namespace shell {
 class AppContext;
+class GridModel;
 }
 
 namespace params {
@@ -46,8 +47,10 @@ class TCorrect : public QMainWindow {
   QWidget* BuildTop();
   QWidget* BuildPage(std::initializer_list<Field> fields, int rows = 5);  // rows per column
   QWidget* BuildArchives();
+  QWidget* BuildTelemetry();  // the notebook TabN_TM of the telemetry modules
   QWidget* MakeControl(const QString& name, QWidget* parent);
   QWidget* MakeGrid(const QString& name, QWidget* parent);
+  QTableView* MakeGridView(shell::GridModel& model, const QString& name, QWidget* parent);
   void AddField(QGridLayout* grid, int row, int col, const Field& f, QWidget* parent);
   void BuildMenu();
   void BuildToolBar();

@@ -198,6 +198,7 @@ void TMenuCorr::BuildPanel() {
 void TMenuCorr::BindRecord() {
   auto& record = ctx_.Part<MenuCorrRecord>();
   auto show = [this, &record] {
+    noTuning->setText(record.Caption("noTuning"));
     CheckBox_DebugCh->setText(record.Caption("CheckBox_DebugCh"));
     CheckBox_DebugCh->setAccessibleName(CheckBox_DebugCh->text());
     CheckBox_DebugCh->setChecked(record.Checked("CheckBox_DebugCh"));
@@ -220,6 +221,10 @@ void TMenuCorr::UpdateMenuAvailability() {
 
 void TMenuCorr::SetMenuCaptions() {
   for (const auto& [name, caption] : MainMenuCaptions(ctx_.shell.LangUI)) {
+    if (name == QLatin1String("noTuning")) {
+      ctx_.Part<MenuCorrRecord>().SetCaption("noTuning", caption);
+      continue;
+    }
     QAction* action = name == QLatin1String("N3") ? N3->menuAction() : findChild<QAction*>(name);
     if (action) action->setText(caption);
   }
@@ -235,7 +240,7 @@ void TMenuCorr::showEvent(QShowEvent* event) {
 void TMenuCorr::FormShow() {
   ReadLanguage(ctx_);
   SetMenuCaptions();
-  if (ctx_.shell.ProgEdition == 3) noTuning->setText(EditionMenuCaps.Text(1, ctx_.shell.LangUI));
+  if (ctx_.shell.ProgEdition == 3) ctx_.Part<MenuCorrRecord>().SetCaption("noTuning", EditionMenuCaps.Text(1, ctx_.shell.LangUI));
   const StartFlags flags = ParseStartFlags(args_);
   auto& state = ctx_.Part<MainState>();
   state.StartFlagD = flags.StartFlagD;
@@ -256,7 +261,7 @@ void TMenuCorr::Timer_InitProgTimer() {
   Call(ctx_.Part<MainHooks>().ClearTransientState);
   if (edition != 1) ctx_.shell.BDEnabled = 0;
   if (edition == 10) {
-    noTuning->setText(EditionMenuCaps.Text(0, ctx_.shell.LangUI));
+    ctx_.Part<MenuCorrRecord>().SetCaption("noTuning", EditionMenuCaps.Text(0, ctx_.shell.LangUI));
     N3->menuAction()->setVisible(false);
     HideStopMod(ctx_);
   }
@@ -295,6 +300,7 @@ void TMenuCorr::noTuningClick() {
     if (edition == 0) SetCorrectBaseMenus(ctx_);
     SetCorrectVisible(ctx_, "N15", false);
     SetCorrectVisible(ctx_, "N29", false);
+    Call(hooks.SetKindUi_TM);
     Call(hooks.ShowCorrect);
   }
   // The working window has closed: the program ends with it.

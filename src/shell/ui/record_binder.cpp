@@ -18,6 +18,7 @@ namespace {
 void ShowCommon(QWidget* w, const ControlState& s) {
   w->setVisible(s.visible);
   w->setEnabled(s.enabled);
+  if (!s.hint.isEmpty()) w->setToolTip(CaptionText(s.hint));  // windows may set their own
 }
 
 // The label names the widget for screen readers; without one the widget's own caption does.

@@ -1,4 +1,5 @@
-// tavo-sim: a simulated classic or paged-memory corrector on a pseudo-terminal or a tty.
+// tavo-sim: a simulated classic or paged-memory corrector, or a uVor modem-controller with a
+// paged-memory corrector behind it, on a pseudo-terminal or a tty.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "sim/demo_site_paged.h"
 #include "sim/paged_corrector.h"
 #include "sim/paced_server.h"
+#include "sim/uvor_device.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
   p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
   const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
   p.addOption(pages);
+  const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
+  const QCommandLineOption identText({QStringLiteral("ident")}, QStringLiteral("uVor: identification text."), QStringLiteral("text"), QStringLiteral("uVoU-01.62"));
+  p.addOptions({uvor, identText});
   p.process(app);
 
   const QDateTime now = QDateTime::currentDateTime();
@@ -86,9 +91,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const bool isPaged = p.isSet(paged);
-  sim::PacedServer server = isPaged ? sim::PacedServer(pagedCorrector, p.value(baud).toInt())
-                                    : sim::PacedServer(corrector, p.value(baud).toInt());
+  sim::UvorDevice uvorDevice;
+  uvorDevice.identText = p.value(identText).toLatin1();
+  uvorDevice.faults.silence = corrector.faults.noReply;
+  uvorDevice.faults.badCrc = corrector.faults.badChecksum;
+  uvorDevice.faults.split = corrector.faults.split;
+  uvorDevice.SetBehind(&pagedCorrector);
+
+  const bool isPaged = p.isSet(paged), isUvor = p.isSet(uvor);
+  const int rate = p.value(baud).toInt();
+  sim::PacedServer server = isUvor    ? sim::PacedServer(uvorDevice, rate)
+                            : isPaged ? sim::PacedServer(pagedCorrector, rate)
+                                      : sim::PacedServer(corrector, rate);
   QString error;
   const bool ok = p.isSet(tty) ? server.OpenDevice(p.value(tty), &error) : server.OpenPty(&error);
   if (!ok) {
@@ -107,8 +121,11 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
-              isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
+  if (isUvor)
+    std::printf("tavo-sim: uVor %u on %s\n", uvorDevice.serial, qPrintable(server.SlavePath()));
+  else
+    std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
+                isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
   std::fflush(stdout);
   server.Run(g_stop);
   if (!linked.isEmpty()) QFile::remove(linked);

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "archives/common/archives_hooks.h"
@@ -247,6 +248,34 @@ TEST_F(DrnTest, KeyCheckByTheFirstZoneState) {
     d.DrnZoneState[0] = c.state;
     EXPECT_EQ(archives::CheckDrnZoneState(ctx), c.message == nullptr);
     EXPECT_EQ(messages(), c.message ? QStringList{QString::fromUtf16(c.message)} : QStringList{});
+  }
+}
+
+// Record 1 of the zone-state file names the first zone read; a number outside 1..16, even
+// one at the edge of int, restores no zone and no stored range.
+TEST(DrnStatFile, FirstZoneIsRangeCheckedBeforeItIsCounted) {
+  static_assert(!archives::DrnZoneIndex(std::numeric_limits<int>::min()));
+  static_assert(!archives::DrnZoneIndex(std::numeric_limits<int>::max()));
+  static_assert(archives::DrnZoneIndex(1) == 0 && archives::DrnZoneIndex(16) == 15);
+  struct Case {
+    const char* first;
+    int zone;  // 0-based zone the file restores, -1 none
+  };
+  for (const Case c : {Case{"-2147483648", -1}, Case{"2147483647", -1}, Case{"2147483648", -1}, Case{"0", -1},
+                       Case{"17", -1}, Case{"x", -1}, Case{"1", 0}, Case{"16", 15}}) {
+    testsupport::TempHome home;
+    QByteArray file;
+    for (const char* rec : {"1", c.first, "3", "77", "Zone"}) file += QByteArray(rec).leftJustified(64, '\0');
+    home.Write(archives::DrnStatName(), file);
+    auto& ctx = home.ctx();
+    const archives::DrnState& d = ctx.Part<archives::KeyState>().drn;
+    ASSERT_TRUE(archives::LoadDrnStat(ctx)) << c.first;
+    for (int z = 0; z < 16; ++z) {
+      EXPECT_EQ(d.view.zones[z].enabled, z == c.zone) << c.first << " zone " << z;
+      EXPECT_EQ(d.view.zones[z].caption, z == c.zone ? "N 00077" : "N ...") << c.first << " zone " << z;
+    }
+    const auto stored = archives::DrnStoredRange(ctx);
+    EXPECT_EQ(stored ? stored->first : -1, c.zone) << c.first;
   }
 }
 

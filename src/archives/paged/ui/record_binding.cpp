@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "shell/ui/accessible_names.h"
+#include "shell/ui/record_binder.h"
 
 namespace archives {
 
@@ -46,21 +47,24 @@ void RecordBinding::Sync(int id) {
   const shell::ControlState& s = rec_.State(id);
   syncing_ = true;
   if (!w->isWindow()) w->setVisible(s.visible);
+  else if (!s.caption.isEmpty()) w->setWindowTitle(s.caption);
   w->setEnabled(s.enabled);
+  if (!s.hint.isEmpty()) w->setToolTip(shell::CaptionText(s.hint));
+  const QString caption = shell::CaptionText(s.caption);
   auto* lab = qobject_cast<QLabel*>(w);
   if (!s.caption.isEmpty() && !lab) w->setAccessibleName(s.caption);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (e->text() != s.text) e->setText(s.text);
     e->setReadOnly(s.readOnly);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-    b->setText(s.caption);
+    b->setText(caption);
     if (b->isCheckable()) b->setChecked(s.checked);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-    g->setTitle(s.caption);
+    g->setTitle(caption);
   } else if (lab) {
     // A label shows its value, or its caption while it has none; it is read as it shows.
     shell::ShowsValue(lab, s.text.isEmpty() ? QString() : s.caption);
-    lab->setText(s.text.isEmpty() ? s.caption : s.text);
+    lab->setText(s.text.isEmpty() ? caption : s.text);
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     QStringList now;
     for (int i = 0; i < c->count(); ++i) now << c->itemText(i);

@@ -44,8 +44,7 @@ QFont Mono() {
 
 TfRS_NewC::TfRS_NewC(shell::AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), bind_(new RecordBinding(ctx.Part<RsNewCRecord>(), this)) {
-  setObjectName(QStringLiteral("fRS_NewC"));
-  setWindowTitle(QStringLiteral("Обмен с корректором"));
+  bind_->Bind(R::fRS_NewC, this);
   resize(1180, 660);
   auto* top = new QVBoxLayout(this);
   top->addWidget(BuildTools());
@@ -155,6 +154,9 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
   list->setFont(Mono());
   caption->setBuddy(list);
   list->setAccessibleName(rec.Caption(R::lViewCor));
+  connect(&rec, &RsNewCRecord::Changed, list, [&rec, list](int id) {
+    if (id == R::lViewCor) list->setAccessibleName(rec.Caption(R::lViewCor));
+  });
   bind_->Bind(R::lbCorrDRN, list);
   connect(list, &QListWidget::itemClicked, this, [this] { LoadSelDevice(ctx_); });
   list->installEventFilter(this);
@@ -165,10 +167,17 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
 
 QWidget* TfRS_NewC::BuildPasswords() {
   auto* pWrk = new QWidget(this);
-  auto* l = new QHBoxLayout(pWrk);
-  l->setContentsMargins(0, 0, 0, 0);
-  auto* enter = new QGroupBox(QStringLiteral("Ввод пароля"), pWrk);
-  auto* change = new QGroupBox(QStringLiteral("Смена пароля"), pWrk);
+  auto* v = new QVBoxLayout(pWrk);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QLabel(pWrk);
+  v->addWidget(title);
+  bind_->Bind(R::Label1, title);
+  auto* l = new QHBoxLayout;
+  v->addLayout(l);
+  auto* enter = new QGroupBox(pWrk);
+  auto* change = new QGroupBox(pWrk);
+  bind_->Bind(R::gbSetPass, enter);
+  bind_->Bind(R::gbChPass, change);
   auto* ge = new QFormLayout(enter);
   auto* gc = new QFormLayout(change);
   auto& rec = ctx_.Part<RsNewCRecord>();
@@ -229,7 +238,6 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   auto* report = new QToolButton(sel);
   sg->addWidget(report, 6, 1);
   bind_->Bind(R::sbReport, report);
-  report->setToolTip(QStringLiteral("Флаги выборочного опроса для отчёта за период"));
   connect(report, &QToolButton::clicked, this, [this] { ReportFlagsClick(ctx_); });
   bind_->Bind(R::pSelectArc, sel);
   l->addWidget(sel);

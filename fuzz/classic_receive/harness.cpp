@@ -1,0 +1,27 @@
+// The classic receive dispatcher. Input: a byte choosing the request of the program in
+// flight (scenarios.h), its option byte, then the chunk stream of EncodeChunks as the port
+// delivers it (a length byte 0: the reply time-out fires).
+#include "classic_receive/scenarios.h"
+#include "link/classic_link.h"
+#include "link/receive_dispatcher.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  const int scenario = in.Byte() % classicfuzz::kScenarios;
+  classicfuzz::StartRequest(ctx, scenario, in.Byte());
+  fc.Flush();
+  auto& L = ctx.Part<devlink::ClassicLink>();
+  while (!in.AtEnd()) {
+    const quint8 n = in.Byte();
+    if (n == 0)
+      L.Timer1.Fire();
+    else
+      devlink::ReceiveDispatch(ctx, in.Take(n));
+    fc.Flush();
+  }
+  return 0;
+}

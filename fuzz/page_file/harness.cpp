@@ -1,0 +1,53 @@
+// The page-file loaders of the paged-memory line (identification and parameters, the list
+// summary, every archive). The file is the page image of a sample simulated corrector
+// (support/sample_paged.h) with pages laid over it from the input: a flag byte (bit 0: cut
+// the file to the length of the next word times 64 bytes), then per page a flag byte
+// (bit 0: sealed with the device's CRC, as the program stores a page it read), a page
+// number word and up to 526 data bytes.
+#include "archives/paged/page528.h"
+#include "archives/paged/page_file.h"
+#include "archives/paged/page_loaders.h"
+#include "sim/archive_images.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+#include "support/sample_paged.h"
+
+namespace {
+
+const QString kStem = QString::number(fuzzsupport::kSampleSerial).rightJustified(6, '0');
+
+const QByteArray& BaseImage() {
+  static const QByteArray image = sim::PageFileImage(fuzzsupport::SamplePagedCorrector());
+  return image;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  QByteArray file = BaseImage();
+  const quint8 flags = in.Byte();
+  if (flags & 1) file.truncate(qsizetype(in.Word()) * 64);
+  while (!in.AtEnd()) {
+    const bool sealed = in.Byte() & 1;
+    const qint64 at = archives::PageOffset(in.Word() % archives::kPageCount);
+    const QByteArray bytes = in.Take(archives::kPageDataSize);
+    const QByteArray page = sealed ? archives::SealDevicePage(bytes) : bytes;
+    if (at + page.size() > file.size()) file.resize(at + page.size(), '\0');
+    file.replace(at, page.size(), page);
+  }
+  const QString path = archives::PageFilePath(ctx, kStem);
+  fc.Write(path, file);
+
+  archives::LoadPrbIdentLoop(ctx, kStem);
+  auto& st = ctx.Part<archives::PageFileState>();
+  st.FileStep = 0;
+  st.FileStepDone = 0;
+  for (int step = 0; step < 16 && !st.FileStepDone; ++step) archives::LoadListStep(ctx, path);
+  archives::ClosePageFile(ctx);
+  if (archives::OpenPageFile(ctx, path)) archives::LoadArchivesLoop(ctx);
+  archives::ClosePageFile(ctx);
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "fuzz_context.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/core_registration.h"
+#include "link/classic_link.h"
+#include "link/handlers.h"
+#include "link/new_sender.h"
+#include "link/serial_facade.h"
+#include "platform/in_process_serial.h"
+
+namespace fuzzsupport {
+
+namespace {
+
+// A record addressed by a name it lacks aborts; everything else the program says is
+// dropped, so that the fuzzer's output stays its own.
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const bool controls = context.category && std::strcmp(context.category, "tavo.controls") == 0;
+  if (!controls && type != QtFatalMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+  std::abort();
+}
+
+const QString& Home() {
+  static int argc = 1;
+  static char name[] = "tavo-fuzz";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  // In memory where the system offers it: every input empties and fills the folder.
+  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
+                                                                              : QDir::tempPath() + "/tavo-fuzz-XXXXXX");
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "no temporary folder for the program folder: %s\n", qPrintable(dir.errorString()));
+    std::abort();
+  }
+  static const QString home = dir.path() + QStringLiteral("/home");
+  static const QtMessageHandler installed = qInstallMessageHandler(OnMessage);
+  Q_UNUSED(app);
+  Q_UNUSED(installed);
+  return home;
+}
+
+}  // namespace
+
+FuzzContext::FuzzContext() {
+  const QString home = Home();
+  QDir(home).removeRecursively();
+  QDir().mkpath(home);
+  ctx_ = std::make_unique<shell::AppContext>(shell::ProgPaths(home));
+  shell::AppContext& c = *ctx_;
+  c.SetClock(std::make_unique<shell::FixedClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0))));
+  app::RegisterCoreSubsystems(c);
+  auto& L = c.Part<devlink::ClassicLink>();
+  L.Timer1.SetManual(true);
+  L.Timer3.SetManual(true);
+  L.chInitPort = false;
+  L.WaitWrMs = 0;
+  c.Part<devlink::Handlers>().DelayMs = [](int) {};
+  c.Part<devlink::NewSender>().tRSV_ToutC.SetManual(true);
+  auto extended = std::make_unique<platform::InProcessSerial>();
+  port_ = extended.get();
+  c.Part<devlink::SerialFacade>().SetComponents(std::make_unique<platform::InProcessSerial>(), std::move(extended));
+  devlink::OpenPortCor(c, false);
+}
+
+FuzzContext::~FuzzContext() = default;
+
+void FuzzContext::Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+void FuzzContext::Flush() { QCoreApplication::sendPostedEvents(); }
+
+}  // namespace fuzzsupport

@@ -1,0 +1,22 @@
+// The one-value work files of Work\ (energy unit, port count, volume decimals, database
+// kind, access codes, language): the input is each of them, read as the start reads them.
+#include "shell/language.h"
+#include "shell/work_files.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  const QByteArray bytes = in.Rest();
+  for (const char* name : {"dimE", "Q_RS", "Qdel", "TypeBD_C", "AccCodes", "Type_Leng"})
+    fc.Write(ctx.Path(QStringLiteral("Work\\%1.000").arg(QLatin1String(name))), bytes);
+  shell::ReadUnitIdx(ctx);
+  shell::ReadPortCount(ctx);
+  ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
+  shell::ReadTypeBD(ctx);
+  shell::ReadAccessCodes(ctx);
+  shell::ReadLanguage(ctx);
+  return 0;
+}

@@ -1,0 +1,86 @@
+#include "reply_slots.h"
+
+#include "paged_state.h"
+#include "params/param_state.h"
+#include "reply_decode.h"
+#include "rs_newc_record.h"
+#include "frame_log.h"
+#include "shell/app_context.h"
+#include "shell/codec1251.h"
+#include "shell/number_text.h"
+#include "shell/str_routines.h"
+
+namespace archives {
+
+namespace {
+
+params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
+
+bool IsPressureSlot(int n) { return n == 45 || n == 46 || n == 47 || n == 55 || n == 64; }
+
+}  // namespace
+
+void TakeConfigBytes(shell::AppContext& ctx, const QByteArray& page) {
+  ReplyState& st = ctx.Part<ReplyState>();
+  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  for (int n = 1; n <= 32; ++n) {
+    const quint8 b = 15 + n < page.size() ? quint8(page[15 + n]) : 0;
+    st.ConfigBytesNewC[size_t(n)] = b;
+    if (n == 24) st.ConfPosNewC = {24, 40};
+    DebugLogLine(log, 0, QString::number(n) + " / " + QString::number(b) + " / " + shell::IntToHexText(b, 2) + " ");
+  }
+}
+
+void SetSlotChar(shell::AppContext& ctx, int n, int pos, quint8 byte) {
+  QByteArray& s = Ps(ctx).ParamTable[n];
+  if (s.size() < pos) s.append(pos - s.size(), '\0');
+  s[pos - 1] = char(byte);
+}
+
+void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
+  SetSlotChar(ctx, n, pos, ctx.Part<ReplyState>().ConfigBytesNewC[size_t(index)]);
+}
+
+void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
+
+void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
+  const QString mpa = QString::fromUtf8(ctx.shell.LangUI == 3 ? "MPa" : "МПа");
+  for (int id = 32; id <= 70; ++id) {
+    QString text = DecodeFieldNewC(ctx, ReplyFieldMap(id), page);
+    if (IsPressureSlot(id) && Ps(ctx).PressUnitText == mpa)
+      text = shell::FloatToTextTrim(9, 4, TextReal(ctx, text) / 10.19716);
+    SetSlot(ctx, id, text);
+  }
+}
+
+void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
+  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  auto slotFromField = [&](int slot, int field) {
+    SetSlot(ctx, slot, DecodeFieldNewC(ctx, field, page));
+    DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
+  };
+  for (int n = 81; n <= 85; ++n) slotFromField(n, n);
+  slotFromField(100, 87);
+  for (int n = 105; n <= 136; ++n) slotFromField(n, n - 17);
+}
+
+void FillIdentSlots(shell::AppContext& ctx) {
+  const PagedState& ps = ctx.Part<PagedState>();
+  SetSlot(ctx, 63, ps.IdentRecNewC[2]);
+  SetSlot(ctx, 99, ps.IdentRecNewC[0]);
+  SetSlot(ctx, 70, ps.IdentRecNewC[7]);
+}
+
+QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
+  QString out;
+  for (int n = from; n <= to; ++n)
+    for (QChar c : Ps(ctx).SlotText(n))
+      if (c.unicode() > 20) out += c;
+  return out.trimmed();
+}
+
+double TextReal(shell::AppContext& ctx, const QString& text) {
+  return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
+}
+
+}  // namespace archives

@@ -1,0 +1,63 @@
+#include "meter_list.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include "shell/app_context.h"
+#include "shell/str_routines.h"
+#include "shell/text_lines.h"
+#include "tm_record.h"
+
+namespace devices {
+
+namespace {
+
+using R = TmRecord;
+
+QChar Separator(TmRecord& tm) { return MeterListSeparator(tm.Text(R::leDel_CSV)); }
+
+}  // namespace
+
+QChar MeterListSeparator(const QString& field) {
+  const QString s = shell::RemoveSpaces(field);
+  return s.isEmpty() ? QChar(u';') : s[0];
+}
+
+QString MeterListField(const QString& line, QChar separator, int n) {
+  const QStringList fields = line.split(separator);
+  return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+}
+
+QString MeterListPath(shell::AppContext& ctx, const QString& name) {
+  return QDir::isAbsolutePath(name) ? name : ctx.Path(name);
+}
+
+void LoadMeterTypes(shell::AppContext& ctx, TmRecord& tm) {
+  QStringList types;
+  const QChar sep = Separator(tm);
+  const QString name = tm.Text(R::leFlMeter);
+  if (!name.isEmpty())
+    if (const auto lines = shell::ReadTextLines(MeterListPath(ctx, name)))
+      for (const QString& line : *lines)
+        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(MeterListField(line, sep, 3)) : QString());
+  tm.SetItems(R::cbTypeMeter, types);
+  tm.SetItemIndex(R::cbTypeMeter, -1);
+}
+
+void MeterTypeChanged(shell::AppContext& ctx, TmRecord& tm) {
+  const int i = tm.ItemIndex(R::cbTypeMeter);
+  const QString name = tm.Text(R::leFlMeter);
+  if (i < 0 || name.isEmpty()) return;
+  const auto lines = shell::ReadTextLines(MeterListPath(ctx, name));
+  if (!lines || i >= lines->size()) return;
+  const QString& line = lines->at(i);
+  const QChar sep = Separator(tm);
+  auto field = [&](int n) { return shell::RemoveSpaces(MeterListField(line, sep, n)); };
+  if (field(3) != tm.ItemText(R::cbTypeMeter)) return;
+  tm.SetText(R::lNameMet, MeterListField(line, sep, 2));
+  static const std::pair<int, R::Id> kTargets[] = {
+      {4, R::leKimpW}, {5, R::leQmaxW}, {6, R::leQminW}, {7, R::leQtrnW}, {8, R::leQtrsW}};
+  for (const auto& [n, id] : kTargets) tm.SetText(id, field(n));
+}
+
+}  // namespace devices

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace shell {
+class AppContext;
+}
+
+namespace devices {
+
+// Fills the slots through which the lower layers reach the telemetry panel: the parameter
+// page decoding of editions 4, 5, 6 and 8, the meter output text of the Modbus decoder and
+// the device-kind set-up of the main menu's КОРРЕКТОР command and of the exchange window.
+void RegisterTelemetry(shell::AppContext& ctx);
+
+}  // namespace devices

@@ -1,0 +1,100 @@
+#include "tm_template.h"
+
+#include <QFileInfo>
+#include <iterator>
+
+#include "file_failure.h"
+#include "params/lang_text.h"
+#include "shell/app_context.h"
+#include "shell/str_routines.h"
+#include "shell/text_lines.h"
+#include "tm_record.h"
+
+namespace devices {
+
+namespace {
+
+using R = TmRecord;
+
+// The header fields in file order; `compact` fields lose their blanks when loaded.
+struct HeaderField {
+  R::Id id;
+  bool compact;
+};
+constexpr HeaderField kHeader[] = {
+    {R::leManu, false},     {R::leBran, false},     {R::lCodW_Ed, false},   {R::lPersAcc, false},
+    {R::meContTm, false},   {R::cbWinterSum, false}, {R::lNameMet, false},  {R::leNumMeterW, false},
+    {R::leKimpW, true},     {R::leMeterW, false},   {R::leQmaxW, true},     {R::leQminW, true},
+    {R::leQtrnW, true},     {R::leQtrsW, true},     {R::cbCurArc, true},    {R::leCurSens1, true},
+    {R::leCurSens2, true},  {R::leCurSens3, true},  {R::leCurSens4, true},  {R::leCurSens5, true},
+    {R::leCurSens6, true},
+};
+constexpr int kHeaderFields = int(std::size(kHeader));
+
+void AddCells(QStringList& lines, const char* tag, const shell::GridModel& g) {
+  for (int r = 1; r < g.RowCount(); ++r)
+    for (int c = 1; c < g.ColCount(); ++c) lines << QString::fromLatin1(tag) + g.Cell(c, r);
+}
+
+// Walks the cells of rows 1.. and columns 1.. in file order.
+struct CellCursor {
+  shell::GridModel& grid;
+  int col = 1;
+  int row = 1;
+  void Put(const QString& value) {
+    if (row >= grid.RowCount()) return;
+    grid.SetCell(col, row, value);
+    if (++col >= grid.ColCount()) {
+      col = 1;
+      ++row;
+    }
+  }
+};
+
+}  // namespace
+
+QString TemplateTarget(const QString& chosen) {
+  if (chosen.isEmpty()) return {};
+  const qsizetype slash = qMax(chosen.lastIndexOf(u'/'), chosen.lastIndexOf(u'\\'));
+  const qsizetype dot = chosen.indexOf(u'.', slash + 1);
+  return (dot < 0 ? chosen : chosen.left(dot)) + QStringLiteral(".tmw");
+}
+
+bool SaveTemplate(shell::AppContext& ctx, TmRecord& tm, const QString& chosen) {
+  const QString target = TemplateTarget(chosen);
+  if (target.isEmpty()) return false;
+  if (QFileInfo::exists(target) &&
+      !ctx.ui().Confirm(params::LangText(ctx, "Файл", "Файл", "File") + " \"" + target + '"' +
+                        params::LangText(ctx, "вже існує перезаписати?", "уже существует, перезаписать?",
+                                         "already exists, overwrite?")))
+    return false;
+  QStringList lines;
+  for (const HeaderField& f : kHeader) lines << QStringLiteral("1$") + tm.Text(f.id);
+  AddCells(lines, "2$", tm.SG_AnS());
+  AddCells(lines, "3$", tm.SG_DiS());
+  return WriteOrSay(ctx, target, lines);
+}
+
+void LoadTemplate(TmRecord& tm, const QString& path) {
+  const auto lines = shell::ReadTextLines(path);
+  if (!lines) return;
+  int header = 0;
+  CellCursor an{tm.SG_AnS()}, di{tm.SG_DiS()};
+  for (const QString& raw : *lines) {
+    const QString line = shell::CollapseSpaces(raw);
+    const QString value = line.mid(2);
+    switch (line.isEmpty() ? u'\0' : line[0].unicode()) {
+      case u'1':
+        if (header < kHeaderFields) {
+          const HeaderField& f = kHeader[header++];
+          tm.SetText(f.id, f.compact ? shell::RemoveSpaces(value) : value);
+        }
+        break;
+      case u'2': an.Put(value); break;
+      case u'3': di.Put(value); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace devices
