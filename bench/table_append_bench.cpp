@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "database/open_routines.h"
+#include "raw_inserts.h"
 #include "database/struct_loader.h"
 #include "database/table_set.h"
 #include "shell/app_context.h"
@@ -81,40 +81,12 @@ qint64 AppendThroughTables(Bench& b) {
   return timer.nsecsElapsed();
 }
 
-// The reference: the same texts by one prepared INSERT bound with sqlite3_bind_text, in one
-// transaction, with the same pragmas, on a file of the same schema in the same folder.
+// The reference: the same texts by raw prepared inserts on a file of the same schema in the
+// same folder.
 qint64 AppendRaw(Bench& b) {
   const QString path = b.FreshTable("R000002");
   database::Tables(b.ctx).CloseTabBD(kind::nHour);
-  const database::FieldDefs& defs = database::Tables(b.ctx).Defs(kind::nHour);
-  QStringList names, marks;
-  for (int f = 2; f <= kFields; ++f) {
-    names << '"' + defs.FieldName(f) + '"';
-    marks << "?";
-  }
-  const QByteArray sql = ("INSERT INTO nHour (" + names.join(',') + ") VALUES (" + marks.join(',') + ")").toUtf8();
-  QElapsedTimer timer;
-  timer.start();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &insert, nullptr);
-  sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  for (const QStringList& row : b.rows) {
-    for (int f = 0; f < row.size(); ++f) {
-      const QByteArray text = row[f].toUtf8();
-      sqlite3_bind_text(insert, f + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
-  }
-  const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_finalize(insert);
-  sqlite3_close(db);
-  const qint64 ns = timer.nsecsElapsed();
-  return committed ? ns : -1;
+  return RawPreparedInserts(path, "nHour", database::Tables(b.ctx).Defs(kind::nHour), kFields, b.rows);
 }
 
 int RowCount(Bench& b, const QString& ident) {

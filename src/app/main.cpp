@@ -5,6 +5,7 @@
 #include "archives/classic/ui/selective_windows.h"
 #include "archives/ui/archive_windows.h"
 #include "database/ui/database_windows.h"
+#include "database/ui/wait_wr_window.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
 #include "link/ui/link_windows.h"
@@ -29,6 +30,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   platform::BindDesktop(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
+  database::RegisterWaitWrWindow(ctx);
   polling::RegisterPolling(ctx);
   devices::RegisterUvor(ctx);
 }

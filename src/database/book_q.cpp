@@ -7,10 +7,12 @@
 #include "queries.h"
 #include "registry.h"
 #include "shell/app_context.h"
+#include "shell/caption_tables.h"
 #include "shell/dates.h"
 #include "shell/time_texts.h"
 #include "table_set.h"
-#include "write_bookkeeping.h"
+#include "write_state.h"
+#include "write_task_flags.h"
 
 namespace database {
 namespace {
@@ -25,6 +27,8 @@ enum : int {
 // The bookkeeping kinds of the seven groups: hourly, daily, monthly, changes, alarms,
 // operative, special (the newer type's hourly alarms, kind 7, have none).
 constexpr int kGroupKinds[] = {2, 3, 4, 5, 6, 8, 9};
+constexpr int kFirstBookKind = 2;
+constexpr int kArcFlagCount = 11;
 
 QString Zero() { return QStringLiteral("0"); }
 QString Dashes() { return QStringLiteral("--"); }
@@ -84,12 +88,12 @@ bool WrBookQRec(shell::AppContext& ctx, const QString& ident) {
   t.SetValue(bTypeMesk, regType);
   t.SetValue(bDateTime, shell::NowDateTime(ctx));
 
-  WrBookkeeping& b = ctx.Part<WrBookkeeping>();
+  WriteState& b = ctx.Part<WriteState>();
   if (b.DataSrcKind == src::Reference || b.DataSrcKind > src::PageFile) b.DataSrcKind = src::Unknown;
   t.SetValue(bQuest, QString::number(b.DataSrcKind));
-  t.SetValue(bStrQuest, DataSourceName(b.DataSrcKind));
+  t.SetValue(bStrQuest, shell::DataSourceNames.Text(b.DataSrcKind - 1));
   if (b.ArcFlagsRd.isEmpty()) {
-    b.ArcFlagsWr = NoArcFlags();
+    b.ArcFlagsWr = QString(kArcFlagCount, u'0');
     b.ArcFlagsRd = b.ArcFlagsWr;
   }
   t.SetValue(bCurFlRdWr, b.ArcFlagsRd);
@@ -98,8 +102,8 @@ bool WrBookQRec(shell::AppContext& ctx, const QString& ident) {
   int field = bFirstGroup;
   for (int kind : kGroupKinds) {
     for (int row = 0; row < 2; ++row) {
-      t.SetValue(field++, Stamp(b.FirstLastRec.DT(row, kind)));
-      t.SetValue(field++, b.FirstLastRec.Num(row, kind));
+      t.SetValue(field++, Stamp(b.FirstLastRec.DT[row][kind - kFirstBookKind]));
+      t.SetValue(field++, b.FirstLastRec.Num[row][kind - kFirstBookKind]);
     }
   }
 

@@ -15,7 +15,7 @@
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
 #include "shell/time_texts.h"
-#include "write_bookkeeping.h"
+#include "write_state.h"
 
 namespace database {
 namespace {
@@ -200,7 +200,7 @@ bool WrParFile(shell::AppContext& ctx, const QString& stem) {
     }
   }
   if (!file.commit()) return false;
-  ctx.Part<WrBookkeeping>().ParFileTime = shell::NowDateTime(ctx);
+  ctx.Part<WriteState>().ParFileTime = shell::NowDateTime(ctx);
   return true;
 }
 

@@ -87,8 +87,8 @@ struct ClassicLink {
   std::array<quint8, 27> ArcPresentCor{};
   quint8 ArcEndSeen = 0;
 
-  LinkTimer Timer1;  // reply time-out
-  LinkTimer Timer3;  // 700 ms after an acknowledged one-parameter write
+  LinkTimer Timer1{ctx};  // reply time-out
+  LinkTimer Timer3{ctx};  // 700 ms after an acknowledged one-parameter write
 };
 
 // Wait before writes: eTM_WaitWrNewP (newer) or eTM_WaitWr.

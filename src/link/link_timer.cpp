@@ -1,5 +1,7 @@
 #include "link_timer.h"
 
+#include "shell/app_context.h"
+
 namespace devlink {
 
 LinkTimer::LinkTimer() {
@@ -8,14 +10,25 @@ LinkTimer::LinkTimer() {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
 }
 
+LinkTimer::LinkTimer(shell::AppContext& ctx) : LinkTimer() { ctx_ = &ctx; }
+
 void LinkTimer::Start(int intervalMs) {
   interval_ = intervalMs;
   active_ = true;
-  if (!manual_) timer_.start(intervalMs);
+  const quint32 generation = ++generation_;
+  if (manual_) return;
+  if (!ctx_) {
+    timer_.start(intervalMs);
+    return;
+  }
+  ctx_->clock().CallAfter(intervalMs, &timer_, [this, generation] {
+    if (generation == generation_ && active_ && !manual_) Expire();
+  });
 }
 
 void LinkTimer::Stop() {
   active_ = false;
+  ++generation_;
   timer_.stop();
 }
 
@@ -32,6 +45,7 @@ bool LinkTimer::Fire() {
 
 void LinkTimer::Expire() {
   active_ = false;
+  ++generation_;
   if (onTimeout) onTimeout();
 }
 

@@ -2,14 +2,20 @@
 #include <QTimer>
 #include <functional>
 
+namespace shell {
+class AppContext;
+}
+
 namespace devlink {
 
-// A one-shot timer of the link (the reply time-out, the write acknowledgement delay).
+// A one-shot timer of the link (the reply time-out, the write acknowledgement delay). Made
+// with a context it runs on the context's clock, else on a timer of its own.
 // In manual mode it never fires by itself: tests fire it with Fire(), so dialogue tests
 // run without waiting.
 class LinkTimer {
  public:
   LinkTimer();
+  explicit LinkTimer(shell::AppContext& ctx);
   std::function<void()> onTimeout;
 
   void Start(int intervalMs);
@@ -22,9 +28,11 @@ class LinkTimer {
 
  private:
   void Expire();
+  shell::AppContext* ctx_ = nullptr;
   QTimer timer_;
   bool manual_ = false, active_ = false;
   int interval_ = 0;
+  quint32 generation_ = 0;  // a start on the clock that a later start or stop overtook is void
 };
 
 }  // namespace devlink

@@ -45,7 +45,7 @@ bool ReportNoResponse(shell::AppContext& ctx) {
   return false;
 }
 
-NewSender::NewSender(shell::AppContext& ctx) : ctx_(ctx) { tRSV_ToutC.onTimeout = [this] { ToutCTimer(); }; }
+NewSender::NewSender(shell::AppContext& ctx) : tRSV_ToutC(ctx), ctx_(ctx) { tRSV_ToutC.onTimeout = [this] { ToutCTimer(); }; }
 
 int NewSender::GetToutNewP() const {
   const SR& s = ctx_.Part<SR>();

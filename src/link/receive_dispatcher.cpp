@@ -167,21 +167,31 @@ bool DialAnswer(ClassicLink& L) {
   return false;
 }
 
+// The alarm-state check (read 0x00, argument 19, 6 bytes) is answered by the alarm signal.
+bool AsksForAlarmSig(const ClassicLink& L) {
+  return !L.WrModeRS && !L.OneParBusy && L.ReqCmdRS == 0x00 && L.ReqArgRS == 19 && L.ReqCountRS == 6;
+}
+
+// The alarm-change signal at the head of RxBufRS. It ends the request in flight only when
+// that request asked for it; unasked, the request keeps its reply time-out. The bytes behind
+// the signal stay: they are the start of what follows it (the answer, as a rule).
+void TakeAlarmSig(ClassicLink& L) {
+  auto& h = L.h;
+  Call(h.ShowAlarmLabels);
+  if (!L.AlarmSigOff) Call(h.StartTimerIzmAlarm);
+  L.AlarmSigOff = 0;
+  if (AsksForAlarmSig(L)) L.Timer1.Stop();
+  Call(h.ShowLabel49, false);
+  L.RxBufRS.remove(0, kSignalAlarmChange.size());
+}
+
 void ClassicReceive(shell::AppContext& ctx) {
   auto& L = ctx.Part<ClassicLink>();
   auto& h = L.h;
   QByteArray& rx = L.RxBufRS;
-  const int n = MatchAlarmSig(rx);
-  if (n == 6) {
-    Call(h.ShowAlarmLabels);
-    if (!L.AlarmSigOff) Call(h.StartTimerIzmAlarm);
-    L.AlarmSigOff = 0;
-    L.Timer1.Stop();
-    Call(h.ShowLabel49, false);
-    rx.clear();
-    return;
-  }
-  if (n >= 3) return;
+  int n = MatchAlarmSig(rx);
+  for (; n == kSignalAlarmChange.size(); n = MatchAlarmSig(rx)) TakeAlarmSig(L);
+  if (rx.isEmpty() || n >= 3) return;
   if (Holds(h.DrnRunActive)) {
     if (rx.size() < L.RxLenRS) return;
     if (!h.CheckDrnAnswer || !h.CheckDrnAnswer(rx)) return;

@@ -25,16 +25,30 @@ bool IsDevicePath(const QString& name) { return name.startsWith(QLatin1Char('/')
 QtSerialComponent::QtSerialComponent(SerialRole role, QString dirProg, QObject* parent)
     : SerialComponent(parent), role_(role), dirProg_(std::move(dirProg)) {
   port_.setReadBufferSize(0);
+  // The bytes are handed on through the event loop, not from inside readyRead: the port
+  // signals no further bytes while a readyRead handler runs, so a handler that waits (a
+  // message box, DelayMs) would hold back whatever arrived meanwhile until more came. A hang-up
+  // is told the same way, after the bytes read before it; neither outlives a close or open by
+  // the program.
   connect(&port_, &QSerialPort::readyRead, this, [this] {
     const QByteArray chunk = port_.readAll();
-    if (!chunk.isEmpty()) emit Received(chunk);
+    if (!chunk.isEmpty()) Later([this, chunk] { emit Received(chunk); });
   });
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
     if (!port_.isOpen() || (e != QSerialPort::ReadError && e != QSerialPort::ResourceError)) return;
     port_.close();
     port_.clearError();
-    emit Lost();
+    Later([this] { emit Lost(); });
   });
+}
+
+void QtSerialComponent::Later(std::function<void()> tell) {
+  const quint32 session = session_;
+  QMetaObject::invokeMethod(
+      this, [this, session, tell = std::move(tell)] {
+        if (session == session_) tell();
+      },
+      Qt::QueuedConnection);
 }
 
 bool QtSerialComponent::Open() {
@@ -47,6 +61,7 @@ bool QtSerialComponent::Open() {
     return false;
   }
   failure_ = OpenFailure::None;
+  ++session_;
   port_.setBaudRate(rate_);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
@@ -66,6 +81,7 @@ PortProbe QtSerialComponent::Probe(const QString& name) const {
 }
 
 bool QtSerialComponent::Close() {
+  ++session_;
   port_.close();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSerialPort>
+#include <functional>
 
 #include "serial_component.h"
 
@@ -14,6 +15,7 @@ enum class SerialRole { Standard, Extended };
 // parity, one stop bit, no flow control. A port that reports a read or resource error (a
 // hang-up reads as 0 bytes after readiness) is closed at once and Lost() is emitted, so a
 // dead descriptor is never polled again.
+// Received bytes arrive later, through the event loop, as from the in-process component.
 class QtSerialComponent : public SerialComponent {
   Q_OBJECT
  public:
@@ -40,7 +42,11 @@ class QtSerialComponent : public SerialComponent {
   QString name_ = QStringLiteral("COM2");
   qint32 rate_ = 9600;
   OpenFailure failure_ = OpenFailure::None;
+  // Runs `tell` from the event loop unless the program closes or opens the port first.
+  void Later(std::function<void()> tell);
+
   QSerialPort port_;
+  quint32 session_ = 0;  // counts the program's opens and closes
 };
 
 }  // namespace platform

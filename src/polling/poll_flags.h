@@ -32,7 +32,6 @@ struct PollFlags {
   int CfgRepeat = 0;         // tries in all of the polled corrector's record
   quint8 ModemOnLine = 0;
   quint8 LinkDataMode = 1;  // 0 while the dial layer expects modem answers
-  QString PollTaskFlags;    // the polled device's task flags, "0"/"1" per task from 1, at most 20
 
   // What the device's poll did, for its read-book record: when the gas parameters were
   // written, the clock corrected and the instantaneous values read (01.01.2000 00:00 when
@@ -46,6 +45,15 @@ struct PollFlags {
   quint16 ConnSec = 0;
 
   PollLogSink* log = nullptr;
+  // Per polled device: a task has begun (the database write of a poll is asked only then);
+  // the instantaneous values were read, the gas parameters found equal or written, the clock
+  // corrected. The check-and-write reads and clears them.
+  quint8 TaskStartedFlag = 0;
+  quint8 InstantReadFlag = 0;
+  quint8 GasDoneFlag = 0;
+  quint8 TimeDoneFlag = 0;
+  // The device's task flags: "0"/"1" by task number, from position 1.
+  QString PollTaskFlags;
 
   bool PhoneLink() const { return LinkKind == QStringLiteral("телефон"); }
   void Log(quint8 colour, const QString& text) const {

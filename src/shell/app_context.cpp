@@ -1,7 +1,5 @@
 #include "app_context.h"
 
-#include <QTimer>
-
 namespace shell {
 
 AppContext::AppContext(ProgPaths paths, QObject* parent)
@@ -14,7 +12,7 @@ AppContext::~AppContext() {
 }
 
 void AppContext::Defer(std::function<void()> action, int delayMs) {
-  QTimer::singleShot(delayMs, this, std::move(action));
+  clock_->CallAfter(delayMs, this, std::move(action));
 }
 
 }  // namespace shell

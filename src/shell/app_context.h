@@ -28,6 +28,7 @@ class AppContext : public QObject {
   QString Path(const QString& relative) const { return paths_.Full(relative); }
 
   const Clock& clock() const { return *clock_; }
+  Clock& clock() { return *clock_; }
   void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
   UiPort& ui() { return *ui_; }
@@ -50,7 +51,8 @@ class AppContext : public QObject {
     return *static_cast<T*>(it->second.get());
   }
 
-  // Runs the action later on the main loop (the program's one-shot start timers).
+  // Runs the action later on the main loop, on the context's clock (the program's one-shot
+  // start timers).
   void Defer(std::function<void()> action, int delayMs = 0);
 
  private:

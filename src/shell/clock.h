@@ -1,13 +1,18 @@
 #pragma once
 #include <QDateTime>
+#include <QObject>
+#include <functional>
 
 namespace shell {
 
-// "Now" for the program; tests replace it with a set clock.
+// "Now" and the one-shot timers of the program; tests replace it with a set clock, or with
+// one whose time moves only while the program waits.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual QDateTime Now() const { return QDateTime::currentDateTime(); }
+  // Runs the action on the main loop ms milliseconds from now, unless `owner` is gone by then.
+  virtual void CallAfter(int ms, const QObject* owner, std::function<void()> action);
 };
 
 class FixedClock : public Clock {

@@ -71,6 +71,32 @@ void ClassicCorrector::Feed(const QByteArray& bytes) {
   }
 }
 
+ReplyFaults ClassicCorrector::TakeFaults(quint8 cmd, quint8 arg) {
+  const auto take = [](int& counter) {
+    if (counter <= 0) return false;
+    --counter;
+    return true;
+  };
+  ReplyFaults f;
+  f.noReply = take(faults.noReply);
+  if (!f.noReply) f.alarmInstead = take(faults.unaskedAlarm);
+  f.split = faults.split;
+  f.alarmSplit = faults.split;
+  f.gapMs = faults.splitGapMs;
+  if (!f.noReply && !f.alarmInstead) {
+    f.alarmBefore = take(faults.alarmBefore);
+    f.extraByte = take(faults.extraByte);
+    f.badChecksum = take(faults.badChecksum);
+    if (cmd == 0x20 || cmd == 0x21) {
+      const int block = (cmd & 1) * 256 + arg;
+      f.badRecord = take(faults.badRecord);
+      if (faults.badRecordBlocks.contains(block)) f.badRecord = take(faults.badRecordBlocks[block]) || f.badRecord;
+    }
+  }
+  if (faults.schedule) faults.schedule(frames - 1, cmd, arg, f);
+  return f;
+}
+
 void ClassicCorrector::Handle(const QByteArray& frame) {
   const quint8 head = quint8(frame[0]);
   if (((head >> 1) & 0x0F) != address) return;
@@ -78,13 +104,10 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
   if (beforeAnswer) beforeAnswer();
   const quint8 cmd = head & 0xE1;
   const quint8 arg = quint8(frame[1]);
-  if (faults.noReply > 0) {
-    --faults.noReply;
-    return;
-  }
-  if (faults.unaskedAlarm > 0) {
-    --faults.unaskedAlarm;
-    SendAlarmSignal(faults.split);
+  const ReplyFaults f = TakeFaults(cmd, arg);
+  if (f.noReply) return;
+  if (f.alarmInstead) {
+    SendAlarmSignal(f.alarmSplit, f.gapMs);
     return;
   }
   QByteArray reply;
@@ -94,19 +117,17 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
     const quint8 status = paramWrites && ParDefByVar(arg) ? WriteVariable(arg, data) : 0;
     reply.append(char(faults.writeStatus ? faults.writeStatus : status));
   } else if (cmd == 0x00 && arg == 19 && !slotData.contains(19)) {
-    SendAlarmSignal(faults.split);  // the alarm-change check answers with the signal
+    SendAlarmSignal(f.alarmSplit, f.gapMs);  // the alarm-change check answers with the signal
     return;
   } else {
     const int count = quint8(frame[2]) == 0 ? 256 : quint8(frame[2]);
     reply.append('\0');
     reply.append(ReadBody(cmd, arg, count));
-    const int block = (cmd & 1) * 256 + arg;
-    if ((cmd == 0x20 || cmd == 0x21) && faults.badRecordBlocks.value(block) > 0) {
-      --faults.badRecordBlocks[block];
+    if ((cmd == 0x20 || cmd == 0x21) && f.badRecord)
       reply[1 + 3] = char(reply[1 + 3] ^ 0x01);  // a data byte of the block's first record
-    }
   }
-  Reply(reply);
+  if (f.alarmBefore) SendAlarmSignal(f.alarmSplit, f.gapMs);  // the answer follows at once
+  Reply(reply, f);
 }
 
 QByteArray ClassicCorrector::ReadBody(quint8 cmd, quint8 arg, int count) const {
@@ -135,17 +156,11 @@ QByteArray ClassicCorrector::ReadBody(quint8 cmd, quint8 arg, int count) const {
   return body;
 }
 
-void ClassicCorrector::Reply(QByteArray reply) {
+void ClassicCorrector::Reply(QByteArray reply, const ReplyFaults& f) {
   devlink::CloseFrame(reply);
-  if (faults.badChecksum > 0) {
-    --faults.badChecksum;
-    reply.back() = char(~quint8(reply.back()));
-  }
-  if (faults.extraByte > 0) {
-    --faults.extraByte;
-    reply.append('\x55');
-  }
-  Emit(reply, faults.split);
+  if (f.badChecksum) reply.back() = char(~quint8(reply.back()));
+  if (f.extraByte) reply.append('\x55');
+  Emit(reply, f.split, f.gapMs);
 }
 
 quint8 ClassicCorrector::WriteVariable(quint8 var, const QByteArray& data) {
@@ -200,11 +215,17 @@ QByteArray ClassicCorrector::ReadVariable(quint8 var) const {
   return v.leftJustified(4, '\0');
 }
 
-void ClassicCorrector::SendAlarmSignal(const QList<int>& split) { Emit(devlink::kSignalAlarmChange, split); }
+void ClassicCorrector::SendAlarmSignal(const QList<int>& split, int gapMs) {
+  Emit(devlink::kSignalAlarmChange, split, gapMs);
+}
 
-void ClassicCorrector::Emit(const QByteArray& bytes, const QList<int>& split) {
+void ClassicCorrector::Emit(const QByteArray& bytes, const QList<int>& split, int gapMs) {
   if (!output) return;
-  for (const QByteArray& chunk : SplitChunks(bytes, split)) output(chunk);
+  const QList<QByteArray> chunks = SplitChunks(bytes, split);
+  for (int i = 0; i < chunks.size(); ++i) {
+    if (i > 0 && pause && gapMs > 0) pause(gapMs);
+    output(chunks[i]);
+  }
 }
 
 }  // namespace sim

@@ -6,17 +6,36 @@
 
 namespace sim {
 
+// What happens to the answer of one request.
+struct ReplyFaults {
+  bool noReply = false;       // no answer at all
+  bool alarmInstead = false;  // the alarm-change signal instead of the answer
+  bool alarmBefore = false;   // the alarm-change signal, unasked, just before the answer
+  QList<int> alarmSplit;      // chunk sizes of the signal; empty = one chunk
+  bool extraByte = false;     // one byte more
+  bool badChecksum = false;   // a wrong checksum
+  bool badRecord = false;     // archive block: the check byte of its first record does not fit
+  QList<int> split;           // chunk sizes of the answer (the rest goes in a last chunk)
+  int gapMs = 0;              // the wire stays quiet this long between chunks (needs `pause`)
+};
+
 // Misbehaviour on request, each counted down per reply it spoils.
 struct ClassicFaults {
   int noReply = 0;      // next requests get no answer
   int extraByte = 0;    // next replies carry one byte more
   int badChecksum = 0;  // next replies carry a wrong checksum
   int unaskedAlarm = 0;  // next requests are answered by the alarm-change signal instead
+  int alarmBefore = 0;  // next answers come just after the alarm-change signal
+  int badRecord = 0;    // next archive blocks carry a record with a wrong check byte
   QList<int> split;     // chunk sizes of every reply (the rest goes in a last chunk); empty = one chunk
+  int splitGapMs = 0;   // pause between the chunks of every reply
   quint8 writeStatus = 0;  // status byte of write acknowledgements
   // Archive blocks (0..511) whose next deliveries carry a record with a wrong check byte,
   // and how many deliveries each.
   QHash<int, int> badRecordBlocks;
+  // A fault schedule: called for every request addressed to the corrector (counted from 0,
+  // its command and argument) with the faults the counters above chose; it may add more.
+  std::function<void(int request, quint8 cmd, quint8 arg, ReplyFaults&)> schedule;
 };
 
 // A simulated corrector of the classic protocol. Frames: command OR (address x 2),
@@ -51,6 +70,8 @@ class ClassicCorrector {
 
   // Where the simulator's bytes go (one call per chunk).
   std::function<void(const QByteArray&)> output;
+  // Where a pause between chunks goes (the wire keeps quiet for ms); none: no pause.
+  std::function<void(int ms)> pause;
   // Runs for every frame addressed to this corrector before it is answered (a clock that
   // runs with the computer's).
   std::function<void()> beforeAnswer;
@@ -58,7 +79,7 @@ class ClassicCorrector {
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);
   // Sends the unasked alarm-change signal, split into the given chunk sizes.
-  void SendAlarmSignal(const QList<int>& split = {});
+  void SendAlarmSignal(const QList<int>& split = {}, int gapMs = 0);
 
  private:
   void Handle(const QByteArray& frame);
@@ -67,8 +88,10 @@ class ClassicCorrector {
   quint8 WriteVariable(quint8 var, const QByteArray& data);
   QByteArray ReadVariable(quint8 var) const;
   QHash<int, QByteArray> variables_;  // variables without a slot of the parameter area
-  void Reply(QByteArray reply);
-  void Emit(const QByteArray& bytes, const QList<int>& split);
+  // The faults of the answer to this request: the counters, then the schedule.
+  ReplyFaults TakeFaults(quint8 cmd, quint8 arg);
+  void Reply(QByteArray reply, const ReplyFaults& f);
+  void Emit(const QByteArray& bytes, const QList<int>& split, int gapMs);
   QByteArray in_;
 };
 

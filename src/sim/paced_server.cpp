@@ -38,6 +38,7 @@ PacedServer::PacedServer(Bytes feed, Bytes& output, int baud)
 
 PacedServer::~PacedServer() {
   output_ = nullptr;
+  if (pause_) *pause_ = nullptr;
   if (slaveFd_ >= 0) ::close(slaveFd_);
   if (fd_ >= 0) ::close(fd_);
 }
@@ -91,6 +92,8 @@ void PacedServer::Queue(const QByteArray& bytes) {
   }
 }
 
+void PacedServer::Pause(int ms) { outFree_ = std::max(outFree_, Now()) + Ns(ms) * 1'000'000LL; }
+
 void PacedServer::ReadInput(Ns now) {
   char buf[4096];
   const ssize_t n = ::read(fd_, buf, sizeof buf);
@@ -99,7 +102,13 @@ void PacedServer::ReadInput(Ns now) {
   inPending_.append(buf, int(n));
 }
 
-PacedServer::Ns PacedServer::BurstDue() const { return out_[std::min(out_.size(), kFifoBytes) - 1].second; }
+PacedServer::Ns PacedServer::BurstDue() const {
+  // The FIFO also hands on what it holds once the line has been quiet for four byte times.
+  const Ns quiet = std::max<Ns>(4 * byteNs_, 1'000'000);
+  size_t n = 1;
+  while (n < std::min(out_.size(), kFifoBytes) && out_[n].second - out_[n - 1].second <= quiet) ++n;
+  return out_[n - 1].second;
+}
 
 void PacedServer::WriteDue(Ns now) {
   if (out_.empty() || BurstDue() > now) return;

@@ -11,13 +11,19 @@ namespace sim {
 // new pseudo-terminal, or an existing tty such as one end of a socat pair) or on a socket. At a baud rate above 0 the wire time is real: a
 // request is taken only when its last byte would have arrived, and every reply byte is due
 // 10 bit times after the one before; the bytes go out in 16-byte bursts, as a receive FIFO
-// hands them on, each when its last byte is due.
+// hands them on, each when its last byte is due, or earlier when the line goes quiet. A
+// device with a `pause` slot can keep the line quiet between its chunks.
 class PacedServer {
  public:
   using Bytes = std::function<void(const QByteArray&)>;
   template <class Device>
   PacedServer(Device& device, int baud)
-      : PacedServer([&device](const QByteArray& b) { device.Feed(b); }, device.output, baud) {}
+      : PacedServer([&device](const QByteArray& b) { device.Feed(b); }, device.output, baud) {
+    if constexpr (requires { device.pause; }) {
+      pause_ = &device.pause;
+      device.pause = [this](int ms) { Pause(ms); };
+    }
+  }
   PacedServer(Bytes feed, Bytes& output, int baud);
   ~PacedServer();
   PacedServer(const PacedServer&) = delete;
@@ -38,12 +44,14 @@ class PacedServer {
   using Ns = long long;
   static Ns Now();
   void Queue(const QByteArray& bytes);
+  void Pause(int ms);
   void ReadInput(Ns now);
   void WriteDue(Ns now);
   Ns BurstDue() const;
 
   Bytes feed_;
   Bytes& output_;
+  std::function<void(int)>* pause_ = nullptr;
   Ns byteNs_;
   int fd_ = -1, slaveFd_ = -1;
   QString slavePath_;

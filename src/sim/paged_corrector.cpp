@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "classic_corrector.h"
 #include "link/crc16.h"
 #include "params/reg_map.h"
 
@@ -110,15 +111,12 @@ bool PagedCorrector::TryPageRequest() {
   in_.remove(0, 4);
   const int n = BE16(req, 0) & 0x7FFF;
   pageRequests << n;
-  if (faults.silent) return true;
-  if (faults.noReply > 0) {
-    --faults.noReply;
-    return true;
-  }
+  const PagedReplyFaults f = TakeFaults(PagedRequest::Page);
+  if (f.silence) return true;
   if (n >= kPages || absentPages.contains(n))
-    Reply(req);  // the short answer: the two address bytes and their complemented CRC
+    Reply(req, f);  // the short answer: the two address bytes and their complemented CRC
   else
-    Reply(PageAnswer(n));
+    Reply(PageAnswer(n), f);
   return true;
 }
 
@@ -139,10 +137,11 @@ bool PagedCorrector::TryBlockRequest() {
   static const QByteArray kBlock = QByteArray::fromHex("1EE16996");
   if (in_.startsWith(kDirect)) {
     in_.remove(0, kDirect.size());
-    if (faults.silent || !directAccess) return true;
+    const PagedReplyFaults f = TakeFaults(PagedRequest::DirectAccess);
+    if (f.silence || !directAccess) return true;
     QByteArray answer(34, '\0');
     answer.replace(10, 2, QByteArray::fromHex("1EE1"));
-    Reply(devlink::AddCrc16(answer));
+    Reply(devlink::AddCrc16(answer), f);
     return true;
   }
   if (in_.size() < 12) {
@@ -160,8 +159,11 @@ bool PagedCorrector::TryBlockRequest() {
   const int first = qFromLittleEndian<quint16>(req.constData() + 4);
   const int count = qFromLittleEndian<quint16>(req.constData() + 6);
   blockRequests << qMakePair(first, count);
-  if (faults.silent) return true;
-  const int entries = faults.blockCutAfter >= 0 ? qMin(count, faults.blockCutAfter) : count;
+  PagedReplyFaults f = TakeFaults(PagedRequest::Block);
+  if (f.silence) return true;
+  f.damageAt = f.damageAt >= 0 ? f.damageAt : faults.blockDamageAt;
+  f.cutAfter = f.cutAfter >= 0 ? f.cutAfter : faults.blockCutAfter;
+  const int entries = f.cutAfter >= 0 ? qMin(count, f.cutAfter) : count;
   QByteArray stream;
   for (int i = 0; i < entries; ++i) {
     const int n = first + i;
@@ -173,10 +175,10 @@ bool PagedCorrector::TryBlockRequest() {
     } else {
       entry = emptyPages.contains(n) ? QByteArray(528, '\xFF') : HeaderedPage(n);
     }
-    if (i == faults.blockDamageAt) entry[entry.size() - 1] = static_cast<char>(entry[entry.size() - 1] ^ 0x5A);
+    if (i == f.damageAt) entry[entry.size() - 1] = static_cast<char>(entry[entry.size() - 1] ^ 0x5A);
     stream += entry;
   }
-  if (output) output(stream);
+  Emit(stream, f);
   return true;
 }
 
@@ -191,11 +193,9 @@ bool PagedCorrector::TryModbus() {
   }
   if (static_cast<quint8>(frame[0]) != address) return true;
   ++modbusFrames;
-  if (faults.noReply > 0) {
-    --faults.noReply;
-    return true;
-  }
-  AnswerModbus(frame);
+  const PagedReplyFaults f = TakeFaults(PagedRequest::Modbus);
+  if (f.silence) return true;
+  AnswerModbus(frame, f);
   return true;
 }
 
@@ -207,26 +207,27 @@ QByteArray PagedCorrector::Exception(quint8 func, quint8 code) const {
   return devlink::AddCrc16(r);
 }
 
-void PagedCorrector::AnswerModbus(const QByteArray& frame) {
+void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFaults& f) {
+  const auto answer = [this, &f](const QByteArray& bytes) { Reply(bytes, f); };
   const quint8 func = static_cast<quint8>(frame[1]);
   if (faults.exception > 0) {
     const quint8 code = static_cast<quint8>(faults.exception);
     faults.exception = 0;
-    Reply(Exception(func, code));
+    answer(Exception(func, code));
     return;
   }
   if (func != 3 && func != 16) {
-    Reply(Exception(func, 0x01));
+    answer(Exception(func, 0x01));
     return;
   }
   const quint16 start = BE16(frame, 2), count = BE16(frame, 4);
   const int row = params::RegMapRowOfAddr(start);
   if (row == 0) {
-    Reply(Exception(func, 0x02));
+    answer(Exception(func, 0x02));
     return;
   }
   if (count < 2 || count > 125) {
-    Reply(Exception(func, 0x03));
+    answer(Exception(func, 0x03));
     return;
   }
   if (func == 3) {
@@ -238,41 +239,65 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame) {
     r.append(static_cast<char>(address));
     r.append('\x03');
     r.append(static_cast<char>(2 * count));
-    Reply(devlink::AddCrc16(r + data));
+    answer(devlink::AddCrc16(r + data));
     return;
   }
   const int byteCount = static_cast<quint8>(frame[6]);
   if (byteCount != 2 * count) {
-    Reply(Exception(func, 0x03));
+    answer(Exception(func, 0x03));
     return;
   }
   const QByteArray data = frame.mid(7, byteCount);
   if (LE32(data, 0) != corNum) {
-    Reply(Exception(func, 0x17));
+    answer(Exception(func, 0x17));
     return;
   }
   const QByteArray value = data.mid(4);
   if (params::IsPasswordEntryRow(row)) {
     if (!passwords.contains(row) || value.size() < 4 || LE32(value, 0) != passwords.value(row)) {
-      Reply(Exception(func, 0x15));
+      answer(Exception(func, 0x15));
       return;
     }
     accessLevel = row <= 78 ? 1 : row == 79 ? 3 : 4;
   } else if (writeNeedsAccess && accessLevel == 0) {
-    Reply(Exception(func, 0x15));
+    answer(Exception(func, 0x15));
     return;
   } else {
     regs_[row] = value;
   }
-  Reply(devlink::AddCrc16(frame.left(6)));
+  answer(devlink::AddCrc16(frame.left(6)));
 }
 
-void PagedCorrector::Reply(QByteArray bytes) {
-  if (faults.badCrc > 0) {
-    --faults.badCrc;
-    bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x5A);
+PagedReplyFaults PagedCorrector::TakeFaults(PagedRequest kind) {
+  PagedReplyFaults f;
+  f.silence = kind != PagedRequest::Modbus && faults.silent;
+  const bool counted = kind == PagedRequest::Page || kind == PagedRequest::Modbus;  // noReply counts these
+  if (!f.silence && counted && faults.noReply > 0) {
+    --faults.noReply;
+    f.silence = true;
   }
-  if (output) output(bytes);
+  if (faults.schedule) faults.schedule(requests, kind, f);
+  ++requests;
+  return f;
+}
+
+void PagedCorrector::Reply(QByteArray bytes, const PagedReplyFaults& f) {
+  bool bad = f.badCrc;
+  if (!bad && faults.badCrc > 0) {
+    --faults.badCrc;
+    bad = true;
+  }
+  if (bad) bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x5A);
+  Emit(bytes, f);
+}
+
+void PagedCorrector::Emit(const QByteArray& bytes, const PagedReplyFaults& f) {
+  if (!output) return;
+  const QList<QByteArray> chunks = SplitChunks(bytes, f.split);
+  for (int i = 0; i < chunks.size(); ++i) {
+    if (i > 0 && pause && f.gapMs > 0) pause(f.gapMs);
+    output(chunks[i]);
+  }
 }
 
 }  // namespace sim

@@ -7,6 +7,19 @@
 
 namespace sim {
 
+// The kinds of request a paged-memory corrector takes.
+enum class PagedRequest { Page, DirectAccess, Block, Modbus };
+
+// What happens to the answer of one request.
+struct PagedReplyFaults {
+  bool silence = false;  // no answer at all
+  bool badCrc = false;   // a wrong CRC (page, direct-access and Modbus answers)
+  int damageAt = -1;     // block: this entry is sent with a wrong CRC (-1: none)
+  int cutAfter = -1;     // block: the stream stops after this many entries (-1: all)
+  QList<int> split;      // chunk sizes of the answer (the rest goes in a last chunk)
+  int gapMs = 0;         // the line stays quiet this long between chunks (needs `pause`)
+};
+
 // Misbehaviour on request, each counted down per reply it spoils.
 struct PagedFaults {
   int noReply = 0;      // next requests get no answer
@@ -15,6 +28,9 @@ struct PagedFaults {
   bool silent = false;  // nothing is answered at all
   int blockDamageAt = -1;  // entry of the next block streams sent with a wrong CRC (-1: none)
   int blockCutAfter = -1;  // entries of the next block streams sent before the stream stops (-1: all)
+  // A fault schedule: called for every request the device takes (counted from 0) with the
+  // faults the settings above chose; it may add more.
+  std::function<void(int request, PagedRequest kind, PagedReplyFaults&)> schedule;
 };
 
 // The identification fields of page 0.
@@ -57,9 +73,12 @@ class PagedCorrector {
   bool pageHeaders = false;    // one-page answers carry the page header too
   QList<QPair<int, int>> blockRequests;  // first page and count of every block request
   int modbusFrames = 0;        // Modbus frames addressed to this device
+  int requests = 0;            // requests taken: pages, blocks, direct access, Modbus frames
 
-  // Where the simulator's bytes go (one call per reply).
+  // Where the simulator's bytes go (one call per reply, or per chunk of a split one).
   std::function<void(const QByteArray&)> output;
+  // Where a pause between chunks goes (the line keeps quiet for ms); none: no pause.
+  std::function<void(int ms)> pause;
 
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);
@@ -81,8 +100,13 @@ class PagedCorrector {
   bool TryModbus();
   bool TryBlockRequest();
   QByteArray PageAnswer(int n) const;
-  void AnswerModbus(const QByteArray& frame);
-  void Reply(QByteArray bytes);
+  void AnswerModbus(const QByteArray& frame, const PagedReplyFaults& f);
+  // The faults of the answer to the request in hand: the settings that apply to its kind,
+  // then the schedule.
+  PagedReplyFaults TakeFaults(PagedRequest kind);
+  // An answer; the badCrc setting spoils it too.
+  void Reply(QByteArray bytes, const PagedReplyFaults& f);
+  void Emit(const QByteArray& bytes, const PagedReplyFaults& f);
   QByteArray Exception(quint8 func, quint8 code) const;
 
   QByteArray image_;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "database/book_q.h"
-#include "database/write_bookkeeping.h"
+#include "database/write_state.h"
+#include "database/write_task_flags.h"
 #include "polling/poll_flags.h"
 #include "registry_fixture.h"
 #include "shell/dates.h"
@@ -9,7 +10,7 @@
 namespace {
 
 namespace kind = database::kind;
-using database::WrBookkeeping;
+using database::WriteState;
 using dbtest::RegistryHome;
 
 const QString kEpoch = "2000-01-01 00:00:00";
@@ -31,7 +32,7 @@ class BookQ : public ::testing::Test {
     return out;
   }
   QStringList Last() { return Rows().value(Rows().size() - 1); }
-  WrBookkeeping& book() { return home.ctx().Part<WrBookkeeping>(); }
+  WriteState& book() { return home.ctx().Part<WriteState>(); }
   polling::PollFlags& poll() { return home.ctx().Part<polling::PollFlags>(); }
 
   RegistryHome home;
@@ -124,10 +125,12 @@ TEST_F(BookQ, ThePollsTimesOutcomeAndTheReportFileGoIntoTheirFields) {
 }
 
 TEST_F(BookQ, TheFirstAndLastRecordsFillTheSevenGroupsWithoutTheNewerHourlyAlarms) {
-  database::FirstLastRecords& fl = book().FirstLastRec;
+  auto& fl = book().FirstLastRec;
   for (int kind = 2; kind <= 9; ++kind) {
-    fl.Set(0, kind, At(kind, 1), kind * 100 + 1);
-    fl.Set(1, kind, At(kind, 2), kind * 100 + 2);
+    fl.DT[0][kind - 2] = At(kind, 1);
+    fl.Num[0][kind - 2] = kind * 100 + 1;
+    fl.DT[1][kind - 2] = At(kind, 2);
+    fl.Num[1][kind - 2] = kind * 100 + 2;
   }
   ASSERT_TRUE(database::WrBookQRec(home.ctx(), "t123456"));
   const QStringList row = Last();

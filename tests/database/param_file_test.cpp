@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/param_file.h"
-#include "database/write_bookkeeping.h"
+#include "database/write_state.h"
 #include "link/classic_link.h"
 #include "params/param_state.h"
 #include "params/version_profile.h"
@@ -77,7 +77,7 @@ TEST_F(ParFile, WrittenAndReadBackWithoutModelFlags) {
   EXPECT_EQ(file.mid(10 * 200, 52), QByteArray("\x33") + QByteArray(51, '-'));
   EXPECT_EQ(file.mid(11 * 200 + 1, 17), shell::ToCp1251(QStringLiteral(u"параметры прибора")));
   EXPECT_EQ(file.mid(12 * 200, 201), QByteArray("\x01\x07") + QByteArray(198, ' ') + QByteArray("\x02"));
-  EXPECT_EQ(home.ctx().Part<database::WrBookkeeping>().ParFileTime, dbtest::DbHome::Now().toTimeSpec(Qt::UTC));
+  EXPECT_EQ(home.ctx().Part<database::WriteState>().ParFileTime, dbtest::DbHome::Now().toTimeSpec(Qt::UTC));
 
   ps().ParamTable = {};
   present().fill(1);

@@ -4,7 +4,8 @@
 #include "database/last_records.h"
 #include "database/queries.h"
 #include "database/registry_lists.h"
-#include "database/write_bookkeeping.h"
+#include "database/write_state.h"
+#include "database/write_task_flags.h"
 #include "link/classic_link.h"
 #include "polling/poll_flags.h"
 #include "registry_fixture.h"
@@ -220,12 +221,12 @@ TEST(Queries, FlagsAndUnits) {
 
 TEST(Bookkeeping, ArchiveFlagsFromThePresenceOfTheCorrectorsArchives) {
   RegistryHome home;
-  database::WrBookkeeping& b = home.ctx().Part<database::WrBookkeeping>();
+  database::WriteState& b = home.ctx().Part<database::WriteState>();
   auto& present = home.ctx().Part<devlink::ClassicLink>().ArcPresentCor;
   present.fill(0);
   present[2] = present[5] = 1;
-  b.ArcFlagsRd = database::NoArcFlags();
-  database::SetArcFlagsFromCor(home.ctx());
+  b.DataSrcKind = database::src::CableRead;  // a cable read asks for what the corrector has
+  database::SetWrTaskFlags(home.ctx());
   EXPECT_EQ(b.ArcFlagsRd, "01001000000");
   present.fill(1);
   b.ArcFlagsRd.clear();  // a text too short is filled first

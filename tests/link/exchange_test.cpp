@@ -229,7 +229,7 @@ TEST_F(LinkFixture, AlarmSignalSplitOverTwoChunksIsRecognised) {
   ReceiveDispatch(ctx, QByteArray::fromHex("9e0601310f8955"));
   EXPECT_EQ(alarmLabels, 3);
   EXPECT_EQ(alarmTimer, 2);
-  EXPECT_TRUE(L.RxBufRS.isEmpty());
+  EXPECT_EQ(L.RxBufRS, QByteArray::fromHex("55"));  // the byte behind the signal stays for what follows
 }
 
 TEST_F(LinkFixture, UnaskedAlarmFromTheSimulatorSplitIsRecognised) {

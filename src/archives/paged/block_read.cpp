@@ -84,7 +84,7 @@ void EmulateNext(shell::AppContext& ctx) {
 
 }  // namespace
 
-BlockState::BlockState(shell::AppContext& ctx) {
+BlockState::BlockState(shell::AppContext& ctx) : tContrStreamData(ctx), tDebStreamData(ctx) {
   BlockBuf.reserve(kBlockBufSize);
   tContrStreamData.onTimeout = [&ctx] { ControlBlockStream(ctx); };
   tDebStreamData.onTimeout = [&ctx] { EmulateNext(ctx); };

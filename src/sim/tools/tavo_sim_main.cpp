@@ -48,13 +48,19 @@ int main(int argc, char** argv) {
   const QCommandLineOption extra({QStringLiteral("extra-byte")}, QStringLiteral("Add a byte to the next n replies."), QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption badSum({QStringLiteral("bad-checksum")}, QStringLiteral("Spoil the checksum of the next n replies."), QStringLiteral("n"), QStringLiteral("0"));
   const QCommandLineOption alarm({QStringLiteral("alarm")}, QStringLiteral("Answer the next n requests by the alarm-change signal."), QStringLiteral("n"), QStringLiteral("0"));
-  const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply in chunks of these sizes."), QStringLiteral("a,b,..."));
+  const QCommandLineOption alarmBefore({QStringLiteral("alarm-before")}, QStringLiteral("Send the alarm-change signal just before the next n replies."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption badRecord({QStringLiteral("bad-record")}, QStringLiteral("Spoil a record check byte of the next n archive blocks."), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption split({QStringLiteral("split")}, QStringLiteral("Send every reply (and the alarm signal) in chunks of these sizes."), QStringLiteral("a,b,..."));
+  const QCommandLineOption splitGap({QStringLiteral("split-gap")}, QStringLiteral("Keep the line quiet this long between chunks."), QStringLiteral("ms"), QStringLiteral("0"));
   const QCommandLineOption status({QStringLiteral("write-status")}, QStringLiteral("Status byte of write acknowledgements."), QStringLiteral("byte"), QStringLiteral("0"));
   const QCommandLineOption demo({QStringLiteral("demo-data")}, QStringLiteral("Serve the demo metering point: a clock that runs with the computer's, gas parameters and archives of the last weeks and months."));
   const QCommandLineOption paged({QStringLiteral("paged")}, QStringLiteral("Serve a paged-memory corrector (pages and Modbus RTU) instead."));
   const QCommandLineOption serial({QStringLiteral("serial")}, QStringLiteral("Paged corrector: serial number, also its corrector number."), QStringLiteral("n"), QStringLiteral("4711"));
   const QCommandLineOption option({QStringLiteral("option-word")}, QStringLiteral("Paged corrector: option word of page 0."), QStringLiteral("hex"), QStringLiteral("0"));
-  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, split, status, paged, serial, option, demo});
+  const QCommandLineOption blockDamage({QStringLiteral("block-damage")}, QStringLiteral("Paged corrector: send this entry of every block with a wrong CRC."), QStringLiteral("entry"), QStringLiteral("-1"));
+  const QCommandLineOption blockCut({QStringLiteral("block-cut")}, QStringLiteral("Paged corrector: stop every block after this many entries."), QStringLiteral("n"), QStringLiteral("-1"));
+  p.addOptions({link, tty, baud, address, noReply, extra, badSum, alarm, alarmBefore, badRecord, split, splitGap, status,
+                paged, serial, option, blockDamage, blockCut, demo});
   const QCommandLineOption pages({QStringLiteral("pages")}, QStringLiteral("Paged corrector: serve the pages of this page file."), QStringLiteral("path"));
   p.addOption(pages);
   const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
@@ -69,7 +75,10 @@ int main(int argc, char** argv) {
   corrector.faults.extraByte = p.value(extra).toInt();
   corrector.faults.badChecksum = p.value(badSum).toInt();
   corrector.faults.unaskedAlarm = p.value(alarm).toInt();
+  corrector.faults.alarmBefore = p.value(alarmBefore).toInt();
+  corrector.faults.badRecord = p.value(badRecord).toInt();
   corrector.faults.split = ParseSplit(p.value(split));
+  corrector.faults.splitGapMs = p.value(splitGap).toInt();
   corrector.faults.writeStatus = quint8(p.value(status).toUInt(nullptr, 0));
 
   sim::PagedCorrector pagedCorrector;
@@ -77,6 +86,8 @@ int main(int argc, char** argv) {
   pagedCorrector.corNum = p.value(serial).toUInt();
   pagedCorrector.faults.noReply = corrector.faults.noReply;
   pagedCorrector.faults.badCrc = corrector.faults.badChecksum;
+  pagedCorrector.faults.blockDamageAt = p.value(blockDamage).toInt();
+  pagedCorrector.faults.blockCutAfter = p.value(blockCut).toInt();
   sim::IdentSpec ident;
   ident.serN = pagedCorrector.corNum;
   ident.wPgV0 = quint16(p.value(option).toUInt(nullptr, 16));

@@ -21,6 +21,7 @@
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "sim/archive_images.h"
+#include "support/paged_records.h"
 #include "support/paged_sim_link.h"
 #include "support/temp_home.h"
 
@@ -44,25 +45,8 @@ class ExchangeFixture : public ::testing::Test {
     AddRecords(9, 5, 600);
   }
 
-  // Records 0..count-1 of a data set, one every `step` seconds; the device's pointer on
-  // the newest. Daily records 1 and 4 carry the alarm flag and have an alarm page.
-  void AddRecords(int code, int count, quint32 step) {
-    const int a = archives::FindArcRow(code);
-    const archives::LayoutSel sel{10, 0, 2};
-    sim::FillArcArea(dev, a, count, [&](int n) {
-      sim::ArcRecordBuilder b(a, sel);
-      b.U16(0, quint16(n)).U32(1, kT0 + step * quint32(n));
-      if (code == 3 && (n == 1 || n == 4)) b.Raw(28, QByteArray::fromHex("1000"));
-      return b.Bytes();
-    });
-    if (code == 3)
-      for (int n : {1, 4}) {
-        sim::ArcRecordBuilder alarm(7, sel);
-        alarm.U16(0, quint16(n)).U32(1, kT0 + step * quint32(n));
-        sim::PutArcRecord(dev, 7, n, alarm.Bytes());
-      }
-    sim::PutArcPointer(dev, code, quint16(count - 1), kT0 + step * quint32(count - 1));
-  }
+  // Records 0..count-1 of a data set, one every `step` seconds from kT0.
+  void AddRecords(int code, int count, quint32 step) { testsupport::AddPagedRecords(dev, code, count, step, kT0); }
 
   void Select(std::initializer_list<int> codes) {
     for (int n = 0; n < 14; ++n) rec().SetChecked(Rec::SelBoxes()[size_t(n)], false);
