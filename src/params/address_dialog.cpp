@@ -17,7 +17,10 @@ constexpr int kMaxAdr = 14;
 const char kInitialText[] = "1 // корректор N1";
 }  // namespace
 
-QString AdrListPath(shell::AppContext& ctx) { return ctx.Path(QStringLiteral("Work\\FlAdrCr.000")); }
+QString AdrListPath(shell::AppContext& ctx) {
+  const bool ru = ctx.shell.LangUI != 1 && ctx.shell.LangUI != 3;
+  return ctx.Path(ru ? QStringLiteral("Work\\FlAdrCr.000") : QStringLiteral("Work\\uaFlAdrCr.000"));
+}
 
 QStringList DefaultAdrLines() {
   return {QString::fromUtf8("//адреса корректров в системе"), QString::fromUtf8(kInitialText)};

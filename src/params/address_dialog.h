@@ -13,7 +13,9 @@ struct AddressState {
   QString LastAdrText;
 };
 
-// The list file of the dialog and the lines it is created with.
+// The list file of the dialog and of the address editor, by the interface language
+// (Work\uaFlAdrCr.000 in Ukrainian and English, Work\FlAdrCr.000 in Russian), and the lines
+// the dialog creates it with.
 QString AdrListPath(shell::AppContext& ctx);
 QStringList DefaultAdrLines();
 

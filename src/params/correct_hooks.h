@@ -56,6 +56,8 @@ struct CorrectHooks {
   Action HideCorrect, CloseCorrect;
   // Edition 3: the window set up for the edition before a page file is loaded.
   Action SetCorViewEdition;
+  // The buttons of a device panel (true: the button was the panel's).
+  std::function<bool(const QString& button)> PanelButton;
 };
 
 }  // namespace params

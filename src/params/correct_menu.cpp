@@ -303,7 +303,7 @@ const QList<CorMenuItem>& CorMenuTree() {
 
 bool CorMenuCommand(Ctx& ctx, const QString& item) {
   const Command* c = FindCommand(item);
-  if (!c) return false;
+  if (!c) return H(ctx).PanelButton && H(ctx).PanelButton(item);
   c->run(ctx);
   return true;
 }

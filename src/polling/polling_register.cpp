@@ -1,7 +1,10 @@
 #include "polling_register.h"
 
 #include "database/kinds.h"
+#include "dial_layer.h"
 #include "journal.h"
+#include "manual_modem.h"
+#include "modem_test.h"
 #include "poll_log.h"
 #include "registry_hooks.h"
 #include "shell/app_context.h"
@@ -12,6 +15,9 @@ namespace polling {
 
 void RegisterPolling(shell::AppContext& ctx) {
   RegisterPollLog(ctx);
+  RegisterDialLayer(ctx);
+  RegisterManualModem(ctx);
+  RegisterModemTest(ctx);
   auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
   open = [&ctx, below = open](quint32 kind, const QString& ident) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));

@@ -133,6 +133,7 @@ void PacedServer::Run(const std::atomic<bool>& stop) {
       inPending_.clear();
       feed_(bytes);
     }
+    if (onIdle) onIdle();
     now = Now();
     WriteDue(now);
     Ns wake = now + 20'000'000;  // look at `stop` every 20 ms

@@ -37,6 +37,10 @@ class PacedServer {
   bool OpenSocketPair(int* clientFd, QString* error);
   const QString& SlavePath() const { return slavePath_; }
 
+  // Called on every turn of the serving loop (at least every 20 ms), for devices that send
+  // by themselves.
+  std::function<void()> onIdle;
+
   // Serves until `stop` turns true.
   void Run(const std::atomic<bool>& stop);
 

@@ -216,6 +216,11 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
     answer(Exception(func, code));
     return;
   }
+  if (func == 4 || func == 15) {
+    const QByteArray pdu = telemetry.Answer(frame.mid(1, frame.size() - 3));
+    answer(pdu.isEmpty() ? Exception(func, 0x01) : devlink::AddCrc16(QByteArray(1, char(address)) + pdu));
+    return;
+  }
   if (func != 3 && func != 16) {
     answer(Exception(func, 0x01));
     return;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <functional>
 
+#include "telemetry_module.h"
+
 namespace sim {
 
 // The kinds of request a paged-memory corrector takes.
@@ -47,7 +49,8 @@ struct IdentSpec {
 // 526 data bytes; a page request (page number OR 0x8000, high byte first, complemented
 // CRC) is answered with the page and its complemented CRC, with the 4-byte short answer
 // for pages marked absent, or with 528 bytes of FF for pages marked empty. The wake-up
-// preamble is ignored. Modbus RTU functions 3 and 16 are served over the register map:
+// preamble is ignored. Modbus RTU functions 3 and 16 are served over the register map (4
+// and 15 by the telemetry module):
 // the value field follows the 4-byte corrector number; unknown functions, registers and
 // counts, another corrector number, a locked write and a wrong password get exceptions.
 // The direct-access request 1E E1 96 69 (plain CRC) gets a 36-byte answer; a block
@@ -74,6 +77,7 @@ class PagedCorrector {
   QList<QPair<int, int>> blockRequests;  // first page and count of every block request
   int modbusFrames = 0;        // Modbus frames addressed to this device
   int requests = 0;            // requests taken: pages, blocks, direct access, Modbus frames
+  TelemetryModule telemetry;   // input registers and coils of a telemetry module (functions 4, 15)
 
   // Where the simulator's bytes go (one call per reply, or per chunk of a split one).
   std::function<void(const QByteArray&)> output;

@@ -21,6 +21,7 @@ enum : quint8 {
   kFlags = 132,
   kTelemetry = 133,
   kIdent = 155,
+  kSimNumber = 186,
   kPermission = 195,
   kPageWrite = 203,
   kPageRead = 204,
@@ -106,6 +107,7 @@ void UvorDevice::HandOver(const QByteArray& bytes) {
 }
 
 void UvorDevice::Feed(const QByteArray& bytes) {
+  Poll();
   in_.append(bytes);
   for (;;) {
     const int at = in_.indexOf(kRequestMark);
@@ -160,7 +162,24 @@ void UvorDevice::Handle(const QByteArray& frame) {
   }
   Send(reply);
   if (code == kLogStream && logStreamOn) Emit(logScript, logSplit);
+  if (code == kSimNumber) {
+    simPending_ = simScript;
+    simDue_ = nowMs() + simGapMs;
+  }
 }
+
+void UvorDevice::Poll() {
+  while (!simPending_.isEmpty() && nowMs() >= simDue_) {
+    Emit(simPending_.takeFirst(), {});
+    simDue_ = nowMs() + simGapMs;
+  }
+}
+
+QByteArray UvorDevice::IdentText(const QByteArray& tag, int variant, int firmware) {
+  return tag + QStringLiteral("U-%1.%2").arg(variant, 2, 10, QLatin1Char('0')).arg(firmware, 2, 10, QLatin1Char('0')).toLatin1();
+}
+
+QByteArray UvorDevice::SimText(quint8 status, const QByteArray& text) { return char(status) + text + char(0xE1); }
 
 QByteArray UvorDevice::Answer(quint8 code, const QByteArray& payload) {
   switch (code) {

@@ -27,7 +27,7 @@ struct UvorFaults {
 // the identity and the phone number of this device, the code, the payload, the CRC.
 // 155 answers the identification text, 132 and 133 the flag and telemetry payloads, 195 one
 // byte (1 writing allowed), 204 the page or task record asked for after its 2-byte number;
-// 203 stores a page; the other commands are acknowledged. 101 with 03 starts the modem-log
+// 203 stores a page; the other commands are acknowledged; 186 is followed by `simScript`. 101 with 03 starts the modem-log
 // stream (sent right after the acknowledgement, in `logSplit` chunks), 101 with 00 stops it.
 // After 207 the line belongs to the device behind (a paged-memory corrector) for
 // `handOverSec` seconds: bytes that are not a uVor request go to it and its answers come back.
@@ -50,6 +50,10 @@ class UvorDevice {
   QList<int> logSplit;
   int handOverSec = 33;
   UvorFaults faults;
+  // Texts the device sends after acknowledging 186, each `simGapMs` after the one before
+  // (a status byte, the text, 0xE1), e.g. status 0 with the number read, then 8.
+  QList<QByteArray> simScript;
+  int simGapMs = 300;
   // Pages and task records by number: 528 bytes, the last two the CRC of the 526 before.
   QHash<int, QByteArray> pages;
 
@@ -69,6 +73,14 @@ class UvorDevice {
   bool HandedOver() const;
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);
+  // Sends the scripted SIM texts that are due.
+  void Poll();
+
+  // An identification text for a model tag ("uVo", "aVo", ...), variant and firmware:
+  // tag, "U-", two variant digits, ".", two firmware digits.
+  static QByteArray IdentText(const QByteArray& tag, int variant, int firmware);
+  // A SIM status text: the status byte, the text, 0xE1.
+  static QByteArray SimText(quint8 status, const QByteArray& text);
 
   // A 528-byte page: the data padded with zeros to 526 bytes and its CRC.
   static QByteArray SealPage(const QByteArray& data);
@@ -87,6 +99,8 @@ class UvorDevice {
   qint64 handOverUntil_ = 0;
   QByteArray in_;
   QByteArray heldRequest_, heldReply_;
+  QList<QByteArray> simPending_;
+  qint64 simDue_ = 0;
 };
 
 }  // namespace sim

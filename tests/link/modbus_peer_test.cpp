@@ -1,9 +1,4 @@
 #include <gtest/gtest.h>
-#include <modbus/modbus.h>
-
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 #include "link/classic_link.h"
 #include "link/crc16.h"
@@ -20,62 +15,13 @@
 #include "params/modbus_par.h"
 #include "params/modbus_par_state.h"
 #include "params/model_profile.h"
+#include "support/libmodbus_server.h"
 #include "support/pty_pair.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
 
 namespace {
-
-// A Modbus RTU server of libmodbus on one end of a socat pseudo-terminal pair, in a thread
-// of its own; the program's COM1 is linked to the other end.
-class LibModbusServer {
- public:
-  explicit LibModbusServer(const QString& tty)
-      : ctx_(modbus_new_rtu(tty.toLocal8Bit().constData(), 115200, 'N', 8, 1)),
-        map_(modbus_mapping_new_start_address(0, 0, 0, 0, 0, 3000, 0, 0)) {}
-  ~LibModbusServer() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (map_) modbus_mapping_free(map_);
-    if (ctx_) {
-      modbus_close(ctx_);
-      modbus_free(ctx_);
-    }
-  }
-  bool Start() {
-    if (!ctx_ || !map_ || modbus_set_slave(ctx_, 1) != 0 || modbus_connect(ctx_) != 0) return false;
-    modbus_set_indication_timeout(ctx_, 0, 100000);
-    thread_ = std::thread([this] {
-      uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
-      while (!stop_) {
-        const int rc = modbus_receive(ctx_, query);
-        if (rc <= 0) continue;
-        std::lock_guard<std::mutex> lock(m_);
-        modbus_reply(ctx_, query, rc, map_);
-      }
-    });
-    return true;
-  }
-  // Holding registers from `reg` as bytes, high byte first per register.
-  void SetBytes(int reg, const QByteArray& bytes) {
-    std::lock_guard<std::mutex> lock(m_);
-    for (int i = 0; i + 1 < bytes.size(); i += 2) map_->tab_registers[reg + i / 2] = quint16((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]));
-  }
-  QByteArray Bytes(int reg, int count) {
-    std::lock_guard<std::mutex> lock(m_);
-    QByteArray b;
-    for (int i = 0; i < count; ++i) b += shell::WordToStrBE(map_->tab_registers[reg + i]);
-    return b;
-  }
-
- private:
-  modbus_t* ctx_;
-  modbus_mapping_t* map_;
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-  std::mutex m_;
-};
 
 class ModbusPeer : public ::testing::Test {
  protected:
@@ -84,7 +30,8 @@ class ModbusPeer : public ::testing::Test {
   void SetUp() override {
     const QString b = home.Path("peerside");
     ASSERT_TRUE(pair.Start(home.Path("Ports/COM1"), b)) << "socat made no pair";
-    server = std::make_unique<LibModbusServer>(QFileInfo(b).canonicalFilePath());
+    server = std::make_unique<testsupport::LibModbusServer>(QFileInfo(b).canonicalFilePath(),
+                                                            testsupport::LibModbusMap{0, 0, 3000, 0, 0});
     ASSERT_TRUE(server->Start());
 
     auto& s = ctx.Part<SR>();
@@ -119,7 +66,7 @@ class ModbusPeer : public ::testing::Test {
   devlink::NewSender& sender = ctx.Part<devlink::NewSender>();
   devlink::NewLink& nl = ctx.Part<devlink::NewLink>();
   PtyPair pair;
-  std::unique_ptr<LibModbusServer> server;
+  std::unique_ptr<testsupport::LibModbusServer> server;
   QByteArray answer;
 };
 

@@ -39,6 +39,7 @@ struct ExchState {
   quint8 BlockFallback = 0;    // the set in hand goes on with one-page requests after a short block
   quint8 StopByUser = 0;
   quint8 StepStop = 0;
+  quint8 StepReply = 0;        // the awaited answer of a stepped run arrived (one flag for all runs)
   quint16 ReadRepeats = 0;     // repeats of the request in flight ("err." of the progress line)
   QString ExchErrorText;       // the error box that ended the last read, empty when none
   quint64 StepCount = 0;       // steps run by the driver since the read started

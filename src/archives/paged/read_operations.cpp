@@ -173,7 +173,7 @@ void CloseReadWindow(shell::AppContext& ctx) {
   w.CorPrbLoad = 0;
   lp.ArcGapFlag = 0;
   w.ReadWinClosed = 1;
-  w.StepReply = 1;
+  ctx.Part<ExchState>().StepReply = 1;
 }
 
 void StepRdParsNewC(shell::AppContext& ctx) {

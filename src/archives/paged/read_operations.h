@@ -39,7 +39,6 @@ struct ReadWindowState {
   qint32 WrRdSeconds = 0;
   quint8 CorPrbLoad = 0;     // a page file of the parameters window's own file command is loading
   quint8 ReadWinClosed = 0;
-  quint8 StepReply = 0;
   devlink::LinkTimer tprStartDirectAccessRS;
 };
 

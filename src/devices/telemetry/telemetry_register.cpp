@@ -3,6 +3,12 @@
 #include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "kind_ui.h"
+#include "link/new_link_hooks.h"
+#include "params/correct_hooks.h"
+#include "shell/hooks.h"
+#include "tm_cur_met_state.h"
+#include "tm_cur_met_window.h"
+#include "tm_reply_checks.h"
 #include "panel_checks.h"
 #include "par_panel.h"
 #include "params/modbus_hooks.h"
@@ -16,6 +22,12 @@ void RegisterTelemetry(shell::AppContext& ctx) {
   ctx.Part<params::ModbusHooks>().MeterOutText = [&ctx](int divider) { return MetOutText(ctx, quint8(divider)); };
   ctx.Part<archives::ExchWindowHooks>().SetKindUi_TM = [&ctx] { SetKindUi_TM(ctx); };
   ctx.Part<shell::MainHooks>().SetKindUi_TM = [&ctx] { SetKindUi_TM(ctx); };
+  ctx.Part<devlink::NewLinkHooks>().TelemetryReceive = [&ctx] { return TelemetryReceive(ctx); };
+  ctx.Part<params::CorrectHooks>().PanelButton = [&ctx](const QString& b) { return TmPanelButton(ctx, b); };
+  auto& main = ctx.Part<shell::MainHooks>();
+  const auto clear = [&ctx] { ctx.Part<TmCurMetState>().ClearRequests(); };
+  shell::Chain(main.ClearTransientState, clear);
+  shell::Chain(main.PrepareDeviceWindows, clear);
 }
 
 }  // namespace devices

@@ -131,7 +131,7 @@ bool Common02(Kit& k, bool& out, bool zeroIdentity = false) {
 // 155 reply is checked.
 enum class Ident { NotTheseSteps, Waiting, Passed, Failed };
 
-Ident IdentSteps(Kit& k) {
+Ident IdentSteps(Kit& k, IdentCheck check = nullptr) {
   switch (k.step) {
     case 3:
       if (Arrived(k, k.s.ReplyOkQZM)) {
@@ -141,7 +141,7 @@ Ident IdentSteps(Kit& k) {
       return Ident::Waiting;
     case 4:
       if (!Arrived(k, k.s.VersionRxQZM)) return Ident::Waiting;
-      return CheckIdentQZM(k.s) ? Ident::Passed : Ident::Failed;
+      return (check ? check(k.ctx) : CheckIdentQZM(k.s)) ? Ident::Passed : Ident::Failed;
     default:
       return Ident::NotTheseSteps;
   }
@@ -262,18 +262,22 @@ bool StepRestart(shell::AppContext& ctx, SetQZMEngine& engine) {
   }
 }
 
-bool StepTaskArc(shell::AppContext& ctx, SetQZMEngine& engine) {
-  Kit k{ctx, engine};
+bool CheckAndHide(Kit& k, IdentCheck check, const QString& refusedText) {
   if (bool out; Common02(k, out)) return out;
-  switch (IdentSteps(k)) {
+  switch (IdentSteps(k, check)) {
     case Ident::Waiting: return true;
-    case Ident::Failed: k.EngineBox(kRowVersionError); return false;
+    case Ident::Failed: k.Box(refusedText); return false;
     case Ident::Passed: k.step = 5; return true;
     case Ident::NotTheseSteps: break;
   }
   if (k.step != 5) return Closing(k);
   k.engine.Hide();
   return false;
+}
+
+bool StepTaskArc(shell::AppContext& ctx, SetQZMEngine& engine) {
+  Kit k{ctx, engine};
+  return CheckAndHide(k, nullptr, CapTabQZM.Text(kRowVersionError, k.Lang()));
 }
 
 bool StepStopModem(shell::AppContext& ctx, SetQZMEngine& engine) {
@@ -328,6 +332,11 @@ constexpr std::array<ModeEntry, 11> kModes = {{
 }};
 
 }  // namespace
+
+bool StepCheckAndHide(shell::AppContext& ctx, SetQZMEngine& engine, IdentCheck check, const QString& refusedText) {
+  Kit k{ctx, engine};
+  return CheckAndHide(k, check, refusedText);
+}
 
 const ModeEntry* FindMode(int mode) { return mode >= 0 && mode < int(kModes.size()) ? &kModes[size_t(mode)] : nullptr; }
 

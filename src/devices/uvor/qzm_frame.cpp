@@ -69,6 +69,7 @@ bool AssembleQZM(QzmState& s, quint8 code, const std::function<QByteArray(const 
     s.CsdBlockQZM = 1;
     if (!packCodeBlock) return false;
     s.FrameBodyQZM = packCodeBlock(s.FrameQZM);
+    if (s.FrameBodyQZM.size() < kHeaderQZM) return false;
   } else {
     s.FrameBodyQZM = s.FrameQZM + Payload(s, code);
   }

@@ -51,7 +51,7 @@ QByteArray RestartPayload(quint16 guard);
 
 // Builds the request for a code into FrameBodyQZM, FrameLenQZM and FrameQZM (header with the
 // length, payload, CRC) and clears the reply flags. 202 takes its whole body from the packer
-// given the header; without a packer, and 113 without its guard word, nothing is built and
+// given the header; without a packer or its body, and 113 without its guard word, nothing is built and
 // the answer is false.
 bool AssembleQZM(QzmState& s, quint8 code, const std::function<QByteArray(const QByteArray& header)>& packCodeBlock);
 

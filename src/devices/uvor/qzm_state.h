@@ -66,6 +66,7 @@ struct QzmState {
   // Reply flags of the uVor windows and the flags that say which of them is open.
   quint8 PageReplyQZM = 0;
   quint8 SimReplyQZM = 0;
+  quint8 SimWinOpen = 0;    // the SIM number window is open
   quint8 PageWaitQZM = 0;
   quint8 KronOpen = 0;
   quint8 TaskOpen = 0;

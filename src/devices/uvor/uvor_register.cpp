@@ -1,6 +1,7 @@
 #include "uvor_register.h"
 
 #include "archives/paged/exchange_window_hooks.h"
+#include "csd_gprs_link.h"
 #include "archives/paged/exchange_state.h"
 #include "link/handlers.h"
 #include "modem_stop.h"
@@ -37,6 +38,7 @@ void RegisterUvor(shell::AppContext& ctx) {
   main.StopModemWhilePolling = [&ctx] { ctx.Part<archives::ExchState>().StopModWhilePoll = 1; };
   shell::Chain(main.ClearTransientState, [&ctx] { ClearUvorWindowFlags(ctx); });
   shell::Chain(main.PrepareDeviceWindows, [&ctx] { ClearUvorWindowFlags(ctx); });
+  RegisterUvorTables(ctx);
 }
 
 }  // namespace devices

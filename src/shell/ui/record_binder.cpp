@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -14,6 +15,17 @@
 
 namespace shell {
 namespace {
+
+// Puts the record's items into a list-like widget when they differ from those it shows.
+template <typename Widget, typename ItemText>
+void ShowItems(Widget* w, const QStringList& items, ItemText itemText) {
+  QStringList shown;
+  for (int i = 0; i < w->count(); ++i) shown << itemText(i);
+  if (shown != items) {
+    w->clear();
+    w->addItems(items);
+  }
+}
 
 void ShowCommon(QWidget* w, const ControlState& s) {
   w->setVisible(s.visible);
@@ -72,26 +84,38 @@ void RecordBinder::Bind(QAbstractButton* button, int id, std::function<void()> c
   });
 }
 
-void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label) {
+void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label, ComboChoice choice) {
   combo->setObjectName(record_.Name(id));
-  Add(id, [this, combo, id, label] {
+  Add(id, [this, combo, id, label, choice] {
     const ControlState& s = record_.State(id);
     const QSignalBlocker block(combo);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-    if (shown != s.items) {
-      combo->clear();
-      combo->addItems(s.items);
-    }
-    const int index = combo->findText(s.text);
-    if (!combo->isEditable()) combo->setCurrentIndex(index);
+    ShowItems(combo, s.items, [combo](int i) { return combo->itemText(i); });
+    if (choice == ComboChoice::Index) combo->setCurrentIndex(s.itemIndex);
+    else if (!combo->isEditable()) combo->setCurrentIndex(combo->findText(s.text));
     else if (combo->currentText() != s.text) combo->setEditText(s.text);
     ShowCommon(combo, s);
     Name(combo, label, s);
   });
+  if (choice == ComboChoice::Index) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, id](int index) { record_.SetItemIndex(id, index); });
+    return;
+  }
   auto take = [this, id](const QString& text) { record_.SetText(id, text); };
   connect(combo, &QComboBox::textActivated, this, take);
   if (combo->isEditable()) connect(combo, &QComboBox::editTextChanged, this, take);
+}
+
+void RecordBinder::Bind(QListWidget* list, int id) {
+  list->setObjectName(record_.Name(id));
+  Add(id, [this, list, id] {
+    const ControlState& s = record_.State(id);
+    const QSignalBlocker block(list);
+    ShowItems(list, s.items, [list](int i) { return list->item(i)->text(); });
+    list->setCurrentRow(s.itemIndex);
+    ShowCommon(list, s);
+    Name(list, nullptr, s);
+  });
+  connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) { record_.SetItemIndex(id, row); });
 }
 
 void RecordBinder::Bind(QLineEdit* edit, int id, QLabel* label) {
@@ -132,6 +156,16 @@ void RecordBinder::Bind(QLabel* label, int id, int describedBy) {
   if (describedBy >= 0) Add(describedBy, [this, label, describedBy] { ShowsValue(label, record_.Caption(describedBy)); });
 }
 
+void RecordBinder::BindValue(QLabel* label, int id) {
+  label->setObjectName(record_.Name(id));
+  Add(id, [this, label, id] {
+    const ControlState& s = record_.State(id);
+    ShowsValue(label, s.text.isEmpty() ? QString() : s.caption);
+    label->setText(s.text.isEmpty() ? CaptionText(s.caption) : s.text);
+    ShowCommon(label, s);
+  });
+}
+
 void RecordBinder::Bind(QGroupBox* group, int id) {
   group->setObjectName(record_.Name(id));
   Add(id, [this, group, id] {
@@ -145,6 +179,19 @@ void RecordBinder::Bind(QGroupBox* group, int id) {
 void RecordBinder::BindVisible(QWidget* widget, int id) {
   widget->setObjectName(record_.Name(id));
   Add(id, [this, widget, id] { ShowCommon(widget, record_.State(id)); });
+}
+
+void RecordBinder::BindWindow(QWidget* window, int id) {
+  window->setObjectName(record_.Name(id));
+  Add(id, [this, window, id] {
+    const ControlState& s = record_.State(id);
+    if (!s.caption.isEmpty()) {
+      window->setWindowTitle(s.caption);
+      window->setAccessibleName(SpokenCaption(s.caption));
+    }
+    window->setEnabled(s.enabled);
+    if (!s.hint.isEmpty()) window->setToolTip(CaptionText(s.hint));
+  });
 }
 
 void RecordBinder::Bind(QAction* action, int id) {

@@ -10,11 +10,15 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QSpinBox;
 class QWidget;
 
 namespace shell {
 class ControlRecord;
+
+// What a bound combo box keeps in the record as the choice: the item's text or its index.
+enum class ComboChoice { Text, Index };
 
 // Binds widgets to the controls of a record both ways: the widget shows the record's state
 // whenever the record changes, and a person's edit goes into the record. Every bound widget
@@ -27,8 +31,10 @@ class RecordBinder : public QObject {
   // Check boxes and radio buttons: caption, checked, visible, enabled. clicked runs after a
   // person's click went into the record.
   void Bind(QAbstractButton* button, int id, std::function<void()> clicked = {});
-  // Combo box: items, text, visible, enabled. The label, when given, names it.
-  void Bind(QComboBox* combo, int id, QLabel* label = nullptr);
+  // Combo box: items, the choice, visible, enabled. The label, when given, names it.
+  void Bind(QComboBox* combo, int id, QLabel* label = nullptr, ComboChoice choice = ComboChoice::Text);
+  // List over the record's items and item index; named by the control's caption when it has one.
+  void Bind(QListWidget* list, int id);
   void Bind(QLineEdit* edit, int id, QLabel* label = nullptr);
   // Spin edit over the record's text.
   void Bind(QSpinBox* spin, int id, QLabel* label = nullptr);
@@ -37,9 +43,15 @@ class RecordBinder : public QObject {
   // control whose caption says what it shows (describedBy): screen readers read the value as its
   // name and that caption as its description.
   void Bind(QLabel* label, int id, int describedBy = -1);
+  // A label that shows the control's text, or its caption while the text is empty. Screen
+  // readers read what it shows as its name, with the caption as description beside a text.
+  void BindValue(QLabel* label, int id);
   void Bind(QGroupBox* group, int id);
   // Only the visibility and the enabled state (panels).
   void BindVisible(QWidget* widget, int id);
+  // A window: its title and accessible name follow the control's caption while it has one;
+  // its enabled state and hint follow the control, its visibility stays the window's own.
+  void BindWindow(QWidget* window, int id);
   void Bind(QAction* action, int id);
 
   // Shows the record's state in every bound widget.

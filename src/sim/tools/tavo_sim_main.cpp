@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   p.addOption(pages);
   const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
   const QCommandLineOption identText({QStringLiteral("ident")}, QStringLiteral("uVor: identification text."), QStringLiteral("text"), QStringLiteral("uVoU-01.62"));
-  p.addOptions({uvor, identText});
+  const QCommandLineOption simTexts({QStringLiteral("sim-texts")}, QStringLiteral("uVor: SIM status texts sent after 186, as status:text,status:text."), QStringLiteral("list"));
+  p.addOptions({uvor, identText, simTexts});
   p.process(app);
 
   const QDateTime now = QDateTime::currentDateTime();
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
   uvorDevice.faults.badCrc = corrector.faults.badChecksum;
   uvorDevice.faults.split = corrector.faults.split;
   uvorDevice.SetBehind(&pagedCorrector);
+  for (const QString& item : p.value(simTexts).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    uvorDevice.simScript << sim::UvorDevice::SimText(quint8(item.section(QLatin1Char(':'), 0, 0).toUInt()),
+                                                      item.section(QLatin1Char(':'), 1).toLatin1());
 
   const bool isPaged = p.isSet(paged), isUvor = p.isSet(uvor);
   const int rate = p.value(baud).toInt();
@@ -130,6 +134,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (isUvor) server.onIdle = [&uvorDevice] { uvorDevice.Poll(); };
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   if (isUvor)

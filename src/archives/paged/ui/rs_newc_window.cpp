@@ -23,10 +23,10 @@
 #include "archives/paged/pass_levels.h"
 #include "archives/paged/rs_newc_record.h"
 #include "params/correct_hooks.h"
-#include "record_binding.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/ui/form_opener.h"
+#include "shell/ui/record_binder.h"
 
 namespace archives {
 namespace {
@@ -43,8 +43,8 @@ QFont Mono() {
 }  // namespace
 
 TfRS_NewC::TfRS_NewC(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), bind_(new RecordBinding(ctx.Part<RsNewCRecord>(), this)) {
-  bind_->Bind(R::fRS_NewC, this);
+    : QDialog(parent), ctx_(ctx), bind_(new shell::RecordBinder(ctx.Part<RsNewCRecord>(), this)) {
+  bind_->BindWindow(this, R::fRS_NewC);
   resize(1180, 660);
   auto* top = new QVBoxLayout(this);
   top->addWidget(BuildTools());
@@ -69,8 +69,7 @@ void TfRS_NewC::Button(int id, QWidget* parent, void (*action)(shell::AppContext
   auto* b = new QToolButton(parent);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   parent->layout()->addWidget(b);
-  bind_->Bind(id, b);
-  connect(b, &QToolButton::clicked, this, [this, action] { action(ctx_); });
+  bind_->Bind(b, id, [this, action] { action(ctx_); });
 }
 
 QWidget* TfRS_NewC::BuildTools() {
@@ -93,12 +92,11 @@ QWidget* TfRS_NewC::BuildTools() {
   l->addStretch(1);
   auto* exit = new QToolButton(bar);
   l->addWidget(exit);
-  bind_->Bind(R::TB_Exit, exit);
-  connect(exit, &QToolButton::clicked, this, [this] {
+  bind_->Bind(exit, R::TB_Exit, [this] {
     LoadSelDevice(ctx_);
     close();
   });
-  bind_->Bind(R::TB_RS_NC, bar);
+  bind_->BindVisible(bar, R::TB_RS_NC);
   return bar;
 }
 
@@ -125,9 +123,13 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
   g->addWidget(beg, 2, 0);
   g->addWidget(end, 2, 1);
   auto& rec = ctx_.Part<RsNewCRecord>();
-  for (auto [id, w] : {std::pair<int, QWidget*>{R::Panel_Look, look}, {R::CheckBox_Look, box}, {R::ComboBox_TypeMesk, type},
-                       {R::Edit_SerNum, ser}, {R::BitBtn_Look, find}, {R::SB_Beg, beg}, {R::SB_End, end}})
-    bind_->Bind(id, w);
+  bind_->BindVisible(look, R::Panel_Look);
+  bind_->Bind(box, R::CheckBox_Look);
+  bind_->Bind(type, R::ComboBox_TypeMesk, nullptr, shell::ComboChoice::Index);
+  bind_->Bind(ser, R::Edit_SerNum);
+  bind_->Bind(find, R::BitBtn_Look);
+  bind_->Bind(beg, R::SB_Beg);
+  bind_->Bind(end, R::SB_End);
   type->setAccessibleName(QStringLiteral("тип прибора"));
   auto showSearch = [type, serLabel, ser, find, beg, end](bool on) {
     for (QWidget* w : {static_cast<QWidget*>(type), static_cast<QWidget*>(serLabel), static_cast<QWidget*>(ser),
@@ -135,7 +137,9 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
       w->setVisible(on);
   };
   showSearch(rec.Checked(R::CheckBox_Look));
-  connect(box, &QCheckBox::toggled, this, showSearch);
+  connect(&rec, &RsNewCRecord::Changed, this, [&rec, showSearch](int id) {
+    if (id == R::CheckBox_Look) showSearch(rec.Checked(R::CheckBox_Look));
+  });
   connect(find, &QPushButton::clicked, this, [this] { LookClick(ctx_); });
   auto selectAt = [this](bool last) {
     auto& r = ctx_.Part<RsNewCRecord>();
@@ -149,7 +153,7 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
   l->addWidget(look);
   auto* caption = new QLabel(panel);
   l->addWidget(caption);
-  bind_->Bind(R::lViewCor, caption);
+  bind_->BindValue(caption, R::lViewCor);
   auto* list = new QListWidget(panel);
   list->setFont(Mono());
   caption->setBuddy(list);
@@ -157,11 +161,11 @@ QWidget* TfRS_NewC::BuildDevicePanel() {
   connect(&rec, &RsNewCRecord::Changed, list, [&rec, list](int id) {
     if (id == R::lViewCor) list->setAccessibleName(rec.Caption(R::lViewCor));
   });
-  bind_->Bind(R::lbCorrDRN, list);
+  bind_->Bind(list, R::lbCorrDRN);
   connect(list, &QListWidget::itemClicked, this, [this] { LoadSelDevice(ctx_); });
   list->installEventFilter(this);
   l->addWidget(list, 1);
-  bind_->Bind(R::pWinCorr, panel);
+  bind_->BindVisible(panel, R::pWinCorr);
   return panel;
 }
 
@@ -171,13 +175,13 @@ QWidget* TfRS_NewC::BuildPasswords() {
   v->setContentsMargins(0, 0, 0, 0);
   auto* title = new QLabel(pWrk);
   v->addWidget(title);
-  bind_->Bind(R::Label1, title);
+  bind_->BindValue(title, R::Label1);
   auto* l = new QHBoxLayout;
   v->addLayout(l);
   auto* enter = new QGroupBox(pWrk);
   auto* change = new QGroupBox(pWrk);
-  bind_->Bind(R::gbSetPass, enter);
-  bind_->Bind(R::gbChPass, change);
+  bind_->Bind(enter, R::gbSetPass);
+  bind_->Bind(change, R::gbChPass);
   auto* ge = new QFormLayout(enter);
   auto* gc = new QFormLayout(change);
   auto& rec = ctx_.Part<RsNewCRecord>();
@@ -187,7 +191,7 @@ QWidget* TfRS_NewC::BuildPasswords() {
     e->setEchoMode(QLineEdit::Password);
     label->setBuddy(e);
     form->addRow(label, e);
-    bind_->Bind(id, e);
+    bind_->Bind(e, id);
     connect(&rec, &RsNewCRecord::Changed, label, [&rec, id, label](int changed) {
       if (changed != id) return;
       label->setText(rec.Caption(id));
@@ -205,7 +209,7 @@ QWidget* TfRS_NewC::BuildPasswords() {
   addEdit(gc, change, R::leRepetPass, [this] { ChangePassword(ctx_); });
   l->addWidget(enter);
   l->addWidget(change);
-  bind_->Bind(R::pWrk, pWrk);
+  bind_->BindVisible(pWrk, R::pWrk);
   return pWrk;
 }
 
@@ -215,10 +219,10 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   l->setContentsMargins(0, 0, 0, 0);
   auto* tele = new QLabel(panel);
   tele->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-  bind_->Bind(R::lTelemetry, tele);
+  bind_->BindValue(tele, R::lTelemetry);
   l->addWidget(tele);
   auto* stop = new QLabel(panel);
-  bind_->Bind(R::lTM_Stop, stop);
+  bind_->BindValue(stop, R::lTM_Stop);
   l->addWidget(stop);
   auto* sel = new QGroupBox(panel);
   auto* sg = new QGridLayout(sel);
@@ -227,19 +231,18 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   for (int code = 0; code < 13; ++code) {
     auto* b = new QCheckBox(sel);
     sg->addWidget(b, code / 2, code % 2);
-    bind_->Bind(RsNewCRecord::SelBoxes()[size_t(code)], b);
+    bind_->Bind(b, RsNewCRecord::SelBoxes()[size_t(code)]);
   }
   auto* doPP = new QCheckBox(sel);
-  bind_->Bind(R::cbDoPP, doPP);
+  bind_->Bind(doPP, R::cbDoPP);
   doPP->hide();
   for (int id : {int(R::cbArcDay), int(R::cbArcAlarmD)})
     connect(static_cast<QCheckBox*>(sel->findChild<QCheckBox*>(rec.Name(id))), &QCheckBox::clicked, this,
             [this](bool on) { SetDailyPair(ctx_, on); });
   auto* report = new QToolButton(sel);
   sg->addWidget(report, 6, 1);
-  bind_->Bind(R::sbReport, report);
-  connect(report, &QToolButton::clicked, this, [this] { ReportFlagsClick(ctx_); });
-  bind_->Bind(R::pSelectArc, sel);
+  bind_->Bind(report, R::sbReport, [this] { ReportFlagsClick(ctx_); });
+  bind_->Bind(sel, R::pSelectArc);
   l->addWidget(sel);
   l->addWidget(BuildPasswords());
 
@@ -255,18 +258,17 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   mg->addWidget(caption);
   mg->addWidget(brk);
   mg->addWidget(save);
-  bind_->Bind(R::curEdit_Break, left);
-  bind_->Bind(R::lBreak, caption);
-  bind_->Bind(R::Edit_Break, brk);
+  bind_->BindValue(left, R::curEdit_Break);
+  bind_->BindValue(caption, R::lBreak);
+  bind_->Bind(brk, R::Edit_Break);
   brk->setAccessibleName(rec.Caption(R::lBreak));
-  bind_->Bind(R::saveBreak, save);
-  connect(save, &QPushButton::clicked, this, [this] { SaveBreakClick(ctx_); });
-  bind_->Bind(R::pModWaitTM, modem);
+  bind_->Bind(save, R::saveBreak, [this] { SaveBreakClick(ctx_); });
+  bind_->BindVisible(modem, R::pModWaitTM);
   l->addWidget(modem);
 
   auto* name = new QLabel(panel);
   name->setFont(Mono());
-  bind_->Bind(R::lNameCorr, name);
+  bind_->BindValue(name, R::lNameCorr);
   l->addWidget(name);
   auto* grid = new QTableView(panel);
   grid->setObjectName(QStringLiteral("SG_ArcLG"));
@@ -285,9 +287,9 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   auto* logPanel = new QWidget(panel);
   (new QVBoxLayout(logPanel))->addWidget(RichEdit_Win);
   logPanel->layout()->setContentsMargins(0, 0, 0, 0);
-  bind_->Bind(R::pEdit_Win, logPanel);
+  bind_->BindVisible(logPanel, R::pEdit_Win);
   l->addWidget(logPanel, 1);
-  bind_->Bind(R::pWinPar, panel);
+  bind_->BindVisible(panel, R::pWinPar);
   return panel;
 }
 

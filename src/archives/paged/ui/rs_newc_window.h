@@ -6,11 +6,11 @@ class QTextEdit;
 
 namespace shell {
 class AppContext;
-}
+class RecordBinder;
+}  // namespace shell
 
 namespace archives {
 
-class RecordBinding;
 struct LogLine;
 
 // The exchange window of the paged-memory line, a view of RsNewCRecord: the device list on
@@ -39,7 +39,7 @@ class TfRS_NewC : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   shell::AppContext& ctx_;
-  RecordBinding* bind_;
+  shell::RecordBinder* bind_;
   QTextEdit* RichEdit_Win = nullptr;
   bool closed_ = false;
 };

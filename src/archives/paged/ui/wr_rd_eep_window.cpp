@@ -11,11 +11,11 @@
 #include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "archives/paged/wr_rd_eep.h"
-#include "record_binding.h"
 #include "shell/app_context.h"
 #include "shell/form_modes.h"
 #include "shell/ui/form_opener.h"
 #include "shell/ui/panels.h"
+#include "shell/ui/record_binder.h"
 
 namespace archives {
 
@@ -23,7 +23,7 @@ using W = WrRdEEpRecord;
 
 TfWrRdEEp::TfWrRdEEp(shell::AppContext& ctx, int mode, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), run_(new WrRdEEpRun(ctx, mode, this)),
-      bind_(new RecordBinding(run_->Record(), this)) {
+      bind_(new shell::RecordBinder(run_->Record(), this)) {
   setObjectName(QStringLiteral("fWrRdEEp"));
   setAccessibleName(QStringLiteral("Чтение прибора"));
   setFixedSize(532, 110);
@@ -56,13 +56,13 @@ TfWrRdEEp::TfWrRdEEp(shell::AppContext& ctx, int mode, QWidget* parent)
                      static_cast<QWidget*>(step)})
     l->addWidget(w);
   l->addLayout(bottom);
-  bind_->Bind(W::lBaner, banner);
-  bind_->Bind(W::lSelectArc, selectArc);
-  bind_->Bind(W::G_StRdDRN, gauge);
-  bind_->Bind(W::lStepStr, step);
-  bind_->Bind(W::lStop, stop);
-  bind_->Bind(W::SpeedButton1, button);
-  bind_->Bind(W::lDirectAccess, direct);
+  bind_->BindValue(banner, W::lBaner);
+  bind_->BindValue(selectArc, W::lSelectArc);
+  bind_->BindVisible(gauge, W::G_StRdDRN);
+  bind_->BindValue(step, W::lStepStr);
+  bind_->BindValue(stop, W::lStop);
+  bind_->Bind(button, W::SpeedButton1);
+  bind_->BindValue(direct, W::lDirectAccess);
   button->setText(QString());
   button->setAccessibleName(QStringLiteral("Стоп"));
   WrRdEEpRecord& rec = run_->Record();

@@ -3,11 +3,11 @@
 
 namespace shell {
 class AppContext;
-}
+class RecordBinder;
+}  // namespace shell
 
 namespace archives {
 
-class RecordBinding;
 class WrRdEEpRun;
 
 // The modal progress window of the paged-memory reads: banner, data set, gauge, page line,
@@ -24,7 +24,7 @@ class TfWrRdEEp : public QDialog {
 
  private:
   WrRdEEpRun* run_;
-  RecordBinding* bind_;
+  shell::RecordBinder* bind_;
   bool closed_ = false;
 };
 

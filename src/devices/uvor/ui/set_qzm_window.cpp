@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "archives/paged/ui/record_binding.h"
 #include "devices/uvor/set_qzm_engine.h"
 #include "shell/app_context.h"
 #include "shell/ui/form_opener.h"
 #include "shell/ui/panels.h"
+#include "shell/ui/record_binder.h"
 
 namespace devices {
 
@@ -19,7 +19,7 @@ using S = SetQZMRecord;
 
 TfSetQZM::TfSetQZM(shell::AppContext& ctx, int mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), engine_(ctx.Part<SetQZMEngine>()),
-      bind_(new archives::RecordBinding(engine_.Record(), this)) {
+      bind_(new shell::RecordBinder(engine_.Record(), this)) {
   setObjectName(QStringLiteral("fSetQZM"));
   setFixedSize(360, 110);
   auto* panel = shell::FillWithPanel(this, new QFrame(this), QFrame::Raised);
@@ -43,11 +43,11 @@ TfSetQZM::TfSetQZM(shell::AppContext& ctx, int mode, QWidget* parent)
   l->addWidget(reg);
   l->addWidget(bar);
   l->addLayout(bottom);
-  bind_->Bind(S::Panel1, panel);
-  bind_->Bind(S::lReg, reg);
-  bind_->Bind(S::Label2, keys);
-  bind_->Bind(S::SpeedButton1, button);
-  bind_->Bind(S::BarP_StepSetQZM, bar);
+  bind_->BindVisible(panel, S::Panel1);
+  bind_->BindValue(reg, S::lReg);
+  bind_->BindValue(keys, S::Label2);
+  bind_->Bind(button, S::SpeedButton1);
+  bind_->BindVisible(bar, S::BarP_StepSetQZM);
   SetQZMRecord& rec = engine_.Record();
   connect(&rec, &S::Changed, this, [this, &rec, bar](int id) {
     if (id == S::BarP_StepSetQZM) bar->setValue(int(rec.Value(S::BarP_StepSetQZM)));

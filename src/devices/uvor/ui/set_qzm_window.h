@@ -3,11 +3,8 @@
 
 namespace shell {
 class AppContext;
-}
-
-namespace archives {
-class RecordBinding;
-}
+class RecordBinder;
+}  // namespace shell
 
 namespace devices {
 
@@ -27,7 +24,7 @@ class TfSetQZM : public QDialog {
 
  private:
   SetQZMEngine& engine_;
-  archives::RecordBinding* bind_;
+  shell::RecordBinder* bind_;
 };
 
 // The window opened modally with the mode; returns when it has closed or hidden itself.

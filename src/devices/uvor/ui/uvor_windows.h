@@ -8,7 +8,8 @@ class TMenuCorr;
 namespace devices {
 
 // The uVor windows opened by class name through the main window's form openers: the engine
-// window TfSetQZM with its mode. Undone when this object goes.
+// window TfSetQZM with its mode, the SIM window, the permission table and its progress
+// window. Undone when this object goes.
 class UvorWindows {
  public:
   UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner);
