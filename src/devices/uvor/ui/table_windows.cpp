@@ -15,7 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "archives/paged/ui/record_binding.h"
+#include "shell/ui/record_binder.h"
 #include "devices/uvor/csd_gprs_form.h"
 #include "devices/uvor/csd_gprs_progress.h"
 #include "devices/uvor/wr_sim_form.h"
@@ -48,7 +48,7 @@ class SimLogView : public QTextEdit {
 }  // namespace
 
 TfWrSIM_Ph::TfWrSIM_Ph(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), form_(ctx.Part<WrSimForm>()), bind_(new archives::RecordBinding(form_.Record(), this)) {
+    : QDialog(parent), form_(ctx.Part<WrSimForm>()), bind_(new shell::RecordBinder(form_.Record(), this)) {
   using R = WrSimRecord;
   setObjectName(QStringLiteral("fWrSIM_Ph"));
   move(0, 0);
@@ -94,11 +94,16 @@ TfWrSIM_Ph::TfWrSIM_Ph(shell::AppContext& ctx, QWidget* parent)
   l->addLayout(counter);
   l->addWidget(log, 1);
   l->addLayout(buttons);
-  const std::pair<int, QWidget*> bound[] = {{R::cbCountry, country}, {R::cbOper, oper},     {R::leCode, code},
-                                            {R::lCountry, lCountry}, {R::lOper, lOper},     {R::rbSIM1, sim1},
-                                            {R::rbSIM2, sim2},       {R::bbStart, start},   {R::bbExit, exit},
-                                            {R::lTimeWr, lTime},     {R::stTimeWr, seconds}, {R::lSec, lSec}};
-  for (const auto& [id, w] : bound) bind_->Bind(id, w);
+  bind_->Bind(country, R::cbCountry, nullptr, shell::ComboChoice::Index);
+  bind_->Bind(oper, R::cbOper, nullptr, shell::ComboChoice::Index);
+  bind_->Bind(code, R::leCode);
+  bind_->Bind(sim1, R::rbSIM1);
+  bind_->Bind(sim2, R::rbSIM2);
+  bind_->Bind(start, R::bbStart);
+  bind_->Bind(exit, R::bbExit);
+  for (const auto& [label, id] : {std::pair{lCountry, R::lCountry}, {lOper, R::lOper}, {lTime, R::lTimeWr},
+                                  {seconds, R::stTimeWr}, {lSec, R::lSec}})
+    bind_->BindValue(label, id);
   WrSimRecord& rec = form_.Record();
   connect(&rec, &R::Changed, this, [this, &rec, lCode, seconds](int id) {
     if (id == R::fWrSIM_Ph) setWindowTitle(rec.Caption(R::fWrSIM_Ph));
@@ -119,7 +124,7 @@ void TfWrSIM_Ph::done(int result) {
 }
 
 TfCSD_GPRS::TfCSD_GPRS(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), form_(ctx.Part<CsdGprsForm>()), bind_(new archives::RecordBinding(form_.Record(), this)) {
+    : QDialog(parent), form_(ctx.Part<CsdGprsForm>()), bind_(new shell::RecordBinder(form_.Record(), this)) {
   using R = CsdGprsRecord;
   setObjectName(QStringLiteral("fCSD_GPRS"));
   resize(560, 520);
@@ -146,8 +151,8 @@ TfCSD_GPRS::TfCSD_GPRS(shell::AppContext& ctx, QWidget* parent)
   grid->setAccessibleName(R::kGrid);
   l->addWidget(par);
   l->addWidget(grid, 1);
-  bind_->Bind(R::pPar, par);
-  bind_->Bind(R::leTime_Out, timeout);
+  bind_->BindVisible(par, R::pPar);
+  bind_->Bind(timeout, R::leTime_Out);
   CsdGprsRecord& rec = form_.Record();
   connect(&rec, &R::Changed, this, [this, &rec, rd, save, sample, bazSave, bazLoad, exit, lTimeout](int id) {
     switch (id) {
@@ -190,7 +195,7 @@ void TfCSD_GPRS::done(int result) {
 
 TfWrRd_CSD_GPRS::TfWrRd_CSD_GPRS(shell::AppContext& ctx, int mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), work_(ctx.Part<WrRdCsdGprs>()),
-      bind_(new archives::RecordBinding(work_.Record(), this)) {
+      bind_(new shell::RecordBinder(work_.Record(), this)) {
   using R = WrRdCsdGprsRecord;
   setObjectName(QStringLiteral("fWrRd_CSD_GPRS"));
   setFixedSize(360, 110);
@@ -205,10 +210,10 @@ TfWrRd_CSD_GPRS::TfWrRd_CSD_GPRS(shell::AppContext& ctx, int mode, QWidget* pare
   l->addWidget(seconds);
   l->addWidget(bar);
   l->addWidget(stop);
-  bind_->Bind(R::lRegWrk_CSD_GPRS, caption);
-  bind_->Bind(R::lTimeStep, seconds);
-  bind_->Bind(R::ProgBar_CSD_GPRS, bar);
-  bind_->Bind(R::lStop, stop);
+  bind_->BindValue(caption, R::lRegWrk_CSD_GPRS);
+  bind_->BindValue(seconds, R::lTimeStep);
+  bind_->BindVisible(bar, R::ProgBar_CSD_GPRS);
+  bind_->BindValue(stop, R::lStop);
   WrRdCsdGprsRecord& rec = work_.Record();
   connect(&rec, &R::Changed, this, [&rec, bar, seconds](int id) {
     if (id == R::ProgBar_CSD_GPRS) bar->setValue(int(rec.Value(id)));

@@ -3,10 +3,7 @@
 
 namespace shell {
 class AppContext;
-}
-
-namespace archives {
-class RecordBinding;
+class RecordBinder;
 }
 
 namespace devices {
@@ -27,7 +24,7 @@ class TfWrSIM_Ph : public QDialog {
 
  private:
   WrSimForm& form_;
-  archives::RecordBinding* bind_;
+  shell::RecordBinder* bind_;
 };
 
 // The permission table window: its menu, the time-out field and the grid. Closing it closes
@@ -44,7 +41,7 @@ class TfCSD_GPRS : public QDialog {
   void SaveTemplate();
   void LoadTemplate();
   CsdGprsForm& form_;
-  archives::RecordBinding* bind_;
+  shell::RecordBinder* bind_;
 };
 
 // The borderless progress window of a table read or write; F10 and Space stop it.
@@ -59,7 +56,7 @@ class TfWrRd_CSD_GPRS : public QDialog {
 
  private:
   WrRdCsdGprs& work_;
-  archives::RecordBinding* bind_;
+  shell::RecordBinder* bind_;
 };
 
 }  // namespace devices
