@@ -13,6 +13,8 @@ inline constexpr int kLinkCfgCount = 16;
 inline constexpr int kLinkCfgFirstField = 9;
 inline constexpr int kLinkCfgPassword = 4;  // registry field 13: sent by the poll, never shown or logged
 inline constexpr int kLinkCfgTelCor = 5;    // the corrector's telephone number
+inline constexpr int kLinkCfgTimeConnect = 10;  // wait for the modem connection, s
+inline constexpr int kLinkCfgLineInitMod = 13;  // modem initialisation string
 using LinkCfg = std::array<QString, kLinkCfgCount>;
 
 // The two copies: the configurator's (EdLinkCfg) and the polling code's (CorLinkCfg).

@@ -3,6 +3,7 @@
 #include "database/link_cfg.h"
 #include "database/queries.h"
 #include "database/registry.h"
+#include "dial_layer.h"
 #include "poll_hooks.h"
 #include "shell/app_context.h"
 
@@ -17,6 +18,16 @@ void BindRegistryHooks(shell::AppContext& ctx) {
                         database::MeskField(ctx, kTypeMesk)};
   };
   h.CorLinkPhone = [&ctx] { return ctx.Part<database::LinkCfgState>().CorLinkCfg[database::kLinkCfgTelCor]; };
+  ctx.Part<DialLayer>().ReadDialCfg = [&ctx] {
+    const database::LinkCfg& cfg = ctx.Part<database::LinkCfgState>().CorLinkCfg;
+    DialLinkCfg dial;
+    if (!cfg[database::kLinkCfgTelCor].isEmpty()) dial.LabeledEdit_TelCor = cfg[database::kLinkCfgTelCor];
+    if (!cfg[database::kLinkCfgLineInitMod].isEmpty()) dial.LabeledEdit_LineInitMod = cfg[database::kLinkCfgLineInitMod];
+    bool ok = false;
+    const int wait = cfg[database::kLinkCfgTimeConnect].trimmed().toInt(&ok);
+    if (ok) dial.SpinEdit_TimeConnect = wait;
+    return dial;
+  };
 }
 
 }  // namespace polling
