@@ -241,7 +241,7 @@ bool ChkAndWrBD(shell::AppContext& ctx) {
   if (!IsPathIdent(id)) return false;
 
   w.GaugeProgress = 1;
-  ResetWriteRecords(ctx);
+  ResetFirstLastRec(ctx);
   w.ArcFlagsWr = QStringLiteral("00000000000");
   shell::Call(hooks.UpdCorOrgFields, id);
   shell::Call(hooks.FindCorMesk, id);
@@ -260,7 +260,7 @@ bool ChkAndWrBD(shell::AppContext& ctx) {
       if (!wr(ctx, id)) return false;
     return true;
   };
-  const bool heat = w.HeatEnergyFlag != 0;
+  const bool heat = ctx.Part<params::ModelProfile>().Flag(2);  // HeatEnergyFlag
   if (!step(2, {WrArc_nHour})) return false;
   if (!step(3, {WrArc_nDay})) return false;
   if (heat && !WrArc_Ed(ctx, id)) return false;

@@ -1,11 +1,19 @@
 #include "db_register.h"
 
 #include "archives/common/archives_hooks.h"
+#include "book_q.h"
+#include "last_records.h"
 #include "open_routines.h"
+#include "param_file.h"
+#include "params/params_hooks.h"
+#include "pr_par_bd.h"
+#include "queries.h"
+#include "registry_lists.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "struct_loader.h"
 #include "table_set.h"
+#include "write_hooks.h"
 #include "write_request.h"
 
 namespace database {
@@ -22,8 +30,18 @@ void RegisterDatabase(shell::AppContext& ctx) {
   h.CloseTabBD = [&ctx](quint32 mask) { Tables(ctx).CloseTabBD(mask); };
   h.CloseArcTabsBD = [&ctx] { Tables(ctx).CloseArcTabsBD(); };
   h.CloseTabMeskAll = [&ctx] { Tables(ctx).CloseTabMeskAll(); };
+  ctx.Part<params::Hooks>().InitPrParBD = [&ctx] { InitPrParBD(ctx); };
   // The reading run, the paged-memory exchange and the memory keys ask for the write.
   ctx.Part<archives::Hooks>().StartWrBD = [&ctx](int kind) { StartWrBD(ctx, kind); };
+  // The registry, queries, parameter file and read-book of the check-and-write.
+  WriteHooks& w = ctx.Part<WriteHooks>();
+  w.SelCorBD = [&ctx](const QString& id) { return SelCorBD(ctx, id); };
+  w.UpdCorOrgFields = [&ctx](const QString& id) { UpdCorOrgFields(ctx, id); };
+  w.FindCorMesk = [&ctx](const QString& id) { FindCorMesk(ctx, id); };
+  w.RdLastRecsBD = [&ctx](const QString&) { RdLastRecsBD(ctx); };  // the row FindCorMesk stands on
+  w.CalcLastStoredDT = [&ctx] { return CalcLastStoredDT(ctx); };
+  w.WrParFile = [&ctx](const QString& id) { WrParFile(ctx, id); };
+  w.WrBookQRec = [&ctx](const QString& id) { WrBookQRec(ctx, id); };
 }
 
 }  // namespace database

@@ -1,6 +1,8 @@
 #include "open_routines.h"
 
+#include "book_q.h"
 #include "field_defs.h"
+#include "registry.h"
 #include "shell/app_context.h"
 #include "shell/time_texts.h"
 #include "table_set.h"
@@ -66,18 +68,24 @@ void CreateTabBD(shell::AppContext& ctx, quint32 bit) {
 
 void OpenTabKind(shell::AppContext& ctx, quint32 bit, const QString& ident) {
   if (IsArchiveKind(bit)) OpenTabBD(ctx, bit, ident);
+  else if (bit == kind::BookQ) OpenTab_BookQ(ctx, ident);
+  else if (bit == kind::Mesk) OpenTabMesk(ctx);
+  else if (bit == kind::Gas) OpenTabGas(ctx);
+}
+
+Filter ListingFilter(const KindInfo& k) {
+  return Filter::Compare(QLatin1String(k.letter) + QStringLiteral("Identif"), Filter::Op::Ne, QStringLiteral("0"));
 }
 
 bool SelCorKind(shell::AppContext& ctx, quint32 bit, const QString& ident) {
   const KindInfo* info = FindKind(bit);
-  if (!info || ident.isEmpty() || !IsPathIdent(ident)) return false;
-  OpenTabBD(ctx, bit, ident);
+  if (!info || (!IsArchiveKind(bit) && bit != kind::BookQ) || ident.isEmpty() || !IsPathIdent(ident)) return false;
+  OpenTabKind(ctx, bit, ident);
   TableSet& ts = Tables(ctx);
   KindTables& k = ts.Of(bit);
   if (!ts.Store().Exists(k.T.Address())) return false;
   ts.PrepQueryBD(bit);
-  k.Q.Select(k.T.Address(),
-             Filter::Compare(QLatin1String(info->letter) + QStringLiteral("Identif"), Filter::Op::Ne, QStringLiteral("0")));
+  k.Q.Select(k.T.Address(), ListingFilter(*info));
   if (!k.Q.Open()) return false;
   k.T.Open();
   return true;

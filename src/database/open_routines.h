@@ -35,13 +35,16 @@ QVariant ArchivePlaceholder(shell::AppContext& ctx, const KindInfo& k, int field
 void OpenTabBD(shell::AppContext& ctx, quint32 bit, const QString& ident);
 // The create routine of an archive kind.
 void CreateTabBD(shell::AppContext& ctx, quint32 bit);
-// The main window's reload commands: the open routine of the kind for the identifier.
+// The open routine of a kind: the archive kinds and the read-book for the identifier, the
+// registry and the gas table without one.
 void OpenTabKind(shell::AppContext& ctx, quint32 bit, const QString& ident);
 
-// The listing of one corrector's records of a kind: opens the kind for the identifier, runs
-// "SELECT * ... where <letter>Identif <> "0"" on its query, opens the query and then the
-// table. An empty identifier, or one that names no file, does nothing; false then and when
-// the query does not open.
+// The condition of every listing of a corrector's table: <letter>Identif <> "0".
+Filter ListingFilter(const KindInfo& k);
+// The listing of one corrector's records of a kind (the archive kinds and the read-book):
+// opens the kind for the identifier, runs "SELECT * ... where <letter>Identif <> "0"" on its
+// query, opens the query and then the table. An empty identifier, or one that names no file,
+// does nothing; false then and when the query does not open.
 bool SelCorKind(shell::AppContext& ctx, quint32 bit, const QString& ident);
 
 // Older kinds.
@@ -65,6 +68,17 @@ inline void CreateTab_nSpec(shell::AppContext& ctx) { CreateTabBD(ctx, kind::nSp
 inline void CreateTab_nMeas(shell::AppContext& ctx) { CreateTabBD(ctx, kind::nMeas); }
 inline void CreateTab_Ed(shell::AppContext& ctx) { CreateTabBD(ctx, kind::Ed); }
 inline void CreateTab_Em(shell::AppContext& ctx) { CreateTabBD(ctx, kind::Em); }
+inline bool SelCor_BookQ(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::BookQ, id); }
+inline bool SelCor_nHour(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nHour, id); }
+inline bool SelCor_nDay(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nDay, id); }
+inline bool SelCor_nMon(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nMon, id); }
+inline bool SelCor_nChang(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nChang, id); }
+inline bool SelCor_Alarm(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::Alarm, id); }
+inline bool SelCor_nOper(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nOper, id); }
+inline bool SelCor_nSpec(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nSpec, id); }
+inline bool SelCor_nMeas(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::nMeas, id); }
+inline bool SelCor_Ed(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::Ed, id); }
+inline bool SelCor_Em(shell::AppContext& ctx, const QString& id) { return SelCorKind(ctx, kind::Em, id); }
 
 // Newer kinds.
 inline void OpenTab_Hour(shell::AppContext& ctx, const QString& id) { OpenTabBD(ctx, kind::Hour, id); }

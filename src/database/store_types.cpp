@@ -9,6 +9,10 @@ Filter Filter::Compare(const QString& field, Op op, const QVariant& value) {
   return {QuoteIdent(field) + u' ' + QLatin1String(ops[int(op)]) + QStringLiteral(" ?"), {value}};
 }
 
+Filter Filter::SameText(const QString& field, const QString& text) {
+  return {QStringLiteral("RTRIM(") + QuoteIdent(field) + QStringLiteral(") = RTRIM(?)"), {text}};
+}
+
 Filter Filter::And(const Filter& other) const {
   if (where.isEmpty()) return other;
   if (other.where.isEmpty()) return *this;

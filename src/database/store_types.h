@@ -36,6 +36,8 @@ struct Filter {
   enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
   // A field compared with a bound (stored) value.
   static Filter Compare(const QString& field, Op op, const QVariant& value);
+  // A text field equal to a bound text, trailing blanks of both left out.
+  static Filter SameText(const QString& field, const QString& text);
   Filter And(const Filter& other) const;
 };
 

@@ -27,7 +27,6 @@ struct WriteState {
 
   quint8 DataSrcKind = 8;  // where the data came from: 1 modem poll ... 7 page file, 8 unknown
   quint8 DbWritePending = 0;
-  quint8 HeatEnergyFlag = 0;  // the corrector keeps heat energy: the e_ and z_ tables are written
 
   // Archive kinds asked for and written: eleven "0"/"1" characters, position 1 first.
   QString ArcFlagsRd = QStringLiteral("00000000000");

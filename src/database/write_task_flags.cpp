@@ -26,25 +26,32 @@ QString KindGrid(int kind) {
   }
 }
 
-QChar Ch01(quint8 b) { return b ? u'1' : u'0'; }
+// The flag position and the ArcPresentCor entry of each archive kind.
+constexpr std::pair<int, int> kArcFlagSources[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 8}, {9, 6}, {11, 9}};
+constexpr int kArcFlagCount = 11;
 
-// The archive kinds asked for, from what the corrector has or all of them; the other
-// positions stay.
-void SetArcFlagsFromCor(shell::AppContext& ctx) {
-  auto& w = ctx.Part<WriteState>();
-  const auto& present = ctx.Part<devlink::ClassicLink>().ArcPresentCor;  // index = read kind - 1
-  const std::pair<int, int> map[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 8}, {9, 6}, {11, 9}};
-  for (const auto& [pos, readKind] : map) w.ArcFlagsRd[pos - 1] = Ch01(present[readKind - 1]);
-}
-
-void SetArcFlagsAll(shell::AppContext& ctx) {
-  auto& w = ctx.Part<WriteState>();
-  for (int pos : {2, 3, 4, 5, 6, 9, 11}) w.ArcFlagsRd[pos - 1] = u'1';
+QString& FlagsRd(shell::AppContext& ctx) {
+  QString& flags = ctx.Part<WriteState>().ArcFlagsRd;
+  if (flags.size() < kArcFlagCount) flags = flags.leftJustified(kArcFlagCount, u'0');
+  return flags;
 }
 
 }  // namespace
 
-void ResetWriteRecords(shell::AppContext& ctx) {
+char BoolToCh01(quint8 b) { return b ? '1' : '0'; }
+
+void SetArcFlagsFromCor(shell::AppContext& ctx) {
+  const auto& present = ctx.Part<devlink::ClassicLink>().ArcPresentCor;
+  QString& flags = FlagsRd(ctx);
+  for (const auto& [pos, entry] : kArcFlagSources) flags[pos - 1] = QLatin1Char(BoolToCh01(present[entry]));
+}
+
+void SetArcFlagsAll(shell::AppContext& ctx) {
+  QString& flags = FlagsRd(ctx);
+  for (const auto& source : kArcFlagSources) flags[source.first - 1] = u'1';
+}
+
+void ResetFirstLastRec(shell::AppContext& ctx) {
   auto& w = ctx.Part<WriteState>();
   const QDateTime none = shell::ProgDateTime(QDate(2000, 1, 1));
   w.ParFileTime = none;
@@ -58,16 +65,16 @@ void SetWrTaskFlags(shell::AppContext& ctx) {
   auto& w = ctx.Part<WriteState>();
   w.ArcFlagsRd = QStringLiteral("00000000000");
   switch (w.DataSrcKind) {
-    case 1:
-    case 2: {
+    case src::ModemPoll:
+    case src::CablePoll: {
       const QString& task = ctx.Part<polling::PollFlags>().PollTaskFlags;
       for (qsizetype i = 0; i < task.size() && i < w.ArcFlagsRd.size(); ++i) w.ArcFlagsRd[i] = task[i];
       break;
     }
-    case 3: SetArcFlagsAll(ctx); break;
-    case 4:
-    case 5:
-    case 7: SetArcFlagsFromCor(ctx); break;
+    case src::Drn: SetArcFlagsAll(ctx); break;
+    case src::ReportFile:
+    case src::CableRead:
+    case src::PageFile: SetArcFlagsFromCor(ctx); break;
     default: break;
   }
 }

@@ -336,6 +336,7 @@ void OpenPrtFile(Ctx& ctx) {
   Rec(ctx).ResetCorFormOld();
   const QString chosen = AskFile(ctx, FileAsk{false, kPrtFilter, ctx.Path("Report\\"), {}});
   if (chosen.isEmpty()) return;
+  Rec(ctx).OpenDialog1FileName = chosen;
   ctx.Part<ModelProfile>().NewCorFlag = 0;
   shell::Call(H(ctx).ShowZagrFile, FileWord(ctx) + chosen);
 }

@@ -31,6 +31,9 @@ class CorrectRecord : public shell::ControlRecord {
   static const QStringList& GridNames();
   static const QStringList& TmGridNames();
 
+  // The file name of the open dialog OpenDialog1: the report file last opened from the menu.
+  QString OpenDialog1FileName;
+
   // Fills the controls from the parameter table.
   void ShowParams();
   // Puts the window back to "not read": access level 0, panels off, table cleared.

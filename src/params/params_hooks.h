@@ -27,6 +27,7 @@ struct Hooks {
   std::function<void()> CloseSpParWindow;              // the single-parameter window closes
   std::function<void()> ClearPassLevels;               // paged-memory line: its five level flags
   std::function<void(int level)> ApplyAccessLevelPLH;  // PLH panel, edition 3
+  std::function<void()> InitPrParBD;                   // database panel of TfPrPar at its opening
 };
 
 }  // namespace params

@@ -106,6 +106,7 @@ void NextStep(shell::AppContext& ctx) {
 SavedSetRun::SavedSetRun() = default;
 
 void InitSavedSetWindow(shell::AppContext& ctx) {
+  shell::Call(ctx.Part<Hooks>().InitPrParBD);
   SavedSetRun& run = ctx.Part<SavedSetRun>();
   const CorrectRecord& rec = ctx.Part<CorrectRecord>();
   run.meterText = rec.Text(LabeledEdit7);

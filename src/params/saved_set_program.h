@@ -33,8 +33,9 @@ struct SavedSetRun {
   std::function<void()> closeWindow;  // the window closes (finished or stopped)
 };
 
-// Timer_InitTimer with the database off: the window's edits take the meter reading and the
-// total standard volume that TCorrect shows, today's date "dd.MM.yy" and the time "HH:mm".
+// Timer_InitTimer: first the database panel's opening (which may load a saved set into
+// TCorrect), then the window's edits take the meter reading and the total standard volume
+// that TCorrect shows, today's date "dd.MM.yy" and the time "HH:mm".
 void InitSavedSetWindow(shell::AppContext& ctx);
 // Timer_TimerTimer: the time edit follows the clock.
 void TickSavedSetClock(shell::AppContext& ctx);

@@ -127,7 +127,7 @@ void RunDialCmd(shell::AppContext& ctx) {
       break;
     case 1:
       if (d.DialAnsCode == dialans::Connect) {
-        d.ConnectStamp[0] = ctx.clock().Now();
+        poll.ConnectStamp[0] = ctx.clock().Now();
         ResetDialTicks(ctx);
         d.DialCmdStep = 2;
         poll.LinkDataMode = 1;

@@ -35,8 +35,6 @@ struct DialLayer {
   quint8 DialResult = 0;    // 0 none, 1 the dispatcher's modem did not answer, 2 the call failed
   quint8 ConnWaitSec = 60;
   quint8 HangRetries = 3;
-  quint16 ConnSec = 0;
-  QDateTime ConnectStamp[2];  // start and end of the current connection
   quint8 PortErrRS = 0;       // set when the port is missing; no port write while set
 
   QDateTime AnalCMDue;        // Timer_AnalCM (50 ms, one shot): when it fires; null while off

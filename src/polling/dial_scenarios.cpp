@@ -163,7 +163,7 @@ bool DialIdle(const DialLayer& d) { return d.DialScenario == 0 && d.DialCmdKind 
 void OnDialAnswer(shell::AppContext& ctx) {
   auto& d = Dial(ctx);
   if (d.DialAnsCode == dialans::Connect) {
-    d.ConnSec = 0;
+    ctx.Part<PollFlags>().ConnSec = 0;
     d.ConnTimerNext = ctx.clock().Now().addSecs(1);
   } else if (d.DialAnsCode >= dialans::NoCarrier) {
     d.DialBusy = 0;
@@ -192,11 +192,12 @@ void Timer_AnalCMTimer(shell::AppContext& ctx) {
 
 void Timer_ConnectTimer(shell::AppContext& ctx) {
   auto& d = Dial(ctx);
-  ++d.ConnSec;
-  ctx.Part<ChargRecord>().SetText(ChargRecord::LabeledEdit_TimeConnect, QString::number(d.ConnSec));
-  if (ctx.Part<PollFlags>().LinkDataMode == 0) {
+  PollFlags& poll = ctx.Part<PollFlags>();
+  ++poll.ConnSec;
+  ctx.Part<ChargRecord>().SetText(ChargRecord::LabeledEdit_TimeConnect, QString::number(poll.ConnSec));
+  if (poll.LinkDataMode == 0) {
     d.ConnTimerNext = {};
-    d.ConnectStamp[1] = ctx.clock().Now();
+    poll.ConnectStamp[1] = ctx.clock().Now();
   }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
+#include <array>
+
+#include "shell/time_texts.h"
 
 namespace polling {
 
@@ -28,6 +32,18 @@ struct PollFlags {
   int CfgRepeat = 0;         // tries in all of the polled corrector's record
   quint8 ModemOnLine = 0;
   quint8 LinkDataMode = 1;  // 0 while the dial layer expects modem answers
+
+  // What the device's poll did, for its read-book record: when the gas parameters were
+  // written, the clock corrected and the instantaneous values read (01.01.2000 00:00 when
+  // not), its outcome text (empty while all goes well), and the modem connection's start and
+  // end and its seconds.
+  QDateTime GasWriteTime = shell::EpochDateTime();
+  QDateTime TimeCorrTime = shell::EpochDateTime();
+  QDateTime InstantTime = shell::EpochDateTime();
+  QString PollResultText;
+  std::array<QDateTime, 2> ConnectStamp{shell::EpochDateTime(), shell::EpochDateTime()};
+  quint16 ConnSec = 0;
+
   PollLogSink* log = nullptr;
   // Per polled device: a task has begun (the database write of a poll is asked only then);
   // the instantaneous values were read, the gas parameters found equal or written, the clock

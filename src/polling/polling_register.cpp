@@ -6,6 +6,7 @@
 #include "manual_modem.h"
 #include "modem_test.h"
 #include "poll_log.h"
+#include "registry_hooks.h"
 #include "shell/app_context.h"
 #include "shell/file_stamps.h"
 #include "shell/main_hooks.h"
@@ -22,6 +23,7 @@ void RegisterPolling(shell::AppContext& ctx) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));
     else if (below) below(kind, ident);
   };
+  BindRegistryHooks(ctx);
 }
 
 }  // namespace polling

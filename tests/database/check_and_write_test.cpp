@@ -111,7 +111,7 @@ TEST(CheckAndWrite, DailyFieldsByCorrectorTypeAndHeatEnergy) {
     SCOPED_TRACE(testing::Message() << "newer " << c.newer << " heat " << c.heat);
     dbtest::WriteHome home;
     home.ctx().Part<params::ModelProfile>().NewCorFlag = c.newer ? 1 : 0;
-    home.ws().HeatEnergyFlag = c.heat ? 1 : 0;
+    home.ctx().Part<params::ModelProfile>().Set(2, c.heat);  // HeatEnergyFlag
     QStringList noEnergy = DayRow("2", "04.03.2024");
     noEnergy[14] = " ";
     home.SetGrid("StringGrid1", {DayRow("1", "03.03.2024"), noEnergy});

@@ -20,6 +20,13 @@ struct LogRecorder : polling::PollLogSink {
   QStringList lines;
 };
 
+// An hourly grid row of 05.03.2024 at the hour: record number, date, time, then values.
+inline QStringList HourRow(int num, int hour) {
+  QStringList r{QString::number(num), "05.03.2024", QStringLiteral("%1:00").arg(hour)};
+  for (int c = 3; c <= 11; ++c) r << QString::number(num * 10 + c);
+  return r;
+}
+
 // A program folder with a read corrector in the parameters window: serial number 123456,
 // pressure unit, the archive grids as the window is designed and empty.
 class WriteHome : public DbHome {

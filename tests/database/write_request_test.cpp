@@ -10,12 +10,7 @@
 namespace {
 
 namespace kind = database::kind;
-
-QStringList HourRow(int num, int hour) {
-  QStringList r{QString::number(num), "05.03.2024", QStringLiteral("%1:00").arg(hour)};
-  for (int c = 3; c <= 11; ++c) r << QString::number(num * 10 + c);
-  return r;
-}
+using dbtest::HourRow;
 
 QList<QStringList> Hours(int count) {
   QList<QStringList> rows;

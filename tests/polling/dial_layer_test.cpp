@@ -47,9 +47,9 @@ TEST_F(DialLayerTest, DialConnectsReadsTheCorrectorAndCountsSeconds) {
   EXPECT_EQ(modem.commands, (QStringList{QStringLiteral("AT&FE0S0=0"), QStringLiteral("ATDP5551234")}));
   EXPECT_EQ(Logged(QStringLiteral("есть соединение с - \"5551234\"")), 1);
   // CONNECT 4 s after the dial, confirmed 50 ms later.
-  EXPECT_EQ(dialled.msecsTo(dial().ConnectStamp[0]), 4050);
+  EXPECT_EQ(dialled.msecsTo(poll().ConnectStamp[0]), 4050);
   for (int i = 0; i < 60; ++i) Step();
-  EXPECT_EQ(dial().ConnSec, 3);
+  EXPECT_EQ(poll().ConnSec, 3);
   EXPECT_EQ(charg().Text(polling::ChargRecord::LabeledEdit_TimeConnect), QStringLiteral("3"));
 
   // Over the open line the bytes reach the far end.
@@ -132,7 +132,7 @@ TEST_F(DialLayerTest, HangUpEscapesAfterGuardTimesAndLeavesCommandMode) {
   EXPECT_EQ(Logged(QStringLiteral("Нет связи с модемом!!!"), LogColour::Red), 0);
   EXPECT_TRUE(polling::DialIdle(dial()));
   for (int i = 0; i < 30; ++i) Step();
-  EXPECT_EQ(dial().ConnectStamp[1].isValid(), true);
+  EXPECT_GT(poll().ConnectStamp[1], poll().ConnectStamp[0]);  // the end after the start
 }
 
 TEST_F(DialLayerTest, UnansweredHangUpEscapesThreeTimes) {

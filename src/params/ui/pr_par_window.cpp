@@ -42,6 +42,10 @@ TfPrPar::TfPrPar(shell::AppContext& ctx, QWidget* parent)
   Label_NameParam->setWordWrap(true);
   Label_NameParam->setMinimumHeight(36);
   lay->addWidget(Label_NameParam);
+  if (const auto& make = ctx.Part<PrParPanels>().MakePanel_BD) {
+    Panel_BD = make(this);
+    lay->addWidget(Panel_BD);
+  }
 
   auto* form = new QFormLayout;
   const QString parol = QStringLiteral(u"Пароль конфигуратора");
@@ -92,6 +96,7 @@ TfPrPar::TfPrPar(shell::AppContext& ctx, QWidget* parent)
     LabeledEdit_VsumStd->setText(r.vstdText);
     MaskEdit_Date->setText(r.dateText);
     MaskEdit_Time->setText(r.timeText);
+    if (Panel_BD && Panel_BD->isVisibleTo(this)) setFixedSize(width(), height() + Panel_BD->sizeHint().height());
   });
   Timer_Init.start();
   Timer_Timer.setInterval(kClockMs);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -11,6 +12,11 @@ class AppContext;
 }
 
 namespace params {
+
+// What a higher subsystem adds to the programming window; an empty slot adds nothing.
+struct PrParPanels {
+  std::function<QWidget*(QWidget* parent)> MakePanel_BD;  // the database's corrector list
+};
 
 // The programming window TfPrPar: the configurator password, then the run that writes the
 // set TCorrect shows. Its four edits are the run's own values; Label_NameParam follows the
@@ -33,6 +39,7 @@ class TfPrPar : public QDialog {
   QPushButton *SpeedButton_Parol, *SpeedButton_WrPar, *SpeedButton_StopWrPar;
   QLineEdit *LabeledEdit_Parol, *LabeledEdit_Meter, *LabeledEdit_VsumStd, *MaskEdit_Date, *MaskEdit_Time;
   QLabel* Label_NameParam;
+  QWidget* Panel_BD = nullptr;
 };
 
 }  // namespace params

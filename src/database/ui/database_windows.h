@@ -1,0 +1,22 @@
+#pragma once
+
+namespace shell {
+class AppContext;
+}
+
+namespace database {
+
+// The database's windows and panels in other subsystems' windows: the corrector-list panel
+// of the programming window. Its slots are emptied again when it goes.
+class DatabaseWindows {
+ public:
+  explicit DatabaseWindows(shell::AppContext& ctx);
+  ~DatabaseWindows();
+  DatabaseWindows(const DatabaseWindows&) = delete;
+  DatabaseWindows& operator=(const DatabaseWindows&) = delete;
+
+ private:
+  shell::AppContext& ctx_;
+};
+
+}  // namespace database
