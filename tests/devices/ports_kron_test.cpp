@@ -129,6 +129,22 @@ TEST_F(UvorKron, TheSettingsAreReadAndWrittenWithTheirFields) {
   EXPECT_FALSE(devlink::MaskedHexSpaced(request, secret).contains(QStringLiteral("61 62 63")));
 }
 
+TEST(UvorSecrets, ThePasswordOfPage192IsMaskedInReplies) {
+  QByteArray page(526, '\0');
+  page.replace(7, 12, "secret-word!");
+  const auto reply = [&page](quint16 number) {
+    QByteArray f(32, '\0');
+    f[0] = char(0x96);
+    f.replace(1, 3, "QZM");
+    f[31] = char(204);
+    return f + char(number & 0xFF) + char(number >> 8) + sim::UvorDevice::SealPage(page);
+  };
+  const devlink::SecretSpan kron = devlink::PasswordValueSpan(reply(192), {});
+  EXPECT_EQ(kron.pos, 41);
+  EXPECT_EQ(kron.len, 12);
+  EXPECT_EQ(devlink::PasswordValueSpan(reply(5), {}).len, 0) << "other pages are shown as they are";
+}
+
 TEST_F(UvorKron, TheFlowComputerPayloadAndItsDefaultCode) {
   struct Case {
     quint8 address;

@@ -1,8 +1,10 @@
 #include <QFile>
+#include <QRandomGenerator>
 
 #include "devices/uvor/task_archive.h"
 #include "devices/uvor/task_file.h"
 #include "devices/uvor/uvor_caps.h"
+#include "support/fault_runs/seeds.h"
 #include "uvor_windows_fixture.h"
 
 namespace {
@@ -117,6 +119,9 @@ TEST_F(UvorTasks, AFailedRecordEndsTheReadKeepsWhatCameAndNamesTheRecord) {
     file.close();
     EXPECT_TRUE(QFile::remove(FileName())) << c.name << ": the file is closed";
   }
+  QDir(home.Path(QStringLiteral("TaskEEx"))).removeRecursively();
+  ReadHours(6, 6);
+  EXPECT_TRUE(QFile::exists(FileName())) << "a missing folder is made";
 }
 
 TEST_F(UvorTasks, AnOldFileIsShownAgainAndItsOwnBaseDecides) {
@@ -143,12 +148,52 @@ TEST_F(UvorTasks, BadSpansAndFilesThatCannotBeMade) {
   ReadHours(3, 24);
   EXPECT_EQ(messages(), QStringList(2, devices::CapTabTaskEEx.Text(12, 2)));
   QDir(home.Path(QStringLiteral("TaskEEx"))).removeRecursively();
+  home.Write(QStringLiteral("TaskEEx"), "a file where the folder should be");
   messages().clear();
   const int sent = int(Requests().size());
   ReadHours(6, 15);
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages().first().startsWith(devices::CapTabTaskEEx.Text(13, 2)));
   EXPECT_EQ(Requests().size(), sent) << "no exchange";
+}
+
+// Seeded schedules of the simulator's faults, several at once: every read ends, and the file
+// holds only whole records the device sent, in order.
+TEST_F(UvorTasks, SeededFaultsEndEveryReadAndStoreOnlyTheDevicesRecords) {
+  dev.identText = "uVoU-01.61";
+  OpenTasks();
+  const QStringList failures = faultruns::SeedFailures(1, 24, [this](quint32 seed) {
+    QRandomGenerator rng(seed);
+    dev.faults = {};
+    dev.faults.silence = rng.bounded(3);
+    dev.faults.badCrc = rng.bounded(3);
+    dev.faults.strayPrefix = rng.bounded(2);
+    dev.faults.concatenated = rng.bounded(2);
+    dev.faults.lateReply = rng.bounded(2);
+    dev.faults.shortReplies = rng.bounded(2);
+    dev.faults.shortPayload = rng.bounded(540);
+    if (rng.bounded(2)) dev.faults.split = {int(rng.bounded(1, 40)), int(rng.bounded(1, 600))};
+    if (rng.bounded(4) == 0) dev.faults.silence = 40;
+    messages().clear();
+    qzm().TaskReadDone = 0;
+    ReadHours(6, 15);
+    const QStringList journal{QStringLiteral("silence %1 badCrc %2 short %3/%4").arg(dev.faults.silence).arg(dev.faults.badCrc)
+                                  .arg(dev.faults.shortReplies).arg(dev.faults.shortPayload)};
+    QString fault;
+    if (qzm().TaskReadDone != 1) fault = QStringLiteral("the read did not end");
+    QFile file(FileName());
+    if (!file.open(QIODevice::ReadOnly)) fault = QStringLiteral("no file");
+    const QByteArray stored = file.readAll();
+    if (stored.size() % devices::kTskRecordSize) fault = QStringLiteral("a part record was stored");
+    for (int i = 0; fault.isEmpty() && i < stored.size() / devices::kTskRecordSize; ++i)
+      if (stored.mid(i * devices::kTskRecordSize, devices::kTskRecordSize) != dev.TaskRecord(3226 + i).left(devices::kTskRecordSize))
+        fault = QStringLiteral("record %1 is not the device's").arg(i);
+    const bool whole = stored.size() == 10 * devices::kTskRecordSize;
+    if (fault.isEmpty() && whole != messages().isEmpty()) fault = QStringLiteral("a broken read must say so, a whole one not");
+    dev.faults = {};
+    return faultruns::Verdict(seed, whole, !whole, fault, journal);
+  });
+  EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
 
 TEST(UvorTaskRules, YearTableGateAndFileName) {

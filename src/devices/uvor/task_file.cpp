@@ -1,5 +1,8 @@
 #include "task_file.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "shell/app_context.h"
 
 namespace devices {
@@ -14,6 +17,7 @@ QString MakeTskFileName(shell::AppContext& ctx, const DeviceId& id) {
 
 bool TskFile::CreateTskFile(const QString& path) {
   file_.close();
+  QDir().mkpath(QFileInfo(path).path());
   file_.setFileName(path);
   return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }

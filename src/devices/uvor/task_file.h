@@ -21,7 +21,8 @@ QString MakeTskFileName(shell::AppContext& ctx, const DeviceId& id);
 // A task file: 528-byte records without a header, appended in the order received.
 class TskFile {
  public:
-  // A new empty file in place of any old one; false when it cannot be made.
+  // A new empty file in place of any old one, its folder made when missing; false when it
+  // cannot be made.
   bool CreateTskFile(const QString& path);
   bool WriteTskRecord(const QByteArray& record);
   bool OpenTskFile(const QString& path);
