@@ -4,6 +4,7 @@
 #include "app/core_registration.h"
 #include "archives/classic/ui/selective_windows.h"
 #include "archives/ui/archive_windows.h"
+#include "database/ui/config_windows.h"
 #include "database/ui/database_windows.h"
 #include "database/ui/wait_wr_window.h"
 #include "devices/uvor/ui/uvor_windows.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
   database::DatabaseWindows databaseWindows(ctx);
+  database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
