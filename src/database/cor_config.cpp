@@ -182,6 +182,7 @@ void FillGasCombo(shell::AppContext& ctx) {
       return false;
     });
   }
+  SelAllGas(ctx);  // the database window lists the gases again, without the placeholder
   Rec(ctx).SetItems(R::ComboBox_Gas, names);
 }
 
@@ -230,6 +231,7 @@ bool saveCorBD(shell::AppContext& ctx) {
 void SaveCorCfg(shell::AppContext& ctx) {
   const CorConfigState& s = ctx.Part<CorConfigState>();
   if (s.EdCorMode == 1) {
+    FindCorMesk(ctx, s.EdCorId);  // the last stored records are those of the corrector edited
     RdLastRecsBD(ctx);
     const auto& hooks = ctx.Part<CorConfigHooks>();
     if (hooks.ShowWrBD) hooks.ShowWrBD(kOpLinkCfg, s.EdCorId);

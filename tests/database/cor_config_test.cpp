@@ -8,6 +8,7 @@
 #include "params/correct_hooks.h"
 #include "link/classic_link.h"
 #include "params/correct_record.h"
+#include "polling/poll_flags.h"
 #include "shell/check_list_model.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"
@@ -123,6 +124,30 @@ TEST(CorConfig, AnEditSaveWritesOnlyTheChangedSettingsAndAnUnchangedWindowNothin
   EXPECT_EQ(home.LinkFields(1), dbtest::ToList(changed));
   const QString dateField = home.FieldName(kind::Mesk, database::mesk::kDateTime);
   EXPECT_EQ(home.Registry()[1].value(dateField), before[1].value(dateField));
+}
+
+TEST(CorConfig, TheLastStoredRecordsReadOnSavingAreTheConfiguredCorrectors) {
+  ConfigHome home;
+  database::LinkCfg other = dbtest::DefaultLinks("other");
+  other[15] = "011111111111";
+  ASSERT_TRUE(home.RegisterLinks("111111", other));
+  auto& poll = home.ctx().Part<polling::PollFlags>();
+
+  // A new record: the corrector just registered, not the database window's first row.
+  home.InHand("222222");
+  database::PrepareEdCorBD(home.ctx(), 0);
+  ASSERT_TRUE(database::EdCorInit(home.ctx()));
+  home.rec().SetChecked(R::CheckBox_ArcMon, true);
+  ASSERT_TRUE(database::saveCorBD(home.ctx()));
+  EXPECT_EQ(poll.PollTaskFlags, "000100000000");
+
+  // An edit of the second row.
+  database::FindCorMesk(home.ctx(), archives::GetCorIdent(home.ctx()));
+  database::PrepareEdCorBD(home.ctx(), 1);
+  ASSERT_TRUE(database::EdCorInit(home.ctx()));
+  poll.PollTaskFlags.clear();
+  ASSERT_TRUE(database::saveCorBD(home.ctx()));
+  EXPECT_EQ(poll.PollTaskFlags, "000100000000");
 }
 
 TEST(CorConfig, AFlagTextShorterThanTwelveLeavesTheOtherBoxes) {

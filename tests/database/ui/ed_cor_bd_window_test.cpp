@@ -18,35 +18,20 @@
 #include "database/ui/ed_gas_window.h"
 #include "shell/delay_ms.h"
 #include "support/screen_reader.h"
-#include "support/screenshot.h"
+#include "window_probe.h"
 
 namespace {
 
 using dbtest::ConfigHome;
-
-template <class W>
-W* Find(QWidget& window, const char* name) {
-  W* w = window.findChild<W*>(QString::fromLatin1(name));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using dbtest::Find;
+using dbtest::Shoot;
+using dbtest::TypeText;
 
 QAction* MenuItem(QWidget& window, const char* name) {
   for (QAction* a : window.findChild<QMenuBar*>()->actions())
     if (a->objectName() == QLatin1String(name)) return a;
   ADD_FAILURE() << name;
   return nullptr;
-}
-
-// Types the text as a person would, letter by letter (Cyrillic included).
-void TypeText(QWidget* w, const QString& text) {
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void Shoot(QWidget& window, const QString& name) {
-  ASSERT_TRUE(SaveScreenshot(window, name));
-  const QImage shot(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name + ".png");
-  EXPECT_EQ(shot.size(), window.size() * window.devicePixelRatio()) << name.toStdString();
 }
 
 TEST(EdCorBDWindow, ShowsTheCorrectorAtBothHeightsAndSavesANewRecord) {

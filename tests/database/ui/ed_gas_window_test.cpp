@@ -9,18 +9,12 @@
 #include "../config_fixture.h"
 #include "database/ui/ed_gas_window.h"
 #include "shell/delay_ms.h"
-#include "support/screenshot.h"
+#include "window_probe.h"
 
 namespace {
 
 using dbtest::ConfigHome;
-
-template <class W>
-W* Find(QWidget& window, const char* name) {
-  W* w = window.findChild<W*>(QString::fromLatin1(name));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using dbtest::Find;
 
 TEST(EdGasWindow, ColoursATypedDensityAndRefusesIt) {
   ConfigHome home;
@@ -50,9 +44,7 @@ TEST(EdGasWindow, ColoursATypedDensityAndRefusesIt) {
   Find<QPushButton>(window, "BitBtn_ChGas")->click();
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"проверь набор параметров!!!")});
   EXPECT_TRUE(window.isVisible());
-  ASSERT_TRUE(SaveScreenshot(window, "TfEd_Gas"));
-  const QImage shot(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/TfEd_Gas.png"));
-  EXPECT_EQ(shot.size(), window.size() * window.devicePixelRatio());
+  dbtest::Shoot(window, "TfEd_Gas");
 
   density->selectAll();
   QTest::keyClicks(density, "0.9");
