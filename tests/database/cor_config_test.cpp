@@ -12,6 +12,7 @@
 #include "shell/check_list_model.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"
+#include "support/pty_pair.h"
 
 namespace {
 
@@ -290,3 +291,18 @@ TEST(CorConfig, ClosingRestoresTheConsoleSelectionAndRefreshesTheDatabaseWindow)
 }
 
 }  // namespace
+
+// The port list refilled by sbNumRS: a socat pseudo-terminal pair behind Ports/COM2 is a
+// port that exists; no name past the probe count is listed.
+TEST(CorConfigPorts, TheRefilledPortListHoldsThePortsThatExist) {
+  ConfigHome home;
+  home.ctx().shell.ComPortCount = 3;
+  EXPECT_EQ(home.rec().Items(R::ComboBox_nRS232).size(), 25);
+  PtyPair pty;
+  ASSERT_TRUE(pty.Start(home.Path("Ports/COM2"), home.Path("peer")));
+  database::RefillPortList(home.ctx());
+  const QStringList ports = home.rec().Items(R::ComboBox_nRS232);
+  EXPECT_TRUE(ports.contains("COM2")) << ports.join(",").toStdString();
+  EXPECT_LE(ports.size(), 3);
+  EXPECT_EQ(home.rec().Text(R::ComboBox_nRS232), "COM1");  // the choice stays
+}

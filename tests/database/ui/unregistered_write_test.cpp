@@ -29,14 +29,18 @@ TEST(UnregisteredWrite, TheConfiguratorRegistersTheCorrectorAndTheReadIsWritten)
   database::ConfigWindows windows(home.ctx(), owner);
   home.SetGrid("StringGrid6", {dbtest::HourRow(1, 10), dbtest::HourRow(2, 11)});
 
+  // The person saves the configurator as soon as it is in front.
   QString front;
-  QTimer::singleShot(300, [&front] {
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w) return;
+    if (!w || w->objectName() != QLatin1String("TfEdCorBD")) return;
+    person.stop();
     front = w->objectName();
     for (QAction* a : w->findChild<QMenuBar*>()->actions())
       if (a->objectName() == QLatin1String("saveCorBD")) a->trigger();
   });
+  person.start(20);
   database::StartWrBD(home.ctx(), 5);
   for (int i = 0; i < 200 && home.Stored(database::kind::nHour).size() < 2; ++i) shell::DelayMs(20);
   EXPECT_EQ(front, "TfEdCorBD");
