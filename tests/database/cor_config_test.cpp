@@ -306,3 +306,22 @@ TEST(CorConfigPorts, TheRefilledPortListHoldsThePortsThatExist) {
   EXPECT_LE(ports.size(), 3);
   EXPECT_EQ(home.rec().Text(R::ComboBox_nRS232), "COM1");  // the choice stays
 }
+
+TEST(CorConfig, TheHourlyAlarmFlagIsOfferedForANewerCorrectorOnly) {
+  ConfigHome home;
+  ASSERT_TRUE(home.RegisterLinks("111111", dbtest::DefaultLinks("owner")));
+  const QString first = archives::GetCorIdent(home.ctx());
+  // The database window stands on a newer-type row; a new record keeps the older corrector in hand.
+  database::SetMeskField(home.ctx(), first, "N_pb_Nt111111.prb", database::mesk::kComment);
+  home.InHand("222222");
+  database::PrepareEdCorBD(home.ctx(), 0);
+  ASSERT_TRUE(database::EdCorInit(home.ctx()));
+  EXPECT_FALSE(home.rec().Visible(R::chAlarmHour));
+  EXPECT_EQ(home.ctx().Part<params::ModelProfile>().NewCorFlag, 0);
+  EXPECT_EQ(archives::GetCorIdent(home.ctx()), "t222222");
+
+  home.ctx().Part<params::ModelProfile>().NewCorFlag = 1;
+  database::PrepareEdCorBD(home.ctx(), 0);
+  ASSERT_TRUE(database::EdCorInit(home.ctx()));
+  EXPECT_TRUE(home.rec().Visible(R::chAlarmHour));
+}
