@@ -163,8 +163,8 @@ TEST_F(TmFixture, CoilCommandsReportTheirOutcome) {
   EXPECT_EQ(sim.wire, QList<QByteArray>{devices::TmClrVolFrame()});
   EXPECT_EQ(messages(), QStringList{QStringLiteral("Сброс всех объемов - OK!")});
   EXPECT_EQ(module.Bytes(0x0400, 2), QByteArray(4, '\0'));
-  EXPECT_EQ(win.Caption, QStringLiteral("Сброс всех объемов"));
-  EXPECT_FALSE(win.lNumParVisible);
+  EXPECT_EQ(win.Record().Caption(devices::CurMetRecord::TfCurMet_TM), QStringLiteral("Сброс всех объемов"));
+  EXPECT_FALSE(win.Record().Visible(devices::CurMetRecord::lNumPar));
 
   messages().clear();
   module.stateCoils = false;
