@@ -187,17 +187,27 @@ void UpTapWindow::RdSostTapTick() {
   if (ctx_.Part<ValveRunState>().ValveStep != kStepReadDone) tRdSostTap.Start(kStepMs);
 }
 
+std::optional<bool> UpTapWindow::SharedStep() {
+  auto& v = ctx_.Part<ValveRunState>();
+  switch (v.ValveStep) {
+    case 1:
+      ClearLinkFlags();
+      if (!Read()) return false;
+      v.ValveStep = 2;
+      return true;
+    case kStepRenew: return RenewStop(kStepRenewWait);
+    case kStepRenewWait: return AwaitStop(1, false);
+    default: return std::nullopt;
+  }
+}
+
 bool UpTapWindow::ReadStep() {
+  if (const std::optional<bool> shared = SharedStep()) return *shared;
   auto& v = ctx_.Part<ValveRunState>();
   auto& ex = ctx_.Part<archives::ExchState>();
   switch (v.ValveStep) {
     case 0:
       v.ValveStep = BehindStop() && ex.ModemSecLeft < kStopSoonSec ? kStepRenew : 1;
-      return true;
-    case 1:
-      ClearLinkFlags();
-      if (!Read()) return false;
-      v.ValveStep = 2;
       return true;
     case 2:
       if (Failed(v.ValveReplyOk)) return false;
@@ -208,8 +218,6 @@ bool UpTapWindow::ReadStep() {
         v.ValveStep = kStepReadDone;
       }
       return true;
-    case kStepRenew: return RenewStop(kStepRenewWait);
-    case kStepRenewWait: return AwaitStop(1, false);
     default: return true;
   }
 }
@@ -223,16 +231,12 @@ void UpTapWindow::WrUprTapTick() {
 }
 
 bool UpTapWindow::CommandStep() {
+  if (const std::optional<bool> shared = SharedStep()) return *shared;
   auto& v = ctx_.Part<ValveRunState>();
   auto& ex = ctx_.Part<archives::ExchState>();
   switch (v.ValveStep) {
     case 0:
       v.ValveStep = BehindStop() ? kStepRenew : 1;
-      return true;
-    case 1:
-      ClearLinkFlags();
-      if (!Read()) return false;
-      v.ValveStep = 2;
       return true;
     case 2:
       if (Failed(v.ValveReplyOk)) return false;
@@ -287,8 +291,6 @@ bool UpTapWindow::CommandStep() {
       if (!AwaitStop(5, true)) return false;
       v.ValvePollCnt = 0;
       return true;
-    case kStepRenew: return RenewStop(kStepRenewWait);
-    case kStepRenewWait: return AwaitStop(1, false);
     default: return false;
   }
 }

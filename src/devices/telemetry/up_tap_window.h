@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "link/link_timer.h"
 #include "up_tap_record.h"
@@ -39,9 +40,12 @@ class UpTapWindow {
   void StepTick();
   void RdSostTapTick();
   void WrUprTapTick();
+  // Steps 1 (the first state read), 50 and 51 (the modem stop renewed), alike in both runs;
+  // none for another step. True while the run goes on.
+  std::optional<bool> SharedStep();
   bool ReadStep();
   bool CommandStep();
-  // Steps 50, 51 (and 8, 9 of a command): the modem stop renewed; true while the run goes on.
+  // The modem stop renewed (steps 50, 51 and 8, 9 of a command); true while the run goes on.
   bool RenewStop(int next);
   bool AwaitStop(int next, bool failSetsException);
   // The modem behind the link is stopped for it.

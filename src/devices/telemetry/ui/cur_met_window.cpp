@@ -1,9 +1,7 @@
 #include "cur_met_window.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -11,19 +9,13 @@
 #include "shell/app_context.h"
 #include "shell/ui/panels.h"
 #include "shell/ui/record_binder.h"
-#include "window_keys.h"
 
 namespace devices {
 
 using R = CurMetRecord;
 
-namespace {
-constexpr int kInitMs = 50;
-}
-
-TfCurMet_TM::TfCurMet_TM(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), core_(ctx.Part<TmCurMetWindow>()) {
-  R& rec = core_.Record();
+TfCurMet_TM::TfCurMet_TM(shell::AppContext& ctx, QWidget* parent) : CoreDialog(CoreOf(ctx.Part<TmCurMetWindow>()), parent) {
+  R& rec = ctx.Part<TmCurMetWindow>().Record();
   setFixedSize(400, 120);
   auto* panel = shell::FillWithPanel(this, new QFrame(this), QFrame::Raised);
   auto* l = new QVBoxLayout(panel);
@@ -53,22 +45,6 @@ TfCurMet_TM::TfCurMet_TM(shell::AppContext& ctx, QWidget* parent)
     if (id == R::TfCurMet_TM) bar->setAccessibleName(rec.Caption(R::TfCurMet_TM));
   });
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
-}
-
-void TfCurMet_TM::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (started_) return;
-  started_ = true;
-  QTimer::singleShot(kInitMs, this, [this] { core_.Init(); });
-}
-
-void TfCurMet_TM::keyPressEvent(QKeyEvent* event) {
-  if (!core_.KeyDown(ProgramKey(event))) QDialog::keyPressEvent(event);
-}
-
-void TfCurMet_TM::done(int result) {
-  core_.Closed();
-  QDialog::done(result);
 }
 
 }  // namespace devices

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "shell/app_context.h"
@@ -17,8 +16,7 @@ using R = SostVTMRecord;
 
 namespace {
 
-constexpr int kInitMs = 50;
-constexpr int kColWidths[] = {70, 90, 330, 70, 70};
+constexpr int kColWidths[] = {70, 160, 400, 75, 75};
 
 QTableView* GridView(shell::GridModel& model, const QString& name, QWidget* parent) {
   auto* view = new QTableView(parent);
@@ -36,8 +34,9 @@ QTableView* GridView(shell::GridModel& model, const QString& name, QWidget* pare
 
 }  // namespace
 
-TfSostVTM::TfSostVTM(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
-  resize(660, 560);
+TfSostVTM::TfSostVTM(shell::AppContext& ctx, QWidget* parent)
+    : CoreDialog({[this] { Init(); }, [](int) { return false; }, [] {}}, parent), ctx_(ctx) {
+  resize(820, 620);
   auto* l = new QVBoxLayout(this);
   auto* analogCap = new QLabel(this);
   auto* analog = GridView(rec_.Grid(QStringLiteral("sgAnal")), QStringLiteral("sgAnal"), this);
@@ -48,21 +47,16 @@ TfSostVTM::TfSostVTM(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   l->addWidget(analogCap);
   l->addWidget(analog, 5);
   l->addWidget(discreteCap);
-  l->addWidget(discrete, 2);
+  l->addWidget(discrete, 3);
   auto* bind = new shell::RecordBinder(rec_, this);
   bind->BindWindow(this, R::TfSostVTM);
   bind->Bind(analogCap, R::Label1);
   bind->Bind(discreteCap, R::Label2);
 }
 
-void TfSostVTM::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (started_) return;
-  started_ = true;
-  QTimer::singleShot(kInitMs, this, [this] {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
-    if (!InitSostVTM(ctx_, rec_)) reject();
-  });
+void TfSostVTM::Init() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  if (!InitSostVTM(ctx_, rec_)) reject();
 }
 
 }  // namespace devices

@@ -1,28 +1,21 @@
 #include "valve_window.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "devices/telemetry/up_tap_window.h"
 #include "shell/app_context.h"
 #include "shell/ui/panels.h"
 #include "shell/ui/record_binder.h"
-#include "window_keys.h"
 
 namespace devices {
 
 using R = UpTapRecord;
 
-namespace {
-constexpr int kInitMs = 50;
-}
-
-TfUpTap::TfUpTap(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), core_(ctx.Part<UpTapWindow>()) {
-  R& rec = core_.Record();
+TfUpTap::TfUpTap(shell::AppContext& ctx, QWidget* parent) : CoreDialog(CoreOf(ctx.Part<UpTapWindow>()), parent) {
+  R& rec = ctx.Part<UpTapWindow>().Record();
   setFixedSize(380, 150);
   auto* outer = new QVBoxLayout(this);
   auto* wait = new QLabel(this);
@@ -71,22 +64,6 @@ TfUpTap::TfUpTap(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), cor
     if (id == R::prSptepUpr) bar->setValue(int(rec.Value(R::prSptepUpr)));
     if (id == R::Label5) bar->setAccessibleName(rec.Caption(R::Label5));
   });
-}
-
-void TfUpTap::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (started_) return;
-  started_ = true;
-  QTimer::singleShot(kInitMs, this, [this] { core_.Init(); });
-}
-
-void TfUpTap::keyPressEvent(QKeyEvent* event) {
-  if (!core_.KeyDown(ProgramKey(event))) QDialog::keyPressEvent(event);
-}
-
-void TfUpTap::done(int result) {
-  core_.Closed();
-  QDialog::done(result);
 }
 
 }  // namespace devices
