@@ -90,7 +90,7 @@ void UpTapWindow::Closed() {
 
 bool UpTapWindow::KeyDown(int key) {
   if (key != kKeyF10 && key != kKeySpace) return false;
-  if (ctx_.ui().Confirm(Cap(ctx_, kCapStopAsk)) && ctx_.Part<ValveRunState>().ValveActive == 1) {
+  if (ctx_.ui().Confirm(Cap(ctx_, kCapStopAsk)) && Active()) {
     Closed();
     shell::Call(ctx_.Part<TmHooks>().CloseUpTap);
   }
@@ -179,8 +179,12 @@ bool UpTapWindow::Reached() const {
   return v.ValveSame == 0 && v.ValveReplyOk == 1 && v.ValveState == v.ValveTarget;
 }
 
+bool UpTapWindow::Active() const { return ctx_.Part<ValveRunState>().ValveActive == 1; }
+
 void UpTapWindow::RdSostTapTick() {
-  if (!ReadStep()) {
+  const bool goesOn = ReadStep();
+  if (!Active()) return;  // closed while a box or the modem stop was open
+  if (!goesOn) {
     tUprTapStop.Start(kStepMs);
     return;
   }
@@ -223,7 +227,9 @@ bool UpTapWindow::ReadStep() {
 }
 
 void UpTapWindow::WrUprTapTick() {
-  if (CommandStep()) {
+  const bool goesOn = CommandStep();
+  if (!Active()) return;  // closed while a box or the modem stop was open
+  if (goesOn) {
     tWrUprTap.Start(kStepMs);
     return;
   }
@@ -302,7 +308,7 @@ void UpTapWindow::EndCommand() {
     ctx_.ui().Message(Cap(ctx_, kCapTimeOut), shell::UiPort::Icon::Info);
   else if (Reached())
     ctx_.ui().Message(Cap(ctx_, kCapFinal) + StateText(ctx_, v.ValveState), shell::UiPort::Icon::Info);
-  tUprTapStop.Start(kStepMs);
+  if (Active()) tUprTapStop.Start(kStepMs);
 }
 
 void ShowUpTap(shell::AppContext& ctx, int mode) {

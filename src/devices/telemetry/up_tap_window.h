@@ -37,6 +37,8 @@ class UpTapWindow {
   devlink::LinkTimer tStep, tRdSostTap, tWrUprTap, tUprTapStop;
 
  private:
+  // The window is open (ValveActive).
+  bool Active() const;
   void StepTick();
   void RdSostTapTick();
   void WrUprTapTick();

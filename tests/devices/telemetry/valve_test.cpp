@@ -217,4 +217,28 @@ TEST_F(ValveDirect, F10AsksAndYesStopsTheRun) {
   EXPECT_FALSE(win.KeyDown(27));
 }
 
+// The person presses F10 while the already-there question is open and says yes to the stop:
+// the window closes, and the answer to the question that comes after sends nothing.
+TEST_F(ValveDirect, StoppedWhileTheQuestionIsOpenSendsNothing) {
+  struct StopDuringQuestion : shell::RecordingUiPort {
+    explicit StopDuringQuestion(devices::UpTapWindow& w) : win(w) {}
+    bool Confirm(const QString& text) override {
+      if (text.startsWith(QStringLiteral("клапан - "))) win.KeyDown(121);
+      return RecordingUiPort::Confirm(text);
+    }
+    devices::UpTapWindow& win;
+  };
+  auto ui = std::make_unique<StopDuringQuestion>(win);
+  StopDuringQuestion& person = *ui;
+  ctx.SetUi(std::move(ui));
+  module.valveOpen = true;
+  Press("bUpTap_On");
+  ASSERT_TRUE(RunToClose(10000));
+  time.Run([] { return false; }, time.NowMs() + 30000);
+  EXPECT_EQ(person.questions.size(), 2) << person.questions.join("; ").toStdString();
+  EXPECT_EQ(Count(true), 0) << "no command after the stop";
+  EXPECT_FALSE(win.tWrUprTap.IsActive());
+  EXPECT_FALSE(win.tUprTapStop.IsActive());
+}
+
 }  // namespace
