@@ -3,7 +3,12 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <QTableView>
+
+#include "devices/telemetry/tm_cur_met_state.h"
+#include "devices/telemetry/ui/sensor_state_window.h"
 #include "devices/telemetry/ui/tm_windows.h"
+#include "params/ui/correct_window.h"
 #include "devices/telemetry/ui/valve_window.h"
 #include "link/new_sender.h"
 #include "shell/settings_record.h"
@@ -77,6 +82,31 @@ TEST_F(TmWindowsTest, TheValveWindowShowsTheStateItRead) {
   EXPECT_EQ(stateDescription, QStringLiteral("состояние клапана"));
   EXPECT_EQ(title, QStringLiteral("Управление клапаном"));
   EXPECT_EQ(ctx.Part<devices::ValveRunState>().ValveActive, 0) << "closing the window ends the run";
+}
+
+// A click on the parameter grid of the parameters window opens the sensor state window with
+// the state registers last read.
+TEST_F(TmWindowsTest, AClickOnTheParameterGridOpensTheSensorState) {
+  auto& cor = ctx.Part<params::CorrectRecord>();
+  cor.SetText(params::lAn_Sens, QStringLiteral("AB"));
+  ctx.Part<devices::TmCurMetState>().TmStateCur = 0x2;
+  params::TCorrect window(ctx);
+  auto* grid = window.findChild<QTableView*>(QStringLiteral("sgParMetTM"));
+  ASSERT_NE(grid, nullptr);
+  QString second;
+  bool sensorState = false;
+  QTimer::singleShot(500, [&] {
+    auto* w = qobject_cast<devices::TfSostVTM*>(QApplication::activeModalWidget());
+    sensorState = w != nullptr;
+    if (!w) return;
+    auto* an = w->findChild<QTableView*>(QStringLiteral("sgAnal"));
+    second = an ? an->model()->index(2, 3).data().toString() : QString();
+    w->close();
+  });
+  emit grid->clicked(grid->model()->index(1, 1));
+  EXPECT_TRUE(sensorState);
+  EXPECT_EQ(second, QStringLiteral("1")) << "bit 1 of the current state, row 2";
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
 }
 
 }  // namespace
