@@ -72,8 +72,8 @@ TEST_F(UvorTasks, ADayIsReadByTheYearsRecordNumbersIntoTheGridAndTheFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << FileName().toStdString();
     const QByteArray stored = file.readAll();
     EXPECT_EQ(stored.size(), c.pages.size() * devices::kTskRecordSize) << c.ident;
-    if (stored.size() >= devices::kTskRecordSize)
-      EXPECT_EQ(stored.left(devices::kTskRecordSize), dev.TaskRecord(c.pages.first()).left(devices::kTskRecordSize));
+    ASSERT_GE(stored.size(), devices::kTskRecordSize);
+    EXPECT_EQ(stored.left(devices::kTskRecordSize), dev.TaskRecord(c.pages.first()).left(devices::kTskRecordSize));
     for (int hour = 0; hour < 24; ++hour) {
       const bool read = hour >= c.start && hour <= c.stop;
       EXPECT_EQ(!Cell(hour + 1, 2).isEmpty(), read) << c.ident << " hour " << hour;

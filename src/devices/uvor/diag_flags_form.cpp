@@ -20,7 +20,6 @@ namespace {
 using R = DiagFlagsRecord;
 
 constexpr int kInitMs = 50;
-constexpr int kStartTaskMs = 100;
 constexpr int kPermQueryMs = 100;
 constexpr int kPermWatchMs = 50;
 constexpr int kHeight = 600;

@@ -24,7 +24,6 @@ using Icon = shell::UiPort::Icon;
 constexpr int kInitMs = 50;
 constexpr int kWatchMs = 500;
 constexpr int kKronPage = 192;
-constexpr int kPagePrefix = 2;  // the page number in front of the page in a 204 reply
 constexpr int kMinAddress = 1, kMaxAddress = 254;
 
 enum Row : int {
