@@ -165,6 +165,13 @@ TEST_F(ReportWindows, SavingThePreviewWritesTxtAndAsksBeforeOverwriting) {
   ctx().Part<reports::ReportHooks>().AskSaveFile = [&](const reports::SaveAsk&) { return home.Path(QStringLiteral("Text/old.lst")); };
   reports::SavePreview(ctx());
   EXPECT_TRUE(home.Exists(QStringLiteral("Text/old.txt"))) << "another extension is replaced";
+
+  home.Write(QStringLiteral("Text/blocker"), "x");
+  const QString unwritable = home.Path(QStringLiteral("Text/blocker/day.txt"));
+  ctx().Part<reports::ReportHooks>().AskSaveFile = [&](const reports::SaveAsk&) { return unwritable; };
+  messages().clear();
+  reports::SavePreview(ctx());
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Ошибка записи файла ") + unwritable});
 }
 
 TEST_F(ReportWindows, ARunFromTheMenuEndsInThePreviewAndTheExitDeletesTheFiles) {

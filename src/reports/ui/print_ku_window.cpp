@@ -264,9 +264,9 @@ QWidget* TPrint_ku::BuildDbPanel() {
   bind_->Bind(group, R::ComboBox_Group);
   connect(group, &QComboBox::textActivated, this, [this] { PrintKuOptionClick(ctx_, R::ComboBox_Group); });
   subject->layout()->addWidget(group);
-  auto* spec = new QCheckBox(panel);
-  bind_->Bind(spec, R::cbSpecTab, [this] { PrintKuOptionClick(ctx_, R::cbSpecTab); });
-  subject->layout()->addWidget(spec);
+  auto* summary = new QCheckBox(panel);
+  bind_->Bind(summary, R::cbSpecTab, [this] { PrintKuOptionClick(ctx_, R::cbSpecTab); });
+  subject->layout()->addWidget(summary);
   l->addWidget(subject);
   l->addWidget(RadioBox({R::RadioButton_SumHour, R::RadioButton_SumDay, R::RadioButton_Oper, R::RadioButton_Spec,
                          R::RadioButton_Alar, R::RadioButton_Meas},
