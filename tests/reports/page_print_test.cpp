@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +64,30 @@ TEST_F(PagePrint, TheDialogOffersTheSheetsAndPrintsTheChosenRange) {
   dialogs->range.reset();
   reports::PrintPagesDialog(ctx());
   EXPECT_TRUE(printer->ops.isEmpty()) << "a cancelled dialog prints nothing";
+}
+
+TEST_F(PagePrint, ThePageRangeDialogSpeaksTheInterfaceLanguageAndGivesTheChosenRange) {
+  platform::QtPrintDialogs qtDialogs([] { return 3; });
+  QString title;
+  QStringList radios;
+  QTimer::singleShot(200, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    for (auto* r : dialog->findChildren<QRadioButton*>()) radios << r->text();
+    dialog->findChildren<QRadioButton*>().at(1)->setChecked(true);
+    const auto spins = dialog->findChildren<QSpinBox*>();
+    spins.at(0)->setValue(2);
+    spins.at(1)->setValue(9);  // held at the maximum
+    dialog->accept();
+  });
+  const auto range = qtDialogs.AskPageRange(1, 4, 1, 4);
+  EXPECT_EQ(title, QStringLiteral("PRINT"));
+  EXPECT_EQ(radios, (QStringList{"All pages", "Pages"}));
+  ASSERT_TRUE(range.has_value());
+  EXPECT_FALSE(range->all);
+  EXPECT_EQ(range->from, 2);
+  EXPECT_EQ(range->to, 4);
 }
 
 // Printing through Qt Print Support to a PDF file as when no printer is installed, checked with

@@ -9,7 +9,7 @@ namespace platform {
 void BindPrinters(shell::AppContext& ctx) {
   auto& access = ctx.Part<PrinterAccess>();
   access.printer = std::make_unique<QtPrinterPort>();
-  access.dialogs = std::make_unique<QtPrintDialogs>();
+  access.dialogs = std::make_unique<QtPrintDialogs>([&ctx] { return int(ctx.shell.LangUI); });
 }
 
 }  // namespace platform

@@ -98,13 +98,18 @@ bool QtPrinterPort::End() {
   return ok;
 }
 
+QString QtPrintDialogs::Text(const char* ua, const char* ru, const char* en) const {
+  const int lang = lang_ ? lang_() : 2;
+  return QString::fromUtf8(lang == 1 ? ua : lang == 3 ? en : ru);
+}
+
 std::optional<PageRange> QtPrintDialogs::AskPageRange(int from, int to, int min, int max) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("PrintDialog1"));
-  dialog.setWindowTitle(QObject::tr("Print"));
+  dialog.setWindowTitle(Text("ДРУК", "ПЕЧАТЬ", "PRINT"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* all = new QRadioButton(QObject::tr("All pages"), &dialog);
-  auto* range = new QRadioButton(QObject::tr("Pages"), &dialog);
+  auto* all = new QRadioButton(Text("Усі сторінки", "Все страницы", "All pages"), &dialog);
+  auto* range = new QRadioButton(Text("Сторінки", "Страницы", "Pages"), &dialog);
   all->setChecked(true);
   auto* form = new QFormLayout;
   auto* fromSpin = new QSpinBox(&dialog);
@@ -112,8 +117,8 @@ std::optional<PageRange> QtPrintDialogs::AskPageRange(int from, int to, int min,
   for (QSpinBox* spin : {fromSpin, toSpin}) spin->setRange(min, max);
   fromSpin->setValue(from);
   toSpin->setValue(to);
-  form->addRow(QObject::tr("From"), fromSpin);
-  form->addRow(QObject::tr("To"), toSpin);
+  form->addRow(Text("з", "с", "from"), fromSpin);
+  form->addRow(Text("по", "по", "to"), toSpin);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -132,8 +137,8 @@ QString QtPrintDialogs::AskPdfPath(const QString& proposed) {
 
 std::optional<QString> QtPrintDialogs::AskPrinter(const QStringList& names, const QString& current) {
   bool ok = false;
-  const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), QObject::tr("Printer"),
-                                               QObject::tr("Printer"), names,
+  const QString caption = Text("Принтер", "Принтер", "Printer");
+  const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), caption, caption, names,
                                                std::max(0, int(names.indexOf(current))), false, &ok);
   if (!ok) return std::nullopt;
   return chosen;

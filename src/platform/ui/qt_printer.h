@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 
 #include "platform/printer_port.h"
@@ -33,12 +34,18 @@ class QtPrinterPort : public PrinterPort {
   bool pageUsed_ = false;
 };
 
-// The print dialogs as small modal windows.
+// The print dialogs as small modal windows, captioned in the interface language that lang
+// answers (1 Ukrainian, 2 Russian, 3 English).
 class QtPrintDialogs : public PrintDialogPort {
  public:
+  explicit QtPrintDialogs(std::function<int()> lang) : lang_(std::move(lang)) {}
   std::optional<PageRange> AskPageRange(int from, int to, int min, int max) override;
   QString AskPdfPath(const QString& proposed) override;
   std::optional<QString> AskPrinter(const QStringList& names, const QString& current) override;
+
+ private:
+  QString Text(const char* ua, const char* ru, const char* en) const;
+  std::function<int()> lang_;
 };
 
 }  // namespace platform
