@@ -4,10 +4,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "devices/uvor/ui/service_windows.h"
 #include "devices/uvor/ui/setting_windows.h"
+#include "devices/uvor/ui/uvor_windows.h"
+#include "shell/ui/main_window.h"
 #include "devices/uvor/uvor_caps.h"
 #include "shell/hooks.h"
 #include "support/screen_reader.h"
@@ -127,6 +130,25 @@ TEST_F(UvorServiceWindows, EscInTheToolBarEndsTheProgram) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(ended, 1);
   delete w;
+}
+
+TEST_F(UvorServiceWindows, TheCorrectorItemOfEditionTenOpensTheToolBar) {
+  ctx.shell.ProgEdition = 10;
+  shell::TMenuCorr owner(ctx);
+  {
+    devices::UvorWindows windows(ctx, owner);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        shown = modal->objectName();
+        modal->close();
+      }
+    });
+    EXPECT_TRUE(owner.OpenByName(QStringLiteral("TfUVOR"), 0));
+    EXPECT_EQ(shown, QStringLiteral("fUVOR"));
+    EXPECT_FALSE(toolbar().IsOpen());
+  }
+  EXPECT_FALSE(ctx.Part<shell::MainHooks>().ShowUVOR) << "the slot goes with the windows";
 }
 
 }  // namespace

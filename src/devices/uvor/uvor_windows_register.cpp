@@ -10,7 +10,6 @@
 #include "set_qzm_engine.h"
 #include "set_rs_form.h"
 #include "shell/app_context.h"
-#include "shell/main_hooks.h"
 #include "task_form.h"
 #include "uvor_hooks.h"
 #include "uvor_toolbar.h"
@@ -56,7 +55,6 @@ void RegisterUvorWindows(shell::AppContext& ctx) {
     ctx.Part<ContrModForm>().SplitModLog(chunk);
   };
 
-  ctx.Part<shell::MainHooks>().ShowUVOR = [&ctx] { ShowUVOR(ctx); };
   auto& exch = ctx.Part<archives::ExchWindowHooks>();
   exch.ShowDiagFlags = [&ctx] { ShowDiagFlags(ctx); };
   exch.StartKronCheck = [&ctx] {

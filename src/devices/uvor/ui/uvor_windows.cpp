@@ -26,7 +26,6 @@ QHash<QString, std::function<void(int)>> Openers(shell::AppContext& ctx, QWidget
       {QStringLiteral("TfContrMod"), Modal<TfContrMod>(ctx, parent)},
       {QStringLiteral("TfSetRS"), Modal<TfSetRS>(ctx, parent)},
       {QStringLiteral("TfKronT"), Modal<TfKronT>(ctx, parent)},
-      {QStringLiteral("TfUVOR"), Modal<TfUVOR>(ctx, parent)},
       {QStringLiteral("TfWrRd_uVor"), [&ctx, parent](int mode) {
          QPointer<TfWrRd_uVor> w;
          shell::OpenModal(w, shell::FrontWindow(parent), ctx, mode);
@@ -43,6 +42,12 @@ QHash<QString, std::function<void(int)>> Openers(shell::AppContext& ctx, QWidget
 
 }  // namespace
 
-UvorWindows::UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) : FormOpenerScope(ctx, Openers(ctx, &owner)) {}
+UvorWindows::UvorWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
+    : FormOpenerScope(ctx, Openers(ctx, &owner)), ctx_(ctx) {
+  // "TfUVOR" by name reaches the main window's ShowUVOR, which opens it here.
+  ctx.Part<shell::MainHooks>().ShowUVOR = [open = Modal<TfUVOR>(ctx, &owner)] { open(0); };
+}
+
+UvorWindows::~UvorWindows() { ctx_.Part<shell::MainHooks>().ShowUVOR = nullptr; }
 
 }  // namespace devices
