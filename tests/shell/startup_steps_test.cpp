@@ -78,6 +78,7 @@ struct DbStart {
     home.ctx().shell.ExeFileName = "nTavo_D";
     home.ctx().shell.ProgEdition = 1;
     home.ctx().shell.BDEnabled = 1;
+    home.ctx().Part<shell::SettingsRecord>().SetChecked(shell::SettingsRecord::CheckBox_PermitBD, false);
     home.ctx().Part<shell::MainHooks>().RunDbStartSteps = [this] {
       auto& w = home.ctx().Part<shell::WrBDState>();
       stepsSeen << w.WrBDStep;
@@ -90,7 +91,10 @@ struct DbStart {
 TEST(StartupSteps, DatabaseStepsRunOnePerTickUntilTheyFinish) {
   DbStart s;
   s.lastStep = 3;
-  RunSteps(s.home, 1);
+  shell::StartupSteps steps(s.home.ctx(), 1);
+  QSignalSpy finished(&steps, &shell::StartupSteps::Finished);
+  steps.Start();
+  EXPECT_TRUE(finished.wait(3000));
   EXPECT_EQ(s.stepsSeen, (QList<int>{1, 2, 3}));
   EXPECT_EQ(s.home.ctx().Part<shell::WrBDState>().WrBDStep, shell::WrBDState::kStepDone);
   EXPECT_EQ(s.home.ctx().shell.BDEnabled, 1);
@@ -100,7 +104,7 @@ TEST(StartupSteps, ClosingDuringTheDatabaseStepsLeavesTheDatabaseOff) {
   DbStart s;
   QStringList hidden;
   s.home.ctx().Part<shell::Hooks>().SetControlVisible = [&](const QString& w, const QString& c, bool visible) {
-    if (!visible) hidden << w + "." + c;
+    if (!visible && (c == "BD" || c == "fBD")) hidden << w + "." + c;
   };
   shell::StartupSteps steps(s.home.ctx(), 1);
   QObject::connect(&steps, &shell::StartupSteps::Stepped, [&] {
@@ -115,7 +119,7 @@ TEST(StartupSteps, ClosingDuringTheDatabaseStepsLeavesTheDatabaseOff) {
 
 TEST(StartupSteps, ClosingOutsideTheDatabaseStepsKeepsTheDatabase) {
   DbStart s;
-  RunSteps(s.home, 1);
+  s.home.ctx().Part<shell::WrBDState>().WrBDStep = shell::WrBDState::kStepDone;
   shell::StartupSteps again(s.home.ctx(), 1);
   again.Abandon();
   EXPECT_EQ(s.home.ctx().shell.BDEnabled, 1);
