@@ -20,6 +20,7 @@
 #include "database/grid_columns.h"
 #include "database/table_set.h"
 #include "dataset_model.h"
+#include "navigator_bar.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 
@@ -34,20 +35,6 @@ const QHash<QString, int>& ArchiveKindCodes() {
                                             {"DBGrAlarm", 6}, {"DBGrOper", 7}, {"DBGridSpec", 8}};
   return codes;
 }
-
-struct NavButton {
-  Btn button;
-  const char* name;
-  const char* glyph;
-  const char16_t* caption;
-};
-constexpr NavButton kNavButtons[] = {
-    {Btn::First, "First", "|<", u"Первая запись"},
-    {Btn::Prior, "Prior", "<", u"Предыдущая запись"},
-    {Btn::Next, "Next", ">", u"Следующая запись"},
-    {Btn::Last, "Last", ">|", u"Последняя запись"},
-    {Btn::Refresh, "Refresh", "~", u"Обновить"},
-};
 
 struct ToolButtonDef {
   const char* name;
@@ -188,25 +175,12 @@ QWidget* TBDmesk::GridPage(const QString& grid, const QString& hint, bool naviga
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setSpacing(2);
   if (navigator) {
-    auto* nav = new QWidget(page);
-    nav->setObjectName(QLatin1String(k.info.navigator));
-    auto* navLay = new QHBoxLayout(nav);
-    navLay->setContentsMargins(0, 0, 0, 0);
-    for (const NavButton& b : kNavButtons) {
-      auto* tb = new QToolButton(nav);
-      tb->setObjectName(nav->objectName() + "_" + QLatin1String(b.name));
-      tb->setText(QLatin1String(b.glyph));
-      const QString caption = QString::fromUtf16(b.caption);
-      tb->setToolTip(caption);
-      tb->setAccessibleName(caption);
-      connect(tb, &QToolButton::clicked, this, [this, grid, &k, which = b.button] {
-        k.Nav.BtnClick(which);
-        if (which == Btn::Refresh) models_.value(grid)->Reset();
-        FollowCurrent(grid);
-      });
-      navLay->addWidget(tb);
-    }
-    navLay->addStretch();
+    QWidget* nav = MakeNavigatorBar(QLatin1String(k.info.navigator), true, page, [this, grid, &k](Btn which) {
+      k.Nav.BtnClick(which);
+      if (which == Btn::Refresh) models_.value(grid)->Reset();
+      FollowCurrent(grid);
+    });
+    static_cast<QHBoxLayout*>(nav->layout())->addStretch();
     lay->addWidget(nav);
   }
   auto* view = new QTableView(page);
