@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/bdmesk_handlers.h"
+#include "database/bdmesk_hooks.h"
 #include "database/bdmesk_openers.h"
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -194,6 +195,35 @@ TEST(BDmesk, TheWindowsOfLaterPartsOpenOnlyOnceRegistered) {
   EXPECT_FALSE(database::CanOpenWindow(home.ctx(), "TfMakeGrafMK"));
   home.ctx().Part<shell::MainHooks>().FormOpeners.insert("TfMakeGrafMK", [](int) {});
   EXPECT_TRUE(database::CanOpenWindow(home.ctx(), "TfMakeGrafMK"));
+}
+
+TEST(BDmesk, TheChartOpensOnlyWhenItsQueryFindsRows) {
+  for (bool found : {false, true}) {
+    WindowHome home;
+    auto& h = home.ctx().Part<database::BDmeskHooks>();
+    QStringList calls;
+    h.GrafPeriod = [&](int chartKind) {
+      calls << QStringLiteral("period %1").arg(chartKind);
+      return std::pair<QString, QString>("01.03.2024 00:00", "05.03.2024 23:59");
+    };
+    h.OpenGrafQuery = [&](const QString& from, const QString& to) {
+      calls << from + " - " + to;
+      return found;
+    };
+    h.CloseGrafTab = [&] { calls << "CloseGrafTab"; };
+    database::ShowMakeGrafMK(home.ctx(), 3);
+    database::ShowGraf(home.ctx());
+    EXPECT_EQ(calls, (QStringList{"period 3", "01.03.2024 00:00 - 05.03.2024 23:59"} +
+                      (found ? QStringList{} : QStringList{"CloseGrafTab"})));
+    EXPECT_EQ(home.ui().opened, found ? QStringList({"TfMakeGrafMK:3", "TfGraf:0"}) : QStringList{"TfMakeGrafMK:3"});
+    EXPECT_EQ(home.ui().messages, found ? QStringList{} : QStringList{QStringLiteral(u"В БД нет данных!")});
+    // Group charts bring their own data.
+    calls.clear();
+    home.rec().GroupChartFlag = 1;
+    database::ShowGraf(home.ctx());
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(home.ui().opened.last(), "TfGraf:0");
+  }
 }
 
 // The visible column titles of a grid with the type switch.
