@@ -6,7 +6,7 @@
 namespace database {
 
 // Slots through which the database window and the database start-up reach the polling
-// console, the synchronisation, the chart and report windows and the editors, which other
+// console, the synchronisation, the table regeneration and the chart windows, which other
 // parts build. An empty slot does nothing.
 struct BDmeskHooks {
   // The polling console: its hint switch with its saved setting, then its group list, time
@@ -27,9 +27,6 @@ struct BDmeskHooks {
   std::function<std::pair<QString, QString>(int chartKind)> GrafPeriod;
   std::function<bool(const QString& from, const QString& to)> OpenGrafQuery;
   std::function<void()> CloseGrafTab;
-  // The writes of the configurator (operation 3) and of the gas editor (operation 4).
-  std::function<void()> WrChangedLinkCfg;
-  std::function<void()> WrChangedGas;
 };
 
 }  // namespace database

@@ -3,13 +3,11 @@
 #include "bdmesk_hooks.h"
 #include "bdmesk_state.h"
 #include "bdmesk_tabs.h"
-#include "registry.h"
 #include "shell/app_context.h"
 #include "shell/form_modes.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
 #include "shell/wr_bd_state.h"
-#include "table_set.h"
 
 namespace database {
 namespace {
@@ -22,20 +20,10 @@ bool CanOpenWindow(shell::AppContext& ctx, const QString& name) {
   return ctx.Part<shell::MainHooks>().FormOpeners.contains(name);
 }
 
-void ShowEdCorBD(shell::AppContext& ctx, int mode) {
-  Rec(ctx).EdCorMode = mode;
-  if (mode == 1) Rec(ctx).EdCorIdent = DBText_kIdentif(ctx);
-  ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), mode);
-}
+// The editors' openers keep their mode and what they edit (PrepareEdCorBD, PrepareEdGas).
+void ShowEdCorBD(shell::AppContext& ctx, int mode) { ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), mode); }
 
-void ShowEdGas(shell::AppContext& ctx, int mode) {
-  Rec(ctx).EdGasMode = mode;
-  if (mode == 1) {
-    const DataSetBD* gasRow = Tables(ctx).Of(kind::Gas).Dat.DataSet();
-    Rec(ctx).EdGasName = gasRow ? gasRow->Text(gas::gNameGas) : QString();
-  }
-  ctx.ui().OpenWindow(QStringLiteral("TfEd_Gas"), mode);
-}
+void ShowEdGas(shell::AppContext& ctx, int mode) { ctx.ui().OpenWindow(QStringLiteral("TfEd_Gas"), mode); }
 
 void ShowErCorBD(shell::AppContext& ctx) {
   Rec(ctx).ErCorStep = 0;

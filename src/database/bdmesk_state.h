@@ -17,10 +17,6 @@ class BDmeskRecord : public QObject {
   int LastKey = 0;              // the last key released on an archive grid
 
   // Kept for the windows the openers open.
-  int EdCorMode = 0;            // TfEdCorBD: 0 new record, 1 edit
-  QString EdCorIdent;           // the identifier it edits
-  int EdGasMode = 0;            // TfEd_Gas: 0 new gas, 1 edit
-  QString EdGasName;            // the gas it edits
   QString EraseIdent;           // TfErCorBD: the corrector to remove
   int ErCorStep = 0;            // and its step counter
   int BazKind = 0;              // TfSelBD_Baz: archive kind code 2..8 of the grid

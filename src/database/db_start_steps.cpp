@@ -5,6 +5,8 @@
 #include "bdmesk_hooks.h"
 #include "bdmesk_state.h"
 #include "bdmesk_tabs.h"
+#include "cor_config.h"
+#include "gas_editor.h"
 #include "kinds.h"
 #include "platform/database_engine.h"
 #include "registry.h"
@@ -135,10 +137,10 @@ void RunWrBDOperation(shell::AppContext& ctx, quint8 operation) {
       else DatabaseOff(ctx);
       return;
     case 3:
-      shell::Call(h.WrChangedLinkCfg);
+      WrChangedLinkCfg(ctx, ctx.Part<shell::WrBDState>().WrBDText);
       return;
     case 4:
-      shell::Call(h.WrChangedGas);
+      WrChangedGas(ctx, ctx.Part<shell::WrBDState>().WrBDText);
       return;
     case 5:
       if (ctx.Part<BDmeskRecord>().GroupChartFlag != 1) shell::Call(h.BuildCorGraf);

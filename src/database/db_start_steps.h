@@ -15,8 +15,9 @@ namespace database {
 bool DbStartStep(shell::AppContext& ctx);
 
 // The wait window's operations: 2 reopens the registry, the gas table and today's journal
-// (the database goes off without its engine), 3 writes the configurator's link settings,
-// 4 the gas editor's fields, 5 builds the corrector's chart.
+// (the database goes off without its engine), 3 writes the configurator's changed link
+// settings into the registry row of WrBDText, 4 the gas editor's changed fields into the gas
+// row of WrBDText, 5 builds the corrector's chart.
 void RunWrBDOperation(shell::AppContext& ctx, quint8 operation);
 
 }  // namespace database

@@ -125,10 +125,6 @@ TEST(BDmesk, RightClicksOpenTheEditorsOutsideSynchronisationOnly) {
     database::DBGrid_MeskMouseUp(home.ctx(), false);
     database::DBGridGasMouseUp(home.ctx(), false);
     EXPECT_EQ(home.ui().opened, synch ? QStringList{} : QStringList({"TfEdCorBD:1", "TfEd_Gas:1"})) << synch;
-    if (!synch) {
-      EXPECT_EQ(home.rec().EdCorIdent, "t123456");
-      EXPECT_EQ(home.rec().EdGasName, QStringLiteral(u"Газ-1"));
-    }
     // The tool button asks nothing of the synchronisation.
     database::ToolButton_EditGasClick(home.ctx());
     EXPECT_EQ(home.ui().opened.last(), "TfEd_Gas:1");

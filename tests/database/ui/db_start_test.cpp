@@ -166,22 +166,19 @@ TEST(DbStart, TheViewerEditionTakesItsViewerMode) {
   EXPECT_EQ(synchButtons, 1);
 }
 
-TEST(WrBDWindow, TheOperationsRunTheirWorkAndTheChartOffersTheStop) {
+TEST(WrBDWindow, TheReopeningAndTheChartOperationsAndTheStopKeys) {
   StartHome home(1);
   auto& h = home.ctx().Part<database::BDmeskHooks>();
-  h.WrChangedLinkCfg = [&] { home.calls << "WrChangedLinkCfg"; };
-  h.WrChangedGas = [&] { home.calls << "WrChangedGas"; };
   h.BuildCorGraf = [&] { home.calls << "BuildCorGraf"; };
   database::LoadAllStructBD(home.ctx());  // as the start-up left them
-  ASSERT_TRUE(home.Run(3));
-  ASSERT_TRUE(home.Run(4));
   ASSERT_TRUE(home.Run(2));
   EXPECT_TRUE(home.Exists("Data\\Bd_Mesk.DB"));
   EXPECT_TRUE(home.Exists("Data\\Bd_Gas.DB"));
+  ASSERT_TRUE(home.Run(5));
   home.ctx().Part<database::BDmeskRecord>().GroupChartFlag = 1;
   ASSERT_TRUE(home.Run(5));
   home.ctx().Part<database::BDmeskRecord>().GroupChartFlag = 0;
-  EXPECT_EQ(home.calls, (QStringList{"WrChangedLinkCfg", "WrChangedGas"}));
+  EXPECT_EQ(home.calls, QStringList{"BuildCorGraf"}) << "group charts bring their own data";
 
   // The chart: the stop keys show, F10 and Space stop it, the button asks first.
   h.BuildCorGraf = {};
