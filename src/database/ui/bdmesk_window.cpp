@@ -126,8 +126,13 @@ TBDmesk::TBDmesk(shell::AppContext& ctx, QWidget* parent)
                     QStringLiteral(u"Журнал запросов"));
   PageLower->addTab(GridPage("DBGrEd", QString()), QStringLiteral(u"Тепл.эн.день"));
   PageLower->addTab(GridPage("DBGrEm", QString()), QStringLiteral(u"Тепл.эн.месяц"));
-  for (int i = 0; i < PageLower->count(); ++i) PageLower->widget(i)->setAccessibleName(PageLower->tabText(i));
-  for (int i = 0; i < PageUpper->count(); ++i) PageUpper->widget(i)->setAccessibleName(PageUpper->tabText(i));
+  // A page and its grids are read by the page's caption.
+  for (QTabWidget* pages : {PageUpper, PageLower}) {
+    for (int i = 0; i < pages->count(); ++i) {
+      pages->widget(i)->setAccessibleName(pages->tabText(i));
+      for (QTableView* view : pages->widget(i)->findChildren<QTableView*>()) view->setAccessibleName(pages->tabText(i));
+    }
+  }
 
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(ctx_, Splitter1->sizes().value(0)); });
   connect(&ctx.Part<BDmeskRecord>(), &BDmeskRecord::Changed, this, &TBDmesk::ShowRecord);
@@ -185,7 +190,6 @@ QWidget* TBDmesk::GridPage(const QString& grid, const QString& hint, bool naviga
   }
   auto* view = new QTableView(page);
   view->setObjectName(grid);
-  view->setAccessibleName(grid);
   view->setToolTip(hint);
   auto* model = new DataSetModel(k.Dat, *cols, view);
   view->setModel(model);

@@ -15,6 +15,7 @@
 #include "database/ui/bdmesk_window.h"
 #include "shell/main_hooks.h"
 #include "shell/settings_record.h"
+#include "support/screen_reader.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -82,6 +83,9 @@ TEST(BDmeskWindow, ShowsTheRegistryTheGasesAndTheSelectedCorrectorsTables) {
 
   QTableView* hour = window.Grid("DBGrHour");
   EXPECT_EQ(hour->model()->rowCount(), 1);
+  EXPECT_EQ(ScreenReaderText(hour, QAccessible::Name), QStringLiteral(u"Часовой"));
+  EXPECT_EQ(ScreenReaderText(mesk, QAccessible::Name), QStringLiteral(u"Корректор"));
+  EXPECT_EQ(ScreenReaderText(window.Button("ToolButton_Exit"), QAccessible::Name), QStringLiteral(u"Выход"));
   EXPECT_EQ(ShownHeads(hour).mid(0, 3),
             (QStringList{QStringLiteral(u"ном.зап."), QStringLiteral(u"дата"), QStringLiteral(u"время")}));
 
