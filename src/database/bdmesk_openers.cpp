@@ -66,10 +66,7 @@ void ShowSelBD_Baz(shell::AppContext& ctx, int kindCode) {
   ctx.Defer([&ctx] { Rec(ctx).KeyLockBD = 0; }, kStopKlavMs);  // tStopKlav
 }
 
-void ShowPrintBD(shell::AppContext& ctx) {
-  Rec(ctx).RepCallerKind = 2;
-  ctx.ui().OpenWindow(QStringLiteral("TPrint_ku"), 0);
-}
+void ShowPrintBD(shell::AppContext& ctx) { ctx.ui().OpenWindow(QStringLiteral("TPrint_ku"), kRepCallerDatabase); }
 
 void ShowHelpBD(shell::AppContext& ctx) {
   ctx.Part<shell::FormModes>().PdfPath = ctx.Path(QStringLiteral("BD.hlp"));

@@ -29,7 +29,8 @@ void ShowGraf(shell::AppContext& ctx);
 // archive grids is ignored for tStopKlav.
 void ShowSelBD_Baz(shell::AppContext& ctx, int kindCode);
 inline constexpr int kStopKlavMs = 250;
-// The report window for the database window.
+// The report window for the database window: its mode is the report's caller kind.
+inline constexpr int kRepCallerDatabase = 2;
 void ShowPrintBD(shell::AppContext& ctx);
 // The help file of the database.
 void ShowHelpBD(shell::AppContext& ctx);

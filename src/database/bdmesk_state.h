@@ -23,7 +23,6 @@ class BDmeskRecord : public QObject {
   int ChartKind = 0;            // TfMakeGrafMK: chart kind
   int ChartGrMode = 0;          // TfMakeGrafGr: mode
   quint8 GroupChartFlag = 0;    // 1 while group charts prepare their own data
-  quint8 RepCallerKind = 0;     // who opened the report window (2 the database window)
 
   void Show() { emit Changed(); }
 

@@ -11,6 +11,7 @@
 #include "database/unit_conv.h"
 #include "params/param_state.h"
 #include "registry_fixture.h"
+#include "shell/form_modes.h"
 #include "shell/main_hooks.h"
 #include "shell/settings_record.h"
 #include "support/virtual_clock.h"
@@ -158,6 +159,11 @@ TEST(BDmesk, TheArchiveGridsOpenTheRecordWindowAndEnterWaitsAfterItCloses) {
   EXPECT_EQ(home.rec().LastKey, int(Qt::Key_Return));
   database::DBGrMeasMouseUp(home.ctx(), true);
   EXPECT_EQ(home.ui().opened.value(2), "TfMakeGrafMK:5");
+  database::ShowPrintBD(home.ctx());
+  EXPECT_EQ(home.ui().opened.value(3), "TPrint_ku:2") << "the report of the database window";
+  database::ShowHelpBD(home.ctx());
+  EXPECT_EQ(home.ui().opened.value(4), "TfWaitPDF:0");
+  EXPECT_EQ(home.ctx().Part<shell::FormModes>().PdfPath, home.Path("BD.hlp"));
 }
 
 TEST(BDmesk, RemovalAsksWithTheRowsTypeAndSerial) {
