@@ -8,6 +8,7 @@
 #include "archives/paged/page_file_hooks.h"
 #include "archives/paged/paged_register.h"
 #include "database/db_register.h"
+#include "devices/calibration/cal_register.h"
 #include "devices/telemetry/telemetry_register.h"
 #include "link/link_register.h"
 #include "params/modbus_par.h"
@@ -30,6 +31,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   archives::RegisterExchange(ctx);
   database::RegisterDatabase(ctx);
   devices::RegisterTelemetry(ctx);
+  devices::RegisterCalibration(ctx);
 }
 
 }  // namespace app

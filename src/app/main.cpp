@@ -6,6 +6,7 @@
 #include "archives/ui/archive_windows.h"
 #include "database/ui/database_windows.h"
 #include "database/ui/wait_wr_window.h"
+#include "devices/calibration/ui/calibration_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
 #include "devices/xmc/ui/xmc_windows.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
+  devices::CalibrationWindows calibrationWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();
