@@ -73,10 +73,20 @@ class CalFixture : public ::testing::Test {
   void Deliver(const QByteArray& b) {
     static_cast<platform::InProcessSerial&>(ctx.Part<devlink::SerialFacade>().Active()).Deliver(b);
   }
-  bool RunUntil(const std::function<bool()>& done, qint64 ms = 600000) { return clock_->RunUntil(done, ms); }
+  // Runs the event loop until done() holds, at most ms of the clock from now.
+  bool RunUntil(const std::function<bool()>& done, qint64 ms = 600000) {
+    return clock_->RunUntil(done, clock_->Elapsed() + ms);
+  }
   void RunFor(qint64 ms) {
     const qint64 until = clock_->Elapsed() + ms;
-    clock_->RunUntil([this, until] { return clock_->Elapsed() >= until; }, ms);
+    clock_->RunUntil([this, until] { return clock_->Elapsed() >= until; }, until);
+  }
+  // The frames sent, without the wake-up preambles.
+  QList<QByteArray> Requests() const {
+    QList<QByteArray> out;
+    for (const QByteArray& f : wire)
+      if (f.count('U') != f.size()) out << f;
+    return out;
   }
   void InstallRule() { ctx.Part<devices::CalAccessRuleSlot>().rule = std::make_shared<SimRule>(); }
   QList<QByteArray> Frames(quint8 head) const {
