@@ -58,34 +58,25 @@ bool CalClassic::PrepareK300Write() {
 }
 
 bool CalClassic::CheckJlrCells() {
-  auto& rec = ctx_.Part<JlrRecord>();
-  auto& st = ctx_.Part<CalState>();
-  st.WrReady = 0;
-  for (int item = kJlrFirstItem; item <= kJlrLastItem; ++item) {
-    const CalCell cell = JlrItemCell(item);
-    const auto value = StrictSingle(CellText(rec, cell));
-    if (!value) {
-      ctx_.ui().Message(BadCellText(CellName(rec, cell), ctx_.shell.LangUI), shell::UiPort::Icon::Error);
-      return false;
-    }
-    st.WrValues[size_t(item - kJlrFirstItem)] = *value;
-  }
-  st.WrReady = 1;
-  return true;
+  return CheckCells(ctx_.Part<JlrRecord>(), kJlrFirstItem, kJlrLastItem, JlrItemCell, [](int item) { return item + 1; });
 }
 
 bool CalClassic::CheckK300Cells() {
-  auto& rec = ctx_.Part<K300Record>();
+  return CheckCells(ctx_.Part<K300Record>(), kK300FirstItem, kK300LastItem, K300ItemCell, NextK300Item);
+}
+
+bool CalClassic::CheckCells(const shell::ControlRecord& rec, int first, int last, CalCell (*cellOf)(int),
+                            int (*next)(int)) {
   auto& st = ctx_.Part<CalState>();
   st.WrReady = 0;
-  for (int item = kK300FirstItem; item <= kK300LastItem; item = NextK300Item(item)) {
-    const CalCell cell = K300ItemCell(item);
+  for (int item = first; item <= last; item = next(item)) {
+    const CalCell cell = cellOf(item);
     const auto value = StrictSingle(CellText(rec, cell));
     if (!value) {
       ctx_.ui().Message(BadCellText(CellName(rec, cell), ctx_.shell.LangUI), shell::UiPort::Icon::Error);
       return false;
     }
-    st.WrValues[size_t(item - kK300FirstItem)] = *value;
+    st.WrValues[size_t(item - first)] = *value;
   }
   st.WrReady = 1;
   return true;

@@ -1,8 +1,10 @@
 #pragma once
+#include "cal_tables.h"
 #include "link/link_timer.h"
 
 namespace shell {
 class AppContext;
+class ControlRecord;
 }
 
 namespace devices {
@@ -52,6 +54,8 @@ class CalClassic {
 
  private:
   bool TakeCorNum();
+  // Every cell of items first..last (in the order `next` gives) into WrValues.
+  bool CheckCells(const shell::ControlRecord& rec, int first, int last, CalCell (*cellOf)(int), int (*next)(int));
   void RdJlrNext();
   void RsNext();
   void Timer2Next();

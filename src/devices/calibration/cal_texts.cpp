@@ -14,17 +14,7 @@ namespace devices {
 namespace {
 
 constexpr int kSizeTextSlot = 5;
-
-QString GeneralText6(double v) {
-  QString text = QString::number(v, 'g', 6);
-  const qsizetype e = text.indexOf(u'e');
-  if (e < 0) return text;
-  QString exponent = text.mid(e + 1);
-  const bool negative = exponent.startsWith(u'-');
-  exponent.remove(0, 1);
-  while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
-  return text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
-}
+constexpr int kCoefDigits = 6;
 
 template <size_t N>
 QString EntryText(const std::array<QByteArray, N>& table, int i) {
@@ -36,7 +26,7 @@ QString EntryText(const std::array<QByteArray, N>& table, int i) {
 
 QString CoefText(const QByteArray& entry) {
   if (entry.size() < 4) return QStringLiteral("0");
-  return GeneralText6(shell::BytesToSingleSafe(entry.constData()));
+  return shell::FloatToGeneral(shell::BytesToSingleSafe(entry.constData()), kCoefDigits);
 }
 
 QString CoefTextJLR(shell::AppContext& ctx, int i) { return EntryText(ctx.Part<params::ParamState>().CoefTabJLR, i); }

@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "cal_grid_view.h"
+#include "cal_window_parts.h"
 #include "devices/calibration/cal_editor.h"
 #include "devices/calibration/cal_files.h"
 #include "devices/calibration/cal_records.h"
@@ -27,31 +27,19 @@ constexpr int kInitMs = 50;  // Timer_InitJLR
 TfJLR::TfJLR(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   R& rec = ctx.Part<R>();
   rec.Reset();
-  setObjectName(QStringLiteral("TfJLR"));
-  setWindowTitle(rec.Caption(R::TfJLR));
-  setAccessibleName(rec.Caption(R::TfJLR));
-  resize(661, 594);
-  auto* bind = new shell::RecordBinder(rec, this);
-  auto* layout = new QVBoxLayout(this);
-
-  auto* menu = new QMenuBar(this);
-  layout->setMenuBar(menu);
-  const auto item = [&](QMenu* into, R::Id id, std::function<void()> run) {
-    QAction* a = into ? into->addAction(QString()) : menu->addAction(QString());
-    bind->Bind(a, id);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
+  const CalWindowFrame f = MakeCalWindow(*this, rec, R::TfJLR, {661, 594});
+  auto* bind = f.bind;
+  auto* layout = f.layout;
   auto& access = ctx.Part<JlrAccess>();
   auto& ch = ctx.Part<params::CorrectHooks>();
-  item(nullptr, R::N2, [&ch] { shell::Call(ch.StartRdCor, 2); });
-  item(nullptr, R::N1, [&access] { access.WriteClick(); });
-  item(nullptr, R::rdSP_JLR, [&access] { access.ReadClick(); });
-  item(nullptr, R::N3, [&ch] { shell::Call(ch.ShowParolCr); });
-  QMenu* file = menu->addMenu(rec.Caption(R::N4));
-  bind->Bind(file->menuAction(), R::N4);
-  item(file, R::rd_file, [&ctx] { OpenJlrFile(ctx); });
-  item(file, R::wr_file, [&ctx] { SaveJlrFile(ctx); });
-  item(nullptr, R::N5, [this] { reject(); });
+  f.Item(nullptr, R::N2, [&ch] { shell::Call(ch.StartRdCor, 2); });
+  f.Item(nullptr, R::N1, [&access] { access.WriteClick(); });
+  f.Item(nullptr, R::rdSP_JLR, [&access] { access.ReadClick(); });
+  f.Item(nullptr, R::N3, [&ch] { shell::Call(ch.ShowParolCr); });
+  QMenu* file = f.SubMenu(rec, R::N4);
+  f.Item(file, R::rd_file, [&ctx] { OpenJlrFile(ctx); });
+  f.Item(file, R::wr_file, [&ctx] { SaveJlrFile(ctx); });
+  f.Item(nullptr, R::N5, [this] { reject(); });
 
   auto* wait = new QLabel(this);
   bind->Bind(wait, R::lWaitC);
@@ -69,7 +57,7 @@ TfJLR::TfJLR(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
   b->addWidget(new QLabel(QStringLiteral("Поправочные коэффициенты комплекса ЖЛР"), base));
   for (const char* name : {"StringGrid1", "StringGrid2"}) {
     const QString grid = QString::fromLatin1(name);
-    QTableView* view = MakeCalGrid(rec.Grid(grid), grid, grid, base);
+    QTableView* view = MakeCalGrid(rec.Grid(grid), grid, base);
     view->installEventFilter(this);
     connect(view, &QTableView::clicked, this,
             [&ctx, grid](const QModelIndex& at) { EditJlrCell(ctx, grid, at.column(), at.row()); });

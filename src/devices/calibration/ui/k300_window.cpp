@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "cal_grid_view.h"
+#include "cal_window_parts.h"
 #include "devices/calibration/cal_classic.h"
 #include "devices/calibration/cal_files.h"
 #include "devices/calibration/cal_grids.h"
@@ -27,40 +27,27 @@ constexpr int kTimer1Ms = 100;
 TMet_K300::TMet_K300(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   R& rec = ctx.Part<R>();
   rec.Reset();
-  setObjectName(QStringLiteral("TMet_K300"));
-  setWindowTitle(rec.Caption(R::TMet_K300));
-  setAccessibleName(rec.Caption(R::TMet_K300));
-  resize(494, 421);
-  auto* bind = new shell::RecordBinder(rec, this);
-  auto* layout = new QVBoxLayout(this);
-
-  auto* menu = new QMenuBar(this);
-  layout->setMenuBar(menu);
-  const auto item = [&](QMenu* into, R::Id id, std::function<void()> run) {
-    QAction* a = into ? into->addAction(QString()) : menu->addAction(QString());
-    bind->Bind(a, id);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
+  const CalWindowFrame f = MakeCalWindow(*this, rec, R::TMet_K300, {494, 421});
+  auto* bind = f.bind;
+  auto* layout = f.layout;
   auto& ch = ctx.Part<params::CorrectHooks>();
   auto& classic = ctx.Part<CalClassic>();
-  item(nullptr, R::N2, [&ch, &classic] {
+  f.Item(nullptr, R::N2, [&ch, &classic] {
     if (classic.PrepareK300Write()) shell::Call(ch.StartRdCor, 14);
   });
-  item(nullptr, R::N3, [&ch] { shell::Call(ch.StartRdCor, 13); });
-  item(nullptr, R::N4, [&ch] { shell::Call(ch.ShowParolCr); });
-  QMenu* file = menu->addMenu(rec.Caption(R::N8));
-  bind->Bind(file->menuAction(), R::N8);
-  item(file, R::N10, [&ctx] { OpenK300File(ctx); });
-  item(file, R::N9, [&ctx] { SaveK300File(ctx); });
-  item(nullptr, R::N1, [this] { reject(); });
+  f.Item(nullptr, R::N3, [&ch] { shell::Call(ch.StartRdCor, 13); });
+  f.Item(nullptr, R::N4, [&ch] { shell::Call(ch.ShowParolCr); });
+  QMenu* file = f.SubMenu(rec, R::N8);
+  f.Item(file, R::N10, [&ctx] { OpenK300File(ctx); });
+  f.Item(file, R::N9, [&ctx] { SaveK300File(ctx); });
+  f.Item(nullptr, R::N1, [this] { reject(); });
 
   for (R::Id id : {R::Label2, R::Label3}) {
     auto* l = new QLabel(this);
     bind->BindValue(l, id);
     layout->addWidget(l);
   }
-  QTableView* consts = MakeCalGrid(rec.Grid(QStringLiteral("StringGrid1")), QStringLiteral("StringGrid1"),
-                                   QStringLiteral("StringGrid1"), this);
+  QTableView* consts = MakeCalGrid(rec.Grid(QStringLiteral("StringGrid1")), QStringLiteral("StringGrid1"), this);
   consts->setColumnWidth(0, 367);
   consts->setColumnWidth(1, 104);
   consts->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -76,7 +63,7 @@ TMet_K300::TMet_K300(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   auto* points = new QHBoxLayout;
   for (const char* name : {"StringGrid2", "StringGrid3"}) {
     const QString grid = QString::fromLatin1(name);
-    QTableView* view = MakeCalGrid(rec.Grid(grid), grid, grid, this);
+    QTableView* view = MakeCalGrid(rec.Grid(grid), grid, this);
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
     points->addWidget(view);
   }
