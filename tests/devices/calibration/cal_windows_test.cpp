@@ -3,9 +3,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTableView>
 
 #include "cal_fixture.h"
+#include "devices/calibration/cal_editor.h"
 #include "devices/calibration/cal_grids.h"
+#include "devices/calibration/cal_hooks.h"
 #include "devices/calibration/jlr_pass.h"
 #include "devices/calibration/ui/graph_pluk.h"
 #include "devices/calibration/ui/jlr_window.h"
@@ -120,6 +123,30 @@ TEST_F(CalWindows, StatesAreClearedByTheResetsAndTheExchangeWindowStaysWhileCali
   ctx.Part<params::ModbusHooks>().StartCloseWin();
   RunFor(200);
   EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalWindows, KeyOnAGridCellOpensTheEditorForThatCell) {
+  TfJLR w(ctx);
+  w.show();
+  auto* view = w.findChild<QTableView*>("StringGrid2");
+  ASSERT_NE(view, nullptr);
+  jlr.Grid("StringGrid2").SetCell(2, 4, "1.01");
+  view->setCurrentIndex(view->model()->index(4, 2));
+  QString edited;
+  ctx.Part<CalHooks>().ShowEditJLR = [&] {
+    edited = ctx.Part<CalEditState>().EditText;
+    EditorEnter(ctx, "0.99");
+  };
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+  QApplication::sendEvent(view, &key);
+  EXPECT_EQ(edited, "1.01");
+  EXPECT_EQ(jlr.Grid("StringGrid2").Cell(2, 4), "0.99");
+  EXPECT_EQ(jlr.Grid("StringGrid2").Cell(3, 4), "-1.0000");
+  w.reject();
 }
 
 }  // namespace

@@ -120,4 +120,10 @@ void TfJLR::done(int result) {
   QDialog::done(result);
 }
 
+// Placed at the top of the screen, FormLeft from its left edge.
+void TfJLR::showEvent(QShowEvent* event) {
+  move(ctx_.shell.FormLeft, 0);
+  QDialog::showEvent(event);
+}
+
 }  // namespace devices

@@ -81,4 +81,10 @@ void TMet_K300::done(int result) {
   QDialog::done(result);
 }
 
+// Placed at the top of the screen, FormLeft from its left edge.
+void TMet_K300::showEvent(QShowEvent* event) {
+  move(ctx_.shell.FormLeft, 0);
+  QDialog::showEvent(event);
+}
+
 }  // namespace devices

@@ -17,6 +17,7 @@ class TMet_K300 : public QDialog {
 
  protected:
   void done(int result) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   shell::AppContext& ctx_;
