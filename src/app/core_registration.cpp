@@ -14,6 +14,7 @@
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
+#include "reports/reports_register.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   database::RegisterDatabase(ctx);
   devices::RegisterTelemetry(ctx);
   devices::RegisterCalibration(ctx);
+  reports::RegisterReports(ctx);
 }
 
 }  // namespace app
