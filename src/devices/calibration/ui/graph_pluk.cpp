@@ -363,7 +363,10 @@ bool TGraphPluk::event(QEvent* e) {
     QToolTip::hideText();
     e->ignore();
   } else {
-    QToolTip::showText(help->globalPos(), hint, this, {}, 10);
+    QPalette white = QToolTip::palette();
+    white.setColor(QPalette::ToolTipBase, Qt::white);
+    QToolTip::setPalette(white);
+    QToolTip::showText(help->globalPos(), hint, this);
   }
   return true;
 }
