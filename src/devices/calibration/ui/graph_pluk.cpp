@@ -363,9 +363,6 @@ bool TGraphPluk::event(QEvent* e) {
     QToolTip::hideText();
     e->ignore();
   } else {
-    QPalette white = QToolTip::palette();
-    white.setColor(QPalette::ToolTipBase, Qt::white);
-    QToolTip::setPalette(white);
     QToolTip::showText(help->globalPos(), hint, this);
   }
   return true;
