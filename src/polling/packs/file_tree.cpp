@@ -1,7 +1,9 @@
 #include "file_tree.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
+#include <filesystem>
 
 namespace polling {
 namespace {
@@ -45,6 +47,12 @@ void ListSubfolders(const QString& folder, QStringList& names) {
 
 bool ForceFolderPath(const QString& path) {
   return QDir().mkpath(WithSlash(path));
+}
+
+bool RenameOver(const QString& from, const QString& to) {
+  std::error_code ec;
+  std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+  return !ec;
 }
 
 }  // namespace polling

@@ -13,5 +13,7 @@ QStringList ListFilesTree(const QString& folder, const QString& mask = QStringLi
 void ListSubfolders(const QString& folder, QStringList& names);
 // Creates the folder and every missing parent; the process's current folder is untouched.
 bool ForceFolderPath(const QString& path);
+// Renames the file over the target, replacing a file of that name in one step.
+bool RenameOver(const QString& from, const QString& to);
 
 }  // namespace polling

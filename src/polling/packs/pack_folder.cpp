@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
-#include <filesystem>
 #include <vector>
 
 #include "file_tree.h"
@@ -45,12 +44,6 @@ bool AppendStored(QIODevice& pack, const QString& storedPath) {
     left -= block.size();
   }
   return true;
-}
-
-bool RenameOver(const QString& from, const QString& to) {
-  std::error_code ec;
-  std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-  return !ec;
 }
 
 // A member can replace what is at its place: no folder stands where its file goes, and no

@@ -1,0 +1,36 @@
+#include "packs_register.h"
+
+#include "cor_pack.h"
+#include "database/cor_config.h"
+#include "database/param_file.h"
+#include "database/queries.h"
+#include "database/registry.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "synch_hooks.h"
+#include "tuning_file.h"
+
+namespace polling {
+
+void RegisterPacks(shell::AppContext& ctx) {
+  auto& main = ctx.Part<shell::MainHooks>();
+  auto& packs = ctx.Part<PackHooks>();
+  packs.CloseArcTabsBD = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseArcTabsBD); };
+  packs.SelCorBD = [&ctx](const QString& id) { return database::SelCorBD(ctx, id); };
+  packs.MeskField = [&ctx](int field) { return database::MeskField(ctx, field); };
+  packs.LoadParFile = [&ctx](const QString& id) { database::RdParFile(ctx, id); };
+  packs.OpenNewCorConfig = [&ctx] {
+    database::PrepareEdCorBD(ctx, 0);
+    ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), 0);
+  };
+  auto& synch = ctx.Part<SynchHooks>();
+  synch.ShowDirSynch = [&ctx] {
+    const auto& show = ctx.Part<shell::MainHooks>().ShowDirSynch;
+    return show && show();
+  };
+  synch.CloseTables = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll); };
+  main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
+}
+
+}  // namespace polling
