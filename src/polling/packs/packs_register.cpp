@@ -1,6 +1,7 @@
 #include "packs_register.h"
 
 #include "cor_pack.h"
+#include "data_upkeep.h"
 #include "database/cor_config.h"
 #include "database/param_file.h"
 #include "database/queries.h"
@@ -31,6 +32,9 @@ void RegisterPacks(shell::AppContext& ctx) {
   };
   synch.CloseTables = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll); };
   main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
+  main.PrepareDbFolders = [&ctx] { PrepareDbFolders(ctx); };
+  main.StartRebuildExe = [&ctx] { return StartRebuildExe(ctx); };
+  main.IsExeRunning = [](const QString& name) { return IsExeRunning(name, false); };
 }
 
 }  // namespace polling
