@@ -185,7 +185,7 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
 bool IsSynchFolder(const QString& dirSynch) {
   const QDir dir(dirSynch);
   return dir.exists() &&
-         !dir.entryList({QStringLiteral("Tavo*.exe"), QStringLiteral("nTavo_?.exe"), QStringLiteral("uVor"),
+         !dir.entryList({QStringLiteral("Tavo*.exe"), QStringLiteral("nTavo_?.exe"), QStringLiteral("nTavo_?"), QStringLiteral("uVor"),
                          QStringLiteral("uVor.exe")},
                         QDir::Files)
               .isEmpty();

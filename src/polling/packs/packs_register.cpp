@@ -2,6 +2,8 @@
 
 #include "cor_pack.h"
 #include "data_upkeep.h"
+#include "pack_dialogs.h"
+#include "params/correct_hooks.h"
 #include "database/cor_config.h"
 #include "database/param_file.h"
 #include "database/queries.h"
@@ -25,6 +27,9 @@ void RegisterPacks(shell::AppContext& ctx) {
     database::PrepareEdCorBD(ctx, 0);
     ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), 0);
   };
+  auto& correct = ctx.Part<params::CorrectHooks>();
+  correct.ChooseQbdFile = [&ctx] { ChooseQbdFile(ctx); };
+  correct.ChoosePrbFile = [&ctx] { ChoosePrbFile(ctx); };
   auto& synch = ctx.Part<SynchHooks>();
   synch.ShowDirSynch = [&ctx] {
     const auto& show = ctx.Part<shell::MainHooks>().ShowDirSynch;
