@@ -68,6 +68,21 @@ void ReadFailed(shell::AppContext& ctx, const QString& reason) {
   End(ctx, reason.isEmpty() ? head : head + QStringLiteral("\n") + reason, Icon::Warning);
 }
 
+// False when the run has ended, or ends it on a stop request: what it had staged or collected
+// is removed. Else the gauge moves on.
+bool GoesOn(shell::AppContext& ctx) {
+  PackState& s = St(ctx);
+  if (s.PackStep == 0) return false;
+  if (s.PackStop) {
+    DiscardStaged(ctx);
+    DelPackFolder(ctx);
+    End(ctx, {}, Icon::Info);
+    return false;
+  }
+  ++s.Gauge;
+  return true;
+}
+
 // Each .db file of the unpacked folder holds the table of its kind.
 QString CheckPackTables(shell::AppContext& ctx, const QString& id) {
   for (int i = 2; i <= kPackFileCount; ++i) {
@@ -137,14 +152,8 @@ void StartCorPack(shell::AppContext& ctx, quint8 mode) {
 }
 
 bool PackCorStep(shell::AppContext& ctx) {
+  if (!GoesOn(ctx)) return false;
   PackState& s = St(ctx);
-  if (s.PackStep == 0) return false;
-  if (s.PackStop) {
-    DelPackFolder(ctx);
-    End(ctx, {}, Icon::Info);
-    return false;
-  }
-  ++s.Gauge;
   switch (s.PackStep) {
     case 1:
       shell::Call(Hooks(ctx).CloseArcTabsBD);
@@ -177,15 +186,8 @@ bool PackCorStep(shell::AppContext& ctx) {
 }
 
 bool UnpackCorStep(shell::AppContext& ctx) {
+  if (!GoesOn(ctx)) return false;
   PackState& s = St(ctx);
-  if (s.PackStep == 0) return false;
-  if (s.PackStop) {
-    DiscardStaged(ctx);
-    DelPackFolder(ctx);
-    End(ctx, {}, Icon::Info);
-    return false;
-  }
-  ++s.Gauge;
   switch (s.PackStep) {
     case 1:
       shell::Call(Hooks(ctx).CloseArcTabsBD);

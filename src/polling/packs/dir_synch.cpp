@@ -6,6 +6,7 @@
 
 #include "database/kinds.h"
 #include "file_tree.h"
+#include "pack_format.h"
 #include "polling/charg_record.h"
 #include "polling/group_index.h"
 #include "shell/app_context.h"
@@ -56,14 +57,11 @@ QStringList SynIdents(shell::AppContext& ctx) {
   return out;
 }
 
+// A relative file path that stays below its folder (the rule of pack member names) and
+// leads nowhere into Rebuild\.
 bool SafeRelative(const QString& relative) {
-  QString r = relative;
-  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (r.isEmpty() || r.startsWith(QLatin1Char('/')) || r.contains(QLatin1Char(':'))) return false;
-  const QStringList parts = r.split(QLatin1Char('/'));
-  for (const QString& p : parts)
-    if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..")) return false;
-  return parts.size() < 2 || parts.first().compare(QLatin1String("Rebuild"), Qt::CaseInsensitive) != 0;
+  const auto path = MemberPathOfName(shell::ToCp1251(relative));
+  return path && !path->startsWith(QLatin1String("Rebuild/"), Qt::CaseInsensitive);
 }
 
 void HideSynchFields(shell::AppContext& ctx) {
