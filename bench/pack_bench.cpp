@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -95,9 +96,11 @@ void BM_InflateAndWriteOnce(benchmark::State& state) {
   const polling::PackLayout layout = polling::ReadPackLayout(pack);
   const QString out = Data().dir.filePath("inflated/");
   QDir().mkpath(out);
+  qint64 largest = 0;
+  for (const QString& f : polling::ListFilesTree(Data().folder)) largest = std::max(largest, QFileInfo(f).size());
+  QByteArray expanded(largest, '\0');
   for (auto _ : state) {
     for (const polling::PackMember& m : layout.members) {
-      QByteArray expanded(64 << 20, '\0');
       uLongf size = uLongf(expanded.size());
       uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size,
                  reinterpret_cast<const Bytef*>(pack.constData() + m.offset), m.size);
