@@ -4,6 +4,7 @@
 #include "data_upkeep.h"
 #include "pack_dialogs.h"
 #include "params/correct_hooks.h"
+#include "database/bdmesk_hooks.h"
 #include "database/cor_config.h"
 #include "database/param_file.h"
 #include "database/queries.h"
@@ -11,6 +12,7 @@
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
+#include "synch_countdown.h"
 #include "synch_hooks.h"
 #include "tuning_file.h"
 
@@ -36,6 +38,7 @@ void RegisterPacks(shell::AppContext& ctx) {
     return show && show();
   };
   synch.CloseTables = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll); };
+  ctx.Part<database::BDmeskHooks>().StartSynchCountdown = [&ctx] { StartSynchCountdown(ctx); };
   main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
   main.PrepareDbFolders = [&ctx] { PrepareDbFolders(ctx); };
   main.StartRebuildExe = [&ctx] { return StartRebuildExe(ctx); };
