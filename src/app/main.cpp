@@ -20,6 +20,8 @@
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
 #include "platform/ui/bind_printers.h"
+#include "polling/packs/packs_register.h"
+#include "polling/packs/ui/pack_windows.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
 #include "reports/ui/report_windows.h"
@@ -41,6 +43,8 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   params::RegisterCorrectWindow(ctx);
   database::RegisterWaitWrWindow(ctx);
   polling::RegisterPolling(ctx);
+  polling::RegisterPacks(ctx);
+  polling::RegisterPackWindows(ctx);
   devices::RegisterUvor(ctx);
   devices::RegisterUvorWindows(ctx);
   devices::RegisterXmc(ctx);

@@ -1,0 +1,126 @@
+// Packing and unpacking about 20 MB of SQLite tables against their references, in one run:
+// PackFolder against level-9 zlib compression of the same bytes in memory, UnpackFolder (with
+// all its checks) against inflating the members and writing each once.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <zlib.h>
+
+#include "polling/packs/file_tree.h"
+#include "polling/packs/pack_folder.h"
+#include "polling/packs/pack_format.h"
+#include "polling/packs/zlib_codec.h"
+
+namespace {
+
+// Hourly-archive-like rows in a few table files (SQLite), about 20 MB in all.
+struct Tables {
+  Tables() {
+    folder = dir.filePath("tables/");
+    QDir().mkpath(folder);
+    quint32 seed = 12345;
+    for (int f = 0; f < 4; ++f) {
+      sqlite3* db = nullptr;
+      sqlite3_open(QFile::encodeName(folder + QString("nh_t%1.db").arg(f, 6, 10, QChar('0'))).constData(), &db);
+      sqlite3_exec(db, "PRAGMA journal_mode=OFF; CREATE TABLE nHour (id INTEGER, dt TEXT, p REAL, t REAL, v TEXT); BEGIN;",
+                   nullptr, nullptr, nullptr);
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "INSERT INTO nHour VALUES (?1, ?2, ?3, ?4, ?5)", -1, &st, nullptr);
+      for (int i = 0; i < 60000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const QByteArray dt = QString("2024-%1-%2 %3:00:00").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'))
+                                  .arg(i % 24, 2, 10, QChar('0')).toLatin1();
+        const QByteArray v = QByteArray::number(double(seed % 100000) / 7.0, 'f', 3);
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_text(st, 2, dt.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 3, double(seed % 1000) / 10.0);
+        sqlite3_bind_double(st, 4, double((seed >> 8) % 500) / 10.0);
+        sqlite3_bind_text(st, 5, v.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+      }
+      sqlite3_finalize(st);
+      sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    pack = dir.filePath("tables.qbd");
+    polling::PackFolder(folder, pack, polling::PackMemberCompress);
+  }
+  QTemporaryDir dir;
+  QString folder, pack;
+};
+
+Tables& Data() {
+  static Tables t;
+  return t;
+}
+
+QByteArray Deflate9(const QByteArray& in) {
+  z_stream zs{};
+  deflateInit2(&zs, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
+  QByteArray out(int(deflateBound(&zs, uLong(in.size()))), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+  zs.avail_in = uInt(in.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = uInt(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(int(zs.total_out));
+  deflateEnd(&zs);
+  return out;
+}
+
+void BM_ZlibLevel9InMemory(benchmark::State& state) {
+  QList<QByteArray> files;
+  for (const QString& f : polling::ListFilesTree(Data().folder)) {
+    QFile in(f);
+    in.open(QIODevice::ReadOnly);
+    files << in.readAll();
+  }
+  for (auto _ : state)
+    for (const QByteArray& f : files) benchmark::DoNotOptimize(Deflate9(f));
+}
+
+void BM_PackFolder(benchmark::State& state) {
+  const QString out = Data().dir.filePath("bench.qbd");
+  for (auto _ : state) benchmark::DoNotOptimize(polling::PackFolder(Data().folder, out, polling::PackMemberCompress));
+}
+
+void BM_InflateAndWriteOnce(benchmark::State& state) {
+  QFile in(Data().pack);
+  in.open(QIODevice::ReadOnly);
+  const QByteArray pack = in.readAll();
+  const polling::PackLayout layout = polling::ReadPackLayout(pack);
+  const QString out = Data().dir.filePath("inflated/");
+  QDir().mkpath(out);
+  qint64 largest = 0;
+  for (const QString& f : polling::ListFilesTree(Data().folder)) largest = std::max(largest, QFileInfo(f).size());
+  QByteArray expanded(largest, '\0');
+  for (auto _ : state) {
+    for (const polling::PackMember& m : layout.members) {
+      uLongf size = uLongf(expanded.size());
+      uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size,
+                 reinterpret_cast<const Bytef*>(pack.constData() + m.offset), m.size);
+      QFile f(out + m.relative);
+      f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+      f.write(expanded.constData(), qint64(size));
+    }
+  }
+}
+
+void BM_UnpackFolder(benchmark::State& state) {
+  const QString out = Data().dir.filePath("unpacked");
+  for (auto _ : state) benchmark::DoNotOptimize(polling::UnpackFolder(out, Data().pack, polling::PackMemberExpand));
+}
+
+BENCHMARK(BM_ZlibLevel9InMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndWriteOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,284 @@
+#include "cor_pack.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "cor_pack_files.h"
+#include "file_tree.h"
+#include "pack_folder.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "sqlite_file_check.h"
+#include "zlib_codec.h"
+
+namespace polling {
+namespace {
+
+using Icon = shell::UiPort::Icon;
+
+constexpr quint16 kErrorStep = 50;
+const QString kStagedSuffix = QStringLiteral(".qbd-new");
+
+PackState& St(shell::AppContext& ctx) { return ctx.Part<PackState>(); }
+const PackHooks& Hooks(shell::AppContext& ctx) { return ctx.Part<PackHooks>(); }
+
+// Every (index, .val flag) pair in the order the runs take them: the .db files and the
+// parameter file, then the .val files.
+QList<QPair<int, bool>> AllFiles() {
+  QList<QPair<int, bool>> out;
+  for (int i = 1; i <= kPackFileCount; ++i) out.append({i, false});
+  for (int i = 2; i <= kPackFileCount; ++i) out.append({i, true});
+  return out;
+}
+
+QString Tri(shell::AppContext& ctx, const char16_t* ua, const char16_t* ru, const char16_t* en) {
+  const int lang = ctx.shell.LangUI;
+  return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru);
+}
+
+void End(shell::AppContext& ctx, const QString& message, Icon icon) {
+  PackState& s = St(ctx);
+  s.PackStep = 0;
+  s.Outcome = message;
+  if (!message.isEmpty()) ctx.ui().Message(message, icon);
+}
+
+void DiscardStaged(shell::AppContext& ctx) {
+  PackState& s = St(ctx);
+  for (const QString& rel : s.Staged) QFile::remove(ctx.Path(rel) + kStagedSuffix);
+  s.Staged.clear();
+}
+
+// The next file of a pass over the .db files (dbStep) and then the .val files (valStep).
+bool NextFile(PackState& s, quint16 dbStep, quint16 valStep, quint16 nextStep) {
+  if (s.PackStep == dbStep && ++s.PackIdx > kPackFileCount) {
+    s.PackIdx = 2;
+    s.PackStep = valStep;
+  } else if (s.PackStep == valStep && ++s.PackIdx > kPackFileCount) {
+    s.PackStep = nextStep;
+  }
+  return true;
+}
+
+void ReadFailed(shell::AppContext& ctx, const QString& reason) {
+  DiscardStaged(ctx);
+  DelPackFolder(ctx);
+  PackState& s = St(ctx);
+  const QString head = s.GroupPackMode ? QStringLiteral(u"Ошибка данных: ") + s.PackOpenName : QStringLiteral(u"Ошибка");
+  End(ctx, reason.isEmpty() ? head : head + QStringLiteral("\n") + reason, Icon::Warning);
+}
+
+// False when the run has ended, or ends it on a stop request: what it had staged or collected
+// is removed. Else the gauge moves on.
+bool GoesOn(shell::AppContext& ctx) {
+  PackState& s = St(ctx);
+  if (s.PackStep == 0) return false;
+  if (s.PackStop) {
+    DiscardStaged(ctx);
+    DelPackFolder(ctx);
+    End(ctx, {}, Icon::Info);
+    return false;
+  }
+  ++s.Gauge;
+  return true;
+}
+
+// Each .db file of the unpacked folder holds the table of its kind.
+QString CheckPackTables(shell::AppContext& ctx, const QString& id) {
+  for (int i = 2; i <= kPackFileCount; ++i) {
+    const QString copy = ctx.Path(PackCopyFileName(id, i, false));
+    if (QFile::exists(copy) && !IsTableFileOf(copy, CorTableName(i)))
+      return Tri(ctx, u"файл не є таблицею свого виду: ", u"файл не является таблицей своего вида: ",
+                 u"a file is not a table of its kind: ") +
+             QFileInfo(copy).fileName();
+  }
+  return {};
+}
+
+// The pack's copy of the file beside the local file, to be renamed into place later.
+bool StageFile(shell::AppContext& ctx, int idx, bool val) {
+  PackState& s = St(ctx);
+  const QString copy = ctx.Path(PackCopyFileName(s.CurCorId, idx, val));
+  if (!QFile::exists(copy)) return true;
+  const QString rel = CorDataFileName(s.CurCorId, idx, val);
+  const QString staged = ctx.Path(rel) + kStagedSuffix;
+  QFile::remove(staged);
+  if (!ForceFolderPath(QFileInfo(staged).absolutePath()) || !QFile::copy(copy, staged)) {
+    QFile::remove(staged);
+    return false;
+  }
+  s.Staged << rel;
+  return true;
+}
+
+// Every staged file into its place; a file the pack lacks is removed.
+bool CommitStaged(shell::AppContext& ctx) {
+  PackState& s = St(ctx);
+  bool ok = true;
+  for (const auto& [idx, val] : AllFiles()) {
+    const QString rel = CorDataFileName(s.CurCorId, idx, val);
+    const QString local = ctx.Path(rel);
+    if (s.Staged.contains(rel)) ok = RenameOver(local + kStagedSuffix, local) && ok;
+    else if (QFile::exists(local)) ok = QFile::remove(local) && ok;
+  }
+  s.Staged.clear();
+  return ok;
+}
+
+}  // namespace
+
+bool DelPackFolder(shell::AppContext& ctx) {
+  QDir pack(ctx.Path(QStringLiteral("pack\\")));
+  return !pack.exists() || pack.removeRecursively();
+}
+
+bool CopyCorFileToPack(shell::AppContext& ctx, int packIdx, bool val) {
+  const PackState& s = St(ctx);
+  const QString source = ctx.Path(CorDataFileName(s.CurCorId, packIdx, val));
+  const QString target = ctx.Path(PackCopyFileName(s.CurCorId, packIdx, val));
+  if (!QFile::exists(source) || QFile::exists(target)) return true;
+  return QFile::copy(source, target);
+}
+
+void StartCorPack(shell::AppContext& ctx, quint8 mode) {
+  PackState& s = St(ctx);
+  s.PackMode = mode;
+  s.PackStep = 1;
+  s.PackIdx = 1;
+  s.PackStop = 0;
+  s.Gauge = 0;
+  s.Outcome.clear();
+  s.Staged.clear();
+}
+
+bool PackCorStep(shell::AppContext& ctx) {
+  if (!GoesOn(ctx)) return false;
+  PackState& s = St(ctx);
+  switch (s.PackStep) {
+    case 1:
+      shell::Call(Hooks(ctx).CloseArcTabsBD);
+      s.PackStep = DelPackFolder(ctx) && ForceFolderPath(ctx.Path(QStringLiteral("pack\\"))) &&
+                           !CorDataFileName(s.CurCorId, 1, false).isEmpty() && WritePackId(ctx, s.CurCorId)
+                       ? 4
+                       : kErrorStep;
+      return true;
+    case 4:
+    case 6:
+      if (!CopyCorFileToPack(ctx, s.PackIdx, s.PackStep == 6)) {
+        s.PackStep = kErrorStep;
+        return true;
+      }
+      return NextFile(s, 4, 6, 8);
+    case 8:
+      s.PackStep = PackFolder(ctx.Path(QStringLiteral("pack\\")), s.PackFileName, PackMemberCompress) ? 9 : kErrorStep;
+      return true;
+    case 9:
+      s.PackStep = DelPackFolder(ctx) ? 10 : kErrorStep;
+      return true;
+    case 10:
+      End(ctx, QStringLiteral(u"ФАЙЛ  \"") + s.PackFileName + QStringLiteral(u"\" ЗАПИСАН"), Icon::Warning);
+      return false;
+    default:
+      DelPackFolder(ctx);
+      End(ctx, QStringLiteral(u"ОШИБКА ПРИ ЗАПИСИ ФАЙЛА - \"") + s.PackFileName + '"', Icon::Error);
+      return false;
+  }
+}
+
+bool UnpackCorStep(shell::AppContext& ctx) {
+  if (!GoesOn(ctx)) return false;
+  PackState& s = St(ctx);
+  switch (s.PackStep) {
+    case 1:
+      shell::Call(Hooks(ctx).CloseArcTabsBD);
+      if (!DelPackFolder(ctx)) {
+        ReadFailed(ctx, {});
+        return false;
+      }
+      s.PackStep = 2;
+      return true;
+    case 2: {
+      const QString local = ctx.Path(QStringLiteral("Current\\p.qbd"));
+      QFile::remove(local);
+      QFile source(s.PackOpenName);
+      if (!ForceFolderPath(QFileInfo(local).absolutePath()) || !source.copy(local)) {
+        End(ctx, QStringLiteral(u"Ошибка! при копировании файла ") + s.PackOpenName +
+                     QStringLiteral(u" - код ошибки: ") + QString::number(int(source.error())),
+            Icon::Error);
+        return false;
+      }
+      s.PackOpenName = local;
+      s.PackStep = 4;
+      return true;
+    }
+    case 4: {
+      PackFault fault = PackFault::None;
+      if (!UnpackFolder(ctx.Path(QStringLiteral("pack\\")), s.PackOpenName, PackMemberExpand, &fault)) {
+        ReadFailed(ctx, PackFaultText(fault, ctx.shell.LangUI));
+        return false;
+      }
+      s.PackStep = 5;
+      return true;
+    }
+    case 5: {
+      const auto id = ReadPackId(ctx);
+      if (!id) {
+        ReadFailed(ctx, Tri(ctx, u"немає припустимого ідентифікатора коректора", u"нет допустимого идентификатора корректора",
+                            u"no valid corrector identifier"));
+        return false;
+      }
+      s.CurCorId = *id;
+      const QString bad = CheckPackTables(ctx, s.CurCorId);
+      if (!bad.isEmpty()) {
+        ReadFailed(ctx, bad);
+        return false;
+      }
+      s.PackStep = 6;
+      return true;
+    }
+    case 6: {
+      const PackHooks& h = Hooks(ctx);
+      shell::Call(h.CloseArcTabsBD);
+      s.Registered = h.SelCorBD && h.SelCorBD(s.CurCorId);
+      if (s.Registered && !s.GroupPackMode) {
+        const auto field = [&h](int n) { return h.MeskField ? h.MeskField(n) : QString(); };
+        if (!ctx.ui().Confirm(QStringLiteral(u"в БД есть данные на корректор ") + field(4) + QStringLiteral(u" №") +
+                              field(3) + QStringLiteral(u" переписать?"))) {
+          End(ctx, {}, Icon::Info);
+          return false;
+        }
+      }
+      s.PackIdx = 1;
+      s.PackStep = 7;
+      return true;
+    }
+    case 7:
+    case 9:
+      if (!StageFile(ctx, s.PackIdx, s.PackStep == 9)) {
+        ReadFailed(ctx, Tri(ctx, u"файл не скопійовано", u"файл не скопирован", u"a file could not be copied"));
+        return false;
+      }
+      return NextFile(s, 7, 9, 11);
+    case 11:
+      if (!CommitStaged(ctx) || !DelPackFolder(ctx)) {
+        ReadFailed(ctx, {});
+        return false;
+      }
+      s.PackStep = 12;
+      return true;
+    case 12:
+      if (!s.Registered) {
+        shell::Call(Hooks(ctx).LoadParFile, s.CurCorId);
+        shell::Call(Hooks(ctx).OpenNewCorConfig);
+        End(ctx, {}, Icon::Info);
+      } else {
+        End(ctx, s.GroupPackMode ? QString() : QStringLiteral(u"В БД ЗАПИСАНО"), Icon::Warning);
+      }
+      return false;
+    default:
+      ReadFailed(ctx, {});
+      return false;
+  }
+}
+
+}  // namespace polling

@@ -1,0 +1,216 @@
+#include "dir_synch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/kinds.h"
+#include "file_tree.h"
+#include "pack_format.h"
+#include "polling/charg_record.h"
+#include "polling/group_index.h"
+#include "shell/app_context.h"
+#include "shell/codec1251.h"
+#include "shell/rebuild_marker.h"
+#include "shell/text_lines.h"
+#include "sqlite_file_check.h"
+#include "synch_countdown.h"
+#include "synch_hooks.h"
+#include "synch_state.h"
+
+namespace polling {
+namespace {
+
+using Icon = shell::UiPort::Icon;
+
+const QString kErrDS = QStringLiteral("Current\\ErrDS.000");
+const QString kSynCor = QStringLiteral("Current\\SynCor.000");
+const QString kStagedSuffix = QStringLiteral(".syn-new");
+
+QString SynchFolder(shell::AppContext& ctx) {
+  QString d = ctx.shell.DirSynch;
+  d.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
+  return d;
+}
+
+void AppendErrDS(shell::AppContext& ctx, const QString& line) {
+  QFile f(ctx.Path(kErrDS));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(shell::ToCp1251(line) + "\r\n");
+}
+
+// The lines of a local file with their blanks removed, empty ones left out.
+QStringList CleanLines(shell::AppContext& ctx, const QString& relative) {
+  QStringList out;
+  for (QString l : shell::ReadTextLines(ctx.Path(relative)).value_or(QStringList{})) {
+    l.remove(QLatin1Char(' '));
+    if (!l.isEmpty()) out << l;
+  }
+  return out;
+}
+
+// Corrector identifiers of Current\SynCor.000 that may name a file; others are skipped.
+QStringList SynIdents(shell::AppContext& ctx) {
+  QStringList out;
+  for (const QString& id : CleanLines(ctx, kSynCor))
+    if (id != QLatin1String("0") && database::IsPathIdent(id)) out << id;
+  return out;
+}
+
+// A relative file path that stays below its folder (the rule of pack member names) and
+// leads nowhere into Rebuild\.
+bool SafeRelative(const QString& relative) {
+  const auto path = MemberPathOfName(shell::ToCp1251(relative));
+  return path && !path->startsWith(QLatin1String("Rebuild/"), Qt::CaseInsensitive);
+}
+
+void HideSynchFields(shell::AppContext& ctx) {
+  ChargRecord& r = ctx.Part<ChargRecord>();
+  for (const char* name : {"LabeledEdit_StateQ", "LabeledEdit_curGroup", "LabeledEdit_SostGr"}) r.SetVisible(name, false);
+  if (const auto& f = ctx.Part<SynchHooks>().SetCycleEnabled) f(true);
+}
+
+// The question of a synchronisation that cannot run: yes loads the program without it.
+void AskLoadWithout(shell::AppContext& ctx, const QString& question) {
+  SynchState& s = ctx.Part<SynchState>();
+  if (ctx.ui().Confirm(question)) {
+    s.SynchResult = 1;
+    s.SynchOn = 0;
+    HideSynchFields(ctx);
+  } else {
+    s.SynchResult = 0;
+  }
+}
+
+}  // namespace
+
+SynLine ParseSynLine(const QString& text) {
+  QString t = text.left(255);
+  t.remove(QLatin1Char(' '));
+  const qsizetype slash = t.indexOf(QLatin1Char('/'));
+  if (slash >= 0) t.truncate(slash);
+  SynLine line;
+  const QStringList parts = t.split(QLatin1Char('*'));
+  for (int i = 0; i < 4 && i < parts.size(); ++i) line.field[i] = parts[i];
+  bool ok = false;
+  const int code = line.field[0].toInt(&ok);
+  line.code = ok ? code : 0;
+  return line;
+}
+
+bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+  ++ctx.Part<SynchProgress>().Gauge;
+  if (!QFileInfo::exists(source)) {
+    AppendErrDS(ctx, QDir::toNativeSeparators(source));
+    QFile local(target);
+    if (local.exists() && !local.remove()) {
+      ctx.ui().Message(QStringLiteral(u"Ошибка! при удалении файла ") + target + QStringLiteral(u" - код ошибки: ") +
+                           QString::number(int(local.error())),
+                       Icon::Error);
+      return false;
+    }
+    return true;
+  }
+  const QString staged = target + kStagedSuffix;
+  QFile::remove(staged);
+  const bool table = target.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+  QFile src(source);
+  const bool copied = ForceFolderPath(QFileInfo(target).absolutePath()) &&
+                      (table ? CopyTableFileConsistent(source, staged) : src.copy(staged)) && RenameOver(staged, target);
+  if (!copied) {
+    QFile::remove(staged);
+    ctx.ui().Message(QStringLiteral(u"Ошибка! при копировании файла ") + source + QStringLiteral(u" - код ошибки: ") +
+                         QString::number(int(src.error())),
+                     Icon::Error);
+  }
+  return copied;
+}
+
+bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
+  if (!SafeRelative(relative)) return false;
+  QString r = relative;
+  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return SynCopyFile(ctx, ctx.Path(r), SynchFolder(ctx) + r);
+}
+
+bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
+  const QString& f2 = l.field[1];
+  const QString& f3 = l.field[2];
+  switch (l.code) {
+    case 1: {
+      const bool ok = CopySynPath(ctx, f2 + f3);
+      if (f2 == QLatin1String("Current\\SynCor.000"))
+        ctx.Part<SynchProgress>().GaugeMax = 10 * int(shell::ReadTextLines(ctx.Path(kSynCor)).value_or(QStringList{}).size());
+      return ok;
+    }
+    case 2:
+      for (const QString& id : SynIdents(ctx))
+        if (!CopySynPath(ctx, f2 + f3 + id + l.field[3])) return false;
+      return true;
+    case 3:
+      return CopySynPath(ctx, f2 + f3 + QStringLiteral(".val")) && CopySynPath(ctx, f2 + f3 + QStringLiteral(".db"));
+    case 4:
+      for (const QString& id : SynIdents(ctx))
+        if (!CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".val")) || !CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".db")))
+          return false;
+      return true;
+    case 5:
+      for (const QString& line : CleanLines(ctx, QStringLiteral("Group\\name_G.000"))) {
+        const QString file = SlashField(line, 2);
+        if (PlainFileName(file) && !CopySynPath(ctx, f2 + file)) return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
+  const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\SynDir.000")));
+  if (!lines) return;
+  SynchState& s = ctx.Part<SynchState>();
+  for (const QString& text : *lines) {
+    if (s.SynStop) break;
+    if (between) between();
+    if (s.SynStop) break;
+    QString bare = text;
+    bare.remove(QLatin1Char(' '));
+    if (bare.isEmpty()) continue;
+    RunSynLine(ctx, ParseSynLine(text));
+  }
+}
+
+bool IsSynchFolder(const QString& dirSynch) {
+  const QDir dir(dirSynch);
+  return dir.exists() &&
+         !dir.entryList({QStringLiteral("Tavo*.exe"), QStringLiteral("nTavo_?.exe"), QStringLiteral("nTavo_?"), QStringLiteral("uVor"),
+                         QStringLiteral("uVor.exe")},
+                        QDir::Files)
+              .isEmpty();
+}
+
+void RunDirSynch(shell::AppContext& ctx, const std::function<void()>& between) {
+  SynchState& s = ctx.Part<SynchState>();
+  s.SynStop = 0;
+  ctx.Part<SynchProgress>() = SynchProgress{};
+  if (const auto& close = ctx.Part<SynchHooks>().CloseTables) close();
+  shell::WriteTextLines(ctx.Path(kErrDS), {});
+  s.SynStartTime = ctx.clock().Now().time().toString(QStringLiteral("HH:mm:ss"));
+  const QString dir = SynchFolder(ctx);
+  if (!IsSynchFolder(dir)) {
+    AskLoadWithout(ctx, QStringLiteral(u"Проверьте \"путь синхронизации\"!!! Загрузку без синхронизации продолжить?"));
+    return;
+  }
+  if (!shell::CopyRebuildMarker(ctx, dir) || !shell::CheckRebuildMarker(ctx, dir)) {
+    AskLoadWithout(ctx, QStringLiteral(u"Ошибка версии !!! Загрузку без синхронизации продолжить?"));
+    return;
+  }
+  RunSynInstructions(ctx, between);
+  s.SynchResult = 1;
+  if (s.SynStop && !ctx.ui().Confirm(QStringLiteral(u"Останов синхронизации. Загрузку программы продолжить?")))
+    s.SynchResult = 0;
+}
+
+void StopDirSynch(shell::AppContext& ctx) { ctx.Part<SynchState>().SynStop = 1; }
+
+}  // namespace polling

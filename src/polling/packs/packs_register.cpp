@@ -1,0 +1,48 @@
+#include "packs_register.h"
+
+#include "cor_pack.h"
+#include "data_upkeep.h"
+#include "pack_dialogs.h"
+#include "params/correct_hooks.h"
+#include "database/bdmesk_hooks.h"
+#include "database/cor_config.h"
+#include "database/param_file.h"
+#include "database/queries.h"
+#include "database/registry.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "synch_countdown.h"
+#include "synch_hooks.h"
+#include "tuning_file.h"
+
+namespace polling {
+
+void RegisterPacks(shell::AppContext& ctx) {
+  auto& main = ctx.Part<shell::MainHooks>();
+  auto& packs = ctx.Part<PackHooks>();
+  packs.CloseArcTabsBD = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseArcTabsBD); };
+  packs.SelCorBD = [&ctx](const QString& id) { return database::SelCorBD(ctx, id); };
+  packs.MeskField = [&ctx](int field) { return database::MeskField(ctx, field); };
+  packs.LoadParFile = [&ctx](const QString& id) { database::RdParFile(ctx, id); };
+  packs.OpenNewCorConfig = [&ctx] {
+    database::PrepareEdCorBD(ctx, 0);
+    ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), 0);
+  };
+  auto& correct = ctx.Part<params::CorrectHooks>();
+  correct.ChooseQbdFile = [&ctx] { ChooseQbdFile(ctx); };
+  correct.ChoosePrbFile = [&ctx] { ChoosePrbFile(ctx); };
+  auto& synch = ctx.Part<SynchHooks>();
+  synch.ShowDirSynch = [&ctx] {
+    const auto& show = ctx.Part<shell::MainHooks>().ShowDirSynch;
+    return show && show();
+  };
+  synch.CloseTables = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll); };
+  ctx.Part<database::BDmeskHooks>().StartSynchCountdown = [&ctx] { StartSynchCountdown(ctx); };
+  main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
+  main.PrepareDbFolders = [&ctx] { PrepareDbFolders(ctx); };
+  main.StartRebuildExe = [&ctx] { return StartRebuildExe(ctx); };
+  main.IsExeRunning = [](const QString& name) { return IsExeRunning(name, false); };
+}
+
+}  // namespace polling

@@ -1,0 +1,216 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "pack_fixture.h"
+#include "polling/packs/data_upkeep.h"
+#include "polling/packs/dir_synch.h"
+#include "polling/packs/synch_state.h"
+#include "polling_fixture.h"
+
+namespace pollingtest {
+namespace {
+
+// Runs statements on an SQLite file (the SQLite library); the connection stays open.
+class SqliteFile {
+ public:
+  explicit SqliteFile(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3_open(QFile::encodeName(path).constData(), &db_);
+  }
+  ~SqliteFile() { sqlite3_close(db_); }
+  bool Exec(const QByteArray& sql) { return sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+  int Count(const char* table) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, (QByteArray("SELECT count(*) FROM ") + table).constData(), -1, &st, nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return n;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class DirSynchTest : public PollingTest {
+ protected:
+  DirSynchTest() {
+    ctx().shell.DirSynch = remote.path() + "/";
+    home.Write("Current\\ErrDS.000", {});
+  }
+  void Remote(const QString& rel, const QByteArray& bytes) { WriteFile(remote.filePath(rel), bytes); }
+  QString RemotePath(const QString& rel) const { return remote.filePath(rel); }
+  QStringList ErrDS() const { return Lines("Current\\ErrDS.000"); }
+  int Gauge() { return ctx().Part<polling::SynchProgress>().Gauge; }
+  void Run(const QString& line) { polling::RunSynLine(ctx(), polling::ParseSynLine(line)); }
+
+  QTemporaryDir remote;
+};
+
+TEST_F(DirSynchTest, ParsesInstructionLines) {
+  struct Case {
+    const char* line;
+    int code;
+    const char* f2;
+    const char* f4;
+  };
+  for (const Case& c : {Case{"1*Current\\ *SynCor.000 / the list", 1, "Current\\", ""},
+                        Case{" 2 * nHour\\ * nh_ * .db", 2, "nHour\\", ".db"}, Case{"x*a*b", 0, "a", ""},
+                        Case{"", 0, "", ""}, Case{"/ 4*nHour\\*nh_", 0, "", ""}, Case{"7*a*b*c*d", 7, "a", "c"}}) {
+    SCOPED_TRACE(c.line);
+    const polling::SynLine l = polling::ParseSynLine(c.line);
+    EXPECT_EQ(l.code, c.code);
+    EXPECT_EQ(l.field[1], c.f2);
+    EXPECT_EQ(l.field[3], c.f4);
+  }
+}
+
+TEST_F(DirSynchTest, TheCorrectorListSetsTheGaugeToTenTimesItsLines) {
+  Remote("Current/SynCor.000", "t000001\r\nt000002\r\nt000003\r\n");
+  Run("1*Current\\SynCor.000*/ corrector list");
+  EXPECT_EQ(Lines("Current\\SynCor.000"), (QStringList{"t000001", "t000002", "t000003"}));
+  EXPECT_EQ(ctx().Part<polling::SynchProgress>().GaugeMax, 30);
+}
+
+TEST_F(DirSynchTest, EachIdentifierCopiesItsValFileBeforeItsTable) {
+  WriteLines("Current\\SynCor.000", {" t000001 ", "", "../../x", "t000002"});
+  Run("4*nHour\\*nh_");
+  EXPECT_EQ(Gauge(), 4);
+  EXPECT_EQ(ErrDS(), (QStringList{RemotePath("nHour/nh_t000001.val"), RemotePath("nHour/nh_t000001.db"),
+                                  RemotePath("nHour/nh_t000002.val"), RemotePath("nHour/nh_t000002.db")}));
+  home.Write("Current\\ErrDS.000", {});
+  for (const char* id : {"t000001", "t000002"}) {
+    Remote(QString("nHour/nh_%1.val").arg(id), id);
+    SqliteFile(RemotePath(QString("nHour/nh_%1.db").arg(id))).Exec("CREATE TABLE nHour (v); INSERT INTO nHour VALUES (1);");
+  }
+  Run("4*nHour\\*nh_");
+  EXPECT_TRUE(ErrDS().isEmpty());
+  EXPECT_EQ(home.Read("nHour\\nh_t000002.val"), "t000002");
+  EXPECT_EQ(SqliteFile(home.Path("nHour\\nh_t000001.db")).Count("nHour"), 1);
+  EXPECT_FALSE(QFile::exists(home.Path("x.val")));
+}
+
+TEST_F(DirSynchTest, NonNumberAndEmptyLinesDoNothing) {
+  Remote("Work/a.txt", "a");
+  WriteLines("Work\\SynDir.000", {"x*Work\\*a.txt", "   ", "0*Work\\*a.txt"});
+  polling::RunSynInstructions(ctx(), {});
+  EXPECT_EQ(Gauge(), 0);
+  EXPECT_FALSE(home.Exists("Work\\a.txt"));
+}
+
+TEST_F(DirSynchTest, AMissingSourceRemovesTheLocalFileOnce) {
+  home.Write("Data\\Bd_Mesk.db", "local");
+  Run("1*Data\\*Bd_Mesk.db");
+  EXPECT_FALSE(home.Exists("Data\\Bd_Mesk.db"));
+  EXPECT_EQ(ErrDS(), QStringList{RemotePath("Data/Bd_Mesk.db")});
+}
+
+TEST_F(DirSynchTest, AFailedCopyKeepsTheLocalFile) {
+  home.Write("Work\\list.000", "local");
+  Remote("Work/list.000", "remote");
+  QDir().mkpath(home.Path("Work/list.000.syn-new"));  // the copy beside it cannot be made
+  Run("1*Work\\*list.000");
+  EXPECT_EQ(home.Read("Work\\list.000"), "local");
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].startsWith(QStringLiteral(u"Ошибка! при копировании файла ")));
+}
+
+TEST_F(DirSynchTest, NamesFromTheOtherSideStayInsideTheProgramFolderAndOutOfRebuild) {
+  Remote("Rebuild/Wum_KF.exe", "tool");
+  Remote("Group/g1.000", "group");
+  Remote("Group/evil", "x");
+  WriteLines("Group\\name_G.000", {"1/g1.000/Первая", "0/../../evil/Вторая", "0/C:\\evil/Третья"});
+  const QString escaped = "escaped_" + QDir(home.Path("")).dirName();
+  for (const QString& line : {QString("1*Rebuild\\*Wum_KF.exe"), "1*..\\*" + escaped, QString("1*\\*abs"),
+                              "3*Work\\*..\\..\\" + escaped, QString("5*Group\\")})
+    Run(line);
+  EXPECT_FALSE(home.Exists("Rebuild\\Wum_KF.exe"));
+  EXPECT_EQ(home.Read("Group\\g1.000"), "group");
+  EXPECT_EQ(Gauge(), 1);
+  EXPECT_FALSE(QFile::exists(QDir(home.Path("")).absoluteFilePath("../" + escaped)));
+  EXPECT_FALSE(QFile::exists(QDir(home.Path("")).absoluteFilePath("../" + escaped + ".val")));
+}
+
+TEST_F(DirSynchTest, StopEndsTheRunAfterTheCurrentLine) {
+  for (const char* n : {"a", "b", "c"}) Remote(QString("Work/%1.txt").arg(n), n);
+  WriteLines("Work\\SynDir.000", {"1*Work\\*a.txt", "1*Work\\*b.txt", "1*Work\\*c.txt"});
+  Remote("Tavo_V.exe", "program");
+  int lines = 0;
+  home.ui().confirmAnswer = false;
+  // The version marker is not the point here: the run goes through the instructions alone.
+  polling::RunSynInstructions(ctx(), [&] {
+    if (++lines == 3) polling::StopDirSynch(ctx());
+  });
+  EXPECT_TRUE(home.Exists("Work\\a.txt"));
+  EXPECT_TRUE(home.Exists("Work\\b.txt"));
+  EXPECT_FALSE(home.Exists("Work\\c.txt"));
+}
+
+TEST_F(DirSynchTest, AFolderWithoutTheProgramAsksWhetherToLoadWithoutSynchronisation) {
+  for (bool yes : {true, false}) {
+    home.ui().confirmAnswer = yes;
+    home.ui().questions.clear();
+    polling::RunDirSynch(ctx(), {});
+    EXPECT_EQ(home.ui().questions,
+              QStringList{QStringLiteral(u"Проверьте \"путь синхронизации\"!!! Загрузку без синхронизации продолжить?")});
+    EXPECT_EQ(ctx().Part<polling::SynchState>().SynchResult, yes ? 1 : 0);
+    EXPECT_EQ(ctx().Part<polling::SynchState>().SynStartTime, "07:08:09");
+  }
+  Remote("Tavo_V.exe", "program");
+  EXPECT_TRUE(polling::IsSynchFolder(remote.path()));
+  polling::RunDirSynch(ctx(), {});
+  EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"Ошибка версии !!! Загрузку без синхронизации продолжить?"));
+}
+
+// A table in the middle of a write transaction comes over as it was last committed.
+TEST_F(DirSynchTest, ATableBeingWrittenCopiesConsistently) {
+  SqliteFile writer(RemotePath("nDay/nd_t000001.db"));
+  ASSERT_TRUE(writer.Exec("CREATE TABLE nDay (v TEXT); INSERT INTO nDay VALUES ('committed');"));
+  ASSERT_TRUE(writer.Exec("BEGIN IMMEDIATE; INSERT INTO nDay VALUES ('pending'); INSERT INTO nDay VALUES ('pending');"));
+  WriteLines("Current\\SynCor.000", {"t000001"});
+  Run("2*nDay\\*nd_*.db");
+  SqliteFile copy(home.Path("nDay\\nd_t000001.db"));
+  EXPECT_EQ(copy.Count("nDay"), 1);
+  ASSERT_TRUE(writer.Exec("COMMIT;"));
+  Run("2*nDay\\*nd_*.db");
+  EXPECT_EQ(SqliteFile(home.Path("nDay\\nd_t000001.db")).Count("nDay"), 3);
+}
+
+TEST_F(DirSynchTest, FindsARunningProgramByItsFileNameWhateverTheCase) {
+  QProcess p;
+  p.start("bash", {"-c", "exec -a 'C:\\Prog\\Rebuild\\Wum_KF.exe' sleep 20"});
+  ASSERT_TRUE(p.waitForStarted());
+  bool seen = false;
+  for (int i = 0; i < 100 && !seen; ++i) {
+    seen = polling::IsExeRunning("wum_kf.exe", false);
+    if (!seen) QThread::msleep(20);
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(polling::IsExeRunning("wum_kf.exe", true));
+  EXPECT_TRUE(polling::IsExeRunning("C:\\PROG\\Rebuild\\Wum_KF.exe", true));
+  p.kill();
+  p.waitForFinished();
+}
+
+TEST_F(DirSynchTest, TheRebuildListNamesThirteenFolders) {
+  ASSERT_TRUE(polling::WrRebuildDirList(ctx()));
+  const QStringList lines = Lines("Rebuild\\dir.000");
+  ASSERT_EQ(lines.size(), 13);
+  EXPECT_EQ(lines[0], home.Path("Data"));
+  EXPECT_EQ(lines[10], home.Path("Join\\j_2403\\"));
+  EXPECT_EQ(lines[12], home.Path("Em"));
+}
+
+TEST_F(DirSynchTest, LockCleanUpKeepsHotJournals) {
+  home.Write("nHour\\nh_t000001.db-journal", "hot");
+  home.Write("nHour\\PDOXUSRS.LCK", "x");
+  polling::PrepareDbFolders(ctx());
+  EXPECT_TRUE(home.Exists("nHour\\nh_t000001.db-journal"));
+}
+
+}  // namespace
+}  // namespace pollingtest

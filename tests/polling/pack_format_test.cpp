@@ -1,0 +1,222 @@
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "pack_fixture.h"
+#include "polling/packs/file_tree.h"
+#include "polling/packs/pack_folder.h"
+#include "polling/packs/zlib_codec.h"
+#include "shell/codec1251.h"
+
+namespace pollingtest {
+namespace {
+
+using polling::PackFault;
+
+class PackFormatTest : public ::testing::Test {
+ protected:
+  QString In(const QString& rel = {}) const { return dir.filePath(QStringLiteral("in/") + rel); }
+  QString Out(const QString& rel = {}) const { return dir.filePath(QStringLiteral("out/") + rel); }
+  QString PackPath(const QString& name = QStringLiteral("p.qbd")) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+struct FolderCase {
+  const char* label;
+  std::function<void(const QString& folder)> fill;
+};
+
+const std::vector<FolderCase>& FolderCases() {
+  static const std::vector<FolderCase> cases = {
+      {"empty folder", [](const QString&) {}},
+      {"empty a.txt", [](const QString& f) { WriteFile(f + "a.txt", {}); }},
+      {"5000 A", [](const QString& f) { WriteFile(f + "aaa.bin", QByteArray(5000, 'A')); }},
+      {"subfolder",
+       [](const QString& f) {
+         WriteFile(f + "Z.txt", "top");
+         WriteFile(f + "sub/b.bin", QByteArray("\x00\x01\x02\xff", 4));
+         WriteFile(f + "sub/deeper/c.txt", "c");
+         WriteFile(f + "a.txt", "a");
+       }},
+      {"cp1251 name",
+       [](const QString& f) {
+         WriteFile(f + QString::fromUtf16(u"Дані_№1.txt"), "x");
+         WriteFile(f + QString::fromUtf16(u"Папка/ґрунт.db"), QByteArray(70000, 'q'));
+       }},
+  };
+  return cases;
+}
+
+// Our packs and those of the independent Python writer (Python's zlib) are the same bytes,
+// and each side unpacks the other's pack to the original files.
+TEST_F(PackFormatTest, PythonReaderAndWriterAgreeBothWays) {
+  for (const FolderCase& c : FolderCases()) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir work;
+    const QString folder = work.filePath("src/");
+    QDir().mkpath(folder);
+    c.fill(folder);
+    const QMap<QString, QByteArray> original = FolderFiles(folder);
+
+    const QString ours = work.filePath("ours.qbd"), theirs = work.filePath("theirs.qbd");
+    ASSERT_TRUE(polling::PackFolder(folder, ours, polling::PackMemberCompress));
+    ASSERT_TRUE(RunQbdScript("pack", folder, theirs));
+    EXPECT_EQ(ReadFile(ours).toHex(' '), ReadFile(theirs).toHex(' '));
+
+    ASSERT_TRUE(RunQbdScript("unpack", ours, work.filePath("by_python")));
+    EXPECT_EQ(FolderFiles(work.filePath("by_python")), original);
+    PackFault fault = PackFault::BadMagic;
+    ASSERT_TRUE(polling::UnpackFolder(work.filePath("by_us"), theirs, polling::PackMemberExpand, &fault));
+    EXPECT_EQ(fault, PackFault::None);
+    EXPECT_EQ(FolderFiles(work.filePath("by_us")), original);
+  }
+}
+
+TEST_F(PackFormatTest, SmallPacksHaveTheirBytesWorkedOutByHand) {
+  QDir().mkpath(In());
+  ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));
+  EXPECT_EQ(ReadFile(PackPath()), QByteArray::fromHex("8819061800000000"));
+
+  WriteFile(In("a.txt"), {});
+  ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));
+  // magic, count 1, length 5, "a.txt", size 8, the zlib stream of nothing at level 9
+  EXPECT_EQ(ReadFile(PackPath()), QByteArray::fromHex("88190618010000000500") + "a.txt" +
+                                      QByteArray::fromHex("0800000078DA030000000001"));
+}
+
+TEST_F(PackFormatTest, ListsFilesFirstInOneOrderWhateverTheCase) {
+  for (const char* n : {"b.txt", "A.txt", "a.txt", "sub/z", "Sub2/y", ".hidden"}) WriteFile(In(n), "1");
+  const QStringList listed = polling::ListFilesTree(In());
+  QStringList rel;
+  for (const QString& p : listed) rel << p.mid(In().size());
+  EXPECT_EQ(rel, (QStringList{".hidden", "A.txt", "a.txt", "b.txt", "sub/z", "Sub2/y"}));
+}
+
+TEST_F(PackFormatTest, UnpacksWithOrWithoutTrailingSeparatorToTheSameFiles) {
+  WriteFile(In("sub/x.txt"), "x");
+  ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));
+  ASSERT_TRUE(polling::UnpackFolder(Out(), PackPath(), polling::PackMemberExpand));
+  WriteFile(Out("sub/x.txt"), "changed");
+  ASSERT_TRUE(polling::UnpackFolder(dir.filePath("out"), PackPath(), polling::PackMemberExpand));
+  EXPECT_EQ(FolderFiles(Out()), (QMap<QString, QByteArray>{{"sub/x.txt", "x"}}));
+  EXPECT_EQ(FolderEntries(dir.path()), (QStringList{"in", "in/sub", "in/sub/x.txt", "out", "out/sub", "out/sub/x.txt", "p.qbd"}));
+}
+
+struct BadPack {
+  const char* label;
+  QByteArray bytes;
+  PackFault fault;
+};
+
+std::vector<BadPack> BadPacks() {
+  const QByteArray head1 = U32(polling::kPackMagic) + U32(1);
+  const QByteArray good = Member("good.txt", ZStream("fine"));
+  const QByteArray stream = ZStream(QByteArray(3000, 'x'));
+  const auto named = [&](const QByteArray& name) { return head1 + Member(name, ZStream("n")); };
+  return {
+      {"wrong magic", U32(0x18061989) + U32(0), PackFault::BadMagic},
+      {"short magic", QByteArray::fromHex("881906"), PackFault::BadMagic},
+      {"no count", U32(polling::kPackMagic), PackFault::Truncated},
+      {"count above the members", U32(polling::kPackMagic) + U32(2) + good, PackFault::Truncated},
+      {"count above the cap", U32(polling::kPackMagic) + U32(polling::kPackMaxMembers + 1), PackFault::TooLarge},
+      {"S past the end", head1 + U16(1) + "a" + U32(100) + stream.left(10), PackFault::Truncated},
+      {"L past the end", head1 + U16(50) + "abc", PackFault::Truncated},
+      {"bad zlib after a good member", U32(polling::kPackMagic) + U32(2) + good + Member("b", "not a zlib stream"),
+       PackFault::BadStream},
+      {"stream cut short", head1 + Member("a", stream.left(stream.size() - 3)), PackFault::BadStream},
+      {"stream ends before S", head1 + Member("a", stream + "junk"), PackFault::BadStream},
+      {"Adler-32 wrong", head1 + Member("a", stream.left(stream.size() - 1) + char(stream.back() ^ 1)), PackFault::BadStream},
+      {"trailing bytes", head1 + good + "x", PackFault::TrailingBytes},
+      {"..\\x", named("..\\x"), PackFault::BadName},
+      {"\\abs", named("\\abs"), PackFault::BadName},
+      {"C:\\x", named("C:\\x"), PackFault::BadName},
+      {"a\\..\\..\\x", named("a\\..\\..\\x"), PackFault::BadName},
+      {"a/../x", named("a/../x"), PackFault::BadName},
+      {"/abs", named("/abs"), PackFault::BadName},
+      {"empty name", named(""), PackFault::BadName},
+      {"trailing separator", named("a\\"), PackFault::BadName},
+      {"1000 bytes", named(QByteArray(1000, 'n')), PackFault::BadName},
+      {"control byte", named("a\x01"), PackFault::BadName},
+      {"duplicate, case ignored", U32(polling::kPackMagic) + U32(2) + good + Member("GOOD.txt", ZStream("other")),
+       PackFault::DuplicateName},
+      {"file that is a folder of another", U32(polling::kPackMagic) + U32(2) + good + Member("good.txt\\x", ZStream("o")),
+       PackFault::DuplicateName},
+  };
+}
+
+// A refused pack leaves the target and its parent folder exactly as they were.
+TEST_F(PackFormatTest, RefusesBadPacksWholeAndWritesNothing) {
+  for (const BadPack& c : BadPacks()) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir work;
+    WriteFile(work.filePath("target/keep.txt"), "local");
+    WriteFile(work.filePath("target/good.txt"), "local good");
+    const QString pack = work.filePath("bad.qbd");
+    WriteFile(pack, c.bytes);
+    const QMap<QString, QByteArray> before = FolderFiles(work.path());
+    const QStringList entries = FolderEntries(work.path());
+    PackFault fault = PackFault::None;
+    EXPECT_FALSE(polling::UnpackFolder(work.filePath("target"), pack, polling::PackMemberExpand, &fault));
+    EXPECT_EQ(fault, c.fault);
+    EXPECT_EQ(FolderFiles(work.path()), before);
+    EXPECT_EQ(FolderEntries(work.path()), entries);
+    EXPECT_FALSE(polling::PackFaultText(fault, 2).isEmpty());
+  }
+}
+
+TEST_F(PackFormatTest, AMemberThatCannotTakeItsPlaceWritesNothing) {
+  WriteFile(In("a.txt"), "new a");
+  WriteFile(In("x"), "a file named x");
+  ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));
+  WriteFile(Out("a.txt"), "old a");
+  QDir().mkpath(Out("x"));
+  PackFault fault = PackFault::None;
+  EXPECT_FALSE(polling::UnpackFolder(Out(), PackPath(), polling::PackMemberExpand, &fault));
+  EXPECT_EQ(fault, PackFault::CannotWrite);
+  EXPECT_EQ(ReadFile(Out("a.txt")), "old a");
+}
+
+TEST_F(PackFormatTest, AFailedPackLeavesTheOldPackAndNoTemporaryFile) {
+  WriteFile(In("a.txt"), "a");
+  WriteFile(In("b.txt"), "b");
+  WriteFile(PackPath(), "old pack");
+  int calls = 0;
+  const auto failSecond = [&calls](const QString& s, const QString& t) {
+    return ++calls < 2 && polling::PackMemberCompress(s, t);
+  };
+  PackFault fault = PackFault::None;
+  EXPECT_FALSE(polling::PackFolder(In(), PackPath(), failSecond, &fault));
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(ReadFile(PackPath()), "old pack");
+  EXPECT_EQ(FolderEntries(dir.path()), (QStringList{"in", "in/a.txt", "in/b.txt", "p.qbd"}));
+}
+
+TEST_F(PackFormatTest, ANameLongerThan999BytesRefusesThePack) {
+  QString rel;
+  for (int i = 0; i < 5; ++i) rel += QString(199, QChar('d' + i)) + '/';
+  WriteFile(In(rel + "f.txt"), "deep");  // 5 * 200 + 5 = 1005 bytes
+  PackFault fault = PackFault::None;
+  EXPECT_FALSE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress, &fault));
+  EXPECT_EQ(fault, PackFault::BadName);
+  EXPECT_FALSE(QFile::exists(PackPath()));
+}
+
+TEST_F(PackFormatTest, CodecReportsThePercentageAndRefusesTruncatedStreams) {
+  WriteFile(In("plain"), QByteArray(5000, 'A'));
+  WriteFile(In("empty"), {});
+  EXPECT_EQ(polling::CompressFileZ(In("empty"), Out("e.z"), 2), 0);  // no folder out/ yet
+  QDir().mkpath(Out());
+  EXPECT_EQ(polling::CompressFileZ(In("empty"), Out("e.z"), 2), 8);
+  const int pct = polling::CompressFileZ(In("plain"), Out("p.z"), 1);
+  EXPECT_EQ(pct, qRound(100.0 * QFileInfo(Out("p.z")).size() / 5000));
+  EXPECT_TRUE(polling::DecompressFileZ(Out("p.z"), Out("p"), 5000));
+  EXPECT_EQ(ReadFile(Out("p")), QByteArray(5000, 'A'));
+  EXPECT_FALSE(polling::DecompressFileZ(Out("p.z"), Out("capped"), 4999));
+  EXPECT_FALSE(QFile::exists(Out("capped")));
+  WriteFile(Out("cut.z"), ReadFile(Out("p.z")).chopped(2));
+  EXPECT_FALSE(polling::DecompressFileZ(Out("cut.z"), Out("cut"), 5000));
+  EXPECT_FALSE(QFile::exists(Out("cut")));
+}
+
+}  // namespace
+}  // namespace pollingtest
