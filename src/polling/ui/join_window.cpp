@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "coloured_log_view.h"
 #include "polling/journal.h"
 #include "shell/app_context.h"
 
@@ -28,7 +29,8 @@ TfJoin::TfJoin(shell::AppContext& ctx, QWidget* parent)
   resize(state.JoinMode == 0 ? 500 : 750, 400);
 
   state.RichEdit_Join.Clear();
-  connect(&state.RichEdit_Join, &ColouredLog::Appended, this, &TfJoin::AddLine);
+  connect(&state.RichEdit_Join, &ColouredLog::Appended, this,
+          [this](const ColouredLine& line) { AppendLogLine(RichEdit_Join, line); });
   Timer_Init.setObjectName(QStringLiteral("Timer_Init"));
   Timer_Init.setInterval(kInitMs);
   Timer_Init.setSingleShot(true);
@@ -36,18 +38,6 @@ TfJoin::TfJoin(shell::AppContext& ctx, QWidget* parent)
     if (!BuildJoinReport(ctx_)) reject();
   });
   Timer_Init.start();
-}
-
-void TfJoin::AddLine(const ColouredLine& line) {
-  QTextCharFormat f;
-  f.setForeground(QColor::fromRgb(quint32(line.colour)));
-  f.setFontFamilies({QString::fromLatin1(ColouredLog::kFont), QStringLiteral("monospace")});
-  f.setFontFixedPitch(true);
-  f.setFontPointSize(line.pointSize);
-  QTextCursor c(RichEdit_Join->document());
-  c.movePosition(QTextCursor::End);
-  if (!RichEdit_Join->document()->isEmpty()) c.insertBlock();
-  c.insertText(line.text, f);
 }
 
 void TfJoin::showEvent(QShowEvent* event) {
