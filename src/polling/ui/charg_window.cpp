@@ -47,15 +47,6 @@ QPushButton* MakeButton(QWidget* parent) {
   return b;
 }
 
-QTextEdit* MakeLog(QWidget* parent, const QString& name, const QString& caption) {
-  auto* log = new QTextEdit(parent);
-  log->setObjectName(name);
-  log->setAccessibleName(caption);
-  log->setReadOnly(true);
-  log->setLineWrapMode(QTextEdit::NoWrap);
-  return log;
-}
-
 QListView* MakeList(QWidget* parent, const char* name, QAbstractItemModel* model, const QString& caption) {
   auto* list = new QListView(parent);
   list->setObjectName(QString::fromLatin1(name));
@@ -328,7 +319,7 @@ QWidget* TfChargBD::BuildLogs() {
     l->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(pane);
     bind_->Bind(title, titleId);
-    QTextEdit* edit = MakeLog(pane, QString::fromLatin1(name), rec.Caption(titleId));
+    QTextEdit* edit = MakeLogEdit(pane, QString::fromLatin1(name), rec.Caption(titleId));
     title->setBuddy(edit);
     FollowColouredLog(edit, *log);
     l->addWidget(title);

@@ -6,6 +6,15 @@
 
 namespace polling {
 
+QTextEdit* MakeLogEdit(QWidget* parent, const QString& name, const QString& caption) {
+  auto* edit = new QTextEdit(parent);
+  edit->setObjectName(name);
+  edit->setAccessibleName(caption);
+  edit->setReadOnly(true);
+  edit->setLineWrapMode(QTextEdit::NoWrap);
+  return edit;
+}
+
 void AppendLogLine(QTextEdit* edit, const ColouredLine& line) {
   QTextCharFormat f;
   f.setForeground(QColor::fromRgb(quint32(line.colour)));

@@ -16,13 +16,11 @@ constexpr int kInitMs = 100;
 }  // namespace
 
 TfJoin::TfJoin(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), RichEdit_Join(new QTextEdit(this)) {
+    : QDialog(parent),
+      ctx_(ctx),
+      RichEdit_Join(MakeLogEdit(this, QStringLiteral("RichEdit_Join"), QStringLiteral("Журнал опроса"))) {
   setObjectName(QStringLiteral("TfJoin"));
   setWindowTitle(QStringLiteral("Журнал опроса"));
-  RichEdit_Join->setObjectName(QStringLiteral("RichEdit_Join"));
-  RichEdit_Join->setAccessibleName(QStringLiteral("Журнал опроса"));
-  RichEdit_Join->setReadOnly(true);
-  RichEdit_Join->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit_Join->installEventFilter(this);
   (new QVBoxLayout(this))->addWidget(RichEdit_Join);
   auto& state = ctx.Part<JoinWindowState>();

@@ -21,15 +21,6 @@ namespace {
 using L = ListGrRecord;
 constexpr int kInitMs = 50;
 
-QTextEdit* MakeText(QWidget* parent, const QString& name, const QString& caption) {
-  auto* t = new QTextEdit(parent);
-  t->setObjectName(name);
-  t->setAccessibleName(caption);
-  t->setReadOnly(true);
-  t->setLineWrapMode(QTextEdit::NoWrap);
-  return t;
-}
-
 }  // namespace
 
 TfListGr::TfListGr(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -51,11 +42,11 @@ TfListGr::TfListGr(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
     bar->addWidget(b);
   }
   layout->addWidget(bar);
-  QTextEdit* banner = MakeText(this, QStringLiteral("Banner"), QStringLiteral("Перечень группы"));
+  QTextEdit* banner = MakeLogEdit(this, QStringLiteral("Banner"), QStringLiteral("Перечень группы"));
   banner->setFixedHeight(60);
   FollowColouredLog(banner, rec.Banner);
   layout->addWidget(banner);
-  wListGr_ = MakeText(this, QStringLiteral("wListGr"), QStringLiteral("Перечень группы"));
+  wListGr_ = MakeLogEdit(this, QStringLiteral("wListGr"), QStringLiteral("Перечень группы"));
   wListGr_->setToolTip(QStringLiteral("Правая кнопка мышки вызывает выпадающее меню..."));
   FollowColouredLog(wListGr_, rec.wListGr);
   wListGr_->viewport()->installEventFilter(this);
