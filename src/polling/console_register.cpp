@@ -3,6 +3,11 @@
 #include "console_controls.h"
 #include "console_hooks.h"
 #include "console_timers.h"
+#include "database/bdmesk_hooks.h"
+#include "database/bdmesk_state.h"
+#include "database/bdmesk_tabs.h"
+#include "group_index.h"
+#include "schedule.h"
 #include "poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -19,6 +24,20 @@ void RegisterConsole(shell::AppContext& ctx) {
   sh.SetPollControls = [&ctx](bool on) { SetPollControls(ctx, on); };
   sh.ResetPollMode = [&ctx] { ctx.Part<PollFlags>().PollMode = 0; };
   sh.ClearPollCycleFlag = [&ctx] { ctx.Part<ConsoleState>().LookFoundIdx = -1; };
+  auto& bd = ctx.Part<database::BDmeskHooks>();
+  bd.SetPollHints = [&ctx] { SetPollHints(ctx, ctx.Part<ConsoleState>().HintsOn); };
+  bd.LoadPollSchedule = [&ctx] {
+    LoadGrList(ctx);
+    SetTimeListHeader(ctx);
+    BuildPollSchedule(ctx, false);
+  };
+  bd.StartSleepTimer = [&ctx] { ctx.Part<ConsoleTimers>().Timer_Sleep.Start(); };
+  auto& console = ctx.Part<ConsoleHooks>();
+  console.PrepareBDmesk = [&ctx](bool hintsOn) {
+    ctx.Part<database::BDmeskRecord>().KeyLockBD = 0;
+    database::ShowHintBDmesk(ctx, hintsOn);
+  };
+  console.ShowCorTabsBD = [&ctx] { database::ShowCorTabsBD(ctx); };
 }
 
 }  // namespace polling

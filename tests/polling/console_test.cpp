@@ -19,6 +19,8 @@
 #include "shell/main_state.h"
 #include "shell/settings_record.h"
 #include "archives/paged/exchange_window_hooks.h"
+#include "database/bdmesk_hooks.h"
+#include "database/bdmesk_state.h"
 #include "link/classic_link.h"
 #include "support/paged_sim_link.h"
 
@@ -395,6 +397,22 @@ TEST_F(Console, TheStartTimersOfTheShellAndTheUnattendedStart) {
   ctx().Part<ConsoleState>().LookFoundIdx = 3;
   shell::Call(ctx().Part<shell::Hooks>().ClearPollCycleFlag);
   EXPECT_EQ(ctx().Part<ConsoleState>().LookFoundIdx, -1);
+}
+
+TEST_F(Console, TheDatabaseWindowAndItsStartUpReachTheConsole) {
+  RegisterConsole(ctx());
+  auto& bd = ctx().Part<database::BDmeskHooks>();
+  ctx().Part<ConsoleState>().HintsOn = false;
+  shell::Call(bd.SetPollHints);
+  EXPECT_TRUE(charg().Hint(R::ToolButton_BD).isEmpty()) << "the saved setting: hints off";
+  shell::Call(bd.StartSleepTimer);
+  EXPECT_TRUE(ctx().Part<ConsoleTimers>().Timer_Sleep.IsActive());
+  WriteLines("Group\\name_G.000", {"0/g1/Юг"});
+  shell::Call(bd.LoadPollSchedule);
+  EXPECT_EQ(charg().CheckListBox_ChGroup.Count(), 1);
+  ctx().Part<database::BDmeskRecord>().KeyLockBD = 1;
+  shell::Call(ctx().Part<ConsoleHooks>().PrepareBDmesk, false);
+  EXPECT_EQ(ctx().Part<database::BDmeskRecord>().KeyLockBD, 0);
 }
 
 TEST_F(Console, TheTuningReadStartsTheSelectiveReadOnlyWhenThePortMayBeUsed) {
