@@ -13,6 +13,7 @@ namespace polling {
 struct GroupState {
   QString GrFileEdit;  // kept whole: a cut name would name another file
   QString GrNameEdit;  // at most 32 characters
+  QString CurGroup;    // file of the group the group lists, packs and reports work on
 };
 
 // The group index Group\name_G.000: one line per group, "mark/file/name". Its lines whose

@@ -1,5 +1,6 @@
 #include "polling_register.h"
 
+#include "console_register.h"
 #include "database/kinds.h"
 #include "dial_layer.h"
 #include "journal.h"
@@ -18,6 +19,7 @@ void RegisterPolling(shell::AppContext& ctx) {
   RegisterDialLayer(ctx);
   RegisterManualModem(ctx);
   RegisterModemTest(ctx);
+  RegisterConsole(ctx);
   auto& open = ctx.Part<shell::MainHooks>().OpenTabKind;
   open = [&ctx, below = open](quint32 kind, const QString& ident) {
     if (kind == database::kind::Join) OpenTab_Join(ctx, shell::StampYYMMDD(ctx));

@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "coloured_log_view.h"
 #include "polling/journal.h"
 #include "shell/app_context.h"
 
@@ -15,20 +16,19 @@ constexpr int kInitMs = 100;
 }  // namespace
 
 TfJoin::TfJoin(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), RichEdit_Join(new QTextEdit(this)) {
+    : QDialog(parent),
+      ctx_(ctx),
+      RichEdit_Join(MakeLogEdit(this, QStringLiteral("RichEdit_Join"), QStringLiteral("Журнал опроса"))) {
   setObjectName(QStringLiteral("TfJoin"));
   setWindowTitle(QStringLiteral("Журнал опроса"));
-  RichEdit_Join->setObjectName(QStringLiteral("RichEdit_Join"));
-  RichEdit_Join->setAccessibleName(QStringLiteral("Журнал опроса"));
-  RichEdit_Join->setReadOnly(true);
-  RichEdit_Join->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit_Join->installEventFilter(this);
   (new QVBoxLayout(this))->addWidget(RichEdit_Join);
   auto& state = ctx.Part<JoinWindowState>();
   resize(state.JoinMode == 0 ? 500 : 750, 400);
 
   state.RichEdit_Join.Clear();
-  connect(&state.RichEdit_Join, &ColouredLog::Appended, this, &TfJoin::AddLine);
+  connect(&state.RichEdit_Join, &ColouredLog::Appended, this,
+          [this](const ColouredLine& line) { AppendLogLine(RichEdit_Join, line); });
   Timer_Init.setObjectName(QStringLiteral("Timer_Init"));
   Timer_Init.setInterval(kInitMs);
   Timer_Init.setSingleShot(true);
@@ -36,18 +36,6 @@ TfJoin::TfJoin(shell::AppContext& ctx, QWidget* parent)
     if (!BuildJoinReport(ctx_)) reject();
   });
   Timer_Init.start();
-}
-
-void TfJoin::AddLine(const ColouredLine& line) {
-  QTextCharFormat f;
-  f.setForeground(QColor::fromRgb(quint32(line.colour)));
-  f.setFontFamilies({QString::fromLatin1(ColouredLog::kFont), QStringLiteral("monospace")});
-  f.setFontFixedPitch(true);
-  f.setFontPointSize(line.pointSize);
-  QTextCursor c(RichEdit_Join->document());
-  c.movePosition(QTextCursor::End);
-  if (!RichEdit_Join->document()->isEmpty()) c.insertBlock();
-  c.insertText(line.text, f);
 }
 
 void TfJoin::showEvent(QShowEvent* event) {

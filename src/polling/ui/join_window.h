@@ -10,8 +10,6 @@ class AppContext;
 
 namespace polling {
 
-struct ColouredLine;
-
 // The journal window: the report of the polling journal in RichEdit_Join, 500 pixels wide
 // for one schedule row (mode 0), 750 for the day (mode 1), at the top of the screen.
 class TfJoin : public QDialog {
@@ -26,8 +24,6 @@ class TfJoin : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void AddLine(const ColouredLine& line);
-
   shell::AppContext& ctx_;
   QTextEdit* RichEdit_Join;
 };

@@ -3,7 +3,11 @@
 #include <QPointer>
 
 #include "archives/paged/exchange_window_hooks.h"
+#include "charg_window.h"
 #include "join_window.h"
+#include "list_gr_window.h"
+#include "menu_windows.h"
+#include "polling/console_hooks.h"
 #include "directory_editor_window.h"
 #include "modem_test_window.h"
 #include "modem_window.h"
@@ -18,21 +22,31 @@
 namespace polling {
 namespace {
 
-const QStringList kWindows = {QStringLiteral("TfRadSil"), QStringLiteral("TfJoin")};
+const QStringList kWindows = {QStringLiteral("TfRadSil"), QStringLiteral("TfJoin"), QStringLiteral("TfSelRegG"),
+                              QStringLiteral("TfSelRegC"), QStringLiteral("TfListGr")};
+
+template <class W>
+void AddOpener(shell::AppContext& ctx, QWidget* parent, const QString& name) {
+  ctx.Part<shell::MainHooks>().FormOpeners.insert(name, [&ctx, parent](int) {
+    QPointer<W> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+}
 
 }  // namespace
 
-PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) : ctx_(ctx) {
-  auto& openers = ctx.Part<shell::MainHooks>().FormOpeners;
+PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
+    : ctx_(ctx), console_(std::make_unique<TfChargBD>(ctx, &owner)) {
   QWidget* parent = &owner;
-  openers.insert(kWindows[0], [&ctx, parent](int) {
-    QPointer<TfRadSil> w;
-    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
-  });
-  openers.insert(kWindows[1], [&ctx, parent](int) {
-    QPointer<TfJoin> w;
-    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
-  });
+  AddOpener<TfRadSil>(ctx, parent, kWindows[0]);
+  AddOpener<TfJoin>(ctx, parent, kWindows[1]);
+  AddOpener<TfSelRegG>(ctx, console_.get(), kWindows[2]);
+  AddOpener<TfSelRegC>(ctx, console_.get(), kWindows[3]);
+  AddOpener<TfListGr>(ctx, console_.get(), kWindows[4]);
+  const auto showConsole = [&ctx, console = console_.get()] { ShowChargBDWindow(ctx, *console); };
+  ctx.Part<shell::MainHooks>().ShowChargBD = showConsole;
+  ctx.Part<params::CorrectHooks>().ShowChargBD = showConsole;
+  ctx.Part<ConsoleHooks>().HideToTray = [&owner] { owner.HideToTray(); };
   const auto showModem = [&ctx, parent] {
     QPointer<TModC> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
@@ -54,7 +68,10 @@ PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner) 
 PollingWindows::~PollingWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
   for (const QString& name : kWindows) openers.remove(name);
+  ctx_.Part<shell::MainHooks>().ShowChargBD = nullptr;
+  ctx_.Part<ConsoleHooks>().HideToTray = nullptr;
   auto& cor = ctx_.Part<params::CorrectHooks>();
+  cor.ShowChargBD = nullptr;
   cor.ShowModemForm = nullptr;
   cor.ShowTesMod = nullptr;
   cor.ShowEditorAdrM = nullptr;
