@@ -37,8 +37,6 @@ struct ConsoleHooks {
   std::function<void()> WrSplitterPos;
   // `GrFileOfName`: the group file of a group display name, empty when the name is unknown.
   std::function<QString(const QString& name)> GrFileOfName;
-  // The group named in the report window's group box (`ComboBox_Group`).
-  std::function<QString()> ReportGroupText;
   // The group pack window (`ShowWrRd_Gr`) in its mode (5 save, 4 open) and kind (1, 2).
   std::function<void(int packMode, int kind)> ShowWrRd_Gr;
   // The corrector menu's save-pack item (`SaveQbdFile`).

@@ -21,6 +21,7 @@
 #include "shell/dates.h"
 #include "shell/delay_ms.h"
 #include "shell/hooks.h"
+#include "shell/report_window_hooks.h"
 #include "shell/text_lines.h"
 #include "shell/time_texts.h"
 
@@ -93,7 +94,7 @@ void LoadGrCorList(shell::AppContext& ctx) {
 void PrGrCaption(shell::AppContext& ctx) {
   const auto& write = ctx.Part<shell::Hooks>().WrRepLine;
   shell::Call(write, QString());
-  const auto& groupText = ctx.Part<ConsoleHooks>().ReportGroupText;
+  const auto& groupText = ctx.Part<shell::ReportWindowHooks>().ComboBox_GroupText;
   const QString group = groupText ? groupText() : QString();
   const quint8 lang = ctx.shell.LangUI;
   if (lang == 1) shell::Call(write, QStringLiteral("група \"%1\" :").arg(group));

@@ -12,6 +12,7 @@
 #include "polling_fixture.h"
 #include "shell/codec1251.h"
 #include "shell/hooks.h"
+#include "shell/report_window_hooks.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(GroupList, TheViewerCannotPollFromTheList) {
 TEST_F(GroupList, TheGroupCaptionOfAReportFollowsTheReportLanguage) {
   QStringList report;
   ctx().Part<shell::Hooks>().WrRepLine = [&report](const QString& line) { report << line; };
-  ctx().Part<ConsoleHooks>().ReportGroupText = [] { return QStringLiteral(u"Юг"); };
+  ctx().Part<shell::ReportWindowHooks>().ComboBox_GroupText = [] { return QStringLiteral(u"Юг"); };
   const std::pair<quint8, QStringList> cases[] = {
       {1, {"", QStringLiteral(u"група \"Юг\" :")}},
       {2, {"", QStringLiteral(u"группа \"Юг\" :")}},

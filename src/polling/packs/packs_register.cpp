@@ -2,6 +2,7 @@
 
 #include "cor_pack.h"
 #include "data_upkeep.h"
+#include "group_packs.h"
 #include "pack_dialogs.h"
 #include "params/correct_hooks.h"
 #include "database/bdmesk_hooks.h"
@@ -9,6 +10,7 @@
 #include "database/param_file.h"
 #include "database/queries.h"
 #include "database/registry.h"
+#include "polling/console_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -32,6 +34,9 @@ void RegisterPacks(shell::AppContext& ctx) {
   auto& correct = ctx.Part<params::CorrectHooks>();
   correct.ChooseQbdFile = [&ctx] { ChooseQbdFile(ctx); };
   correct.ChoosePrbFile = [&ctx] { ChoosePrbFile(ctx); };
+  auto& console = ctx.Part<ConsoleHooks>();
+  console.GrFileOfName = [&ctx](const QString& name) { return GrFileOfName(ctx, name); };
+  console.SaveQbdFile = [&ctx] { SaveQbdFile(ctx); };
   auto& synch = ctx.Part<SynchHooks>();
   synch.ShowDirSynch = [&ctx] {
     const auto& show = ctx.Part<shell::MainHooks>().ShowDirSynch;
