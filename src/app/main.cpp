@@ -17,6 +17,7 @@
 #include "platform/ui/bind_desktop.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
+#include "polling/ui/stop_window.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   params::ParamWindows paramWindows(ctx, menuCorr);
   database::DatabaseWindows databaseWindows(ctx);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
+  polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });

@@ -23,6 +23,9 @@ struct PollHooks {
   std::function<std::optional<CorRegFields>(const QString& id)> SelCorBD;
   // The telephone number of the polled corrector's link settings.
   std::function<QString()> CorLinkPhone;
+  // `RdCorLinkCfgBD`: from the selected registry record, AdrCor and the link settings
+  // CorLinkCfg of the corrector to poll.
+  std::function<void()> RdCorLinkCfgBD;
 };
 
 }  // namespace polling

@@ -8,8 +8,8 @@ class AppContext;
 namespace polling {
 
 // The polling state machine and the ways a poll starts and stops. Its state lives in
-// PollFlags (the part the link reads) and PollMachineState (poll_machine_state.h); the step
-// timer Timer_StepCh and the console's other poll timers are PollTimers (poll_timers.h).
+// PollFlags (the part the link reads); the step timer Timer_StepCh and the console's other
+// poll timers are PollTimers (poll_timers.h), the stop window's state StopState (poll_stop.h).
 
 // ---- the step timer and the machine ----
 // One tick of Timer_StepCh: the dial layer's step, then PollStep; afterwards a set
@@ -46,7 +46,7 @@ bool StartSchedulePoll(shell::AppContext& ctx);
 
 // ---- stop ----
 // kind 1 the stop button, 2 the console closing. Opens the stop window TfStopQ when a device
-// is being polled; the window's timers are StopTimers (poll_stop.h).
+// is being polled; the window's timers run in poll_stop.h.
 void StopPolling(shell::AppContext& ctx, quint8 kind);
 // Event 6, tables closed, controls idle, the step timer off, the mode off; with
 // `closeWindow` the stop window closes. Waits for the database write to finish first.

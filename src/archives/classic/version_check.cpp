@@ -185,6 +185,18 @@ bool CheckVersion(shell::AppContext& ctx) {
     return false;
   }
   if (ident.contains(QStringLiteral("Tavo"))) {
+    auto& poll = ctx.Part<polling::PollFlags>();
+    if (poll.PollMode != 0) {
+      // A poll has no path for the paged-memory line: the device fails, the poll goes on.
+      const QString text = LangText(ctx.shell.LangUI, "прилад лінії сторінкової пам'яті читається з вікна обміну",
+                                    "прибор линии страничной памяти читается из окна обмена",
+                                    "a paged-memory device is read from its exchange window");
+      poll.Log(2, text);
+      poll.PollResultText = text;
+      poll.PollIdentReq = 0;  // no session with the device: only its read-book record is written
+      poll.PollStepNo = 70;
+      return false;
+    }
     profile.NewCorFlag = 1;
     shell::Call(ctx.Part<Hooks>().StartNewCorRead);
     return false;
