@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/core_registration.h"
 #include "database/kinds.h"
 #include "database/registry.h"
 #include "poll_machine_fixture.h"
@@ -81,9 +82,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
     auto& L = ctx().Part<devlink::ClassicLink>();
     L.WaitWrMs = 0;
     L.chInitPort = false;
-    params::RegisterParams(ctx());
-    archives::RegisterArchives(ctx());
-    database::RegisterDatabase(ctx());
+    app::RegisterCoreSubsystems(ctx());
     polling::RegisterPolling(ctx());
     ctx().Part<polling::PollHooks>().RdCorLinkCfgBD = [this] {
       auto& cfg = ctx().Part<database::LinkCfgState>().CorLinkCfg;
@@ -216,14 +215,16 @@ TEST_F(GroupPollPty, TheScheduleReadsTheGroupIntoTheTablesAndTheSecondRunOnlyWha
   const QStringList journal = JournalResults();
   EXPECT_EQ(journal.count(polling::SchedNormal()), 2) << journal.join("|").toStdString();
 
-  // A second poll of the group: the stored ends are found, nothing is read twice.
+  // A second poll of the group: the stored ends are found in the block of the last stored
+  // record, and nothing is stored twice.
   auto& log = ctx().Part<polling::ChargRecord>().RichEdit_WinCh;
   log.Clear();
   polling::BeginGroupPoll(ctx());
   ASSERT_TRUE(WaitFor([this] {
     return ctx().Part<polling::PollFlags>().PollMode == 0 && ctx().Part<database::WriteState>().DbWritePending == 0;
   }, 120000)) << StepLog().toStdString();
-  EXPECT_EQ(Logged(QStringLiteral("номера записей в БД и приборе равны"), LogColour::Black), 2) << StepLog().toStdString();
+  EXPECT_EQ(Logged(QStringLiteral("выборочное чтение архива"), LogColour::Black), 2) << StepLog().toStdString();
+  EXPECT_EQ(Logged(QStringLiteral("читать весь архив"), LogColour::Black), 0);
   EXPECT_EQ(Stored(database::kind::nHour, ids[0]), 30);
   EXPECT_EQ(Stored(database::kind::nHour, ids[1]), 30);
 }

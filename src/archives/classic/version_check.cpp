@@ -251,7 +251,7 @@ void RunInitPort(shell::AppContext& ctx) {
   if (poll.StepTimerOn) {
     L.ModemLinkFlag = poll.PhoneLink();
     const bool ok = hooks.ApplyPollLinkCfg && hooks.ApplyPollLinkCfg();
-    const QString name = devlink::CfgPortNameRS(ctx);
+    const QString name = ctx.Part<devlink::SerialFacade>().GetPortNameRS();  // the polled corrector's port
     if (ok) {
       poll.Log(0, QStringLiteral("инициализация порта ") + name);
     } else {
