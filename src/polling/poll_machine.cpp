@@ -459,6 +459,7 @@ void PollStep(shell::AppContext& ctx) {
   StepGuard& guard = ctx.Part<StepGuard>();
   if (guard.inStep) return;
   guard.inStep = true;
+  const quint16 before = p.PollStepNo;
   if (ctx.Part<DialLayer>().PortErrRS) PollPortError(ctx);
   auto& L = Link(ctx);
   switch (p.PollStepNo) {
@@ -549,6 +550,8 @@ void PollStep(shell::AppContext& ctx) {
     default: break;
   }
   guard.inStep = false;
+  // A state that has done its work hands on to the next at once; a waiting state waits.
+  if (p.PollStepNo != before) p.FlagChanged();
 }
 
 void Timer_StepChTimer(shell::AppContext& ctx) {
