@@ -4,8 +4,10 @@
 #include "app/core_registration.h"
 #include "archives/classic/ui/selective_windows.h"
 #include "archives/ui/archive_windows.h"
+#include "database/ui/config_windows.h"
 #include "database/ui/database_windows.h"
 #include "database/ui/wait_wr_window.h"
+#include "devices/telemetry/ui/tm_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
 #include "devices/xmc/ui/xmc_windows.h"
@@ -69,10 +71,12 @@ int main(int argc, char** argv) {
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
   database::DatabaseWindows databaseWindows(ctx);
+  database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
+  devices::TmWindows tmWindows(ctx, &menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 
   splash.reset();

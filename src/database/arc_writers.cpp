@@ -38,7 +38,7 @@ struct RowCtx {
 };
 
 // How a writer fills its record.
-struct WriterSpec {
+struct WriterPlan {
   quint32 bit;
   const char* grid;
   int lastCol;       // grid columns 0..lastCol go to fields 6..6 + lastCol
@@ -150,20 +150,20 @@ void AlarmNRest(shell::AppContext& ctx, RowCtx& r, bool hourly) {
   r.T.SetValue(24, PageFileNameN(ctx));
 }
 
-bool RunWriter(shell::AppContext& ctx, const QString& id, const WriterSpec& spec) {
+bool RunWriter(shell::AppContext& ctx, const QString& id, const WriterPlan& plan) {
   if (id.isEmpty() || !AnyRowToWrite(ctx)) return true;
   auto& w = ctx.Part<WriteState>();
   auto& hooks = ctx.Part<WriteHooks>();
   TableSet& ts = Tables(ctx);
-  KindTables& k = ts.Of(spec.bit);
-  OpenTabBD(ctx, spec.bit, id);
+  KindTables& k = ts.Of(plan.bit);
+  OpenTabBD(ctx, plan.bit, id);
   if (!k.T.HasAddress()) return false;
   k.Dat.Bind(&k.T);
   if (!k.T.Open()) return false;
-  if (spec.firstLastKind) FillFirstLastRec(ctx, spec.firstLastKind);
-  if (!spec.csv.isNull()) shell::Call(hooks.OpenQuesCsv, spec.csv);
+  if (plan.firstLastKind) FillFirstLastRec(ctx, plan.firstLastKind);
+  if (!plan.csv.isNull()) shell::Call(hooks.OpenQuesCsv, plan.csv);
   const auto& rec = ctx.Part<params::CorrectRecord>();
-  const shell::GridModel& g = rec.Grid(QLatin1String(spec.grid));
+  const shell::GridModel& g = rec.Grid(QLatin1String(plan.grid));
   const QString serial = rec.Text(params::StaticText1);
   const QString model = ctx.Part<params::ModelProfile>().ModelName;
   const QDateTime now = shell::NowDateTime(ctx);
@@ -178,29 +178,29 @@ bool RunWriter(shell::AppContext& ctx, const QString& id, const WriterSpec& spec
     if (time.isEmpty()) continue;
     const QDateTime dt = TextToDateTimeBD(ctx, date + u' ' + time);
     if (!w.DateTimeOk) continue;
-    if (spec.needsCol14 && g.Cell(14, row).remove(u' ').isEmpty()) continue;
+    if (plan.needsCol14 && g.Cell(14, row).remove(u' ').isEmpty()) continue;
 
-    ts.NavLast(spec.bit);
+    ts.NavLast(plan.bit);
     k.T.Insert();
-    if (spec.flagPos) w.SetWrFlag(spec.flagPos);
+    if (plan.flagPos) w.SetWrFlag(plan.flagPos);
     k.T.SetValue(2, id);
     k.T.SetValue(3, serial);
     k.T.SetValue(4, model);
     k.T.SetValue(5, now);
     RowCtx r{g, row, date, time, dt, k.T};
-    for (int c = 0; c <= spec.lastCol; ++c) {
+    for (int c = 0; c <= plan.lastCol; ++c) {
       const int field = 6 + c;
       if (c == 1) k.T.SetValue(field, date);
       else if (c == 2) k.T.SetValue(field, time);
-      else k.T.SetValue(field, spec.cellCheck ? CheckedCell(ctx, g.Cell(c, row)) : g.Cell(c, row));
+      else k.T.SetValue(field, plan.cellCheck ? CheckedCell(ctx, g.Cell(c, row)) : g.Cell(c, row));
     }
-    if (spec.rest) spec.rest(ctx, r);
+    if (plan.rest) plan.rest(ctx, r);
     ok = k.T.Post();
-    if (ok && !spec.csv.isNull()) shell::Call(hooks.WrQuesCsvRow, spec.csvCode, row);
+    if (ok && !plan.csv.isNull()) shell::Call(hooks.WrQuesCsvRow, plan.csvCode, row);
   }
   ok = k.T.EndRun() && ok;
-  ts.CloseTabBD(spec.bit);
-  if (!spec.csv.isNull()) shell::Call(hooks.CloseQuesCsv);
+  ts.CloseTabBD(plan.bit);
+  if (!plan.csv.isNull()) shell::Call(hooks.CloseQuesCsv);
   return ok;
 }
 

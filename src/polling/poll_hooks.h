@@ -21,6 +21,8 @@ struct PollHooks {
   std::function<void()> StartStepTimer;   // the console's step timer Timer_StepCh on
   // `SelCorBD`: the registry record of the identifier; nothing when it is not registered.
   std::function<std::optional<CorRegFields>(const QString& id)> SelCorBD;
+  // The polled corrector's address and link settings (CorLinkCfg) from its registry row.
+  std::function<void()> RdCorLinkCfgBD;
   // The telephone number of the polled corrector's link settings.
   std::function<QString()> CorLinkPhone;
   // `RdCorLinkCfgBD`: from the selected registry record, AdrCor and the link settings

@@ -1,5 +1,6 @@
 #include "registry_hooks.h"
 
+#include "database/cor_config.h"
 #include "database/link_cfg.h"
 #include "database/queries.h"
 #include "database/registry.h"
@@ -17,6 +18,7 @@ void BindRegistryHooks(shell::AppContext& ctx) {
     return CorRegFields{database::MeskField(ctx, kIdentif), database::MeskField(ctx, kSerialNum),
                         database::MeskField(ctx, kTypeMesk)};
   };
+  h.RdCorLinkCfgBD = [&ctx] { database::RdCorLinkCfgBD(ctx); };
   h.CorLinkPhone = [&ctx] { return ctx.Part<database::LinkCfgState>().CorLinkCfg[database::kLinkCfgTelCor]; };
   ctx.Part<DialLayer>().ReadDialCfg = [&ctx] {
     const database::LinkCfg& cfg = ctx.Part<database::LinkCfgState>().CorLinkCfg;

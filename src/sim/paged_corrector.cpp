@@ -12,6 +12,8 @@ namespace sim {
 namespace {
 
 constexpr int kMaxPending = 1024;  // garbage beyond this is dropped
+const int kValveCmdRow = params::RegMapRowOfId(111);
+const int kValveStateRow = params::RegMapRowOfId(112);
 
 quint16 BE16(const QByteArray& b, int at) {
   return static_cast<quint16>((static_cast<quint8>(b[at]) << 8) | static_cast<quint8>(b[at + 1]));
@@ -259,7 +261,7 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
   if (func == 3) {
     QByteArray data(4, '\0');
     PutLE32(data, 0, corNum);
-    data += RegisterValue(row);
+    data += row == kValveStateRow ? telemetry.ValveStateValue() : RegisterValue(row);
     data = data.left(2 * count).leftJustified(2 * count, '\0');
     QByteArray r;
     r.append(static_cast<char>(address));
@@ -290,6 +292,7 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
     return;
   } else {
     regs_[row] = value;
+    if (row == kValveCmdRow) telemetry.ValveCommand(value);
   }
   answer(devlink::AddCrc16(frame.left(6)));
 }

@@ -50,7 +50,7 @@ struct IdentSpec {
 // CRC) is answered with the page and its complemented CRC, with the 4-byte short answer
 // for pages marked absent, or with 528 bytes of FF for pages marked empty. The wake-up
 // preamble is ignored. Modbus RTU functions 3 and 16 are served over the register map (4
-// and 15 by the telemetry module):
+// and 15 by the telemetry module, which also keeps the valve behind ids 111 and 112):
 // the value field follows the 4-byte corrector number; unknown functions, registers and
 // counts, another corrector number, a locked write and a wrong password get exceptions.
 // The classic identification read gets classicIdent as a classic reply.

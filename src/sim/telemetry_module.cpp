@@ -49,6 +49,30 @@ QByteArray TelemetryModule::Answer(const QByteArray& pdu) {
   return {};
 }
 
+qint64 TelemetryModule::ValveNow() const { return nowMs ? nowMs() : 0; }
+
+void TelemetryModule::ValveCommand(const QByteArray& value) {
+  ++valveCommands;
+  valveTarget_ = value.size() >= 1 && (quint8(value[0]) & 1);
+  valvePending_ = true;
+  valveCmdAtMs_ = ValveNow();
+  MoveValve();
+}
+
+void TelemetryModule::MoveValve() {
+  if (!valvePending_ || valveMoveMs < 0 || ValveNow() - valveCmdAtMs_ < valveMoveMs) return;
+  valveOpen = valveTarget_;
+  valvePending_ = false;
+}
+
+QByteArray TelemetryModule::ValveStateValue() {
+  MoveValve();
+  QByteArray v(8, '\0');
+  qToLittleEndian(quint32(valveOpen ? 1 : 0), v.data());
+  qToLittleEndian(quint32(valvePending_ ? (ValveNow() - valveCmdAtMs_) / 500 : 0), v.data() + 4);
+  return v;
+}
+
 QByteArray TelemetryModule::ReadInput(quint16 start, quint16 count) {
   if (count < 1 || count > 125) return Exception(4, 3);
   if (start < kFirstReg || start + count > kFirstReg + kRegs) return Exception(4, 2);

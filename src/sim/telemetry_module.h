@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <functional>
 
 namespace sim {
 
@@ -7,6 +8,8 @@ namespace sim {
 // registers 0x0300..0x044F (function 4) as a byte image sent as stored, and the coil
 // commands (function 15) at 0x0300 (32 coils: volumes cleared), 0x0400 (32 coils: state
 // registers cleared) and 0x0500 (1 coil: pressure zero). Other ranges get exception 2.
+// Its valve output follows the command register (id 111: 1 open, 0 close) after
+// `valveMoveMs` of the module's clock; the state register (id 112) carries bit 0 open.
 class TelemetryModule {
  public:
   static constexpr quint16 kFirstReg = 0x0300;
@@ -19,6 +22,11 @@ class TelemetryModule {
   int coilCommands = 0;       // coil commands accepted
   quint8 lastZeroByte = 0;    // the data byte of the last pressure-zero command
 
+  bool valveOpen = false;     // the valve's state now
+  int valveMoveMs = 0;        // the valve reaches the commanded state this long after the command; -1: never
+  int valveCommands = 0;      // commands taken
+  std::function<qint64()> nowMs;  // the module's clock; none: the valve moves at once
+
   void SetBytes(quint16 reg, const QByteArray& bytes);
   QByteArray Bytes(quint16 reg, int count) const;  // count registers
   // Measurement slot i (four bytes from register 0x0300 + 2i), little-endian.
@@ -28,11 +36,20 @@ class TelemetryModule {
   // The reply PDU (function byte first) to a function 4 or 15 PDU; empty when the module
   // does not serve the function.
   QByteArray Answer(const QByteArray& pdu);
+  // The valve command register written (its value field, 32-bit little-endian first).
+  void ValveCommand(const QByteArray& value);
+  // The state register's value field: the state mask, then the run time in half seconds.
+  QByteArray ValveStateValue();
 
  private:
   QByteArray ReadInput(quint16 start, quint16 count);
   QByteArray WriteCoils(const QByteArray& pdu);
+  qint64 ValveNow() const;
+  void MoveValve();
   QByteArray regs_;
+  bool valveTarget_ = false;
+  bool valvePending_ = false;
+  qint64 valveCmdAtMs_ = 0;
 };
 
 }  // namespace sim

@@ -194,13 +194,13 @@ TEST(TableSet, BadTableFilesAreShownAndKept) {
   EXPECT_EQ(Connections(home), 0);
 
   database::OpenTab_nSpec(home.ctx(), "R123456");
-  const QString spec = home.ts().Of(kind::nSpec).TabPathBD;
+  const QString plan = home.ts().Of(kind::nSpec).TabPathBD;
   const QByteArray before = home.Read("nSpec\\ns_R123456.db");
   home.ts().SetStore(std::make_unique<database::SqliteTableStore>(home.ctx().Paths(), 0));
   const QString name = QStringLiteral("other_program");
   {
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    other.setDatabaseName(spec);
+    other.setDatabaseName(plan);
     ASSERT_TRUE(other.open());
     QSqlQuery lock(other);
     ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));

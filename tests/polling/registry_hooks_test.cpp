@@ -2,6 +2,7 @@
 
 #include "database/link_cfg.h"
 #include "database/registry_fixture.h"
+#include "link/classic_link.h"
 #include "polling/dial_layer.h"
 #include "polling/poll_hooks.h"
 #include "polling/registry_hooks.h"
@@ -31,6 +32,14 @@ TEST(RegistryHooks, PollingReadsTheRegistryRowAndTheLinkPhone) {
   EXPECT_EQ(dial().LabeledEdit_TelCor, "0441234567");
   EXPECT_EQ(dial().LabeledEdit_LineInitMod, "ATZ");
   EXPECT_EQ(dial().SpinEdit_TimeConnect, 90);
+
+  // The row found gives the polled corrector's address and link settings.
+  ASSERT_TRUE(h.SelCorBD("t123456"));
+  h.RdCorLinkCfgBD();
+  EXPECT_EQ(home.ctx().Part<devlink::ClassicLink>().AdrCor, 17);
+  EXPECT_EQ(h.CorLinkPhone(), "cfg5");
+  EXPECT_EQ(dial().LabeledEdit_LineInitMod, "cfg13");
+  EXPECT_EQ(cfg[15], "010000000000");
 }
 
 }  // namespace

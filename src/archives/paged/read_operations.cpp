@@ -47,7 +47,7 @@ void EndRead(shell::AppContext& ctx, const QString& error = {}) {
     FailPageRead(ctx, error);
 }
 
-const ReadModeSpec kModes[] = {
+const ReadModePlan kModes[] = {
     {15, kLastPage, StepRdDrnPages, false},   // kReadMemoryUnit
     {16, kLastPage, LoadArchivesStep, true},  // kReadPageFile
     {17, kLastPage, StepRdEExPages, false},   // kReadFirstPages
@@ -57,7 +57,7 @@ const ReadModeSpec kModes[] = {
 
 }  // namespace
 
-const ReadModeSpec* ReadModeSpecOf(int mode) {
+const ReadModePlan* ReadModePlanOf(int mode) {
   return mode >= kReadMemoryUnit && mode <= kReadSelective ? &kModes[mode - 1] : nullptr;
 }
 
@@ -83,8 +83,8 @@ void StartReadMode(shell::AppContext& ctx, int mode) {
 }
 
 void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& stopped) {
-  const ReadModeSpec* spec = ReadModeSpecOf(mode);
-  if (!spec) return;
+  const ReadModePlan* plan = ReadModePlanOf(mode);
+  if (!plan) return;
   if (mode == kReadSelective) {
     BeginSelRead(ctx);
     RunExchNewC(ctx);
@@ -97,8 +97,8 @@ void RunReadMode(shell::AppContext& ctx, int mode, const std::function<bool()>& 
     if (!pf.PageFileOpen) pf.FileStep = kLoaderEndStep;
   }
   RunStepLoop(
-      ctx, [&ctx, spec] { spec->step(ctx); },
-      [&pf, &stopped] { return pf.FileStepDone != 0 || (stopped && stopped()); }, spec->pumpEveryStep);
+      ctx, [&ctx, plan] { plan->step(ctx); },
+      [&pf, &stopped] { return pf.FileStepDone != 0 || (stopped && stopped()); }, plan->pumpEveryStep);
   if (mode == kReadPageFile) {
     CloseNewCFiles(ctx);
     shell::Call(ctx.Part<ExchWindowHooks>().ArcGridsToFirstRow);

@@ -22,14 +22,14 @@ enum ReadMode : int {
 // What sets the modes apart: the banner of the progress window (a row of ExchCaps), the end
 // of its gauge, and the step routine with the way its loop lets the event loop run (none for
 // the selective read, which has its own driver).
-struct ReadModeSpec {
+struct ReadModePlan {
   int banner;
   int gaugeMax;
   void (*step)(shell::AppContext& ctx);
   bool pumpEveryStep;
 };
-// The spec of a mode; none outside 1..5.
-const ReadModeSpec* ReadModeSpecOf(int mode);
+// The plan of a mode; none outside 1..5.
+const ReadModePlan* ReadModePlanOf(int mode);
 
 // The silence watchdog of the modem direct-access mode, the seconds of the read and the
 // window's own flags.

@@ -87,14 +87,14 @@ void WrRdEEpRun::Start() {
   rec_.SetText(WrRdEEpRecord::lStop, ExchCaps.Text(0, lang));
   shell::Call(ctx_.Part<ExchWindowHooks>().ApplyAccessLevel, 0);
   ctx_.Part<ReadWindowState>().WrRdSeconds = 0;
-  const ReadModeSpec* spec = ReadModeSpecOf(mode_);
-  if (!spec) {
+  const ReadModePlan* plan = ReadModePlanOf(mode_);
+  if (!plan) {
     Finish();
     return;
   }
   StartReadMode(ctx_, mode_);
-  rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(spec->banner, lang));
-  rec_.GaugeMax = spec->gaugeMax;
+  rec_.SetText(WrRdEEpRecord::lBaner, ExchCaps.Text(plan->banner, lang));
+  rec_.GaugeMax = plan->gaugeMax;
   if (mode_ == kReadProgParams) shell::Call(ctx_.Part<ExchWindowHooks>().ResetCorForm);
   tBar.start();
   tRun.start();

@@ -7,13 +7,15 @@
 #include "params/correct_hooks.h"
 #include "shell/hooks.h"
 #include "tm_cur_met_state.h"
-#include "tm_cur_met_window.h"
+#include "panel_buttons.h"
 #include "tm_reply_checks.h"
 #include "panel_checks.h"
 #include "par_panel.h"
 #include "params/modbus_hooks.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "up_tap_window.h"
+#include "valve_state.h"
 
 namespace devices {
 
@@ -24,8 +26,12 @@ void RegisterTelemetry(shell::AppContext& ctx) {
   ctx.Part<shell::MainHooks>().SetKindUi_TM = [&ctx] { SetKindUi_TM(ctx); };
   ctx.Part<devlink::NewLinkHooks>().TelemetryReceive = [&ctx] { return TelemetryReceive(ctx); };
   ctx.Part<params::CorrectHooks>().PanelButton = [&ctx](const QString& b) { return TmPanelButton(ctx, b); };
+  RegisterValveReplies(ctx);
   auto& main = ctx.Part<shell::MainHooks>();
-  const auto clear = [&ctx] { ctx.Part<TmCurMetState>().ClearRequests(); };
+  const auto clear = [&ctx] {
+    ctx.Part<TmCurMetState>().ClearRequests();
+    ctx.Part<ValveRunState>().ValveActive = 0;
+  };
   shell::Chain(main.ClearTransientState, clear);
   shell::Chain(main.PrepareDeviceWindows, clear);
 }

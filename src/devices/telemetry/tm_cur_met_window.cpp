@@ -26,7 +26,6 @@ constexpr int kKeyF10 = 121;
 constexpr int kKeySpace = 32;
 constexpr int kStepRdMetMs = 100;
 constexpr int kTickMs = 50;
-constexpr int kProgressMax = 100;
 
 struct CoilCommand {
   const char* ua;
@@ -88,7 +87,7 @@ void ClearSost_TM(shell::AppContext& ctx) {
   StartCoil(ctx, 5, &TmCurMetState::TmClrStateActive, TmClrStateFrame());
 }
 
-bool TmPanelButton(shell::AppContext& ctx, const QString& button) {
+bool CurMetButton(shell::AppContext& ctx, const QString& button) {
   if (button == QLatin1String("BitBtn1"))
     OpenReading(ctx, 1);
   else if (button == QLatin1String("bRdCurV"))
@@ -104,7 +103,8 @@ bool TmPanelButton(shell::AppContext& ctx, const QString& button) {
   return true;
 }
 
-TmCurMetWindow::TmCurMetWindow(shell::AppContext& ctx) : ctx_(ctx) {
+TmCurMetWindow::TmCurMetWindow(shell::AppContext& ctx)
+    : tStepRdMet(ctx), tCurV(ctx), tZeroErP(ctx), tEraseAllV(ctx), tSost_TM(ctx), ctx_(ctx) {
   tStepRdMet.onTimeout = [this] { StepRdMet(); };
   tCurV.onTimeout = [this] { CurV(); };
   tZeroErP.onTimeout = [this] { CoilTick(3); };
@@ -117,12 +117,13 @@ void TmCurMetWindow::SetManual(bool manual) {
 }
 
 void TmCurMetWindow::Init() {
-  Caption = LangText(ctx_, "Читання поточних замірів ТМ ГРС", "Чтение текущих замеров ТМ ГРС",
-                     "Reading of the current measurements");
-  Label1 = LangText(ctx_, "Зупинка  - клавіша   \"F10\"  або \"Space\"",
-                    "Останов  - клавиша   \"F10\"  или \"Space\"", "Stop  - key   \"F10\"  or \"Space\"");
-  lNumParVisible = true;
-  Progress = 0;
+  using R = CurMetRecord;
+  rec_.SetCaption(R::TfCurMet_TM, LangText(ctx_, "Читання поточних замірів ТМ ГРС", "Чтение текущих замеров ТМ ГРС",
+                                           "Reading of the current measurements"));
+  rec_.SetCaption(R::Label1, LangText(ctx_, "Зупинка  - клавіша   \"F10\"  або \"Space\"",
+                                      "Останов  - клавиша   \"F10\"  или \"Space\"", "Stop  - key   \"F10\"  or \"Space\""));
+  rec_.SetVisible(R::lNumPar, true);
+  rec_.SetValue(R::prBar_RdCurMetGRS, 0);
   step_ = 0;
   auto& ex = ctx_.Part<archives::ExchState>();
   ex.StepStop = 0;
@@ -135,8 +136,8 @@ void TmCurMetWindow::Init() {
     case 3:
     case 4:
     case 5:
-      lNumParVisible = false;
-      Caption = CoilCaption(ctx_, tm.TmCmdKind);
+      rec_.SetVisible(CurMetRecord::lNumPar, false);
+      rec_.SetCaption(CurMetRecord::TfCurMet_TM, CoilCaption(ctx_, tm.TmCmdKind));
       Restart(tm.TmCmdKind == 3 ? tZeroErP : tm.TmCmdKind == 4 ? tEraseAllV : tSost_TM, kTickMs);
       break;
     default: break;
@@ -144,7 +145,7 @@ void TmCurMetWindow::Init() {
 }
 
 void TmCurMetWindow::Restart(devlink::LinkTimer& t, int ms) {
-  Progress = (Progress + 1) % (kProgressMax + 1);
+  rec_.StepValue(CurMetRecord::prBar_RdCurMetGRS, CurMetRecord::kBarMax);
   t.Start(ms);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
-#include <functional>
 
+#include "cur_met_record.h"
 #include "link/link_timer.h"
+#include "tm_hooks.h"
 
 namespace shell {
 class AppContext;
@@ -10,14 +11,8 @@ class AppContext;
 
 namespace devices {
 
-// The windows the telemetry runs open; an empty slot does nothing.
-struct TmHooks {
-  std::function<void()> ShowCurMet_TM;   // the current-values window, modal
-  std::function<void()> CloseCurMet_TM;  // the current-values window closes
-};
-
-// The current-values window TfCurMet_TM: its captions and progress, and the timers that run
-// the operation chosen by TmCmdKind. The window shows this record and forwards its keys.
+// The current-values window TfCurMet_TM: the timers that run the operation chosen by
+// TmCmdKind. The window shows the record and forwards its keys.
 class TmCurMetWindow {
  public:
   explicit TmCurMetWindow(shell::AppContext& ctx);
@@ -33,9 +28,7 @@ class TmCurMetWindow {
   // In manual mode the timers never fire by themselves (tests fire them).
   void SetManual(bool manual);
 
-  QString Caption, lNumPar, Label1;
-  bool lNumParVisible = true;
-  int Progress = 0;
+  CurMetRecord& Record() { return rec_; }
   devlink::LinkTimer tStepRdMet, tCurV, tZeroErP, tEraseAllV, tSost_TM;
 
  private:
@@ -47,12 +40,13 @@ class TmCurMetWindow {
   void Close();
   void Restart(devlink::LinkTimer& t, int ms);
   shell::AppContext& ctx_;
+  CurMetRecord rec_;
   int step_ = 0;
 };
 
-// The telemetry panel's buttons of the parameters window: BitBtn1 (measurements), bRdCurV
+// The current-values buttons of the telemetry panel: BitBtn1 (measurements), bRdCurV
 // (volumes), bZeroErP, bEraseAllV, bEraseSost. False for another button.
-bool TmPanelButton(shell::AppContext& ctx, const QString& button);
+bool CurMetButton(shell::AppContext& ctx, const QString& button);
 // The device-state reset, also started from the XMC main window.
 void ClearSost_TM(shell::AppContext& ctx);
 

@@ -414,6 +414,8 @@ QWidget* TCorrect::BuildTelemetry() {
 QWidget* TCorrect::MakeGrid(const QString& name, QWidget* parent) {
   QTableView* view = MakeGridView(rec_.Grid(name), name, parent);
   view->setVisible(rec_.GridVisible(name));
+  // A grid a device panel answers (the telemetry parameters open the sensor state).
+  connect(view, &QTableView::clicked, this, [this, name] { CorMenuCommand(ctx_, name); });
   connect(&rec_, &CorrectRecord::GridVisibilityChanged, view, [this, view, name](const QString& g) {
     if (g == name) view->setVisible(rec_.GridVisible(name));
   });

@@ -36,12 +36,12 @@ TEST(ClassicFaultRuns, TheFaultFreeRunReadsTheDefaultKinds) {
 // box open while the answer's chunks come.
 TEST(ClassicFaultRuns, ReadAllEndsUnderTheCombinedFaultsOfOneBlock) {
   faultruns::OneBlockCombination combination;
-  ClassicRunSpec spec;
-  spec.schedule = [&combination](int r, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { combination(r, cmd, arg, f); };
-  spec.answerMs = [] { return 2000; };
+  ClassicRunSpec plan;
+  plan.schedule = [&combination](int r, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { combination(r, cmd, arg, f); };
+  plan.answerMs = [] { return 2000; };
   const ClassicOutcome& sound = faultruns::ClassicFaultFree();
-  spec.limitMs = faultruns::ClassicBound(sound);
-  const ClassicOutcome run = faultruns::RunClassicReadAll(spec);
+  plan.limitMs = faultruns::ClassicBound(sound);
+  const ClassicOutcome run = faultruns::RunClassicReadAll(plan);
 
   EXPECT_TRUE(run.success) << run.state.toStdString();
   EXPECT_EQ(combination.Deliveries(), 4);

@@ -38,9 +38,9 @@ TEST(PagedFaultRuns, TheFaultFreeReadsStoreTheSelectedSets) {
 // a page request: the read goes on page by page and stores every page.
 TEST(PagedFaultRuns, DamagedShortAndSilentAnswersInOneRead) {
   int blocks = 0, pages = 0;
-  faultruns::PagedRunSpec spec;
-  spec.blocks = true;
-  spec.schedule = [&](int, sim::PagedRequest kind, sim::PagedReplyFaults& f) {
+  faultruns::PagedRunSpec plan;
+  plan.blocks = true;
+  plan.schedule = [&](int, sim::PagedRequest kind, sim::PagedReplyFaults& f) {
     if (kind == sim::PagedRequest::Block) {
       if (++blocks == 1) f.damageAt = 3;
       if (blocks == 2) f.cutAfter = 5;
@@ -48,8 +48,8 @@ TEST(PagedFaultRuns, DamagedShortAndSilentAnswersInOneRead) {
     if (kind == sim::PagedRequest::Page && blocks >= 2 && ++pages == 1) f.silence = true;
   };
   const PagedOutcome& sound = faultruns::PagedFaultFree(true);
-  spec.limitMs = faultruns::PagedBound(sound);
-  const PagedOutcome run = faultruns::RunPagedRead(spec);
+  plan.limitMs = faultruns::PagedBound(sound);
+  const PagedOutcome run = faultruns::RunPagedRead(plan);
   EXPECT_TRUE(run.success) << run.state.toStdString();
   EXPECT_GE(blocks, 2);
   EXPECT_EQ(faultruns::JudgePaged(run, sound).toStdString(), "");

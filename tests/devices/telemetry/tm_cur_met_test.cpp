@@ -5,6 +5,8 @@
 #include "devices/telemetry/tm_reply_checks.h"
 #include "link/classic_link.h"
 #include "link/crc16.h"
+#include "devices/telemetry/valve_state.h"
+#include "shell/main_hooks.h"
 #include "tm_fixture.h"
 
 namespace {
@@ -163,8 +165,8 @@ TEST_F(TmFixture, CoilCommandsReportTheirOutcome) {
   EXPECT_EQ(sim.wire, QList<QByteArray>{devices::TmClrVolFrame()});
   EXPECT_EQ(messages(), QStringList{QStringLiteral("Сброс всех объемов - OK!")});
   EXPECT_EQ(module.Bytes(0x0400, 2), QByteArray(4, '\0'));
-  EXPECT_EQ(win.Caption, QStringLiteral("Сброс всех объемов"));
-  EXPECT_FALSE(win.lNumParVisible);
+  EXPECT_EQ(win.Record().Caption(devices::CurMetRecord::TfCurMet_TM), QStringLiteral("Сброс всех объемов"));
+  EXPECT_FALSE(win.Record().Visible(devices::CurMetRecord::lNumPar));
 
   messages().clear();
   module.stateCoils = false;
@@ -223,6 +225,27 @@ TEST_F(TmFixture, PressureZeroWindowShowsTheModulesVerdict) {
     EXPECT_EQ(tm.TmZeroActive, 0);
   }
   EXPECT_EQ(module.lastZeroByte, 0x81);
+}
+
+}  // namespace
+
+namespace {
+
+// A new corrector or device window leaves no telemetry reply awaited and no valve window open,
+// and the work other subsystems chained to the same slots still runs.
+TEST_F(TmFixture, TransientStateClearingForgetsTheAwaitedReplies) {
+  auto& main = ctx.Part<shell::MainHooks>();
+  for (std::function<void()>* slot : {&main.ClearTransientState, &main.PrepareDeviceWindows}) {
+    int earlier = 0;
+    *slot = [&earlier] { ++earlier; };
+    devices::RegisterTelemetry(ctx);
+    tm.TmCurMetActive = tm.TmCurVActive = tm.TmZeroActive = tm.TmClrVolActive = tm.TmClrStateActive = 1;
+    ctx.Part<devices::ValveRunState>().ValveActive = 1;
+    (*slot)();
+    EXPECT_EQ(earlier, 1);
+    EXPECT_EQ(tm.TmCurMetActive + tm.TmCurVActive + tm.TmZeroActive + tm.TmClrVolActive + tm.TmClrStateActive, 0);
+    EXPECT_EQ(ctx.Part<devices::ValveRunState>().ValveActive, 0);
+  }
 }
 
 }  // namespace

@@ -55,11 +55,11 @@ Settings DefaultSettings() {
 
 }  // namespace
 
-ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
+ClassicOutcome RunClassicReadAll(const ClassicRunSpec& plan) {
   sim::ClassicCorrector dev;
   sim::LoadDemoCorrector(dev);
-  dev.faults.schedule = spec.schedule;
-  VirtualSite site(spec.answerMs, kBaud);
+  dev.faults.schedule = plan.schedule;
+  VirtualSite site(plan.answerMs, kBaud);
   site.Connect(dev);
   shell::AppContext& ctx = site.ctx;
   testsupport::VirtualClock& clock = site.clock;
@@ -83,7 +83,7 @@ ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec) {
     clock.CallAfter(kYesAfterMs, nullptr, [&ctx] { archives::RdWrYes(ctx); });
   };
 
-  const qint64 limit = spec.limitMs > 0 ? spec.limitMs : std::numeric_limits<qint64>::max();
+  const qint64 limit = plan.limitMs > 0 ? plan.limitMs : std::numeric_limits<qint64>::max();
   archives::StartRdCor(ctx, 0);
   const bool closed = clock.RunUntil([&] { return windowOpened && !A.rdWr.open; }, limit);
 
@@ -151,11 +151,11 @@ const ClassicOutcome& ClassicFaultFree() {
 SeedVerdict ClassicSeed(quint32 seed) {
   const ClassicOutcome& sound = ClassicFaultFree();
   auto schedule = std::make_shared<ClassicSchedule>(seed);
-  ClassicRunSpec spec;
-  spec.schedule = [schedule](int request, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { (*schedule)(request, cmd, arg, f); };
-  spec.answerMs = [schedule] { return schedule->AnswerMs(); };
-  spec.limitMs = ClassicBound(sound) + 1;
-  const ClassicOutcome run = RunClassicReadAll(spec);
+  ClassicRunSpec plan;
+  plan.schedule = [schedule](int request, quint8 cmd, quint8 arg, sim::ReplyFaults& f) { (*schedule)(request, cmd, arg, f); };
+  plan.answerMs = [schedule] { return schedule->AnswerMs(); };
+  plan.limitMs = ClassicBound(sound) + 1;
+  const ClassicOutcome run = RunClassicReadAll(plan);
   return Verdict(seed, run.success, run.noAnswer, JudgeClassic(run, sound), schedule->Journal());
 }
 

@@ -31,7 +31,7 @@ struct ClassicRunSpec {
 // set-up and version check, ЧИТАТЬ ВСЕ -> ДА; against the demo corrector of the classic
 // line in process, on a virtual clock (the settings' time-out and tries, the write wait) and
 // a line at 19200 baud; message boxes are answered late with the event loop running.
-ClassicOutcome RunClassicReadAll(const ClassicRunSpec& spec);
+ClassicOutcome RunClassicReadAll(const ClassicRunSpec& plan);
 
 // The longest a run may take: each request of the fault-free run asked for again by every
 // refusal the decoders may make, every try waiting its whole time-out and its longest answer,

@@ -48,7 +48,7 @@ QString ExchState(shell::AppContext& ctx) {
 
 }  // namespace
 
-PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
+PagedOutcome RunPagedRead(const PagedRunSpec& plan) {
   sim::PagedCorrector dev;
   sim::IdentSpec id;
   id.serN = 4711;
@@ -57,8 +57,8 @@ PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
   testsupport::AddPagedRecords(dev, 2, 10, 3600, kT0);
   testsupport::AddPagedRecords(dev, 3, 6, 86400, kT0);
   testsupport::AddPagedRecords(dev, 9, 5, 600, kT0);
-  dev.faults.schedule = spec.schedule;
-  dev.directAccess = spec.offerBlocks;
+  dev.faults.schedule = plan.schedule;
+  dev.directAccess = plan.offerBlocks;
   VirtualSite site([] { return kBoxOpenMs; }, kBaud);
   site.Connect(dev);
   shell::AppContext& ctx = site.ctx;
@@ -70,7 +70,7 @@ PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
   site.WaitOnTheClock();
   auto& settings = ctx.Part<SR>();
   auto& rec = ctx.Part<Rec>();
-  if (spec.blocks) {
+  if (plan.blocks) {
     settings.SetChecked(SR::cbModem_MB, true);
     settings.SetText(SR::pRSV_Tout, QStringLiteral("1500"));
     rec.SetChecked(Rec::chDirectAccess, true);
@@ -78,7 +78,7 @@ PagedOutcome RunPagedRead(const PagedRunSpec& spec) {
   for (int n = 0; n < 14; ++n) rec.SetChecked(Rec::SelBoxes()[size_t(n)], n == 2 || n == 3 || n == 9);
 
   auto& ex = ctx.Part<archives::ExchState>();
-  const qint64 limit = spec.limitMs > 0 ? spec.limitMs : std::numeric_limits<qint64>::max() / 2;
+  const qint64 limit = plan.limitMs > 0 ? plan.limitMs : std::numeric_limits<qint64>::max() / 2;
   bool done = false, stopped = false;
   // A read still running at the limit is stopped there, so that the driver's loop ends.
   clock.CallAfter(int(std::min<qint64>(limit, std::numeric_limits<int>::max())), nullptr, [&] {
@@ -154,11 +154,11 @@ SeedVerdict PagedSeed(quint32 seed) {
   const bool blocks = seed % 2 == 1;
   const PagedOutcome& sound = PagedFaultFree(blocks);
   auto schedule = std::make_shared<PagedSchedule>(seed);
-  PagedRunSpec spec;
-  spec.schedule = [schedule](int request, sim::PagedRequest kind, sim::PagedReplyFaults& f) { (*schedule)(request, kind, f); };
-  spec.blocks = blocks;
-  spec.limitMs = PagedBound(sound) + 1;
-  const PagedOutcome run = RunPagedRead(spec);
+  PagedRunSpec plan;
+  plan.schedule = [schedule](int request, sim::PagedRequest kind, sim::PagedReplyFaults& f) { (*schedule)(request, kind, f); };
+  plan.blocks = blocks;
+  plan.limitMs = PagedBound(sound) + 1;
+  const PagedOutcome run = RunPagedRead(plan);
   return Verdict(seed, run.success, run.exchangeError, JudgePaged(run, sound), schedule->Journal(),
                  blocks ? QStringLiteral("blocks") : QStringLiteral("pages"));
 }

@@ -34,7 +34,7 @@ struct PagedRunSpec {
 // One selective read of the hourly, daily (with alarm pages) and interventions data sets, as
 // the exchange window runs it, from a paged-memory corrector in process, on a virtual clock
 // (the settings' time-out and tries, the port set-up waits) and a line at 115200 baud.
-PagedOutcome RunPagedRead(const PagedRunSpec& spec);
+PagedOutcome RunPagedRead(const PagedRunSpec& plan);
 
 // The longest a read may take and the most requests it may make: each page of the fault-free
 // read, and each page of its blocks asked for alone, with every try waiting its time-out.
