@@ -130,12 +130,6 @@ void BM_GroupPoll(benchmark::State& state) {
     txBytes += frame.size();
     if (below) below(frame);
   };
-  ctx.Part<polling::PollHooks>().RdCorLinkCfgBD = [&ctx] {
-    auto& cfg = ctx.Part<database::LinkCfgState>().CorLinkCfg;
-    for (int i = 0; i < database::kLinkCfgCount; ++i)
-      cfg[size_t(i)] = database::MeskField(ctx, database::kLinkCfgFirstField + i);
-    ctx.Part<devlink::ClassicLink>().AdrCor = quint8(database::MeskField(ctx, database::mesk::kArdMesk).toInt());
-  };
 
   // The first corrector read as a reading would, then both registered on COM1.
   auto& port = ctx.Part<devlink::SerialFacade>();

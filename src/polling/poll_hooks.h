@@ -25,9 +25,6 @@ struct PollHooks {
   std::function<void()> RdCorLinkCfgBD;
   // The telephone number of the polled corrector's link settings.
   std::function<QString()> CorLinkPhone;
-  // `RdCorLinkCfgBD`: from the selected registry record, AdrCor and the link settings
-  // CorLinkCfg of the corrector to poll.
-  std::function<void()> RdCorLinkCfgBD;
 };
 
 }  // namespace polling

@@ -84,11 +84,6 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
     L.chInitPort = false;
     app::RegisterCoreSubsystems(ctx());
     polling::RegisterPolling(ctx());
-    ctx().Part<polling::PollHooks>().RdCorLinkCfgBD = [this] {
-      auto& cfg = ctx().Part<database::LinkCfgState>().CorLinkCfg;
-      for (int i = 0; i < database::kLinkCfgCount; ++i)
-        cfg[size_t(i)] = database::MeskField(ctx(), database::kLinkCfgFirstField + i);
-    };
   }
 
   // The corrector on COM1 read as a reading would, then registered three times: as itself on
@@ -111,6 +106,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
     const QString number = rec.Text("StaticText1");
     const auto add = [&](const QString& serial, database::LinkCfg cfg) {
       rec.SetText(params::StaticText1, serial);
+      rec.SetValue(params::SpinEdit2, 1);
       ctx().Part<database::LinkCfgState>().EdLinkCfg = cfg;
       ASSERT_TRUE(database::AddCorMesk(ctx()));
       ids << archives::GetCorIdent(ctx());
@@ -156,13 +152,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
     }, ms);
   }
 
-  int Stored(quint32 bit, const QString& id) {
-    const database::KindInfo& k = *database::FindKind(bit);
-    return int(dbtest::RawRows(Path(database::TableRelPath(k, id)), {},
-                               QStringLiteral("SELECT * FROM \"%1\" WHERE %2Identif <> '0'")
-                                   .arg(QLatin1String(k.name), QLatin1String(k.letter)))
-                   .size());
-  }
+  int Stored(quint32 bit, const QString& id) { return pollingtest::StoredRows(*this, bit, id); }
   QStringList JournalResults() {
     QStringList out;
     const QString file = QStringLiteral("Join/j_%1/j_%2.db")
@@ -175,16 +165,9 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
     return out;
   }
   int Logged(const QString& part, LogColour colour) {
-    int n = 0;
-    for (const auto& l : ctx().Part<polling::ChargRecord>().RichEdit_WinCh.Lines())
-      n += l.colour == colour && l.text.contains(part);
-    return n;
+    return pollingtest::LoggedLines(ctx().Part<polling::ChargRecord>(), part, colour);
   }
-  QString StepLog() {
-    QStringList all;
-    for (const auto& l : ctx().Part<polling::ChargRecord>().RichEdit_WinCh.Lines()) all << l.text;
-    return all.join('\n');
-  }
+  QString StepLog() { return pollingtest::StepLogText(ctx().Part<polling::ChargRecord>()); }
 
   pollingtest::WriteRunningUi* recorder = nullptr;
   PtyPair pairs[3];

@@ -39,6 +39,26 @@
 
 namespace pollingtest {
 
+// The data rows of a corrector's table of the kind, read straight from its file.
+inline int StoredRows(const testsupport::TempHome& home, quint32 bit, const QString& id) {
+  const database::KindInfo& k = *database::FindKind(bit);
+  return int(dbtest::RawRows(home.Path(database::TableRelPath(k, id)), {},
+                             QStringLiteral("SELECT * FROM \"%1\" WHERE %2Identif <> '0'")
+                                 .arg(QLatin1String(k.name), QLatin1String(k.letter)))
+                 .size());
+}
+// Step-log lines of the colour holding the text; the whole step log.
+inline int LoggedLines(polling::ChargRecord& charg, const QString& part, polling::LogColour colour) {
+  int n = 0;
+  for (const auto& l : charg.RichEdit_WinCh.Lines()) n += l.colour == colour && l.text.contains(part);
+  return n;
+}
+inline QString StepLogText(polling::ChargRecord& charg) {
+  QStringList all;
+  for (const auto& l : charg.RichEdit_WinCh.Lines()) all << l.text;
+  return all.join('\n');
+}
+
 // The recorder of windows and messages that also runs the database write window the way the
 // program's window does: its three steps, once it is asked for.
 class WriteRunningUi : public shell::RecordingUiPort {
@@ -56,7 +76,8 @@ class WriteRunningUi : public shell::RecordingUiPort {
 // A program folder with the database, the parameters, the archives and the polling machine
 // registered, on a virtual clock, and the classic demo corrector on the serial port in process
 // (directly, or behind the simulated dispatcher's modem). RegisterSim registers the corrector
-// as the program would after reading it; the link settings are read from its registry row.
+// as the program would after reading it; the poll reads its address and link settings from
+// its registry row.
 class PollMachineHome : public dbtest::RegistryHome {
  public:
   static constexpr auto kPhone = "5551234";
@@ -98,12 +119,6 @@ class PollMachineHome : public dbtest::RegistryHome {
     polling::RegisterDialLayer(ctx());
     polling::BindRegistryHooks(ctx());
     polling::RegisterPollMachine(ctx());
-    // The configurator's registry read, which another part builds: the row SelCorBD chose.
-    ctx().Part<polling::PollHooks>().RdCorLinkCfgBD = [this] {
-      auto& cfg = ctx().Part<database::LinkCfgState>().CorLinkCfg;
-      for (int i = 0; i < database::kLinkCfgCount; ++i)
-        cfg[size_t(i)] = database::MeskField(ctx(), database::kLinkCfgFirstField + i);
-    };
   }
 
   void Deliver(const QByteArray& b) {
@@ -153,6 +168,7 @@ class PollMachineHome : public dbtest::RegistryHome {
     viaModem = modemWas;
     devlink::ClosePortCor(ctx());
     ctx().Part<database::LinkCfgState>().EdLinkCfg = cfg;
+    cor().SetValue(params::SpinEdit2, dev.address);
     EXPECT_TRUE(database::AddCorMesk(ctx()));
     const QString id = archives::GetCorIdent(ctx());
     database::FillCorCheckList(ctx());
@@ -200,11 +216,7 @@ class PollMachineHome : public dbtest::RegistryHome {
   }
 
   // Step-log lines holding the text (in the colour).
-  int Logged(const QString& part, polling::LogColour colour) {
-    int n = 0;
-    for (const auto& l : charg().RichEdit_WinCh.Lines()) n += l.colour == colour && l.text.contains(part);
-    return n;
-  }
+  int Logged(const QString& part, polling::LogColour colour) { return LoggedLines(charg(), part, colour); }
   int Logged(const QString& part) {
     int n = 0;
     for (const auto& l : charg().RichEdit_WinCh.Lines()) n += l.text.contains(part);
@@ -215,18 +227,8 @@ class PollMachineHome : public dbtest::RegistryHome {
     for (const auto& l : charg().RichEdit_StepQuest.Lines()) n += l.text.contains(part);
     return n;
   }
-  QString StepLog() {
-    QStringList all;
-    for (const auto& l : charg().RichEdit_WinCh.Lines()) all << l.text;
-    return all.join('\n');
-  }
-  int Stored(quint32 bit, const QString& id) {
-    const database::KindInfo& k = *database::FindKind(bit);
-    return int(dbtest::RawRows(Path(database::TableRelPath(k, id)), {},
-                               QStringLiteral("SELECT * FROM \"%1\" WHERE %2Identif <> '0'")
-                                   .arg(QLatin1String(k.name), QLatin1String(k.letter)))
-                   .size());
-  }
+  QString StepLog() { return StepLogText(charg()); }
+  int Stored(quint32 bit, const QString& id) { return StoredRows(*this, bit, id); }
   // The modem's own timing: it looks at its clock every 20 ms of the virtual clock.
   void RunModem() {
     viaModem = true;

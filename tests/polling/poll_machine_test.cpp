@@ -211,6 +211,7 @@ TEST_F(PollMachineTest, ANumberMismatchStillHangsUpAndWritesTheReadBook) {
 // its exchange window, and the poll ends.
 TEST_F(PollMachineTest, APagedMemoryDeviceFailsWithoutAWindowAndThePollGoesOn) {
   ctx().Part<database::LinkCfgState>().EdLinkCfg = DirectCfg(Flags({2}));
+  cor().SetValue(params::SpinEdit2, 1);
   ASSERT_TRUE(database::AddCorMesk(ctx()));  // the corrector in hand: t123456
   database::FillCorCheckList(ctx());
   charg().CheckListBox_ChCor.SetChecked(0, true);
