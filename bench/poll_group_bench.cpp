@@ -37,6 +37,8 @@ namespace {
 
 constexpr int kHours = 48;        // two days of hourly records
 constexpr double kDbTimersSec = 0.1;  // Timer_InBD and Timer_WrBD, 50 ms each, per device
+constexpr int kBarBaud = 9600;        // the rate of the bar; other rates are reported only
+constexpr double kBar = 1.10;
 
 // The write window's three steps when it is asked for, as the program's window runs them.
 class WritingUi : public shell::RecordingUiPort {
@@ -51,8 +53,18 @@ class WritingUi : public shell::RecordingUiPort {
   shell::AppContext& ctx_;
 };
 
-void LoadTwoDays(sim::ClassicCorrector& dev, quint16 number) {
+// The corrector with nothing in its archives yet.
+void LoadEmpty(sim::ClassicCorrector& dev, quint16 number) {
   sim::LoadDemoCorrector(dev);
+  dev.archive = sim::ArchiveImage().Bytes();
+  const quint16 pointers[8] = {};
+  sim::SetArcPointers(dev.paramArea, pointers);
+  dev.paramArea[99 * 4] = char(number & 0xFF);
+  dev.paramArea[99 * 4 + 1] = char(number >> 8);
+}
+
+// Two days of hourly records since the empty archive was polled.
+void LoadTwoDays(sim::ClassicCorrector& dev) {
   sim::ArchiveImage img = sim::DemoArchive();
   sim::HourRec h;
   h.pressure = 1200;
@@ -62,10 +74,8 @@ void LoadTwoDays(sim::ClassicCorrector& dev, quint16 number) {
     img.Put(sim::kHourBlock, i, sim::HourRecord(h));
   }
   dev.archive = img.Bytes();
-  const quint16 pointers[8] = {0, 5, kHours - 1, 0, 4, 10, 3, 0};
+  const quint16 pointers[8] = {0, 0, kHours - 1, 0, 0, 0, 0, 0};
   sim::SetArcPointers(dev.paramArea, pointers);
-  dev.paramArea[99 * 4] = char(number & 0xFF);
-  dev.paramArea[99 * 4 + 1] = char(number >> 8);
 }
 
 void Pump(const std::function<bool()>& done, int ms) {
@@ -76,7 +86,8 @@ void Pump(const std::function<bool()>& done, int ms) {
 
 // The group's two classic correctors (addresses 1 and 2) on one line paced at the given rate,
 // over a socket pair (socket:1) or a pseudo-terminal and the real serial path (socket:0),
-// polled with their hourly archive into fresh tables, from event 1 to event 2. Reports the
+// polled with their hourly archive (two days since the last poll) into their tables, from
+// event 1 to event 2. Reports the
 // elapsed time less the fixed waits (the version window's run, whose bytes leave the wire
 // count too, and the write request's two 50 ms timers per device) over the wire time of every
 // other byte both ways (10 bits each, repeats included).
@@ -95,8 +106,8 @@ void BM_GroupPoll(benchmark::State& state) {
   polling::RegisterPolling(ctx);
 
   sim::ClassicCorrector first(1), second(2);
-  LoadTwoDays(first, 4321);
-  LoadTwoDays(second, 4322);
+  LoadEmpty(first, 4321);
+  LoadEmpty(second, 4322);
   std::atomic<qint64> rxBytes{0};
   sim::PacedServer::Bytes lineOut;
   benchsupport::PacedServing serving(
@@ -166,20 +177,30 @@ void BM_GroupPoll(benchmark::State& state) {
   auto& poll = ctx.Part<polling::PollFlags>();
   auto& list = ctx.Part<polling::ChargRecord>().CheckListBox_ChCor;
 
-  double ratioSum = 0;
-  for (auto _ : state) {
+  const auto& w = ctx.Part<database::WriteState>();
+  const auto pollGroup = [&] {
     for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
     poll.GroupTaskFlags = QStringLiteral("0100");
+    polling::BeginGroupPoll(ctx);
+  };
+  const auto polled = [&] { return poll.PollMode == 0 && !poll.StepTimerOn && w.DbWritePending == 0; };
+  // The group once with empty archives, so that its tables exist as in a dispatcher's day.
+  pollGroup();
+  Pump(polled, 600000);
+  LoadTwoDays(first);
+  LoadTwoDays(second);
+
+  double ratioSum = 0;
+  for (auto _ : state) {
     const qint64 tx0 = txBytes, rx0 = rxBytes;
     double versSec = 0;
     qint64 versBytes = 0;
     QElapsedTimer t, vers;
     t.start();
-    polling::BeginGroupPoll(ctx);
+    pollGroup();
     quint16 seen = poll.PollStepNo;
     qint64 versFrom = 0;
-    const auto& w = ctx.Part<database::WriteState>();
-    while (!(poll.PollMode == 0 && !poll.StepTimerOn && w.DbWritePending == 0) && t.elapsed() < 600000) {
+    while (!polled() && t.elapsed() < 600000) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
       if (poll.PollStepNo == seen) continue;
       if (poll.PollStepNo == 2) {
@@ -198,12 +219,15 @@ void BM_GroupPoll(benchmark::State& state) {
     ratioSum += net / wire;
     state.counters["wire_s"] = wire;
     state.counters["version_s"] = versSec;
-    ctx.Part<database::WriteState>().DbWritePending = 0;
   }
-  if (state.iterations() > 0) state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
+  if (state.iterations() > 0) {
+    const double ratio = ratioSum / double(state.iterations());
+    state.counters["elapsed_over_wire"] = ratio;
+    if (baud == kBarBaud && ratio > kBar) state.SkipWithError("elapsed over wire time above its bar of 1.10");
+  }
   serving.Stop();
 }
-// At 9600 baud one group poll takes about 7 s of wire time; CI runs the 115200 case.
+// At 9600 baud one group poll takes about 5 s of wire time; CI runs the 115200 case.
 BENCHMARK(BM_GroupPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
