@@ -28,10 +28,10 @@
 #include "polling/polling_register.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
-#include "shell/ui_port.h"
 #include "sim/archive_image.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
+#include "support/write_window_ui.h"
 
 namespace {
 
@@ -39,19 +39,6 @@ constexpr int kHours = 48;        // two days of hourly records
 constexpr double kDbTimersSec = 0.1;  // Timer_InBD and Timer_WrBD, 50 ms each, per device
 constexpr int kBarBaud = 9600;        // the rate of the bar; other rates are reported only
 constexpr double kBar = 1.10;
-
-// The write window's three steps when it is asked for, as the program's window runs them.
-class WritingUi : public shell::RecordingUiPort {
- public:
-  explicit WritingUi(shell::AppContext& ctx) : ctx_(ctx) {}
-  void OpenWindow(const QString& name, int mode) override {
-    RecordingUiPort::OpenWindow(name, mode);
-    if (name == QStringLiteral("TWaitWr_BD")) ctx_.Defer([this] { database::RunWaitWrBD(ctx_); });
-  }
-
- private:
-  shell::AppContext& ctx_;
-};
 
 // The corrector with nothing in its archives yet.
 void LoadEmpty(sim::ClassicCorrector& dev, quint16 number) {
@@ -95,7 +82,7 @@ void BM_GroupPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
   QTemporaryDir home;
   shell::AppContext ctx{shell::ProgPaths(home.path())};
-  auto ui = std::make_unique<WritingUi>(ctx);
+  auto ui = std::make_unique<testsupport::WriteRunningUi>(ctx);
   ctx.SetUi(std::move(ui));
   shell::EnsureDataFolders(ctx);
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));

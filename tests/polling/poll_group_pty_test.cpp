@@ -50,7 +50,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
  protected:
   void SetUp() override {
     ctx().SetClock(std::make_unique<shell::Clock>());
-    auto ui = std::make_unique<pollingtest::WriteRunningUi>(ctx());
+    auto ui = std::make_unique<testsupport::WriteRunningUi>(ctx());
     recorder = ui.get();
     ctx().SetUi(std::move(ui));
     ctx().shell.ProgEdition = 1;
@@ -169,7 +169,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
   }
   QString StepLog() { return pollingtest::StepLogText(ctx().Part<polling::ChargRecord>()); }
 
-  pollingtest::WriteRunningUi* recorder = nullptr;
+  testsupport::WriteRunningUi* recorder = nullptr;
   PtyPair pairs[3];
   std::unique_ptr<ServedEnd> direct, line;
   ServingProcess paged;

@@ -36,6 +36,7 @@
 #include "sim/hayes_modem.h"
 #include "sim/paged_corrector.h"
 #include "support/virtual_clock.h"
+#include "support/write_window_ui.h"
 
 namespace pollingtest {
 
@@ -59,19 +60,7 @@ inline QString StepLogText(polling::ChargRecord& charg) {
   return all.join('\n');
 }
 
-// The recorder of windows and messages that also runs the database write window the way the
-// program's window does: its three steps, once it is asked for.
-class WriteRunningUi : public shell::RecordingUiPort {
- public:
-  explicit WriteRunningUi(shell::AppContext& ctx) : ctx_(ctx) {}
-  void OpenWindow(const QString& name, int mode) override {
-    RecordingUiPort::OpenWindow(name, mode);
-    if (name == QStringLiteral("TWaitWr_BD")) ctx_.Defer([this] { database::RunWaitWrBD(ctx_); });
-  }
-
- private:
-  shell::AppContext& ctx_;
-};
+using testsupport::WriteRunningUi;
 
 // A program folder with the database, the parameters, the archives and the polling machine
 // registered, on a virtual clock, and the classic demo corrector on the serial port in process
