@@ -17,9 +17,11 @@
 #include "params/ui/param_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "platform/ui/bind_printers.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
 #include "polling/ui/stop_window.h"
+#include "reports/ui/report_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -33,6 +35,7 @@ namespace {
 void RegisterSubsystems(shell::AppContext& ctx) {
   app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
+  platform::BindPrinters(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
   database::RegisterWaitWrWindow(ctx);
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   polling::PollStopWindows pollStopWindows(ctx, menuCorr);
+  reports::ReportWindows reportWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::TmWindows tmWindows(ctx, &menuCorr);
