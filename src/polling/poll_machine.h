@@ -15,7 +15,8 @@ namespace polling {
 // One tick of Timer_StepCh: the dial layer's step, then PollStep; afterwards a set
 // PollAbortFlag (PollFlags::PollStopped) disables the timer and logs "прерванный режим чтения".
 void Timer_StepChTimer(shell::AppContext& ctx);
-// One state of the machine (called only by Timer_StepChTimer).
+// One state of the machine: on every tick, and at once (queued) when a reply, the port set-up
+// or the database write the machine waits for is done, or a state has handed on.
 void PollStep(shell::AppContext& ctx);
 // PollStepNo, LinkDataMode, PollAbortFlag and SelReadFlag back to 0.
 void ResetPollStep(shell::AppContext& ctx);
@@ -49,7 +50,8 @@ bool StartSchedulePoll(shell::AppContext& ctx);
 // is being polled; the window's timers run in poll_stop.h.
 void StopPolling(shell::AppContext& ctx, quint8 kind);
 // Event 6, tables closed, controls idle, the step timer off, the mode off; with
-// `closeWindow` the stop window closes. Waits for the database write to finish first.
+// `closeWindow` the stop window closes. The stop window's steps call it only once the
+// database write they asked for has ended.
 void FinishStop(shell::AppContext& ctx, bool closeWindow);
 
 // Fills the slots the machine serves: PollHooks' ResetPollStep/StopPollTimers/StartStepTimer,
