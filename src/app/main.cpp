@@ -10,6 +10,7 @@
 #include "devices/telemetry/ui/tm_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
+#include "devices/uvor/uvor_windows_register.h"
 #include "devices/xmc/ui/xmc_windows.h"
 #include "devices/xmc/xmc_register.h"
 #include "link/ui/link_windows.h"
@@ -41,6 +42,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   database::RegisterWaitWrWindow(ctx);
   polling::RegisterPolling(ctx);
   devices::RegisterUvor(ctx);
+  devices::RegisterUvorWindows(ctx);
   devices::RegisterXmc(ctx);
 }
 
