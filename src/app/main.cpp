@@ -24,6 +24,7 @@
 #include "polling/packs/ui/pack_windows.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
+#include "polling/ui/stop_window.h"
 #include "reports/ui/report_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   database::DatabaseWindows databaseWindows(ctx);
   database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
+  polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   reports::ReportWindows reportWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);

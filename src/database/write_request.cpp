@@ -39,6 +39,7 @@ void Timer_InBD(shell::AppContext& ctx) {
     return;
   }
   ctx.Part<WriteState>().DbWritePending = 0;
+  ctx.Part<polling::PollFlags>().FlagChanged();
   ctx.ui().OpenWindow(QStringLiteral("TfEdCorBD"), 0);
 }
 
@@ -55,7 +56,10 @@ void WaitWrStart(shell::AppContext& ctx) {
   ChkAndWrBD(ctx);
 }
 
-void WaitWrClosed(shell::AppContext& ctx) { ctx.Part<WriteState>().DbWritePending = 0; }
+void WaitWrClosed(shell::AppContext& ctx) {
+  ctx.Part<WriteState>().DbWritePending = 0;
+  ctx.Part<polling::PollFlags>().FlagChanged();
+}
 
 void WaitWrAskStop(shell::AppContext& ctx) {
   if (ctx.ui().Confirm(QStringLiteral(u"Запись БД остановить?"))) ctx.Part<WriteState>().WrStopFlag = 1;

@@ -1,6 +1,7 @@
 #include "serial_facade.h"
 
 #include "classic_link.h"
+#include "polling/poll_flags.h"
 #include "handlers.h"
 #include "platform/open_failure_text.h"
 #include "platform/port_map.h"
@@ -35,7 +36,12 @@ void SerialFacade::SetComponents(std::unique_ptr<platform::SerialComponent> stan
 
 void SerialFacade::Wire(platform::SerialComponent& c) {
   QObject::connect(&c, &platform::SerialComponent::Received, &c,
-                   [this](const QByteArray& chunk) { ReceiveDispatch(ctx_, chunk); });
+                   [this](const QByteArray& chunk) {
+                     ClassicLink& L = ctx_.Part<ClassicLink>();
+                     const quint8 before = L.ReplyDone;
+                     ReceiveDispatch(ctx_, chunk);
+                     if (L.ReplyDone != before) L.poll.FlagChanged();
+                   });
   QObject::connect(&c, &platform::SerialComponent::Lost, &c, [this, &c] {
     if (&c == &Active()) PortLostCor(ctx_);
   });

@@ -6,6 +6,7 @@
 #include "model_profile.h"
 #include "modbus_par_state.h"
 #include "param_write.h"
+#include "polling/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/device_caps.h"
 
@@ -54,7 +55,9 @@ void StartSpParClose(shell::AppContext& ctx) {
   c.tCloseF.onTimeout = [&ctx] {
     SpParClose& close = ctx.Part<SpParClose>();
     close.tCloseF.Stop();
-    ctx.Part<devlink::ClassicLink>().ReplyDone = 1;
+    auto& L = ctx.Part<devlink::ClassicLink>();
+    L.ReplyDone = 1;
+    L.poll.FlagChanged();
     if (close.closeWindow) close.closeWindow();
   };
   c.tCloseF.Start(SpParClose::kCloseFMs);

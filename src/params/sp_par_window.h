@@ -26,7 +26,8 @@ void StopSpPar(shell::AppContext& ctx);
 // the window.
 struct SpParClose {
   static constexpr int kCloseFMs = 400;
-  devlink::LinkTimer tCloseF;
+  explicit SpParClose(shell::AppContext& ctx) : tCloseF(ctx) {}
+  devlink::LinkTimer tCloseF;  // on the context's clock
   std::function<void()> closeWindow;
 };
 void StartSpParClose(shell::AppContext& ctx);

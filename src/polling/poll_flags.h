@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shell/time_texts.h"
 
@@ -54,6 +55,30 @@ struct PollFlags {
   quint8 TimeDoneFlag = 0;
   // The device's task flags: "0"/"1" by task number, from position 1.
   QString PollTaskFlags;
+
+  // The polling machine's own state (poll_machine.h).
+  quint8 PortReadyFlag = 0;   // the port set-up window closed while the step timer ran
+  quint8 PollStopFlag = 0;    // a stop is carried out (1 stop button, 2 console closing)
+  qint32 PollTaskIdx = 0;     // task in hand, an index into PollTaskFlags
+  quint16 ParWrStep = 0;      // step inside the gas-parameter write and the clock correction
+  qint32 TimeDiffMin = 0;     // computer clock minus device clock, minutes
+  quint8 DialRepeatsLeft = 0;
+  quint16 DialPauseSec = 0;   // seconds counted in the pause between two dial attempts
+  QString DebugPortName;
+  // The archive area in hand: record numbers stored and in the device, the next block
+  // (relative to the area's first), its geometry, whole-area read and wrap past the end.
+  qint32 DbLastNo = 0, DevLastNo = 0, BlockNo = 0;
+  quint16 FirstBlk = 0, LastBlk = 0, RecsPerBlk = 1;
+  quint8 ReadAllFlag = 0, RingWrapped = 0;
+  // The tuning file's extra record check: the block of the last stored record is read again.
+  bool ExtraRecCheck = false;
+
+  // Asks for a step of the machine at once (queued) when ReplyDone, PortReadyFlag or
+  // DbWritePending changes; empty while no machine is registered.
+  std::function<void()> StepSoon;
+  void FlagChanged() const {
+    if (StepSoon) StepSoon();
+  }
 
   bool PhoneLink() const { return LinkKind == QStringLiteral("телефон"); }
   void Log(quint8 colour, const QString& text) const {

@@ -6,6 +6,7 @@
 #include "journal.h"
 #include "manual_modem.h"
 #include "modem_test.h"
+#include "poll_machine.h"
 #include "poll_log.h"
 #include "registry_hooks.h"
 #include "shell/app_context.h"
@@ -26,6 +27,7 @@ void RegisterPolling(shell::AppContext& ctx) {
     else if (below) below(kind, ident);
   };
   BindRegistryHooks(ctx);
+  RegisterPollMachine(ctx);
 }
 
 }  // namespace polling

@@ -63,11 +63,12 @@ void ClassicCorrector::Feed(const QByteArray& bytes) {
   in_.append(bytes);
   for (int len = FrameLength(in_); len > 0 && in_.size() >= len; len = FrameLength(in_)) {
     const QByteArray frame = in_.left(len);
-    in_.remove(0, len);
     if (!devlink::FrameSumOk(frame)) {
-      in_.clear();  // lost sync: start again with the next frame
-      return;
+      // Not a frame (line noise, a modem's escape passed on): resynchronise byte by byte.
+      in_.remove(0, 1);
+      continue;
     }
+    in_.remove(0, len);
     Handle(frame);
   }
 }

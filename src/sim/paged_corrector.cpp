@@ -7,6 +7,7 @@
 
 #include "classic_corrector.h"
 #include "link/crc16.h"
+#include "link/frame.h"
 #include "params/reg_map.h"
 
 namespace sim {
@@ -97,10 +98,11 @@ void PagedCorrector::Feed(const QByteArray& bytes) {
       while (!in_.isEmpty() && in_[0] == 'U') in_.remove(0, 1);  // wake-up preamble
     if (in_.isEmpty()) return;
     const quint8 lead = static_cast<quint8>(in_[0]);
-    const bool handled = lead == 0x1E   ? TryBlockRequest()
-                         : (lead & 0x80) ? TryPageRequest()
-                         : lead == 0x00  ? TryFlagBlock()
-                                         : TryModbus();
+    const bool handled = lead == 0x1E        ? TryBlockRequest()
+                         : (lead & 0x80)      ? TryPageRequest()
+                         : TryClassicIdent() ? true
+                         : lead == 0x00       ? TryFlagBlock()
+                                              : TryModbus();
     if (!handled) {
       if (in_.size() > kMaxPending) in_.clear();
       return;
@@ -225,6 +227,24 @@ bool PagedCorrector::AnswerCalibration(const QByteArray& frame, const PagedReply
     return true;
   }
   return false;
+}
+
+
+bool PagedCorrector::TryClassicIdent() {
+  static constexpr quint8 kIdentLen = 32;
+  const quint8 head = static_cast<quint8>(in_[0]);
+  if ((head & 0xE1) != 0x00 || ((head >> 1) & 0x0F) != (address & 0x0F) || in_.size() < 4) return false;
+  const QByteArray frame = in_.left(4);
+  if (frame[1] != 0 || static_cast<quint8>(frame[2]) != kIdentLen || !devlink::FrameSumOk(frame)) return false;
+  in_.remove(0, 4);
+  ++classicIdentReads;
+  const PagedReplyFaults f = TakeFaults(PagedRequest::Page);
+  if (f.silence) return true;
+  QByteArray reply(1, '\0');
+  reply += classicIdent.leftJustified(kIdentLen, ' ', true);
+  devlink::CloseFrame(reply);
+  Emit(reply, f);
+  return true;
 }
 
 bool PagedCorrector::TryModbus() {

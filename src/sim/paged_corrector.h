@@ -66,6 +66,7 @@ struct IdentSpec {
 // and 15 by the telemetry module, which also keeps the valve behind ids 111 and 112):
 // the value field follows the 4-byte corrector number; unknown functions, registers and
 // counts, another corrector number, a locked write and a wrong password get exceptions.
+// The classic identification read gets classicIdent as a classic reply.
 // The direct-access request 1E E1 96 69 (plain CRC) gets a 36-byte answer; a block
 // request 1E E1 69 96 (first page, count, 00 00, plain CRC) gets one entry per page: the
 // page with its number and complement in bytes 0-3, or the short entry for an absent page.
@@ -92,6 +93,10 @@ class PagedCorrector {
   int requests = 0;            // requests taken: pages, blocks, direct access, Modbus frames
   TelemetryModule telemetry;   // input registers and coils of a telemetry module (functions 4, 15)
   JlrNewCalibration calibration;
+  // The classic identification read (command 0x00, argument 0, 32 bytes, to this address) is
+  // answered with this text, so the classic version check recognises the line.
+  QByteArray classicIdent = QByteArray("Tavo-N paged-memory corrector").leftJustified(32, ' ');
+  int classicIdentReads = 0;
 
   // Where the simulator's bytes go (one call per reply, or per chunk of a split one).
   std::function<void(const QByteArray&)> output;
@@ -120,6 +125,7 @@ class PagedCorrector {
   bool TryFlagBlock();
   // The calibration challenge and answer; true when the frame was one of them.
   bool AnswerCalibration(const QByteArray& frame, const PagedReplyFaults& f);
+  bool TryClassicIdent();
   QByteArray PageAnswer(int n) const;
   void AnswerModbus(const QByteArray& frame, const PagedReplyFaults& f);
   // The faults of the answer to the request in hand: the settings that apply to its kind,

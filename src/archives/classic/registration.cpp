@@ -14,6 +14,7 @@
 #include "memory_map.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
+#include "polling/poll_flags.h"
 #include "params/param_state.h"
 #include "params/param_table.h"
 #include "params/params_hooks.h"
@@ -166,6 +167,11 @@ void RegisterArchives(shell::AppContext& ctx) {
     devlink::ClosePortCor(ctx);
     ctx.ui().OpenWindow(QStringLiteral("TfInitPort"), 0);
     RunInitPort(ctx);
+    auto& poll = ctx.Part<polling::PollFlags>();
+    if (poll.StepTimerOn) {
+      poll.PortReadyFlag = 1;
+      poll.FlagChanged();
+    }
   };
 
   auto& sh = ctx.Part<shell::Hooks>();

@@ -185,6 +185,18 @@ bool CheckVersion(shell::AppContext& ctx) {
     return false;
   }
   if (ident.contains(QStringLiteral("Tavo"))) {
+    auto& poll = ctx.Part<polling::PollFlags>();
+    if (poll.PollMode != 0) {
+      // A poll has no path for the paged-memory line: the device fails, the poll goes on.
+      const QString text = LangText(ctx.shell.LangUI, "прилад лінії сторінкової пам'яті читається з вікна обміну",
+                                    "прибор линии страничной памяти читается из окна обмена",
+                                    "a paged-memory device is read from its exchange window");
+      poll.Log(2, text);
+      poll.PollResultText = text;
+      poll.PollIdentReq = 0;  // no session with the device: only its read-book record is written
+      poll.PollStepNo = 70;
+      return false;
+    }
     profile.NewCorFlag = 1;
     shell::Call(ctx.Part<Hooks>().StartNewCorRead);
     return false;
@@ -239,7 +251,7 @@ void RunInitPort(shell::AppContext& ctx) {
   if (poll.StepTimerOn) {
     L.ModemLinkFlag = poll.PhoneLink();
     const bool ok = hooks.ApplyPollLinkCfg && hooks.ApplyPollLinkCfg();
-    const QString name = devlink::CfgPortNameRS(ctx);
+    const QString name = ctx.Part<devlink::SerialFacade>().GetPortNameRS();  // the polled corrector's port
     if (ok) {
       poll.Log(0, QStringLiteral("инициализация порта ") + name);
     } else {

@@ -5,6 +5,7 @@
 #include "archives/common/archives_hooks.h"
 #include "archives/classic/version_check.h"
 #include "link/classic_link.h"
+#include "link/serial_facade.h"
 #include "polling/poll_flags.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
@@ -47,11 +48,15 @@ TEST(InitPort, GroupPollLogsTheSetUp) {
   poll.log = &log;
   poll.StepTimerOn = true;
   poll.LinkKind = QStringLiteral("телефон");
-  ctx.Part<devlink::ClassicLink>().ComboBox_nRS232 = QStringLiteral("COM3");
+  // The settings name another port: the lines name the polled corrector's.
+  ctx.Part<devlink::ClassicLink>().ComboBox_nRS232 = QStringLiteral("COM1");
   auto& hooks = ctx.Part<archives::Hooks>();
   bool ok = true;
   int stopped = 0;
-  hooks.ApplyPollLinkCfg = [&] { return ok; };
+  hooks.ApplyPollLinkCfg = [&] {
+    ctx.Part<devlink::SerialFacade>().SetPortNameRS(QStringLiteral("COM3"));
+    return ok;
+  };
   hooks.StopPolling = [&] { ++stopped; };
   archives::RunInitPort(ctx);
   EXPECT_TRUE(ctx.Part<devlink::ClassicLink>().ModemLinkFlag);
