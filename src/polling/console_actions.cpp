@@ -7,7 +7,6 @@
 #include "archives/paged/exchange_window_hooks.h"
 #include "console_controls.h"
 #include "console_hooks.h"
-#include "console_items.h"
 #include "console_timers.h"
 #include "cor_menu.h"
 #include "database/field_access.h"
@@ -23,6 +22,7 @@
 #include "params/correct_record.h"
 #include "poll_events.h"
 #include "poll_flags.h"
+#include "poll_machine.h"
 #include "poll_hooks.h"
 #include "radsil.h"
 #include "schedule.h"
@@ -127,14 +127,7 @@ void StartGroupPoll(shell::AppContext& ctx) {
   LoadGroupTasks(ctx, false);
   if (!GroupHasTasks(ctx)) return Error(ctx, QStringLiteral("группа \"%1\" нет заданий!!!").arg(name));
   if (!ctx.ui().Confirm(QStringLiteral("запустить опрос группы * %1").arg(name))) return;
-  auto& poll = ctx.Part<PollFlags>();
-  poll.PollMode = 2;
-  LogPollEvent(ctx, 1);
-  poll.PollDevIdx = 0;
-  auto& hooks = ctx.Part<PollHooks>();
-  shell::Call(hooks.ResetPollStep);
-  SetPollControls(ctx, false);
-  shell::Call(hooks.StartStepTimer);
+  BeginGroupPoll(ctx);
 }
 
 void CycleClick(shell::AppContext& ctx) {
@@ -147,11 +140,7 @@ void CycleClick(shell::AppContext& ctx) {
     ctx.ui().OpenWindow(QStringLiteral("TWr_BD"), 1);
     return;
   }
-  if (!AnyPendingSchedRow(ctx)) return ctx.ui().Message(QStringLiteral("Нет заданий"), Icon::Info);
-  ctx.Part<PollFlags>().PollMode = 3;
-  ctx.Part<Schedule>().SchedState = 0;
-  SetPollControls(ctx, false);
-  BuildPollSchedule(ctx, false);
+  StartSchedulePoll(ctx);
 }
 
 void EditGas(shell::AppContext& ctx) {

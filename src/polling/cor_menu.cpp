@@ -4,7 +4,7 @@
 #include "console_actions.h"
 #include "console_controls.h"
 #include "console_hooks.h"
-#include "console_items.h"
+#include "poll_machine.h"
 #include "database/queries.h"
 #include "params/correct_hooks.h"
 #include "poll_flags.h"
@@ -118,13 +118,7 @@ void StartCorPollOfSel(shell::AppContext& ctx) {
   const int sel = Selected(ctx);
   const QString item = ctx.Part<ChargRecord>().CheckListBox_ChCor.Item(sel);
   if (!ctx.ui().Confirm(QStringLiteral("запустить опрос корректора - ") + item.left(18))) return;
-  auto& poll = ctx.Part<PollFlags>();
-  poll.PollDevIdx = sel;
-  poll.PollMode = 1;
-  auto& hooks = ctx.Part<PollHooks>();
-  shell::Call(hooks.ResetPollStep);
-  SetPollControls(ctx, false);
-  shell::Call(hooks.StartStepTimer);
+  BeginCorPoll(ctx, sel);
 }
 
 }  // namespace polling

@@ -1,5 +1,6 @@
 #include "archives/common/archives_hooks.h"
 #include "charg_record.h"
+#include "console_hooks.h"
 #include "database/link_cfg.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -55,6 +56,7 @@ void RegisterPollMachine(shell::AppContext& ctx) {
   auto& arc = ctx.Part<archives::Hooks>();
   arc.ApplyPollLinkCfg = [&ctx] { return ApplyPollLinkCfg(ctx); };
   arc.StopPolling = [&ctx] { LogPollEvent(ctx, 6); };
+  ctx.Part<ConsoleHooks>().StopPolling = [&ctx](quint8 kind) { StopPolling(ctx, kind); };
   ctx.Part<devlink::Handlers>().ShowWorkPort = [&ctx](const QString& name) {
     ctx.Part<ChargRecord>().SetText(ChargRecord::sComWrk, name);
   };

@@ -34,9 +34,6 @@ using S = shell::SettingsRecord;
 class Console : public pollingtest::PollingTest {
  protected:
   void SetUp() override {
-    auto& hooks = ctx().Part<PollHooks>();
-    hooks.ResetPollStep = [this] { calls << "reset"; };
-    hooks.StartStepTimer = [this] { calls << "step timer"; };
     ctx().Part<ConsoleHooks>().StopPolling = [this](quint8 kind) { calls << QStringLiteral("stop %1").arg(kind); };
   }
   void Devices(const QStringList& items) {
@@ -211,7 +208,7 @@ TEST_F(Console, RefusalsLeaveTheStateAsItWas) {
     EXPECT_EQ(messages(), QStringList{QString::fromUtf8(text)}) << charg().Name(button).toStdString();
   }
   EXPECT_EQ(poll().PollMode, 0);
-  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_FALSE(poll().StepTimerOn);
 }
 
 TEST_F(Console, TheStopButtonAndTheClosingStopARunningPoll) {
@@ -243,12 +240,12 @@ TEST_F(Console, AGroupPollStartsOnlyWithTasksAndAYes) {
   ToolBar_Ch(ctx(), R::ToolButton_SelGr);
   EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"запустить опрос группы * Юг"));
   EXPECT_EQ(poll().PollMode, 0);
-  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_FALSE(poll().StepTimerOn);
   home.ui().confirmAnswer = true;
   ToolBar_Ch(ctx(), R::ToolButton_SelGr);
   EXPECT_EQ(poll().PollMode, 2);
   EXPECT_EQ(poll().PollDevIdx, 0);
-  EXPECT_EQ(calls, (QStringList{"reset", "step timer"}));
+  EXPECT_TRUE(poll().StepTimerOn) << "the machine's step timer runs";
   EXPECT_EQ(charg().Text(R::LabeledEdit_curGroup), QStringLiteral(u"Юг"));
   EXPECT_TRUE(charg().CheckListBox_ChCor.Checked(0));
   EXPECT_FALSE(charg().Enabled(R::ToolButton_SelGr));
@@ -262,7 +259,7 @@ TEST_F(Console, TheSelectiveDevicePollAsksWithTheItemsFirstEighteenCharacters) {
   EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"запустить опрос корректора - ") + Item("04711").left(18));
   EXPECT_EQ(poll().PollMode, 1);
   EXPECT_EQ(poll().PollDevIdx, 1);
-  EXPECT_EQ(calls, (QStringList{"reset", "step timer"}));
+  EXPECT_TRUE(poll().StepTimerOn) << "the machine's step timer runs";
 }
 
 TEST_F(Console, ADeviceTickStaysPutDuringAGroupPoll) {
