@@ -1,5 +1,6 @@
 #include "telemetry_register.h"
 
+#include "archives/paged/exchange_state.h"
 #include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "kind_ui.h"
@@ -27,6 +28,7 @@ void RegisterTelemetry(shell::AppContext& ctx) {
   ctx.Part<devlink::NewLinkHooks>().TelemetryReceive = [&ctx] { return TelemetryReceive(ctx); };
   ctx.Part<params::CorrectHooks>().PanelButton = [&ctx](const QString& b) { return TmPanelButton(ctx, b); };
   RegisterValveReplies(ctx);
+  ctx.Part<params::ModbusHooks>().SpParClosed = [&ctx] { ctx.Part<archives::ExchState>().StepReply = 1; };
   auto& main = ctx.Part<shell::MainHooks>();
   const auto clear = [&ctx] {
     ctx.Part<TmCurMetState>().ClearRequests();
