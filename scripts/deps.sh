@@ -6,6 +6,7 @@ TAVO_PACKAGES=(
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat libmodbus-dev fonts-dejavu-core
+  fonts-liberation poppler-utils  # the report font's metric twin; pdfinfo and pdftotext check printed reports
   clang libclang-rt-14-dev  # scripts/fuzz.sh: clang only recommends its sanitizer and libFuzzer runtimes
 )
 

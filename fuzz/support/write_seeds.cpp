@@ -31,6 +31,7 @@
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
 #include "support/fuzz_context.h"
+#include "support/device_seeds.h"
 #include "support/fuzz_input.h"
 #include "support/sample_paged.h"
 
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
   NewSeeds();
   PageSeeds();
   FileSeeds();
+  for (const fuzzsupport::DeviceSeed& s : fuzzsupport::DeviceSeeds()) Seed(s.harness, s.name, s.bytes);
   std::printf("%d seeds written below %s\n", written, argv[1]);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "params/modbus_par.h"
 #include "params/params_register.h"
 #include "platform/shell_hooks.h"
+#include "reports/reports_register.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   archives::RegisterExchange(ctx);
   database::RegisterDatabase(ctx);
   devices::RegisterTelemetry(ctx);
+  reports::RegisterReports(ctx);
 }
 
 }  // namespace app

@@ -17,8 +17,10 @@
 #include "params/ui/param_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/bind_desktop.h"
+#include "platform/ui/bind_printers.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
+#include "reports/ui/report_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
 #include "shell/ui/main_window.h"
@@ -32,6 +34,7 @@ namespace {
 void RegisterSubsystems(shell::AppContext& ctx) {
   app::RegisterCoreSubsystems(ctx);
   platform::BindDesktop(ctx);
+  platform::BindPrinters(ctx);
   shell::BindScreenInfo(ctx);
   params::RegisterCorrectWindow(ctx);
   database::RegisterWaitWrWindow(ctx);
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
   database::DatabaseWindows databaseWindows(ctx);
   database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
+  reports::ReportWindows reportWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::TmWindows tmWindows(ctx, &menuCorr);

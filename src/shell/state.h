@@ -61,6 +61,7 @@ struct State {
   // The shared report text file.
   std::unique_ptr<QFile> RepTextFile;
   quint8 RepFileOpen = 0;
+  quint8 ReportPrintFlag = 0;  // a report print is being prepared; the report window and console clear it
 };
 
 }  // namespace shell

@@ -1,0 +1,29 @@
+// The group index Group\name_G.000 and a group file, read as the console reads them: the
+// group list, the day's poll schedule built from the groups' windows, and the group's task
+// flags, window rows and device ticks. Input: a length word, that many bytes of index, the
+// rest the group file "g1" (also the group being handled).
+#include "polling/group_file.h"
+#include "polling/group_index.h"
+#include "polling/polling_register.h"
+#include "polling/schedule.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  polling::RegisterPolling(ctx);
+  const quint16 indexSize = in.Word();
+  fc.Write(polling::GroupIndexPath(ctx), in.Take(indexSize));
+  fc.Write(polling::GroupFilePath(ctx, QStringLiteral("g1")), in.Rest());
+  polling::LoadGrList(ctx);
+  polling::BuildPollSchedule(ctx, true);
+  polling::FindDueSchedRow(ctx);
+  polling::SelectGroupIndex(ctx);
+  ctx.Part<polling::GroupState>().GrFileEdit = QStringLiteral("g1");
+  polling::GrWindowsOfFile(ctx);
+  polling::LoadGroupTasks(ctx, true);
+  polling::LoadGroupDevices(ctx);
+  return 0;
+}

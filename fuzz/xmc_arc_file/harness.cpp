@@ -1,0 +1,31 @@
+// The sensor-bus controller's archive file, loaded into the work window's grids phase by
+// phase as engine mode 5 loads it. Input: a byte whose bit 7 makes a file of full size
+// with the rest of the input at the start of the area its bits 0-1 choose (operative,
+// interventions, service, alarm pages; the trailer when the area is 3 and bit 6 is set),
+// else the rest of the input is the whole, likely short, file.
+#include "devices/xmc/xmc_arc_file.h"
+#include "devices/xmc/xmc_register.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  devices::RegisterXmc(ctx);
+  const quint8 layout = in.Byte();
+  QByteArray file = in.Rest();
+  if (layout & 0x80) {
+    const qint64 at = (layout & 0x43) == 0x43 ? devices::XmcTrailerPos(0) : devices::ArcFilePos(layout & 3, 0);
+    QByteArray whole(devices::kXmcArcFileSize, char(0xFF));
+    whole.replace(at, qMin<qint64>(file.size(), whole.size() - at), file.left(whole.size() - at));
+    file = whole;
+  }
+  const QString path = ctx.Path(QStringLiteral("XMC\\004711.xmc"));
+  fc.Write(path, file);
+  if (devices::OpenOrCreateArcFileXMC(ctx, path)) {
+    for (int phase = 0; phase < 8 && devices::LoadArcFileStep(ctx); ++phase) fc.Flush();
+    devices::CloseArcFileXMC(ctx);
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+// The sensor-bus controller's reply checks while its engine window is open. Input: the
+// dialogue kind (read, write, archive records, alarm pages), the read command, the archive
+// kind, the record or page number, then the chunk stream of EncodeChunks as the port
+// delivers it (a length byte 0: the reply time-out fires).
+#include "devices/xmc/xmc_engine.h"
+#include "devices/xmc/xmc_frames.h"
+#include "devices/xmc/xmc_register.h"
+#include "devices/xmc/xmc_state.h"
+#include "link/receive_dispatcher.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  shell::AppContext& ctx = fc.ctx();
+  devices::RegisterXmc(ctx);
+  auto& st = ctx.Part<devices::XmcState>();
+  auto& engine = ctx.Part<devices::XmcEngine>();
+  engine.tOutRS_TavoM.SetManual(true);
+  st.XmcActive = 1;
+  st.XmcDlgKind = quint8(devices::kXmcRead + in.Byte() % 4);
+  st.XmcCmdNo = quint8(1 + in.Byte() % devices::kXmcReadCmds);
+  st.XmcArcKind = quint8(in.Byte() % 4);
+  st.XmcArcRecNo = st.XmcPageNo = in.Word();
+  st.XmcTryMax = 3;
+  while (!in.AtEnd()) {
+    const quint8 n = in.Byte();
+    if (n == 0)
+      engine.tOutRS_TavoM.Fire();
+    else
+      devlink::ReceiveDispatch(ctx, in.Take(n));
+    fc.Flush();
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace shell {
+class AppContext;
+}
+
+namespace reports {
+
+// The printers of the report printing (platform::PrinterAccess). Without an installed printer
+// the PDF printer stands in for measuring and printing.
+
+// True when a printer is installed; otherwise the printer values are dropped and the person is
+// told that the report goes to a PDF file.
+bool CheckPrinters(shell::AppContext& ctx);
+// Selects the installed printer whose name equals PrinterName when blanks are left out (the
+// last such wins); true when one matched.
+bool SelectSavedPrinter(shell::AppContext& ctx);
+// Makes the geometry fit the selected printer: the stored values when that printer was
+// measured, else a new measurement, stored in the page set-up file. False only when there is
+// no printing layer or it measures nothing.
+bool FitPagePrinter(shell::AppContext& ctx);
+// Lines per page and characters per line of a measurement: page height / (blank height + 2)
+// and page width / average character width, whole parts.
+struct FittedGeom {
+  int lines = 0;
+  int chars = 0;
+};
+FittedGeom FitMetrics(double pageHeight, double pageWidth, double blankHeight, double avgCharWidth);
+
+}  // namespace reports

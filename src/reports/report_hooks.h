@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace reports {
+
+// A file dialog of the report window: filter, initial folder, proposed name. The answer is
+// the chosen path, empty when cancelled.
+struct SaveAsk {
+  QString filter;
+  QString folder;
+  QString proposed;
+};
+
+// Work of later steps that the report run and the report window start. An empty slot does
+// nothing (a check answers "yes"), and a menu item whose slot is empty stays disabled.
+struct ReportHooks {
+  using Action = std::function<void()>;
+  // The run: the read archives hold a record of the chosen period; the report footer; the
+  // report totals cleared.
+  std::function<bool()> PeriodHasData;
+  Action PrRepFooter, ClearRepTotals;
+  // Database reports: their checks and preparation (true when the run was started or handed
+  // to the database selection window), the view of the database panel and of the period, the
+  // device list query, the database tables closed when the window closes, the tables of the
+  // database window shown.
+  std::function<void(quint8 mode)> PrepareBdReport;
+  Action SetPrintKuBdView;
+  std::function<void(int kind)> SetRepPeriodView;
+  Action SelCorListBD, CloseAllBD, ShowCorTabsBD;
+  // Windows of the menu: CSV export, statistics, the corrector and group charts.
+  Action ShowCSV, ShowPutStat, OpenCorChartOfSel, ShowMakeGrafGr;
+  // The report window's save dialog.
+  std::function<QString(const SaveAsk&)> AskSaveFile;
+};
+
+}  // namespace reports

@@ -1,0 +1,27 @@
+#include "reports_register.h"
+
+#include "archives/paged/page_hooks.h"
+#include "page_setup.h"
+#include "params/correct_hooks.h"
+#include "print_ku.h"
+#include "report_run.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "shell/report_window_hooks.h"
+
+namespace reports {
+
+void RegisterReports(shell::AppContext& ctx) {
+  auto& hooks = ctx.Part<shell::Hooks>();
+  hooks.WrRepLine = [&ctx](const QString& line) { WrRepLine(ctx, line); };
+  hooks.DefaultPageSetup = [&ctx] { DefaultPageSetup(ctx); };
+  ctx.Part<shell::MainHooks>().FinishReport = [&ctx] { FinishReport(ctx); };
+  ctx.Part<archives::PageHooks>().ReportWaitActive = [&ctx] { return ctx.shell.ReportPrintFlag != 0; };
+  ctx.Part<params::CorrectHooks>().ShowPrint_ku = [&ctx] { ShowPrint_ku(ctx, 0); };
+  ctx.Part<shell::ReportWindowHooks>().ComboBox_GroupText = [&ctx] {
+    return ctx.Part<PrintKuRecord>().Text(PrintKuRecord::ComboBox_Group);
+  };
+}
+
+}  // namespace reports

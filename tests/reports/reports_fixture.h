@@ -1,0 +1,116 @@
+#pragma once
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "params/correct_record.h"
+#include "params/model_profile.h"
+#include "platform/printer_port.h"
+#include "reports/page_geom.h"
+#include "reports/print_ku_record.h"
+#include "reports/report_state.h"
+#include "reports/reports_register.h"
+#include "shell/app_context.h"
+#include "shell/codec1251.h"
+#include "support/temp_home.h"
+
+namespace reportstest {
+
+// A printer that keeps what it was asked: "page" for every new physical page, the text of
+// every line; its names and measurement are set by the test.
+class FakePrinter : public platform::PrinterPort {
+ public:
+  QStringList PrinterNames() override { return names; }
+  QString SelectedPrinter() override { return selected.isEmpty() ? names.value(0) : selected; }
+  void SelectPrinter(const QString& name) override { selected = name; }
+  platform::PrinterMetrics Measure(const QString& fontName, int fontSize) override {
+    measured << fontName + QStringLiteral(" ") + QString::number(fontSize);
+    return metrics;
+  }
+  bool Begin(const QString&, int, const QString& pdfPath) override {
+    begun << pdfPath;
+    used = false;
+    return true;
+  }
+  void Line(const QString& text) override {
+    ops << text;
+    used = true;
+  }
+  void NewPage() override {
+    if (used) ops << QStringLiteral("<page>");
+    used = false;
+  }
+  bool End() override { return true; }
+
+  QStringList names = {QStringLiteral("Office Laser")};
+  QString selected;
+  platform::PrinterMetrics metrics{1000, 800, 48, 10};  // 20 lines of 80 characters
+  QStringList measured, begun, ops;
+  bool used = false;
+};
+
+// Dialogs answered by the test; every question is kept.
+class FakeDialogs : public platform::PrintDialogPort {
+ public:
+  std::optional<platform::PageRange> AskPageRange(int from, int to, int min, int max) override {
+    asked << QStringLiteral("%1-%2 of %3-%4").arg(from).arg(to).arg(min).arg(max);
+    return range;
+  }
+  QString AskPdfPath(const QString& proposed) override {
+    pdfProposed << proposed;
+    return pdfAnswer;
+  }
+  std::optional<QString> AskPrinter(const QStringList&, const QString&) override { return printer; }
+
+  std::optional<platform::PageRange> range = platform::PageRange{};
+  QString pdfAnswer;
+  std::optional<QString> printer;
+  QStringList asked, pdfProposed;
+};
+
+// Lines as a code page 1251 file with CR LF.
+inline QByteArray Cp1251Lines(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& l : lines) bytes += shell::ToCp1251(l) + "\r\n";
+  return bytes;
+}
+
+// A fresh program folder with the reports registered and a fake printer and dialogs.
+class ReportsTest : public ::testing::Test {
+ protected:
+  ReportsTest() {
+    reports::RegisterReports(ctx());
+    auto p = std::make_unique<FakePrinter>();
+    auto d = std::make_unique<FakeDialogs>();
+    printer = p.get();
+    dialogs = d.get();
+    ctx().Part<platform::PrinterAccess>().printer = std::move(p);
+    ctx().Part<platform::PrinterAccess>().dialogs = std::move(d);
+  }
+  shell::AppContext& ctx() { return home.ctx(); }
+  QStringList& messages() { return home.ui().messages; }
+  reports::PrnPageGeom& geom() { return ctx().Part<reports::PageSetupState>().geom; }
+  reports::PrintKuRecord& rec() { return ctx().Part<reports::PrintKuRecord>(); }
+  reports::ReportState& state() { return ctx().Part<reports::ReportState>(); }
+  params::CorrectRecord& cor() { return ctx().Part<params::CorrectRecord>(); }
+  // Geometry as measured on a printer: lines per page, characters per line, margins.
+  void SetGeom(int lines, int chars, int left, int top, int bottom) {
+    geom().LinesPerPage = geom().SavedLines = lines;
+    geom().CharsPerLine = geom().SavedChars = chars;
+    geom().LeftMargin = quint8(left);
+    geom().TopLines = quint8(top);
+    geom().BottomLines = quint8(bottom);
+  }
+  void WriteRepDay(const QStringList& lines) { home.Write(QStringLiteral("RepDay"), Cp1251Lines(lines)); }
+  QByteArray Sheet(int n) const { return home.Read(QStringLiteral("RpList") + QString::number(n)); }
+  // The corrector in hand: model and number as the parameters window shows them.
+  void SetCorrector(const QString& model, const QString& number) {
+    ctx().Part<params::ModelProfile>().ModelName = model.leftJustified(11);
+    cor().SetText(params::StaticText1, number);
+  }
+
+  testsupport::TempHome home;
+  FakePrinter* printer = nullptr;
+  FakeDialogs* dialogs = nullptr;
+};
+
+}  // namespace reportstest
