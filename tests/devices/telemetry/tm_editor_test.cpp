@@ -7,6 +7,8 @@
 #include "devices/telemetry/tm_hooks.h"
 #include "devices/telemetry/tm_record.h"
 #include "devices/telemetry/tm_save.h"
+#include "devices/telemetry/tm_start.h"
+#include "params/correct_record.h"
 #include "devices/telemetry/tm_state.h"
 #include "support/temp_home.h"
 
@@ -260,6 +262,72 @@ TEST_F(ChannelEditor, EscChangesNothing) {
   v.name = QStringLiteral("T1");
   EXPECT_EQ(edits, 0) << "closed without writing back: tEdit not started";
   EXPECT_EQ(Row(true, 1), before);
+}
+
+}  // namespace
+
+namespace {
+
+class TmStart : public TmEditor {
+ protected:
+  params::CorrectRecord& cor() { return ctx().Part<params::CorrectRecord>(); }
+};
+
+TEST_F(TmStart, EditionFiveTakesTheMeterPanelAndTheCodeAccountParts) {
+  ctx().shell.ProgEdition = 5;
+  const std::pair<const char*, const char*> fields[] = {
+      {"lOrg_TM", "ГРС"}, {"lEIC_TM", "K1        /A2        /M3        "}, {"leQmaxW", "16"},
+      {"leDel", "10"},    {"cbTypeM_W", "ВЧ"}, {"StaticText1", "000017"}, {"meContTm_TM", "07:00"},
+  };
+  for (const auto& [name, text] : fields) cor().SetText(QString::fromLatin1(name), QString::fromUtf8(text));
+  devices::StartTm(ctx(), tm);
+  EXPECT_TRUE(tm.Visible(R::pMeterW));
+  EXPECT_FALSE(tm.Visible(R::pCurArc));
+  EXPECT_EQ(tm.Text(R::leQmaxW), QStringLiteral("16"));
+  EXPECT_EQ(tm.Text(R::seDel), QStringLiteral("10"));
+  EXPECT_EQ(tm.Text(R::lCodW_Ed), QStringLiteral("K1"));
+  EXPECT_EQ(tm.Text(R::lPersAcc), QStringLiteral("A2"));
+  EXPECT_EQ(tm.Text(R::lNameMet), QStringLiteral("M3"));
+  EXPECT_EQ(tm.Text(R::meContTm), QStringLiteral("07:00"));
+  EXPECT_EQ(tm.Text(R::lSerNum), QStringLiteral("Серийный номер прибора 000017"));
+  EXPECT_EQ(es().TmFormOpen, 1);
+  EXPECT_EQ(es().ParEditorOpen, 1);
+  tm.SetText(R::cbTypeOutM, QStringLiteral("НЧ"));
+  devices::TypeOutChanged(ctx(), tm);
+  EXPECT_EQ(tm.Text(R::seDel), QStringLiteral("0"));
+  tm.SetText(R::cbTypeOutM, QStringLiteral("ВЧ"));
+  devices::TypeOutChanged(ctx(), tm);
+  EXPECT_EQ(tm.Text(R::seDel), QStringLiteral("10")) << "the divider of the parameters window comes back";
+}
+
+TEST_F(TmStart, EditionsHideTheirControls) {
+  struct Case {
+    int edition;
+    bool texts, meterList, archive;
+  };
+  for (const Case c : {Case{8, false, false, true}, Case{9, false, false, false}, Case{6, true, false, false},
+                       Case{4, true, true, false}}) {
+    TmRecord fresh;
+    ctx().shell.ProgEdition = c.edition;
+    devices::StartTm(ctx(), fresh);
+    EXPECT_EQ(fresh.Visible(R::leManu), c.texts) << c.edition;
+    EXPECT_EQ(fresh.Visible(R::lPersAcc), c.texts) << c.edition;
+    EXPECT_EQ(fresh.Visible(R::pParMeter), c.meterList) << c.edition;
+    EXPECT_EQ(fresh.Visible(R::pCurArc), c.archive) << c.edition;
+    EXPECT_FALSE(fresh.Visible(R::pMeterW)) << c.edition;
+  }
+}
+
+TEST_F(TmStart, CloseWritesTheSettingsAndLowersTheFlags) {
+  ctx().shell.ProgEdition = 5;
+  devices::StartTm(ctx(), tm);
+  devices::ShowTmStopSec(ctx(), 42);
+  EXPECT_TRUE(ctx().Part<TmRecord>().Visible(R::lStopMod));
+  EXPECT_EQ(ctx().Part<TmRecord>().Text(R::lStopMod), QStringLiteral("42"));
+  devices::CloseTm(ctx(), tm);
+  EXPECT_TRUE(home.Exists("Current\\InitTM.000"));
+  EXPECT_EQ(es().TmFormOpen, 0);
+  EXPECT_EQ(es().ParEditorOpen, 0);
 }
 
 }  // namespace
