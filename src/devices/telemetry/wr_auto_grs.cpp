@@ -207,37 +207,59 @@ bool WrAutoGrs::Finish() {
   return false;
 }
 
+std::optional<bool> WrAutoGrs::ReadThenPassword(int at) {
+  const quint32 step = ctx_.Part<TmCurMetState>().StepNoTM;
+  if (step == quint32(at)) {
+    if (!LinkCheck()) return false;
+    tWrkRdPPar.Start(kTickMs);
+    Step(at + 1);
+    return true;
+  }
+  if (step != quint32(at + 1)) return std::nullopt;
+  if (ReadFailed()) return false;
+  if (auto r = Awaited()) return *r;
+  tPassAdm.Start(kTickMs);
+  Step(at + 2);
+  return true;
+}
+
+bool WrAutoGrs::AwaitThenWrite(int index, int next) {
+  if (auto r = Awaited()) return *r;
+  Write(index);
+  Step(next);
+  return true;
+}
+
+std::optional<bool> WrAutoGrs::NextBelow(int end) {
+  if (auto r = Awaited()) return *r;
+  const int next = ctx_.Part<WrAutoState>().ParIdxTM + 1;
+  if (next >= end) return std::nullopt;
+  Write(next);
+  return true;
+}
+
+bool WrAutoGrs::AwaitThenFinish() {
+  if (auto r = Awaited()) return *r;
+  return Finish();
+}
+
+bool WrAutoGrs::ReadBack(int at) {
+  tWrkRdPPar.Start(kTickMs);
+  Step(at);
+  return true;
+}
+
 bool WrAutoGrs::ChainA() {
   if (auto r = StopSteps()) return *r;
+  if (auto r = ReadThenPassword(1)) return *r;
   auto& ws = ctx_.Part<WrAutoState>();
   switch (ctx_.Part<TmCurMetState>().StepNoTM) {
-    case 1:
-      if (!LinkCheck()) return false;
-      tWrkRdPPar.Start(kTickMs);
-      Step(2);
-      return true;
-    case 2:
-      if (ReadFailed()) return false;
-      if (auto r = Awaited()) return *r;
-      tPassAdm.Start(kTickMs);
-      Step(3);
-      return true;
     case 3:
-      if (auto r = Awaited()) return *r;
-      Write(2);
-      Step(4);
-      return true;
+      return AwaitThenWrite(2, 4);
     case 4:
-      if (auto r = Awaited()) return *r;
-      Write(8);
-      Step(5);
-      return true;
+      return AwaitThenWrite(8, 5);
     case 5:
-      if (auto r = Awaited()) return *r;
-      if (ws.ParIdxTM + 1 <= kLimitLast) {
-        Write(ws.ParIdxTM + 1);
-        return true;
-      }
+      if (auto r = NextBelow(kLimitLast + 1)) return *r;
       ws.ParIdxTM = FindLoopSensors(ctx_) ? 1 : kArcModeIndex;
       Step(100);
       return true;
@@ -256,84 +278,39 @@ bool WrAutoGrs::ChainA() {
         Write(next);
         return true;
       }
-      tWrkRdPPar.Start(kTickMs);
-      Step(8);
-      return true;
+      return ReadBack(8);
     }
     case 8:
-      if (auto r = Awaited()) return *r;
-      return Finish();
+      return AwaitThenFinish();
   }
   return false;
 }
 
 bool WrAutoGrs::ChainB() {
   if (auto r = StopSteps()) return *r;
-  auto& ws = ctx_.Part<WrAutoState>();
+  if (auto r = ReadThenPassword(1)) return *r;
   switch (ctx_.Part<TmCurMetState>().StepNoTM) {
-    case 1:
-      if (!LinkCheck()) return false;
-      tWrkRdPPar.Start(kTickMs);
-      Step(2);
-      return true;
-    case 2:
-      if (ReadFailed()) return false;
-      if (auto r = Awaited()) return *r;
-      tPassAdm.Start(kTickMs);
-      Step(3);
-      return true;
     case 3:
-      if (auto r = Awaited()) return *r;
-      Write(1);
-      Step(4);
-      return true;
+      return AwaitThenWrite(1, 4);
     case 4:
-      if (auto r = Awaited()) return *r;
-      if (ws.ParIdxTM + 1 < kArcModeIndex) {
-        Write(ws.ParIdxTM + 1);
-        return true;
-      }
-      tWrkRdPPar.Start(kTickMs);
-      Step(6);
-      return true;
+      if (auto r = NextBelow(kArcModeIndex)) return *r;
+      return ReadBack(6);
     case 6:
-      if (auto r = Awaited()) return *r;
-      return Finish();
+      return AwaitThenFinish();
   }
   return false;
 }
 
 bool WrAutoGrs::ChainC() {
-  auto& ws = ctx_.Part<WrAutoState>();
+  if (auto r = ReadThenPassword(0)) return *r;
   switch (ctx_.Part<TmCurMetState>().StepNoTM) {
-    case 0:
-      if (!LinkCheck()) return false;
-      tWrkRdPPar.Start(kTickMs);
-      Step(1);
-      return true;
-    case 1:
-      if (ReadFailed()) return false;
-      if (auto r = Awaited()) return *r;
-      tPassAdm.Start(kTickMs);
-      Step(2);
-      return true;
     case 2:
-      if (auto r = Awaited()) return *r;
-      Write(1);
-      Step(3);
-      return true;
+      return AwaitThenWrite(1, 3);
     case 3:
-      if (auto r = Awaited()) return *r;
-      if (ws.ParIdxTM + 1 < ChainCLimit(ctx_)) {
-        Write(ws.ParIdxTM + 1);
-        return true;
-      }
-      tWrkRdPPar.Start(kTickMs);
-      Step(5);
-      return true;
+      if (auto r = NextBelow(ChainCLimit(ctx_))) return *r;
+      return ReadBack(5);
     case 5:
-      if (auto r = Awaited()) return *r;
-      return Finish();
+      return AwaitThenFinish();
   }
   return false;
 }

@@ -52,6 +52,18 @@ class WrAutoGrs {
   // The awaited sub-window has ended: nullopt to go on, true to stay, false when the chain ends
   // (StepStop, or the write in flight not acknowledged).
   std::optional<bool> Awaited();
+  // Step `at`: the link checked and the parameters read; `at` + 1: the read awaited and the
+  // password written; then step `at` + 2. None for another step.
+  std::optional<bool> ReadThenPassword(int at);
+  // Once the awaited sub-window has ended: the index written and the chain at step `next`.
+  bool AwaitThenWrite(int index, int next);
+  // Once it has ended, the following index written while it is below `end` (true, stay);
+  // false when the chain ends; nullopt once the list is done.
+  std::optional<bool> NextBelow(int end);
+  // Once it has ended, the chain's end: the recorded parameters shown.
+  bool AwaitThenFinish();
+  // The parameters read back; the chain waits at step `at`.
+  bool ReadBack(int at);
   bool LinkCheck();
   bool ReadFailed() const;
   void Write(int index);
