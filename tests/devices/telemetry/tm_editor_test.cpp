@@ -285,9 +285,9 @@ TEST_F(TmStart, EditionFiveTakesTheMeterPanelAndTheCodeAccountParts) {
   EXPECT_FALSE(tm.Visible(R::pCurArc));
   EXPECT_EQ(tm.Text(R::leQmaxW), QStringLiteral("16"));
   EXPECT_EQ(tm.Text(R::seDel), QStringLiteral("10"));
-  EXPECT_EQ(tm.Text(R::lCodW_Ed), QStringLiteral("K1"));
-  EXPECT_EQ(tm.Text(R::lPersAcc), QStringLiteral("A2"));
-  EXPECT_EQ(tm.Text(R::lNameMet), QStringLiteral("M3"));
+  EXPECT_EQ(tm.Text(R::lCodW_Ed), QStringLiteral("K1        ")) << "the ten characters of the part";
+  EXPECT_EQ(tm.Text(R::lPersAcc), QStringLiteral("A2        "));
+  EXPECT_EQ(tm.Text(R::lNameMet), QStringLiteral("M3        "));
   EXPECT_EQ(tm.Text(R::meContTm), QStringLiteral("07:00"));
   EXPECT_EQ(tm.Text(R::lSerNum), QStringLiteral("Серийный номер прибора 000017"));
   EXPECT_EQ(es().TmFormOpen, 1);
