@@ -13,6 +13,8 @@ struct ModbusHooks {
 
   // Single-parameter window (opened modally, returns when it closes).
   Action ShowWrRdSpP;
+  // The single-parameter window has closed (WriteOneParameter and RdOneParameter return).
+  Action SpParClosed;
   // Parameters window: the freshly read value, and its timers.
   std::function<void(int id, const QString& text, quint8 byteValue, int code)> ShowOneParam;
   Action StartErrRS_MB;     // shows the exception text

@@ -52,11 +52,13 @@ void WriteOneParameter(shell::AppContext& ctx, int id, const QString& text) {
   ms.ParWrMode = 1;
   ms.ModParDone = 0;
   const int row = RegMapRowOfId(id);
-  if (row == 0) return;
-  ms.WrParText = RegMapCaption(row);
-  ms.ModParId = id;
-  ms.ModParText = text;
-  Run(ctx.Part<ModbusHooks>().ShowWrRdSpP);
+  if (row != 0) {
+    ms.WrParText = RegMapCaption(row);
+    ms.ModParId = id;
+    ms.ModParText = text;
+    Run(ctx.Part<ModbusHooks>().ShowWrRdSpP);
+  }
+  Run(ctx.Part<ModbusHooks>().SpParClosed);
 }
 
 void RdOneParameter(shell::AppContext& ctx, int id) {
@@ -66,6 +68,7 @@ void RdOneParameter(shell::AppContext& ctx, int id) {
   ms.WrParText = RegMapCaption(RegMapRowOfId(id));
   ms.ModParId = id;
   Run(ctx.Part<ModbusHooks>().ShowWrRdSpP);
+  Run(ctx.Part<ModbusHooks>().SpParClosed);
 }
 
 bool SendModbusRdPar(shell::AppContext& ctx, int id) {

@@ -10,8 +10,8 @@ namespace params {
 
 // The corrector's Modbus address: SpinEdit2 at the last ShowParams when 2..249, else 1.
 quint8 ModbusAddr(shell::AppContext& ctx);
-// One parameter through the single-parameter window; an id without a register row does
-// nothing.
+// One parameter through the single-parameter window; an id without a register row opens
+// none. Either way ModbusHooks::SpParClosed follows.
 void WriteOneParameter(shell::AppContext& ctx, int id, const QString& text);
 void RdOneParameter(shell::AppContext& ctx, int id);
 // Function 3 of the id's register row, as a new request. False when nothing went out.

@@ -1,5 +1,6 @@
 #include "telemetry_register.h"
 
+#include "archives/paged/exchange_state.h"
 #include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "kind_ui.h"
@@ -14,7 +15,9 @@
 #include "params/modbus_hooks.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "tm_start.h"
 #include "up_tap_window.h"
+#include "devices/uvor/uvor_hooks.h"
 #include "valve_state.h"
 
 namespace devices {
@@ -27,6 +30,12 @@ void RegisterTelemetry(shell::AppContext& ctx) {
   ctx.Part<devlink::NewLinkHooks>().TelemetryReceive = [&ctx] { return TelemetryReceive(ctx); };
   ctx.Part<params::CorrectHooks>().PanelButton = [&ctx](const QString& b) { return TmPanelButton(ctx, b); };
   RegisterValveReplies(ctx);
+  ctx.Part<params::ModbusHooks>().SpParClosed = [&ctx] { ctx.Part<archives::ExchState>().StepReply = 1; };
+  auto& stopSec = ctx.Part<UvorHooks>().ShowStopSec;
+  stopSec = [&ctx, before = stopSec](int seconds) {
+    if (before) before(seconds);
+    ShowTmStopSec(ctx, seconds);
+  };
   auto& main = ctx.Part<shell::MainHooks>();
   const auto clear = [&ctx] {
     ctx.Part<TmCurMetState>().ClearRequests();

@@ -27,6 +27,8 @@ TmRecord::TmRecord() : ControlRecord(ControlNames(), {QStringLiteral("SG_AnS"), 
       {lCurArc, "Оперативный архив"}, {leDel_CSV, "раздел.CSV"}, {leFlMeter, "Файл параметров счетчиков"},
       {seDel, "Делитель"}, {leQmaxW, "Макс. расход: Qmax(м.куб./час)"}, {leQminW, "Мин. расход: Qmin(м.куб./час)"},
       {leQtrnW, "Перех. расход: Qtrn(м.куб./час)"}, {leQtrsW, "Порог чувствит.:Qtrs(м.куб./час)"},
+      {leKimpW, "Коэфф.преобраз.(имп./м.куб)"}, {leMeterW, "Показания счетчика(м.куб)"},
+      {leNumMeterW, "Заводской номер счетчика"},
   };
   for (const auto& [id, caption] : kCaptions) SetCaption(id, QString::fromUtf8(caption));
   for (int k = 0; k < 6; ++k) SetCaption(Id(leCurSens1 + k), QStringLiteral("Дельта зап.датчик %1").arg(k + 1));

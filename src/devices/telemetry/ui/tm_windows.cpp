@@ -6,6 +6,8 @@
 #include "shell/hooks.h"
 #include "sensor_state_window.h"
 #include "valve_window.h"
+#include "win_rd_window.h"
+#include "wr_auto_window.h"
 
 namespace devices {
 namespace {
@@ -31,6 +33,14 @@ TmWindows::TmWindows(shell::AppContext& ctx, QWidget* owner) : FormOpenerScope(c
   };
   h.ShowSostVTM = [&ctx, owner] {
     QPointer<TfSostVTM> w;
+    shell::OpenModal(w, shell::FrontWindow(owner), ctx);
+  };
+  h.ShowWrAutoGRS = [&ctx, owner](int) {
+    QPointer<TfWrAutoGRS> w;
+    shell::OpenModal(w, shell::FrontWindow(owner), ctx);
+  };
+  h.ShowWinRd_TM = [&ctx, owner] {
+    QPointer<TfWinRd_TM> w;
     shell::OpenModal(w, shell::FrontWindow(owner), ctx);
   };
 }
