@@ -34,6 +34,7 @@ using S = shell::SettingsRecord;
 class Console : public pollingtest::PollingTest {
  protected:
   void SetUp() override {
+    ctx().Part<shell::Hooks>().SetPollControls = [this](bool on) { SetPollControls(ctx(), on); };
     ctx().Part<ConsoleHooks>().StopPolling = [this](quint8 kind) { calls << QStringLiteral("stop %1").arg(kind); };
   }
   void Devices(const QStringList& items) {
