@@ -125,10 +125,7 @@ void PrDayTabFromHours(shell::AppContext& ctx) {
   const std::vector<Stamped> rows = HourStamps(ctx, grid);
   const ContractHours hours(ctx);
   GasDayStartFromArc(ctx, hours, ctx.shell.PeriodStart);
-  s.RepPeriodBegText = shell::DateToText(ctx.shell, ctx.shell.PeriodStart.date()) + QStringLiteral(" ") +
-                       ctx.shell.PeriodStart.time().toString(QStringLiteral("HH:mm"));
-  s.RepPeriodEndText = shell::DateToText(ctx.shell, ctx.shell.PeriodEnd.date()) + QStringLiteral(" ") +
-                       ctx.shell.PeriodEnd.time().toString(QStringLiteral("HH:mm"));
+  SetRepPeriodTexts(ctx);
   const bool shortEd = ShortEdition(ctx);
   double running = 0;
   auto next = rows.begin();

@@ -56,6 +56,15 @@ QDateTime GasDayEnd(shell::AppContext& ctx) {
   return ctx.Part<CorReportState>().NextDayStart.addDays(-1).addSecs(23 * 3600 + 59 * 60);
 }
 
+void SetRepPeriodTexts(shell::AppContext& ctx) {
+  auto text = [&ctx](const QDateTime& t) {
+    return shell::DateToText(ctx.shell, t.date()) + QStringLiteral(" ") + HourText(ctx, t.time());
+  };
+  auto& s = ctx.Part<CorReportState>();
+  s.RepPeriodBegText = text(ctx.shell.PeriodStart);
+  s.RepPeriodEndText = text(ctx.shell.PeriodEnd);
+}
+
 void RestoreContractText(shell::AppContext& ctx) {
   ctx.Part<params::CorrectRecord>().SetText(params::MaskEdit3, ctx.Part<CorReportState>().ContractTextSaved);
 }

@@ -28,6 +28,8 @@ void GasDayStartFromArc(shell::AppContext& ctx, const ContractHours& hours, cons
 void NextGasDayStart(shell::AppContext& ctx, const ContractHours& hours, QDateTime d);
 // The end of the gas day that ends before NextDayStart: NextDayStart - 1 day + 23:59.
 QDateTime GasDayEnd(shell::AppContext& ctx);
+// RepPeriodBegText and RepPeriodEndText from PeriodStart and PeriodEnd.
+void SetRepPeriodTexts(shell::AppContext& ctx);
 // MaskEdit3 back to the text saved by GasDayStartFromArc.
 void RestoreContractText(shell::AppContext& ctx);
 

@@ -1,11 +1,12 @@
-#include "reports/day_table.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 
 #include "params/param_state.h"
 #include "reports/cor_report_state.h"
+#include "reports/day_table.h"
+#include "reports/hour_table.h"
+#include "reports/page_geom.h"
 #include "reports/report_run.h"
 #include "reports/table_cells.h"
 #include "reports_fixture.h"
@@ -165,6 +166,75 @@ TEST_F(DayTable, PeriodWithoutValidFactorsOrRows) {
   Run(R::RadioButton6, QStringLiteral("01.03.2024"), QStringLiteral("01.03.2024"));
   EXPECT_EQ(Lines(), WithRules({S("| Итого :  |0.00      |0.00      |0.00      |0.00      |0.00       |   ---     "
                                   "|*****    |*****  |-|-|")}));
+}
+
+// The day report of 05.03.2024: the hourly rows and the total.
+class HourTable : public DayTable {
+ protected:
+  void RunDay(quint8 byHour) {
+    ctx().Part<reports::PageSetupState>().RepTotalsByHour = byHour;
+    rec().SetRadio(R::RadioButton1);
+    rec().SetText(R::DatePickerBeg, QStringLiteral("05.03.2024"));
+    ASSERT_EQ(reports::OpenReport(ctx()), 1);
+    reports::PrHourTabRows(ctx());
+    reports::PrHourTabTotal(ctx());
+    shell::CloseRepFile(ctx());
+  }
+  void AddHours(const QDateTime& first, int n, const QString& compr = QStringLiteral("0.98")) {
+    for (int h = 0; h < n; ++h) {
+      const QDateTime t = first.addSecs(3600 * h);
+      AddHour({t.toString(QStringLiteral("dd.MM.yyyy")), t.toString(QStringLiteral("HH:mm")), QStringLiteral("1"),
+               QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("20"),
+               compr, QStringLiteral("1.5"), QStringLiteral("   ")});
+    }
+  }
+};
+
+TEST_F(HourTable, ContractHourMovedEarlierLeavesTwentyTwoSlots) {
+  AddDayHour(QStringLiteral("04.03.2024"), QStringLiteral("0A"));
+  AddDayHour(QStringLiteral("05.03.2024"), QStringLiteral("08"));
+  AddHours(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 24);
+  RunDay(1);
+  const QStringList lines = Lines();
+  ASSERT_EQ(lines.size(), 2 * 22 + 2);
+  EXPECT_EQ(lines[0],
+            S("|05.03.2024|10:00 |1         |2         |0         |0         |4         |20        |1.5       "
+              "|-|-|"));
+  EXPECT_EQ(lines[42].left(18), S("|06.03.2024|07:00 "));
+  EXPECT_EQ(lines[44],
+            S("|Итого за сутки:  |22.00     |44.00     |0.00      |0.00      |4.000     |20.00     |  1.5     "
+              "|-|-|"));
+  EXPECT_EQ(cor().Text(p::MaskEdit3), QStringLiteral("10:00"));
+}
+
+TEST_F(HourTable, InvalidFactorAndEmptyDays) {
+  AddHours(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 1);
+  AddHours(QDateTime(QDate(2024, 3, 5), QTime(11, 0)), 1, QStringLiteral("*****"));
+  RunDay(1);
+  QStringList lines = Lines();
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[4],
+            S("|Итого за сутки:  |2.00      |4.00      |0.00      |0.00      |4.000     |20.00     |  1.5     "
+              "|-|-|"));
+
+  hourly().SetRowCount(1);
+  RunDay(1);
+  EXPECT_EQ(Lines(), WithRules({S("|Итого за сутки:  |0.00      |0.00      |0.00      |0.00      |*****     |*****     "
+                                  "|*****     |-|-|")}));
+  RunDay(0);
+  EXPECT_EQ(Lines(), WithRules({S("|Итого за сутки:  |-|-|")}));
+}
+
+TEST_F(HourTable, MoreThanFiftyFourRowsAreRefused) {
+  for (int i = 0; i < 55; ++i) AddHours(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 1);
+  ctx().Part<reports::PageSetupState>().RepTotalsByHour = 1;
+  rec().SetRadio(R::RadioButton1);
+  rec().SetText(R::DatePickerBeg, QStringLiteral("05.03.2024"));
+  ASSERT_EQ(reports::OpenReport(ctx()), 1);
+  reports::PrHourTabRows(ctx());
+  shell::CloseRepFile(ctx());
+  EXPECT_TRUE(Lines().isEmpty());
+  EXPECT_EQ(messages().value(0), S("Превышено кол-во строк за сутки в часовом архиве !!!!"));
 }
 
 TEST(TableCells, FlagBitsAndColumns) {
