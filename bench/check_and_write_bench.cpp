@@ -15,6 +15,7 @@
 #include "params/correct_record.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
+#include "paired_turns.h"
 #include "raw_inserts.h"
 
 namespace {
@@ -109,25 +110,9 @@ qint64 CheckAndWrite(Bench& b) {
 // half in turns; the counters give the time per grid row and the raw rate as a share.
 void BM_CheckAndWriteHourly(benchmark::State& state) {
   Bench b(int(state.range(0)));
-  qint64 layerNs = 0, rawNs = 0;
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 layer = 0, raw = 0;
-    if (turn++ % 2 == 0) {
-      layer = CheckAndWrite(b);
-      raw = InsertRaw(b);
-    } else {
-      raw = InsertRaw(b);
-      layer = CheckAndWrite(b);
-    }
-    if (layer < 0 || raw < 0) {
-      state.SkipWithError("a write did not complete");
-      return;
-    }
-    layerNs += layer;
-    rawNs += raw;
-    state.SetIterationTime(double(layer + raw) / 1e9);
-  }
+  PairedTotals t;
+  if (!RunPairedTurns(state, [&b] { return CheckAndWrite(b); }, [&b] { return InsertRaw(b); }, t, "a write did not complete"))
+    return;
   if (!b.Ui().messages.isEmpty()) {
     state.SkipWithError(b.Ui().messages.first().toStdString().c_str());
     return;
@@ -137,9 +122,9 @@ void BM_CheckAndWriteHourly(benchmark::State& state) {
     return;
   }
   const double iters = double(state.iterations());
-  state.counters["us_per_grid_row"] = layerNs / 1e3 / iters / b.n;
-  state.counters["raw_us_per_new_row"] = rawNs / 1e3 / iters / (b.n / 2);
-  state.counters["layer_to_raw"] = double(rawNs) / double(layerNs);
+  state.counters["us_per_grid_row"] = t.layerNs / 1e3 / iters / b.n;
+  state.counters["raw_us_per_new_row"] = t.referenceNs / 1e3 / iters / (b.n / 2);
+  state.counters["layer_to_raw"] = t.Ratio();
 }
 BENCHMARK(BM_CheckAndWriteHourly)->Arg(744)->Arg(7440)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "database/open_routines.h"
+#include "paired_turns.h"
 #include "raw_inserts.h"
 #include "database/struct_loader.h"
 #include "database/table_set.h"
@@ -102,25 +103,10 @@ int RowCount(Bench& b, const QString& ident) {
 // the layer's rate as a share of the raw rate.
 void BM_MonthOfHourlyRows(benchmark::State& state) {
   Bench b;
-  qint64 layerNs = 0, rawNs = 0;
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 layer = 0, raw = 0;
-    if (turn++ % 2 == 0) {
-      layer = AppendThroughTables(b);
-      raw = AppendRaw(b);
-    } else {
-      raw = AppendRaw(b);
-      layer = AppendThroughTables(b);
-    }
-    if (raw < 0) {
-      state.SkipWithError("the raw inserts did not commit");
-      return;
-    }
-    layerNs += layer;
-    rawNs += raw;
-    state.SetIterationTime(double(layer + raw) / 1e9);
-  }
+  PairedTotals t;
+  if (!RunPairedTurns(state, [&b] { return AppendThroughTables(b); }, [&b] { return AppendRaw(b); }, t,
+                      "the raw inserts did not commit"))
+    return;
   if (!b.Ui().messages.isEmpty()) {
     state.SkipWithError(b.Ui().messages.first().toStdString().c_str());
     return;
@@ -130,9 +116,9 @@ void BM_MonthOfHourlyRows(benchmark::State& state) {
     return;
   }
   const double n = double(state.iterations());
-  state.counters["layer_rows_per_s"] = kRows * n / (layerNs / 1e9);
-  state.counters["raw_rows_per_s"] = kRows * n / (rawNs / 1e9);
-  state.counters["layer_to_raw"] = double(rawNs) / double(layerNs);
+  state.counters["layer_rows_per_s"] = kRows * n / (t.layerNs / 1e9);
+  state.counters["raw_rows_per_s"] = kRows * n / (t.referenceNs / 1e9);
+  state.counters["layer_to_raw"] = t.Ratio();
 }
 BENCHMARK(BM_MonthOfHourlyRows)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -137,6 +137,18 @@ QVariant DataSetBD::Value(int pos) const { return ValueOfColumn(ColumnAt(pos)); 
 
 qint64 DataSetBD::RecordNumber() const { return active_ && cur_ >= 0 ? recnos_[cur_] : 0; }
 
+QString DataSetBD::TextAt(int index, int column) const {
+  if (!active_ || column < 0 || column >= cols_.size()) return QString();
+  const Row* row = RowAt(index);
+  return row && column < row->size() ? DisplayText(cols_[column].type, row->at(column)) : QString();
+}
+
+void DataSetBD::GoTo(int index) {
+  if (!active_ || index < 0 || index >= recnos_.size()) return;
+  CheckBrowseMode();
+  Place(index);
+}
+
 void DataSetBD::Insert() { Report(ReadOnly(name_)); }
 void DataSetBD::Edit() { Report(ReadOnly(name_)); }
 bool DataSetBD::Post() {

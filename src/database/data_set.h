@@ -52,6 +52,11 @@ class DataSetBD {
   QVariant Value(int pos) const;
   // The record number of the current record; 0 when there is none.
   qint64 RecordNumber() const;
+  // For grids: the text of a field (an index of Fields()) of the record at an index of the
+  // shown records, the current record unchanged; empty outside them.
+  QString TextAt(int index, int column) const;
+  // The record at an index of the shown records becomes the current one.
+  void GoTo(int index);
 
   virtual void Close() = 0;
   virtual void Refresh() = 0;

@@ -1,10 +1,15 @@
 #include "db_register.h"
 
 #include "archives/common/archives_hooks.h"
+#include "bdmesk_openers.h"
+#include "bdmesk_tabs.h"
 #include "book_q.h"
+#include "cor_config.h"
+#include "db_start_steps.h"
 #include "last_records.h"
 #include "open_routines.h"
 #include "param_file.h"
+#include "params/correct_hooks.h"
 #include "params/params_hooks.h"
 #include "pr_par_bd.h"
 #include "queries.h"
@@ -30,6 +35,11 @@ void RegisterDatabase(shell::AppContext& ctx) {
   h.CloseTabBD = [&ctx](quint32 mask) { Tables(ctx).CloseTabBD(mask); };
   h.CloseArcTabsBD = [&ctx] { Tables(ctx).CloseArcTabsBD(); };
   h.CloseTabMeskAll = [&ctx] { Tables(ctx).CloseTabMeskAll(); };
+  h.RunDbStartSteps = [&ctx] { return DbStartStep(ctx); };
+  h.RunWrBDOperation = [&ctx](quint8 operation) { RunWrBDOperation(ctx, operation); };
+  ctx.Part<params::CorrectHooks>().RefreshAllBD = [&ctx] { RefreshAllBD(ctx); };
+  // The configurator's and the gas editor's writes run behind the wait window.
+  ctx.Part<CorConfigHooks>().ShowWrBD = [&ctx](quint8 op, const QString& text) { ShowWrBD(ctx, text, op); };
   ctx.Part<params::Hooks>().InitPrParBD = [&ctx] { InitPrParBD(ctx); };
   // The reading run, the paged-memory exchange and the memory keys ask for the write.
   ctx.Part<archives::Hooks>().StartWrBD = [&ctx](int kind) { StartWrBD(ctx, kind); };

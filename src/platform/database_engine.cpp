@@ -7,8 +7,10 @@
 namespace platform {
 
 bool BDEInstalled(shell::AppContext& ctx) {
-  if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) return true;
-  ctx.ui().Message(QStringLiteral(u"Для работы с базой данных не установлен драйвер \"QSQLITE\"!!!"),
+  const auto& available = ctx.Part<DatabaseEngine>().DriverAvailable;
+  if (available ? available() : QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) return true;
+  ctx.ui().Message(QStringLiteral(u"Для работы с базой данных не установлен драйвер SQLite (пакет "
+                                  u"\"libqt6sql6-sqlite\")!!!"),
                    shell::UiPort::Icon::Error);
   return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace shell {
 class AppContext;
@@ -6,8 +7,13 @@ class AppContext;
 
 namespace platform {
 
-// The database engine check: true when the Qt SQLite driver is available; otherwise the
-// person is told the database cannot work and the answer is false.
+// Whether the database engine is there; an empty slot asks Qt SQL for its SQLite driver.
+struct DatabaseEngine {
+  std::function<bool()> DriverAvailable;
+};
+
+// The database engine check: true when the SQLite driver of Qt SQL is available; otherwise
+// the person is told which package the database needs and the answer is false.
 bool BDEInstalled(shell::AppContext& ctx);
 
 }  // namespace platform

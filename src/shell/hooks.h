@@ -44,6 +44,7 @@ struct Hooks {
   std::function<void(const QString& window, const QString& control, bool visible)>
       SetControlVisible;                     // a control of TCorrect, TfChargBD, ... by name
   std::function<void()> CloseMainWindow;     // the main window closes, the program ends
+  std::function<void()> HideMainWindow;      // the main window hides ("$d" start)
   std::function<ScreenInfo()> GetScreen;     // filled by the window layer
   std::function<ParPortProbe(int n)> ProbeParallelPort;  // n from 0; filled by the platform layer
 

@@ -23,7 +23,10 @@ struct MainHooks {
   std::function<void()> ClearTransientState;   // dialogue bytes of the device windows
   std::function<void()> PrepareDbFolders;      // attributes of the data folders, rebuild folder list
   std::function<void()> RdTuningFile;          // tuning file of the polling editions
-  std::function<void()> RunDbStartSteps;       // database start-up steps, while BDEnabled
+  // One database start-up step per call (WrBDState::WrBDStep, from 1); true while steps remain.
+  std::function<bool()> RunDbStartSteps;
+  // The wait window's operations 2..5 (WrBDState::WrBDOp).
+  std::function<void(quint8 operation)> RunWrBDOperation;
   std::function<void()> HideCorrect;           // parameters window hidden ("$v" start)
   std::function<void()> EnableTimerV;          // scheduled polling of the "$v" start
   std::function<void()> PrepareDeviceWindows;  // transient state before the working window opens

@@ -202,7 +202,10 @@ TEST(MainWindow, NonDatabaseEditionHidesTheDatabaseMenusOfTheParametersWindow) {
       if (!visible) hidden << w + "." + c;
     };
     int dbSteps = 0;
-    f.home.ctx().Part<shell::MainHooks>().RunDbStartSteps = [&] { ++dbSteps; };
+    f.home.ctx().Part<shell::MainHooks>().RunDbStartSteps = [&] {
+      ++dbSteps;
+      return false;
+    };
     f.Start();
     EXPECT_TRUE(hidden.contains("TCorrect.BD") && hidden.contains("TCorrect.fBD")) << int(edition);
     EXPECT_EQ(dbSteps, 0) << int(edition);
@@ -216,7 +219,10 @@ TEST(MainWindow, DispatcherAndViewerStartWithTheDatabasePermitted) {
     auto& hooks = f.home.ctx().Part<shell::MainHooks>();
     hooks.PrepareDbFolders = [&] { steps << "PrepareDbFolders"; };
     hooks.RdTuningFile = [&] { steps << "RdTuningFile"; };
-    hooks.RunDbStartSteps = [&] { steps << "RunDbStartSteps"; };
+    hooks.RunDbStartSteps = [&] {
+      steps << "RunDbStartSteps";
+      return false;
+    };
     f.Start();
     const auto& settings = f.home.ctx().Part<shell::SettingsRecord>();
     EXPECT_FALSE(settings.Checked(shell::SettingsRecord::CheckBox_PermitBD)) << int(edition);
@@ -256,7 +262,10 @@ TEST(MainWindow, DispatcherCorrectorCommandStartsPollingOrSynchronises) {
       calls << "ShowDirSynch " + f.home.ctx().shell.DirSynch;
       return true;
     };
-    hooks.RunDbStartSteps = [&] { calls << "RunDbStartSteps"; };
+    hooks.RunDbStartSteps = [&] {
+      calls << "RunDbStartSteps";
+      return false;
+    };
     hooks.ShowCorrect = [&] { calls << "ShowCorrect"; };
     f.window->UpdateMenuAvailability();
     f.Start();

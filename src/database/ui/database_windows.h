@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace shell {
 class AppContext;
@@ -6,8 +7,11 @@ class AppContext;
 
 namespace database {
 
-// The database's windows and panels in other subsystems' windows: the corrector-list panel
-// of the programming window. Its slots are emptied again when it goes.
+class BDmeskOpener;
+
+// The database's windows and panels in other subsystems' windows: the database tables window
+// TBDmesk and the corrector-list panel of the programming window. Its slots are emptied again
+// when it goes.
 class DatabaseWindows {
  public:
   explicit DatabaseWindows(shell::AppContext& ctx);
@@ -17,6 +21,7 @@ class DatabaseWindows {
 
  private:
   shell::AppContext& ctx_;
+  std::unique_ptr<BDmeskOpener> bdmesk_;
 };
 
 }  // namespace database

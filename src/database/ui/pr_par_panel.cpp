@@ -3,12 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include "database/pr_par_bd.h"
+#include "navigator_bar.h"
 #include "shell/app_context.h"
 #include "shell/ui/record_binder.h"
 
@@ -16,20 +15,6 @@ namespace database {
 namespace {
 
 using R = PrParBdRecord;
-using Btn = NavigatorBD::Btn;
-
-struct NavButton {
-  Btn button;
-  const char* name;
-  const char* glyph;
-  const char16_t* caption;
-};
-constexpr NavButton kNavButtons[] = {
-    {Btn::First, "First", "|<", u"Первая запись"},
-    {Btn::Prior, "Prior", "<", u"Предыдущая запись"},
-    {Btn::Next, "Next", ">", u"Следующая запись"},
-    {Btn::Last, "Last", ">|", u"Последняя запись"},
-};
 
 }  // namespace
 
@@ -38,19 +23,8 @@ PrParPanel::PrParPanel(shell::AppContext& ctx, QWidget* parent)
   setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(this);
 
-  auto* nav = new QWidget(this);
-  auto* navLay = new QHBoxLayout(nav);
-  navLay->setContentsMargins(0, 0, 0, 0);
-  for (const NavButton& b : kNavButtons) {
-    auto* tb = new QToolButton(nav);
-    tb->setObjectName(QStringLiteral("DBNavigator_Mesk_") + QLatin1String(b.name));
-    tb->setText(QLatin1String(b.glyph));
-    const QString caption = QString::fromUtf16(b.caption);
-    tb->setToolTip(caption);
-    tb->setAccessibleName(caption);
-    connect(tb, &QToolButton::clicked, this, [this, which = b.button] { PrParNavigate(ctx_, which); });
-    navLay->addWidget(tb);
-  }
+  QWidget* nav = MakeNavigatorBar(QStringLiteral("DBNavigator_Mesk"), false, this,
+                                  [this](NavigatorBD::Btn which) { PrParNavigate(ctx_, which); });
   binder_->BindVisible(nav, R::DBNavigator_Mesk);
   nav->setAccessibleName(ctx.Part<R>().Caption(R::DBNavigator_Mesk));
 

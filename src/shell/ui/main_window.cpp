@@ -88,6 +88,7 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
   ctx_.shell.RepFileOpen = 0;
   ReadPortCount(ctx_);
   ctx_.Part<Hooks>().CloseMainWindow = [this] { close(); };
+  ctx_.Part<Hooks>().HideMainWindow = [this] { hide(); };
   ctx_.Part<Hooks>().RestoreFromTrayIfHidden = [this] {
     if (itRestore->isEnabled()) RestoreFromTray();
   };
@@ -105,6 +106,7 @@ TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ct
 
 TMenuCorr::~TMenuCorr() {
   ctx_.Part<Hooks>().CloseMainWindow = nullptr;
+  ctx_.Part<Hooks>().HideMainWindow = nullptr;
   ctx_.Part<Hooks>().RestoreFromTrayIfHidden = nullptr;
   TrayIconRemove();
 }
