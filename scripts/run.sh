@@ -6,6 +6,8 @@
 # edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
 # --demo --paged: the simulated corrector is of the paged-memory line, which the base edition
 # nTavo_B reads through its ТАВО-N menu; without an edition argument it starts nTavo_B.
+# uVor --demo: a simulated uVor modem-controller answers on COM1 and streams the modem dialogue
+# of resources/demo/uvor_modem_log.txt to the modem monitor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
@@ -38,6 +40,7 @@ fi
 port="$TAVO_HOME/Ports/COM1"
 sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-19200}" --demo-data)
 [ "$paged" -eq 1 ] && sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --demo-data --paged)
+[ "$edition" = uVor ] && sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --uvor --log-script "$here/../resources/demo/uvor_modem_log.txt")
 "$build/src/sim/tavo-sim" "${sim_args[@]}" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true' EXIT

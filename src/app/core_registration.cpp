@@ -8,6 +8,7 @@
 #include "archives/paged/page_file_hooks.h"
 #include "archives/paged/paged_register.h"
 #include "database/db_register.h"
+#include "devices/calibration/cal_register.h"
 #include "devices/telemetry/telemetry_register.h"
 #include "link/link_register.h"
 #include "params/modbus_par.h"
@@ -31,6 +32,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   archives::RegisterExchange(ctx);
   database::RegisterDatabase(ctx);
   devices::RegisterTelemetry(ctx);
+  devices::RegisterCalibration(ctx);
   reports::RegisterReports(ctx);
 }
 

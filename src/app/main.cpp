@@ -7,9 +7,11 @@
 #include "database/ui/config_windows.h"
 #include "database/ui/database_windows.h"
 #include "database/ui/wait_wr_window.h"
+#include "devices/calibration/ui/calibration_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
+#include "devices/uvor/uvor_windows_register.h"
 #include "devices/xmc/ui/xmc_windows.h"
 #include "devices/xmc/xmc_register.h"
 #include "link/ui/link_windows.h"
@@ -40,6 +42,7 @@ void RegisterSubsystems(shell::AppContext& ctx) {
   database::RegisterWaitWrWindow(ctx);
   polling::RegisterPolling(ctx);
   devices::RegisterUvor(ctx);
+  devices::RegisterUvorWindows(ctx);
   devices::RegisterXmc(ctx);
 }
 
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   reports::ReportWindows reportWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
+  devices::CalibrationWindows calibrationWindows(ctx, menuCorr);
   devices::TmWindows tmWindows(ctx, &menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 

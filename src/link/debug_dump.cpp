@@ -105,7 +105,9 @@ void LogTxRS(shell::AppContext& ctx, const QByteArray& frame) {
   LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
 }
 
-void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) { LogBytes(ctx, D::Memo2, kRx, chunk, {}); }
+void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) {
+  LogBytes(ctx, D::Memo2, kRx, chunk, PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister));
+}
 
 void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block) {
   if (!Logging(ctx)) return;

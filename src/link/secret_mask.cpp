@@ -1,6 +1,7 @@
 #include "secret_mask.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "crc16.h"
 #include "shell/byte_conv.h"
@@ -16,10 +17,34 @@ constexpr quint8 kModbusWriteMany = 0x10;
 
 quint8 At(const QByteArray& b, int i) { return quint8(b[i]); }
 
+// uVor frames: a request ("iQZM") or reply (0x96 "QZM"), the command code at 31, the payload
+// from 32. The flow-computer password: 12 bytes after the address and the identification code
+// in a 175 request, at page offset 7 of a reply to 204 with page 192.
+constexpr int kUvorCodeAt = 31, kUvorPayloadAt = 32, kUvorPasswordLen = 12;
+constexpr quint8 kUvorKronWrite = 175, kUvorPageRead = 204;
+constexpr quint16 kUvorKronPage = 192;
+
+SecretSpan UvorPasswordSpan(const QByteArray& frame) {
+  const int len = int(frame.size());
+  if (len < kUvorPayloadAt + 2 || frame.mid(1, 3) != "QZM") return {};
+  const quint8 code = At(frame, kUvorCodeAt);
+  if (At(frame, 0) == 'i' && code == kUvorKronWrite) {
+    const int at = kUvorPayloadAt + 5;
+    return {at, std::max(0, std::min(kUvorPasswordLen, len - at))};
+  }
+  if (At(frame, 0) == 0x96 && code == kUvorPageRead &&
+      quint16(At(frame, kUvorPayloadAt) | At(frame, kUvorPayloadAt + 1) << 8) == kUvorKronPage) {
+    const int at = kUvorPayloadAt + 9;
+    return {at, std::max(0, std::min(kUvorPasswordLen, len - at))};
+  }
+  return {};
+}
+
 }  // namespace
 
 SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister) {
   const int len = int(frame.size());
+  if (const SecretSpan uvor = UvorPasswordSpan(frame); uvor.len > 0) return uvor;
   // Classic: command | address x 2, slot, 6, corrector number (2), value (4), checksum.
   if (len == 10 && (At(frame, 0) & 0xE1) == kClassicWrite && IsPasswordSlot(At(frame, 1)) && At(frame, 2) == 6)
     return {5, 4};

@@ -14,7 +14,8 @@ struct SecretSpan {
 // Password writes are a classic write (command 0x80, 6 data bytes) of a password entry or
 // change slot, whose four value bytes follow the corrector number, and a Modbus write of
 // several registers (function 16, CRC sound) to a register that isPasswordRegister names,
-// whose value bytes follow the corrector number up to the CRC.
+// whose value bytes follow the corrector number up to the CRC. The uVor's flow-computer
+// password goes out in its 175 request and comes back in the reply to 204 for page 192.
 SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister);
 
 // The frame's hexadecimal bytes with a blank after each, a password value shown as "**" per

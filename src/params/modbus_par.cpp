@@ -95,10 +95,11 @@ QString ModbusValueText(shell::AppContext& ctx, const QByteArray& valueBytes) {
   const int length = ModbusValueLength(ms.RegRowCur);
   const int id = ctx.Part<devlink::ClassicLink>().WrParId;
   if (IsJlrPoint(id)) {
-    if (valueBytes.size() - 4 < 8) {
+    if (valueBytes.size() < 8) {
       ctx.ui().Message(QStringLiteral("Ошибка!!!") + QString::number(id), shell::UiPort::Icon::Error);
     } else {
-      ctx.Part<ParamState>().CoefTabJLR[static_cast<size_t>(id - 83)] = valueBytes.mid(8, 4);  // entry id - 82
+      // Bytes 5..8, after the corrector number, into entry id - 82.
+      ctx.Part<ParamState>().CoefTabJLR[static_cast<size_t>(id - 83)] = valueBytes.mid(4, 4);
       Run(ctx.Part<ModbusHooks>().JlrTableChanged);
     }
   }

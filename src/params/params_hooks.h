@@ -28,6 +28,8 @@ struct Hooks {
   std::function<void()> ClearPassLevels;               // paged-memory line: its five level flags
   std::function<void(int level)> ApplyAccessLevelPLH;  // PLH panel, edition 3
   std::function<void()> InitPrParBD;                   // database panel of TfPrPar at its opening
+  // The read timer's coefficient-table exchanges (kinds 13..16).
+  std::function<void()> StartZ300Read, StartZ300Write, StartJlrRead, StartJlrWrite;
 };
 
 }  // namespace params

@@ -5,6 +5,7 @@
 #include "link/classic_link.h"
 #include "link/follow_ups.h"
 #include "link/request.h"
+#include "params_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 
@@ -47,6 +48,10 @@ void RdParCor(shell::AppContext& ctx) {
       link.OneParBusy = 0;
       devlink::RunRdNext(ctx);
       break;
+    case 13: shell::Call(ctx.Part<Hooks>().StartZ300Read); break;
+    case 14: shell::Call(ctx.Part<Hooks>().StartZ300Write); break;
+    case 15: shell::Call(ctx.Part<Hooks>().StartJlrRead); break;
+    case 16: shell::Call(ctx.Part<Hooks>().StartJlrWrite); break;
     default: break;
   }
 }

@@ -77,4 +77,11 @@ bool DelFolderTree(AppContext& ctx, const QString& folder) {
   return true;
 }
 
+QString ChangeFileExt(const QString& path, const QString& ext) {
+  if (path.isEmpty()) return {};
+  const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return (dot > slash ? path.left(dot) : path) + ext;
+}
+
 }  // namespace shell

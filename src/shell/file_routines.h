@@ -26,5 +26,8 @@ bool ResetFileAttrs(const QString& folder);
 // are removed themselves and never followed. The first entry that cannot be removed is
 // reported ("Could NOT delete " + its path) and ends the routine with false.
 bool DelFolderTree(AppContext& ctx, const QString& folder);
+// The path with the extension of its file name (from the last "." on) replaced by `ext`
+// (".jlr"); added when the name has none. Empty for an empty path.
+QString ChangeFileExt(const QString& path, const QString& ext);
 
 }  // namespace shell

@@ -209,4 +209,15 @@ QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.s
 
 QString MilliToTextPlus1(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals + 1); }
 
+QString FloatToGeneral(double value, int digits) {
+  QString text = QString::number(value, 'g', digits);
+  const qsizetype e = text.indexOf(u'e');
+  if (e < 0) return text;
+  QString exponent = text.mid(e + 1);
+  const bool negative = exponent.startsWith(u'-');
+  exponent.remove(0, 1);
+  while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
+  return text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
+}
+
 }  // namespace shell

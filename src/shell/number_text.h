@@ -43,6 +43,9 @@ float SafeSingle(float v);
 // cut after the last non-zero of the first six (the point too when all are zero), then
 // every blank removed. Halves round away from zero.
 QString FloatToTextTrim(quint8 width, quint8 places, double value);
+// General format with up to `digits` significant digits, "." as the point, an exponent as "E"
+// with its sign only when negative ("1.5E-7", "1E20").
+QString FloatToGeneral(double value, int digits);
 // Width 9, five places, trailing zeros of the places cut (the point too); leading blanks stay.
 QString FloatToText95(double value);
 // A count of thousandths with VolDecimals places (half up); MilliToTextPlus1 with one more.

@@ -1,5 +1,6 @@
 #include "classic_corrector.h"
 
+#include "jlr_rule.h"
 #include "link/frame.h"
 #include "link/receive_dispatcher.h"
 #include "params/dictionary.h"
@@ -97,7 +98,33 @@ ReplyFaults ClassicCorrector::TakeFaults(quint8 cmd, quint8 arg) {
   return f;
 }
 
+bool ClassicCorrector::HandleCalibration(const QByteArray& frame) {
+  JlrCalibration& c = calibration;
+  const bool access = frame.size() == 6 && frame.startsWith(QByteArray("\x80\x03\x02", 3));
+  const bool check = frame.size() == 4 && frame.startsWith(QByteArray("\x40\x04\x04", 3));
+  if (!access && !check) return false;
+  if (access) {
+    ++c.accessRequests;
+    c.lastCode = shell::Str2ToWord(frame, 3);
+    c.granted = !c.refuse && c.lastCode == JlrCalCode(shell::Str2ToWord(paramArea, 70 * 4));
+  } else {
+    ++c.checkRequests;
+  }
+  if (c.silent || !output) return true;
+  QByteArray reply;
+  if (access) {
+    reply.append(char(c.granted ? 0 : 1));
+  } else {
+    reply = QByteArray(4, '\0');
+    reply[2] = char(c.granted && !c.withdrawn ? 1 : 0);
+  }
+  devlink::CloseFrame(reply);
+  output(access && c.oneByte ? reply.left(1) : reply);
+  return true;
+}
+
 void ClassicCorrector::Handle(const QByteArray& frame) {
+  if (HandleCalibration(frame)) return;
   const quint8 head = quint8(frame[0]);
   if (((head >> 1) & 0x0F) != address) return;
   ++frames;
@@ -114,7 +141,11 @@ void ClassicCorrector::Handle(const QByteArray& frame) {
   if (cmd == 0x80) {
     const QByteArray data = frame.mid(3, quint8(frame[2]));
     writes.append({arg, data});
-    const quint8 status = paramWrites && ParDefByVar(arg) ? WriteVariable(arg, data) : 0;
+    quint8 status = paramWrites && ParDefByVar(arg) ? WriteVariable(arg, data) : 0;
+    if (IsCoef(arg)) {
+      status = data.size() == 6 && data.left(2) == paramArea.mid(99 * 4, 2) ? 0 : kWrongNumber;
+      if (status == 0) paramArea.replace(arg * 4, 4, data.mid(2, 4));
+    }
     reply.append(char(faults.writeStatus ? faults.writeStatus : status));
   } else if (cmd == 0x00 && arg == 19 && !slotData.contains(19)) {
     SendAlarmSignal(f.alarmSplit, f.gapMs);  // the alarm-change check answers with the signal
@@ -134,6 +165,10 @@ QByteArray ClassicCorrector::ReadBody(quint8 cmd, quint8 arg, int count) const {
   QByteArray body;
   switch (cmd) {
     case 0x00:
+      if (IsCoef(arg) && count == 6) {
+        body = paramArea.mid(99 * 4, 2) + paramArea.mid(arg * 4, 4);
+        break;
+      }
       if (paramWrites && ParDefByVar(arg)) {
         body = paramArea.mid(99 * 4, 2);
         if (count == 64) body += QByteArray(28, '\0');

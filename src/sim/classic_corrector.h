@@ -38,6 +38,19 @@ struct ClassicFaults {
   std::function<void(int request, quint8 cmd, quint8 arg, ReplyFaults&)> schedule;
 };
 
+// The calibration access of a JLR corrector: the access request (80 03 02, the code, the
+// NOT-sum) is granted when the code fits parameter 70 by the simulators' rule; the check
+// request (40 04 04, NOT-sum) answers the permission in bit 0 of its third byte.
+struct JlrCalibration {
+  bool refuse = false;     // every access request is refused
+  bool withdrawn = false;  // the check answers "no permission"
+  bool silent = false;     // neither request is answered
+  bool oneByte = false;    // the access answer stops after its first byte
+  bool granted = false;
+  int accessRequests = 0, checkRequests = 0;
+  quint16 lastCode = 0;
+};
+
 // A simulated corrector of the classic protocol. Frames: command OR (address x 2),
 // argument, count (read) or data length (write), the data, the NOT-sum. Answers:
 // 0x00 by slot, 0x40 parameter blocks from the parameter area, 0x20/0x21 archive blocks
@@ -67,6 +80,10 @@ class ClassicCorrector {
   int accessLevel = 0;
   static constexpr quint8 kNoAccess = 0x40, kWrongNumber = 0x28, kBadValue = 0x08;
   int frames = 0;       // frames addressed to this corrector
+  // Coefficient parameters 193..235: a read of 6 bytes answers the corrector number and the
+  // value; a write (number, value) is refused unless the number is parameter 99's.
+  static constexpr int kFirstCoef = 193, kLastCoef = 235;
+  JlrCalibration calibration;
 
   // Where the simulator's bytes go (one call per chunk).
   std::function<void(const QByteArray&)> output;
@@ -83,6 +100,9 @@ class ClassicCorrector {
 
  private:
   void Handle(const QByteArray& frame);
+  // The calibration access and check requests; true when the frame was one.
+  bool HandleCalibration(const QByteArray& frame);
+  static bool IsCoef(quint8 arg) { return arg >= kFirstCoef && arg <= kLastCoef; }
   QByteArray ReadBody(quint8 cmd, quint8 arg, int count) const;
   // Status of a write to a one-parameter variable; stores the value when accepted.
   quint8 WriteVariable(quint8 var, const QByteArray& data);

@@ -1,5 +1,7 @@
 #include "paged_corrector.h"
 
+#include "jlr_rule.h"
+
 #include <QtEndian>
 #include <cstring>
 
@@ -95,7 +97,10 @@ void PagedCorrector::Feed(const QByteArray& bytes) {
       while (!in_.isEmpty() && in_[0] == 'U') in_.remove(0, 1);  // wake-up preamble
     if (in_.isEmpty()) return;
     const quint8 lead = static_cast<quint8>(in_[0]);
-    const bool handled = lead == 0x1E ? TryBlockRequest() : (lead & 0x80) ? TryPageRequest() : TryModbus();
+    const bool handled = lead == 0x1E   ? TryBlockRequest()
+                         : (lead & 0x80) ? TryPageRequest()
+                         : lead == 0x00  ? TryFlagBlock()
+                                         : TryModbus();
     if (!handled) {
       if (in_.size() > kMaxPending) in_.clear();
       return;
@@ -184,6 +189,44 @@ bool PagedCorrector::TryBlockRequest() {
   return true;
 }
 
+bool PagedCorrector::TryFlagBlock() {
+  if (in_.size() < 4) return false;
+  if (static_cast<quint8>(in_[1]) != 0x11 || !devlink::EndsWithCrc16Inv(in_.left(4))) {
+    in_.remove(0, 1);  // not a request: resynchronise
+    return true;
+  }
+  in_.remove(0, 4);
+  ++calibration.flagBlocks;
+  const PagedReplyFaults f = TakeFaults(PagedRequest::FlagBlock);
+  if (f.silence) return true;
+  QByteArray block(256, '\0');
+  block[32] = static_cast<char>(calibration.granted && !calibration.withdrawn ? 1 : 0);
+  QByteArray answer = devlink::AddCrc16Inv(block);
+  if (calibration.damagedBlock) answer[0] = static_cast<char>(answer[0] ^ 0x01);
+  Emit(answer, f);
+  return true;
+}
+
+bool PagedCorrector::AnswerCalibration(const QByteArray& frame, const PagedReplyFaults& f) {
+  const quint8 func = static_cast<quint8>(frame[1]);
+  const quint16 start = BE16(frame, 2), count = BE16(frame, 4);
+  if (func == 4 && start == 0x0020 && count == 0x20) {
+    ++calibration.challenges;
+    QByteArray data(64, '\0');
+    PutLE32(data, 0, calibration.challenge1);
+    PutLE32(data, 4, calibration.challenge2);
+    Reply(devlink::AddCrc16(QByteArray(1, static_cast<char>(address)) + "\x04" + char(64) + data), f);
+    return true;
+  }
+  if (func == 15 && start == 0x0300 && count == 0x10 && frame.size() == 11) {
+    ++calibration.answers;
+    calibration.granted = qFromLittleEndian<quint16>(frame.constData() + 7) == JlrChallengeAnswer(calibration.challenge2);
+    Reply(calibration.granted ? devlink::AddCrc16(frame.left(6)) : Exception(func, 0x15), f);
+    return true;
+  }
+  return false;
+}
+
 bool PagedCorrector::TryModbus() {
   const int len = ModbusFrameLength(in_);
   if (len == 0) return false;
@@ -218,6 +261,7 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
     answer(Exception(func, code));
     return;
   }
+  if (AnswerCalibration(frame, f)) return;
   if (func == 4 || func == 15) {
     const QByteArray pdu = telemetry.Answer(frame.mid(1, frame.size() - 3));
     answer(pdu.isEmpty() ? Exception(func, 0x01) : devlink::AddCrc16(QByteArray(1, char(address)) + pdu));
@@ -279,7 +323,8 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
 PagedReplyFaults PagedCorrector::TakeFaults(PagedRequest kind) {
   PagedReplyFaults f;
   f.silence = kind != PagedRequest::Modbus && faults.silent;
-  const bool counted = kind == PagedRequest::Page || kind == PagedRequest::Modbus;  // noReply counts these
+  const bool counted = kind == PagedRequest::Page || kind == PagedRequest::Modbus ||
+                       kind == PagedRequest::FlagBlock;  // noReply counts these
   if (!f.silence && counted && faults.noReply > 0) {
     --faults.noReply;
     f.silence = true;

@@ -10,7 +10,7 @@
 namespace sim {
 
 // The kinds of request a paged-memory corrector takes.
-enum class PagedRequest { Page, DirectAccess, Block, Modbus };
+enum class PagedRequest { Page, DirectAccess, Block, Modbus, FlagBlock };
 
 // What happens to the answer of one request.
 struct PagedReplyFaults {
@@ -33,6 +33,19 @@ struct PagedFaults {
   // A fault schedule: called for every request the device takes (counted from 0) with the
   // faults the settings above chose; it may add more.
   std::function<void(int request, PagedRequest kind, PagedReplyFaults&)> schedule;
+};
+
+// The calibration access of a JLR corrector on the newer line: the challenge (function 4,
+// 32 input registers from 0x0020: the two challenge words first), the answer (function 15,
+// 16 coils from 0x0300, 2 bytes: granted when it fits the second word by the simulators'
+// rule, else exception 0x15), and the flag block (00 11, complemented CRC), 256 bytes and
+// their complemented CRC with the permission in bit 0 of byte 32.
+struct JlrNewCalibration {
+  quint32 challenge1 = 0x1A2B3C4D, challenge2 = 0x5E6F7081;
+  bool granted = false;
+  bool withdrawn = false;  // the flag block says "no permission"
+  bool damagedBlock = false;  // the flag block carries a wrong CRC
+  int challenges = 0, answers = 0, flagBlocks = 0;
 };
 
 // The identification fields of page 0.
@@ -78,6 +91,7 @@ class PagedCorrector {
   int modbusFrames = 0;        // Modbus frames addressed to this device
   int requests = 0;            // requests taken: pages, blocks, direct access, Modbus frames
   TelemetryModule telemetry;   // input registers and coils of a telemetry module (functions 4, 15)
+  JlrNewCalibration calibration;
 
   // Where the simulator's bytes go (one call per reply, or per chunk of a split one).
   std::function<void(const QByteArray&)> output;
@@ -103,6 +117,9 @@ class PagedCorrector {
   bool TryPageRequest();
   bool TryModbus();
   bool TryBlockRequest();
+  bool TryFlagBlock();
+  // The calibration challenge and answer; true when the frame was one of them.
+  bool AnswerCalibration(const QByteArray& frame, const PagedReplyFaults& f);
   QByteArray PageAnswer(int n) const;
   void AnswerModbus(const QByteArray& frame, const PagedReplyFaults& f);
   // The faults of the answer to the request in hand: the settings that apply to its kind,

@@ -18,6 +18,7 @@ const QByteArray kRequestMark = QByteArrayLiteral("iQZM");
 
 enum : quint8 {
   kLogStream = 101,
+  kTelemetrySrv = 122,
   kFlags = 132,
   kTelemetry = 133,
   kIdent = 155,
@@ -161,7 +162,8 @@ void UvorDevice::Handle(const QByteArray& frame) {
     return;
   }
   Send(reply);
-  if (code == kLogStream && logStreamOn) Emit(logScript, logSplit);
+  if (code == kLogStream && logStreamOn && !logAfterTask) Emit(logScript, logSplit);
+  if (code == kTelemetrySrv && logStreamOn && logAfterTask) logDue_ = nowMs() + logDelayMs;
   if (code == kSimNumber) {
     simPending_ = simScript;
     simDue_ = nowMs() + simGapMs;
@@ -169,6 +171,10 @@ void UvorDevice::Handle(const QByteArray& frame) {
 }
 
 void UvorDevice::Poll() {
+  if (logDue_ >= 0 && nowMs() >= logDue_) {
+    logDue_ = -1;
+    if (logStreamOn) Emit(logScript, logSplit);
+  }
   while (!simPending_.isEmpty() && nowMs() >= simDue_) {
     Emit(simPending_.takeFirst(), {});
     simDue_ = nowMs() + simGapMs;

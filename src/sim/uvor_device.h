@@ -48,6 +48,11 @@ class UvorDevice {
   bool writeAllowed = true;     // the 195 answer
   QByteArray logScript;         // CR LF framed modem dialogue
   QList<int> logSplit;
+  // With logAfterTask the dialogue goes out logDelayMs after the acknowledgement of 122 (the
+  // send-telemetry task it comes from) while the stream is on, through Poll; else right after
+  // the acknowledgement of 101.
+  bool logAfterTask = false;
+  int logDelayMs = 1000;
   int handOverSec = 33;
   UvorFaults faults;
   // Texts the device sends after acknowledging 186, each `simGapMs` after the one before
@@ -73,7 +78,7 @@ class UvorDevice {
   bool HandedOver() const;
   // Bytes from the host; any split.
   void Feed(const QByteArray& bytes);
-  // Sends the scripted SIM texts that are due.
+  // Sends the scripted SIM texts and the modem dialogue that are due.
   void Poll();
 
   // An identification text for a model tag ("uVo", "aVo", ...), variant and firmware:
@@ -101,6 +106,7 @@ class UvorDevice {
   QByteArray heldRequest_, heldReply_;
   QList<QByteArray> simPending_;
   qint64 simDue_ = 0;
+  qint64 logDue_ = -1;
 };
 
 }  // namespace sim

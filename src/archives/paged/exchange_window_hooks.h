@@ -29,6 +29,7 @@ struct ExchWindowHooks {
   std::function<void()> ShowEditorAdrM;
   std::function<void()> StopModem;
   std::function<void()> ShowDiagFlags;
+  std::function<void()> StartKronCheck;  // the uVor's flow-computer check, then its window
   std::function<void()> ShowInRS232;
   std::function<void()> ShowTM;
   std::function<void()> ShowWrPP_PLH;

@@ -60,7 +60,7 @@ RsNewCRecord::RsNewCRecord(QObject* parent) : ControlRecord(ControlNames(), {QSt
       {tbTM, "Телеметрия"},                {TB_StopMod, "Стоп модем"}, {TB_CallUp, "Вызов"},
       {TB_ClosePhone, "СБРОС МОД"},        {TB_EditPhone, "Телефоны"}, {tbModem, "Модем"},
       {TB_InitRS, "Установки"},            {TB_Help, "Справка"},      {sbReport, "Отчёт"},
-      {SB_Beg, "В начало"},                {SB_End, "В конец"}};
+      {SB_Beg, "В начало"},                {SB_End, "В конец"},      {ToolButton10, "КРОНАВЕ"}};
   for (const auto& [id, caption] : kButtons) SetCaption(id, QString::fromUtf8(caption));
   for (Id hidden : {TB_WrPP_PLH, tbTM, TB_StopMod, pModWaitTM, pDeb}) SetVisible(hidden, false);
 }

@@ -24,7 +24,7 @@ namespace archives {
   X(leSetPass_A) X(leSetPass_B) X(leSetPass_C) X(leSetPass_Adm) X(leSetPass_Met)                  \
   X(leChPass_A) X(leChPass_B) X(leChPass_C) X(leChPass_Adm) X(leChPass_Met) X(leRepetPass)        \
   X(curEdit_Break) X(lBreak) X(saveBreak) X(Label1) X(gbSetPass) X(gbChPass)                      \
-  X(TB_CallUp) X(TB_ClosePhone) X(TB_EditPhone) X(tbModem) X(TB_InitRS) X(TB_Help)
+  X(TB_CallUp) X(TB_ClosePhone) X(TB_EditPhone) X(tbModem) X(TB_InitRS) X(TB_Help) X(ToolButton10)
 
 // Colours of the frame log (0xRRGGBB).
 enum class LogColour : quint32 {

@@ -31,8 +31,8 @@ namespace {
 using Icon = shell::UiPort::Icon;
 
 // Closing states of the routines: the port failed; the exchange failed.
-constexpr quint8 kPortFailed = 30;
-constexpr quint8 kExchangeFailed = 40;
+constexpr quint8 kPortFailed = kStepPortFailed;
+constexpr quint8 kExchangeFailed = kStepExchangeFailed;
 
 // CapTabQZM rows of the messages.
 constexpr int kRowExchangeError = 1;
@@ -336,6 +336,17 @@ constexpr std::array<ModeEntry, 11> kModes = {{
 bool StepCheckAndHide(shell::AppContext& ctx, SetQZMEngine& engine, IdentCheck check, const QString& refusedText) {
   Kit k{ctx, engine};
   return CheckAndHide(k, check, refusedText);
+}
+
+std::optional<bool> RunCommonSteps(shell::AppContext& ctx, SetQZMEngine& engine) {
+  Kit k{ctx, engine};
+  if (bool out; Common02(k, out)) return out;
+  return std::nullopt;
+}
+
+bool ReplyArrived(shell::AppContext& ctx, quint8 flag) {
+  Kit k{ctx, ctx.Part<SetQZMEngine>()};
+  return Arrived(k, flag);
 }
 
 const ModeEntry* FindMode(int mode) { return mode >= 0 && mode < int(kModes.size()) ? &kModes[size_t(mode)] : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace shell {
 class AppContext;
@@ -26,6 +27,16 @@ using IdentCheck = bool (*)(shell::AppContext& ctx);
 // (the engine's own check when null), then the engine hides; a refusal shows `refusedText`
 // and the engine closes.
 bool StepCheckAndHide(shell::AppContext& ctx, SetQZMEngine& engine, IdentCheck check, const QString& refusedText);
+
+// For the routines of other units: the closing states a waiting step moves to.
+constexpr quint8 kStepPortFailed = 30;
+constexpr quint8 kStepExchangeFailed = 40;
+// Steps 0-2 of every routine (port check, port set-up, 200); nullopt beyond step 2, else
+// the routine's answer. A port failure moves to kStepPortFailed.
+std::optional<bool> RunCommonSteps(shell::AppContext& ctx, SetQZMEngine& engine);
+// A waiting step: true when the awaited reply flag is up; a frame not written moves to
+// kStepPortFailed, a request out of tries to kStepExchangeFailed.
+bool ReplyArrived(shell::AppContext& ctx, quint8 flag);
 
 // The mode's timer, caption and routine; null for a mode that does not exist.
 const ModeEntry* FindMode(int mode);

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption uvor({QStringLiteral("uvor")}, QStringLiteral("Serve a uVor modem-controller with the paged-memory corrector behind it."));
   const QCommandLineOption identText({QStringLiteral("ident")}, QStringLiteral("uVor: identification text."), QStringLiteral("text"), QStringLiteral("uVoU-01.62"));
   const QCommandLineOption simTexts({QStringLiteral("sim-texts")}, QStringLiteral("uVor: SIM status texts sent after 186, as status:text,status:text."), QStringLiteral("list"));
-  p.addOptions({uvor, identText, simTexts});
+  const QCommandLineOption logScript({QStringLiteral("log-script")}, QStringLiteral("uVor: the modem dialogue streamed after the send-telemetry task, one answer a line."), QStringLiteral("path"));
+  p.addOptions({uvor, identText, simTexts, logScript});
   p.process(app);
 
   const QDateTime now = QDateTime::currentDateTime();
@@ -109,6 +110,17 @@ int main(int argc, char** argv) {
   uvorDevice.faults.badCrc = corrector.faults.badChecksum;
   uvorDevice.faults.split = corrector.faults.split;
   uvorDevice.SetBehind(&pagedCorrector);
+  uvorDevice.logAfterTask = true;
+  if (p.isSet(logScript)) {
+    QFile script(p.value(logScript));
+    if (!script.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(logScript)));
+      return 1;
+    }
+    uvorDevice.logScript.clear();
+    for (const QByteArray& line : script.readAll().split('\n'))
+      if (!line.trimmed().isEmpty()) uvorDevice.logScript += "\r\n" + line.trimmed() + "\r\n";
+  }
   for (const QString& item : p.value(simTexts).split(QLatin1Char(','), Qt::SkipEmptyParts))
     uvorDevice.simScript << sim::UvorDevice::SimText(quint8(item.section(QLatin1Char(':'), 0, 0).toUInt()),
                                                       item.section(QLatin1Char(':'), 1).toLatin1());

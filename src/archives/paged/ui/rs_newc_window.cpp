@@ -87,6 +87,7 @@ QWidget* TfRS_NewC::BuildTools() {
   Button(R::TB_ClosePhone, bar, ClosePhoneClick);
   Button(R::TB_EditPhone, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchWindowHooks>().ShowEditorAdrM); });
   Button(R::tbModem, bar, ModemClick);
+  Button(R::ToolButton10, bar, [](shell::AppContext& c) { shell::Call(c.Part<ExchWindowHooks>().StartKronCheck); });
   Button(R::TB_InitRS, bar, InitRSClick);
   Button(R::TB_Help, bar, HelpClick);
   l->addStretch(1);

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "log_html.h"
 #include "shell/ui/record_binder.h"
 #include "devices/uvor/csd_gprs_form.h"
 #include "devices/uvor/csd_gprs_progress.h"
@@ -23,12 +24,6 @@
 
 namespace devices {
 namespace {
-
-QString Html(const polling::ColouredLine& line) {
-  return QStringLiteral("<span style=\"color:#%1\">%2</span>")
-      .arg(quint32(line.colour), 6, 16, QLatin1Char('0'))
-      .arg(line.text.toHtmlEscaped());
-}
 
 // The log view: Esc released in it closes the window.
 class SimLogView : public QTextEdit {
@@ -114,7 +109,7 @@ TfWrSIM_Ph::TfWrSIM_Ph(shell::AppContext& ctx, QWidget* parent)
   connect(oper, qOverload<int>(&QComboBox::activated), this, [this] { form_.OperatorChanged(); });
   connect(start, &QPushButton::clicked, this, [this] { form_.Start(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  connect(&form_.Log(), &polling::ColouredLog::Appended, log, [log](const polling::ColouredLine& line) { log->append(Html(line)); });
+  connect(&form_.Log(), &polling::ColouredLog::Appended, log, [log](const polling::ColouredLine& line) { log->append(ColouredHtml(line)); });
   form_.Open();
 }
 

@@ -1,0 +1,104 @@
+#include "cal_grids.h"
+
+#include <algorithm>
+
+#include "cal_records.h"
+#include "cal_state.h"
+#include "cal_texts.h"
+#include "shell/app_context.h"
+#include "shell/number_text.h"
+#include "shell/settings_record.h"
+
+namespace devices {
+namespace {
+
+constexpr quint32 kCurveColours[] = {0xFF0000, 0x000000, 0xFFFF00, 0x800080, 0x808080, 0xFF00FF, 0x808080,
+                                     0x008000, 0x00FF00, 0xC0C0C0, 0x800000, 0xA0A0A4, 0xC0DCC0};
+constexpr double kChartMargin = 0.5;
+
+void Titles(shell::GridModel& g, const QStringList& titles, int firstPoint) {
+  g.SetRowTexts(0, titles);
+  for (int r = 1; r <= 7; ++r) g.SetCell(0, r, QString::number(firstPoint + r - 1));
+}
+
+// The 14 percent cells, point 1 first.
+QList<QString> PercentCells(const JlrRecord& rec) {
+  QList<QString> out;
+  for (const char* name : {"StringGrid1", "StringGrid2"})
+    for (int r = 1; r <= 7; ++r) out << rec.Grid(QString::fromLatin1(name)).Cell(3, r);
+  return out;
+}
+
+}  // namespace
+
+QString GridName(const CalCell& cell) { return QStringLiteral("StringGrid") + QString::number(cell.grid); }
+
+QString CellText(const shell::ControlRecord& rec, const CalCell& cell) {
+  return cell.Known() ? rec.Grid(GridName(cell)).Cell(cell.col, cell.row) : QString();
+}
+
+void SetCellText(shell::ControlRecord& rec, const CalCell& cell, const QString& text) {
+  if (cell.Known()) rec.Grid(GridName(cell)).SetCell(cell.col, cell.row, text);
+}
+
+quint32 CurveColourJLR(int n) { return kCurveColours[n % 13]; }
+
+void FillGridJLR(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<JlrRecord>();
+  const QStringList titles{QStringLiteral("№"), QStringLiteral("Qw"), QStringLiteral("Kq"), QStringLiteral("%")};
+  Titles(rec.Grid(QStringLiteral("StringGrid1")), titles, 1);
+  Titles(rec.Grid(QStringLiteral("StringGrid2")), titles, 8);
+  for (int item = kJlrFirstItem; item <= kJlrLastItem; ++item) {
+    const CalCell cell = JlrItemCell(item);
+    const QString text = CoefTextJLR(ctx, item - 156);
+    SetCellText(rec, cell, text);
+    if (cell.col == 2) rec.Grid(GridName(cell)).SetCell(3, cell.row, PercentText(ctx, text));
+  }
+}
+
+void DrawChartJLR(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<JlrRecord>();
+  double hi = 0, lo = 0;
+  for (const QString& p : PercentCells(rec)) {
+    const double v = shell::TextToReal(ctx, p);
+    hi = std::max(hi, v);
+    lo = std::min(lo, v);
+  }
+  rec.chart.MaxXValue = 14;
+  rec.chart.MinXValue = 1;
+  rec.chart.MaxYValue = hi + kChartMargin;
+  rec.chart.MinYValue = lo - kChartMargin;
+  AddCurveJLR(ctx);
+}
+
+void AddCurveJLR(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<JlrRecord>();
+  auto& st = ctx.Part<CalState>();
+  ChartCurve curve{CurveColourJLR(st.CurveNoJLR), {}};
+  const QList<QString> cells = PercentCells(rec);
+  for (int i = 0; i < cells.size(); ++i) curve.points << QPointF(i + 1, shell::TextToReal(ctx, cells[i]));
+  rec.chart.curves << curve;
+  ++st.CurveNoJLR;
+  rec.ChartUpdated();
+}
+
+void FillGridK300(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<K300Record>();
+  for (int item = kK300FirstItem; item <= kK300LastItem; ++item) {
+    const CalCell cell = K300ItemCell(item);
+    if (cell.grid == 1) rec.Grid(QStringLiteral("StringGrid1")).SetCell(0, cell.row, K300ConstName(cell.row, 2));
+    SetCellText(rec, cell, CoefTextK300(ctx, item - 144));
+  }
+  const QStringList titles{QStringLiteral("№"), QStringLiteral("Ref"), QStringLiteral("Kq")};
+  Titles(rec.Grid(QStringLiteral("StringGrid2")), titles, 1);
+  Titles(rec.Grid(QStringLiteral("StringGrid3")), titles, 8);
+}
+
+void OpenK300Window(shell::AppContext& ctx) {
+  auto& rec = ctx.Part<K300Record>();
+  rec.SetVisible(K300Record::N8, ctx.shell.AccessLevel == 5);
+  rec.SetVisible(K300Record::N4, !ctx.Part<shell::SettingsRecord>().Checked(QStringLiteral("CheckBox_EraseCOM")));
+  FillGridK300(ctx);
+}
+
+}  // namespace devices
