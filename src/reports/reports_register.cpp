@@ -4,6 +4,8 @@
 #include "page_setup.h"
 #include "params/correct_hooks.h"
 #include "print_ku.h"
+#include "report_footer.h"
+#include "report_hooks.h"
 #include "report_run.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -15,6 +17,7 @@ namespace reports {
 void RegisterReports(shell::AppContext& ctx) {
   auto& hooks = ctx.Part<shell::Hooks>();
   hooks.WrRepLine = [&ctx](const QString& line) { WrRepLine(ctx, line); };
+  ctx.Part<ReportHooks>().PrRepFooter = [&ctx] { PrRepFooter(ctx); };
   hooks.DefaultPageSetup = [&ctx] { DefaultPageSetup(ctx); };
   ctx.Part<shell::MainHooks>().FinishReport = [&ctx] { FinishReport(ctx); };
   ctx.Part<archives::PageHooks>().ReportWaitActive = [&ctx] { return ctx.shell.ReportPrintFlag != 0; };

@@ -19,6 +19,8 @@ class ReportRun : public ReportsTest {
   void SetUp() override {
     SetGeom(20, 80, 5, 3, 3);
     SetPeriod(QStringLiteral("05.03.2024"), QStringLiteral("05.03.2024"));
+    // The run's own lines: the corrector footer has its own tests.
+    ctx().Part<reports::ReportHooks>().PrRepFooter = nullptr;
   }
   void SetPeriod(const QString& from, const QString& to) {
     rec().SetText(R::DatePickerBeg, from);

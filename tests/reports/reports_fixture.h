@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "params/correct_record.h"
 #include "params/model_profile.h"
@@ -12,6 +13,8 @@
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
 #include "support/temp_home.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace reportstest {
 

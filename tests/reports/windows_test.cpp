@@ -181,6 +181,7 @@ TEST_F(ReportWindows, ARunFromTheMenuEndsInThePreviewAndTheExitDeletesTheFiles) 
   EXPECT_FALSE(Action(window, "N2")->isEnabled()) << "the progress window is not there yet";
   EXPECT_FALSE(Action(window, "N12")->isEnabled());
 
+  ctx().Part<reports::ReportHooks>().PrRepFooter = nullptr;  // the run's own lines only
   auto& openers = ctx().Part<shell::MainHooks>().FormOpeners;
   openers.insert(QStringLiteral("TWaitPr"), [this](int mode) {
     EXPECT_EQ(mode, 2);

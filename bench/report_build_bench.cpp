@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "params/correct_record.h"
+#include "params/param_state.h"
+#include "reports/day_table.h"
+#include "reports/print_ku_record.h"
+#include "reports/report_run.h"
+#include "shell/app_context.h"
+#include "shell/codec1251.h"
+#include "shell/hooks.h"
+#include "shell/report_file.h"
+
+namespace {
+
+using R = reports::PrintKuRecord;
+
+// A corrector with contract day 1 and hour 10:00 whose hourly grid holds `days` gas days from
+// 01.03.2024, and daily and monthly grids of the same days.
+struct Bench {
+  explicit Bench(int days) : ctx(shell::ProgPaths(dir.path())), days(days) {
+    ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
+    auto& sh = ctx.Part<shell::Hooks>();
+    auto& cor = ctx.Part<params::CorrectRecord>();
+    sh.ContractHourText = [&cor] { return cor.Text(params::MaskEdit3); };
+    sh.ContractDayText = [] { return QStringLiteral("1"); };
+    sh.CorNumKnown = [] { return true; };
+    cor.SetText(params::MaskEdit3, QStringLiteral("10:00"));
+    ctx.Part<params::ParamState>().PressUnitText = QStringLiteral("кгс/см2");
+    const QDateTime first(QDate(2024, 3, 1), QTime(10, 0));
+    auto& hourly = cor.Grid(QStringLiteral("StringGrid6"));
+    hourly.SetColCount(12);
+    hourly.SetRowCount(days * 24 + 1);
+    for (int h = 0; h < days * 24; ++h) {
+      const QDateTime t = first.addSecs(3600LL * h);
+      hourly.SetRowTexts(h + 1, {QString::number(h + 1), t.toString(QStringLiteral("dd.MM.yyyy")),
+                                 t.toString(QStringLiteral("HH:mm")), QStringLiteral("123.45"), QStringLiteral("120.5"),
+                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.2"), QStringLiteral("10"),
+                                 QStringLiteral("0.98"), QStringLiteral("1.1"), QStringLiteral(" И ")});
+    }
+    for (const char* name : {"StringGrid1", "StringGrid3"}) {
+      auto& grid = cor.Grid(QString::fromLatin1(name));
+      grid.SetColCount(16);
+      grid.SetRowCount(days + 1);
+      for (int d = 0; d < days; ++d) {
+        grid.SetCell(1, d + 1, first.date().addDays(d).toString(QStringLiteral("dd.MM.yyyy")));
+        grid.SetCell(13, d + 1, QString(24, QLatin1Char('0')) + QStringLiteral("0A000000"));
+      }
+    }
+    auto& rec = ctx.Part<R>();
+    rec.SetRadio(days == 31 ? R::RadioButton2 : R::RadioButton6);
+    rec.SetText(R::DatePickerBeg, first.date().toString(QStringLiteral("dd.MM.yyyy")));
+    rec.SetText(R::DatePickerEnd, first.date().addDays(days - 1).toString(QStringLiteral("dd.MM.yyyy")));
+  }
+  // The daily table of the report computed from the hourly grid; its time in ns.
+  qint64 Build() {
+    QElapsedTimer timer;
+    timer.start();
+    if (!reports::OpenReport(ctx)) return -1;
+    reports::PrDayTabHead(ctx);
+    reports::PrDayTabFromHours(ctx);
+    shell::CloseRepFile(ctx);
+    return timer.nsecsElapsed();
+  }
+  QStringList Lines() const {
+    QFile f(reports::RepDayPath(ctx));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = shell::FromCp1251(f.readAll()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+  }
+
+  QTemporaryDir dir;
+  shell::AppContext ctx;
+  int days;
+};
+
+// The reference: the lines written once through the codec (open, one write per line, close).
+qint64 WriteOnce(const QString& path, const QStringList& lines) {
+  QElapsedTimer timer;
+  timer.start();
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return -1;
+  for (const QString& l : lines) f.write(shell::ToCp1251(l) + "\r\n");
+  f.close();
+  return timer.nsecsElapsed();
+}
+
+// One, four and sixteen months of hourly rows in every iteration, and the reference; the
+// counters give the time per hourly row of each and the two ratios that must hold.
+void BM_DailyTableFromHours(benchmark::State& state) {
+  Bench month(31), four(124), sixteen(496);
+  const QString refPath = month.dir.filePath(QStringLiteral("reference"));
+  qint64 ns1 = 0, ns4 = 0, ns16 = 0, nsRef = 0;
+  for (auto _ : state) {
+    const qint64 a = month.Build(), b = four.Build(), c = sixteen.Build();
+    const qint64 ref = WriteOnce(refPath, month.Lines());
+    if (a < 0 || b < 0 || c < 0 || ref < 0) {
+      state.SkipWithError("a report file could not be written");
+      return;
+    }
+    ns1 += a;
+    ns4 += b;
+    ns16 += c;
+    nsRef += ref;
+    state.SetIterationTime(double(a + b + c + ref) / 1e9);
+  }
+  if (month.Lines().size() != 8 + 2 * 32) {
+    state.SkipWithError("the month report does not hold 31 days and the total");
+    return;
+  }
+  const double n = double(state.iterations());
+  const double perRow1 = ns1 / n / (31 * 24), perRow4 = ns4 / n / (124 * 24), perRow16 = ns16 / n / (496 * 24);
+  state.counters["ns_per_row_1m"] = perRow1;
+  state.counters["ns_per_row_4m"] = perRow4;
+  state.counters["ns_per_row_16m"] = perRow16;
+  state.counters["row_16m_to_1m"] = perRow16 / perRow1;
+  state.counters["build_to_write"] = double(ns1) / double(nsRef);
+  if (perRow16 > 1.5 * perRow1)
+    state.SkipWithError("the time per hourly row grows with the period");
+  else if (ns1 > 50 * nsRef)
+    state.SkipWithError("the month takes more than 50 times its plain write");
+}
+BENCHMARK(BM_DailyTableFromHours)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
