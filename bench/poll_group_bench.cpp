@@ -38,11 +38,13 @@ namespace {
 
 constexpr int kHours = 48;        // two days of hourly records
 constexpr double kDbTimersSec = 0.1;  // Timer_InBD and Timer_WrBD, 50 ms each, per device
+constexpr double kCheckWriteSec = 0.055;  // the check-and-write's 5 ms and 50 ms waits, per device
 constexpr int kBarBaud = 9600;        // the rate of the bar; other rates are reported only
 constexpr double kBar = 1.10;
-// The modem leg's fixed waits: the answer check after each modem answer, the delay after
-// CONNECT, the hang-up's guard and wait; the simulated modem's connect delay.
-constexpr double kAnalCMSec = 0.05, kAfterConnectSec = 0.2, kHangUpSec = 1.5 + 2.0;
+// The modem leg's fixed waits: the answer check after each modem answer, the dial layer's
+// wait after CONNECT (more than 2 tenths of a second, so 0.3 s), the hang-up's guard and wait;
+// the simulated modem's connect delay.
+constexpr double kAnalCMSec = 0.05, kAfterConnectSec = 0.3, kHangUpSec = 1.5 + 2.0;
 constexpr int kConnectDelayMs = 500;
 constexpr const char* kPhone = "5551234";
 
@@ -181,15 +183,17 @@ void ReportRatio(benchmark::State& state, double ratioSum, int baud) {
   if (state.iterations() == 0) return;
   const double ratio = ratioSum / double(state.iterations());
   state.counters["elapsed_over_wire"] = ratio;
-  if (baud == kBarBaud && ratio > kBar) state.SkipWithError("elapsed over wire time above its bar of 1.10");
+  if (baud == kBarBaud && ratio > kBar)
+    state.SkipWithError(QStringLiteral("elapsed over wire time %1 above its bar of 1.10").arg(ratio, 0, 'f', 3).toStdString().c_str());
 }
 
 // The group's two classic correctors (addresses 1 and 2) on one line paced at the given rate,
 // over a socket pair (socket:1) or a pseudo-terminal and the real serial path (socket:0),
 // polled with their hourly archive (two days since the last poll) into their tables, from
 // event 1 to event 2. Reports the elapsed time less the fixed waits (the version window's
-// run, whose bytes leave the wire count too, and the write request's two 50 ms timers per
-// device) over the wire time of every other byte both ways (10 bits each, repeats included).
+// run, whose bytes leave the wire count too, the write request's two 50 ms timers and the
+// check-and-write's 5 + 50 ms per device) over the wire time of every other byte both ways
+// (10 bits each, repeats included).
 void BM_GroupPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
   PollBenchHome b;
@@ -240,7 +244,7 @@ void BM_GroupPoll(benchmark::State& state) {
   for (auto _ : state) {
     const qint64 tx0 = txBytes, rx0 = rxBytes;
     const auto timing = b.TimeGroupPoll([&] { return txBytes + rxBytes; });
-    const double net = timing.elapsed - timing.versSec - 2 * kDbTimersSec;
+    const double net = timing.elapsed - timing.versSec - 2 * (kDbTimersSec + kCheckWriteSec);
     const double wire = double(txBytes - tx0 + rxBytes - rx0 - timing.versBytes) * 10.0 / baud;
     state.SetIterationTime(timing.elapsed);
     ratioSum += net / wire;
@@ -257,8 +261,9 @@ BENCHMARK(BM_GroupPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iteration
 // the given rate, dialled, read (two days of hourly records) and hung up, from event 1 to
 // event 2. The wire time counts every byte between the computer and the modem both ways,
 // the AT dialogue included; the fixed waits taken off are the version window's run, the
-// write request's two 50 ms timers, the answer check's 50 ms after each modem answer, the
-// modem's connect delay, 0.2 s after CONNECT and the hang-up's 1.5 s and 2 s.
+// write request's two 50 ms timers, the check-and-write's 5 + 50 ms, the answer check's 50 ms
+// after each modem answer, the modem's connect delay, the wait after CONNECT and the
+// hang-up's 1.5 s and 2 s.
 void BM_ModemPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
   PollBenchHome b;
@@ -319,8 +324,8 @@ void BM_ModemPoll(benchmark::State& state) {
     const qint64 bytes0 = toLineBytes + fromLineBytes, answers0 = answers;
     const auto timing = b.TimeGroupPoll([&] { return toLineBytes + fromLineBytes; });
     const qint64 modemAnswers = answers - answers0;
-    const double fixed = timing.versSec + kDbTimersSec + double(modemAnswers) * kAnalCMSec + kConnectDelayMs / 1000.0 +
-                         kAfterConnectSec + kHangUpSec;
+    const double fixed = timing.versSec + kDbTimersSec + kCheckWriteSec + double(modemAnswers) * kAnalCMSec +
+                         kConnectDelayMs / 1000.0 + kAfterConnectSec + kHangUpSec;
     const double wire = double(toLineBytes + fromLineBytes - bytes0 - timing.versBytes) * 10.0 / baud;
     state.SetIterationTime(timing.elapsed);
     ratioSum += (timing.elapsed - fixed) / wire;
