@@ -123,6 +123,11 @@ struct PollBenchHome {
     database::FillCorCheckList(ctx);
     return true;
   }
+  // COM1 is the pseudo-terminal of the paced line.
+  void PointCom1At(const QString& pty) {
+    QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
+    QFile::link(pty, ctx.Path(QStringLiteral("Ports/COM1")));
+  }
   void StartGroup() {
     auto& list = ctx.Part<polling::ChargRecord>().CheckListBox_ChCor;
     for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
@@ -219,10 +224,7 @@ void BM_GroupPoll(benchmark::State& state) {
   };
   first.output = toLine;
   second.output = toLine;
-  if (state.range(1) == 0) {
-    QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
-    QFile::link(serving.PortName(), ctx.Path(QStringLiteral("Ports/COM1")));
-  }
+  if (state.range(1) == 0) b.PointCom1At(serving.PortName());
   qint64 txBytes = 0;
   auto& h = ctx.Part<devlink::Handlers>();
   h.LogTxRS = [&txBytes, below = h.LogTxRS](const QByteArray& frame) {
@@ -302,10 +304,7 @@ void BM_ModemPoll(benchmark::State& state) {
     if (throughModem) modem.FromFar(bytes);
     else toLine(bytes);
   };
-  if (state.range(1) == 0) {
-    QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
-    QFile::link(serving.PortName(), ctx.Path(QStringLiteral("Ports/COM1")));
-  }
+  if (state.range(1) == 0) b.PointCom1At(serving.PortName());
   database::LinkCfg cfg = LinkCfgOf(QStringLiteral("телефон"), baud);
   cfg[5] = QString::fromLatin1(kPhone);
   cfg[11] = QStringLiteral("1");
