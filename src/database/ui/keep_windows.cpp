@@ -1,10 +1,8 @@
 #include "keep_windows.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "database/bdmesk_hooks.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr int kTickMs = 50;
 constexpr int kStopRefMs = 100;
-const QString kStopHint = QStringLiteral(u"Останов");
 
 QProgressBar* GreenGauge(QWidget* parent, const char* name, const QString& caption) {
   auto* g = new QProgressBar(parent);
@@ -42,33 +39,15 @@ QLabel* NavyLabel(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 TfRefreshBD::TfRefreshBD(shell::AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx) {
-  setObjectName("TfRefreshBD");
-  setFixedSize(460, 104);
-  QFrame* panel = shell::FillWithPanel(this, new QFrame(this), QFrame::Plain);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(2, 2, 2, 2);
-  Label_Title = NavyLabel(panel, "Label_Title", QStringLiteral(u"Генереция таблиц БД корректора"));
-  Label_Title->setAccessibleName(Label_Title->text());
-  layout->addWidget(Label_Title);
-  Gauge_StepFlBD = GreenGauge(panel, "Gauge_StepFlBD", Label_Title->text());
+    : StopProgressWindow({"TfRefreshBD", "Label_Title", "Gauge_StepFlBD", "Label_Stop"},
+                         QStringLiteral(u"Генереция таблиц БД корректора"),
+                         QStringLiteral(u"Останов  - клавиша   \"F10\" или \"Space\""), parent),
+      Label_Title(title_),
+      Gauge_StepFlBD(gauge_),
+      Label_Stop(hint_),
+      sbExit(stop_),
+      ctx_(ctx) {
   Gauge_StepFlBD->setRange(0, 0);
-  layout->addWidget(Gauge_StepFlBD);
-  auto* row = new QHBoxLayout;
-  Label_Stop = new QLabel(QStringLiteral(u"Останов  - клавиша   \"F10\" или \"Space\""), panel);
-  Label_Stop->setObjectName("Label_Stop");
-  Label_Stop->setStyleSheet(QStringLiteral("color: maroon;"));
-  Label_Stop->setAccessibleName(Label_Stop->text());
-  sbExit = new QToolButton(panel);
-  sbExit->setObjectName("sbExit");
-  sbExit->setText(kStopHint);
-  sbExit->setToolTip(kStopHint);
-  sbExit->setAccessibleName(kStopHint);
-  sbExit->setFocusPolicy(Qt::NoFocus);
-  row->addWidget(Label_Stop, 1);
-  row->addWidget(sbExit);
-  layout->addLayout(row);
-
   tInit = new QTimer(this);
   tInit->setObjectName("tInit");
   tInit->setSingleShot(true);
@@ -84,7 +63,6 @@ TfRefreshBD::TfRefreshBD(shell::AppContext& ctx, QWidget* parent)
     if (!running_) accept();
   });
   connect(refresh_, &QTimer::timeout, this, &TfRefreshBD::ShowProgress);
-  connect(sbExit, &QToolButton::clicked, this, &TfRefreshBD::AskStop);
   shell::CenterOnScreen(this);
   tInit->start();
 }
@@ -111,20 +89,6 @@ void TfRefreshBD::ShowProgress() {
   const RegenState& st = ctx_.Part<RegenState>();
   Gauge_StepFlBD->setMaximum(st.GaugeMax);
   Gauge_StepFlBD->setValue(std::min(st.GaugeProgress, st.GaugeMax));
-}
-
-// The window closes only when the regeneration has ended.
-void TfRefreshBD::reject() {
-  if (!running_) QDialog::reject();
-}
-
-void TfRefreshBD::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F10 || event->key() == Qt::Key_Space) {
-    AskStop();
-    return;
-  }
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }
 
 TfErCorBD::TfErCorBD(shell::AppContext& ctx, QWidget* parent)

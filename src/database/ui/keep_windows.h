@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "shell/ui/form_opener.h"
+#include "stop_progress_window.h"
 
 class QLabel;
 class QProgressBar;
@@ -16,31 +17,27 @@ namespace database {
 
 // TfRefreshBD "Генереция таблиц БД корректора": regenerates the older tables once shown and
 // closes when done; F10, Space and the stop button ask whether to stop.
-class TfRefreshBD : public QDialog {
+class TfRefreshBD : public StopProgressWindow {
   Q_OBJECT
  public:
   explicit TfRefreshBD(shell::AppContext& ctx, QWidget* parent = nullptr);
 
-  QLabel* Label_Title = nullptr;
-  QProgressBar* Gauge_StepFlBD = nullptr;
-  QLabel* Label_Stop = nullptr;
-  QToolButton* sbExit = nullptr;
+  QLabel* const Label_Title;
+  QProgressBar* const Gauge_StepFlBD;
+  QLabel* const Label_Stop;
+  QToolButton* const sbExit;
   QTimer* tInit = nullptr;
   QTimer* tStopRef = nullptr;
 
-  void reject() override;
-
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void AskStop() override;
 
  private:
   void tInitTimer();
-  void AskStop();
   void ShowProgress();
 
   shell::AppContext& ctx_;
   QTimer* refresh_ = nullptr;
-  bool running_ = false;
 };
 
 // TfErCorBD: the removal of a corrector's data, one step per tick of Timer_EraseCor.
