@@ -43,21 +43,8 @@ TEST(RefreshBDWindow, F10SpaceAndTheStopButtonAskBeforeStopping) {
   dbtest::RegistryHome home;
   database::TfRefreshBD window(home.ctx());
   window.tInit->stop();
-  int asked = 0;
-  for (int k : {int(Qt::Key_F10), int(Qt::Key_Space), -1}) {
-    auto& st = home.ctx().Part<database::RegenState>();
-    st.RegenStop = 0;
-    home.ui().confirmAnswer = asked != 1;  // the second is answered No
-    if (k < 0) {
-      window.sbExit->click();
-    } else {
-      QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-      QCoreApplication::sendEvent(&window, &press);
-    }
-    EXPECT_EQ(home.ui().questions.size(), ++asked);
-    EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"Остановить?"));
-    EXPECT_EQ(st.RegenStop, asked == 2 ? 0 : 1) << k;
-  }
+  dbtest::ExpectStopKeysAsk(window, window.sbExit, home.ui(), home.ctx().Part<database::RegenState>().RegenStop,
+                            QStringLiteral(u"Остановить?"));
 }
 
 TEST(ErCorBDWindow, RemovesTheCorrectorStepByStepAndCloses) {
