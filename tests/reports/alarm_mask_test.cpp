@@ -105,6 +105,18 @@ TEST_F(AlarmMaskFile, CancelLeavesTheFileAndStopsTheRun) {
   EXPECT_EQ(closed, 1);
 }
 
+// "Current" is a file: the mask cannot be stored, which is said, and the run goes on.
+TEST_F(AlarmMaskFile, AMaskThatCannotBeStoredIsReported) {
+  home.Write(QStringLiteral("Current"), QByteArray("not a folder"));
+  reports::MaskAlInit(ctx());
+  mask().NHS.SetChecked(0, false);
+  reports::MaskAlContinue(ctx());
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains(QStringLiteral("mask_nhs.000")));
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(AlarmMaskFile, ShowMaskAlOpensTheWindowOnlyForAValidPeriod) {
   bool valid = false;
   ctx().Part<reports::MaskAlHooks>().GetRepPeriodBD = [&valid] { return valid; };

@@ -6,9 +6,7 @@
 #include "reports/alarm_table.h"
 #include "reports/page_geom.h"
 #include "reports/report_run.h"
-#include "reports_fixture.h"
-#include "shell/hooks.h"
-#include "shell/report_file.h"
+#include "contract_report_fixture.h"
 
 namespace {
 
@@ -21,16 +19,9 @@ const QString kRule = QStringLiteral("|") + QString(102, QLatin1Char('-')) + QSt
 
 // The alarm table of an older corrector in Russian: contract day 1, contract hour 10:00, the
 // day-summary records at 10:00.
-class AlarmTable : public ReportsTest {
+class AlarmTable : public ContractReportTest {
  protected:
   void SetUp() override {
-    ctx().shell.LangUI = 2;
-    ctx().shell.VolDecimals = 2;
-    auto& sh = ctx().Part<shell::Hooks>();
-    sh.ContractHourText = [this] { return cor().Text(p::MaskEdit3); };
-    sh.ContractDayText = [] { return QStringLiteral("1"); };
-    sh.CorNumKnown = [] { return true; };
-    cor().SetText(p::MaskEdit3, QStringLiteral("10:00"));
     alarms().SetColCount(7);
     alarms().SetRowCount(1);
     daily().SetColCount(14);
@@ -65,15 +56,7 @@ class AlarmTable : public ReportsTest {
     Add(monthly(), {"01.03.2024", "", "", "", "40.5", "44.25"});
   }
   QStringList Run(R::Id kind, const QString& from, const QString& to = {}) {
-    rec().SetRadio(kind);
-    rec().SetText(R::DatePickerBeg, from);
-    rec().SetText(R::DatePickerEnd, to.isEmpty() ? from : to);
-    if (reports::OpenReport(ctx()) != 1) return {QStringLiteral("not opened")};
-    reports::PrAlarmTabRows(ctx());
-    shell::CloseRepFile(ctx());
-    QStringList lines = shell::FromCp1251(home.Read(QStringLiteral("RepDay"))).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
+    return Build(&reports::PrAlarmTabRows, kind, from, to);
   }
 };
 
@@ -242,15 +225,7 @@ TEST(AlarmItems, MaskAndWordHelpers) {
 class AlarmLegends : public AlarmTable {
  protected:
   QStringList Written(void (*builder)(shell::AppContext&)) {
-    rec().SetRadio(R::RadioButton1);
-    rec().SetText(R::DatePickerBeg, QStringLiteral("01.03.2024"));
-    rec().SetText(R::DatePickerEnd, QStringLiteral("01.03.2024"));
-    if (reports::OpenReport(ctx()) != 1) return {QStringLiteral("not opened")};
-    builder(ctx());
-    shell::CloseRepFile(ctx());
-    QStringList lines = shell::FromCp1251(home.Read(QStringLiteral("RepDay"))).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
+    return Build(builder, R::RadioButton1, QStringLiteral("01.03.2024"));
   }
 };
 

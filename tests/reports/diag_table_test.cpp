@@ -7,15 +7,12 @@
 #include "reports/page_geom.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
-#include "reports_fixture.h"
-#include "shell/hooks.h"
-#include "shell/report_file.h"
+#include "contract_report_fixture.h"
 
 namespace {
 
 using namespace reportstest;
 using R = reports::PrintKuRecord;
-namespace p = params;
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Dashes(int n) { return QString(n, QLatin1Char('-')); }
@@ -23,17 +20,10 @@ QString Dashes(int n) { return QString(n, QLatin1Char('-')); }
 // The alarm archives of a newer corrector in Russian, contract day 1 and hour 10:00. Grid
 // columns: 1 date, 2 time, 3 situation, 5 start, 7 end, 8 seconds, 9 duration, 10 repeats,
 // 11 volume, 12 second volume, 13 peak, 16 code.
-class DiagTable : public ReportsTest {
+class DiagTable : public ContractReportTest {
  protected:
   void SetUp() override {
-    ctx().shell.LangUI = 2;
-    ctx().shell.VolDecimals = 2;
     ctx().shell.ProgEdition = 1;
-    auto& sh = ctx().Part<shell::Hooks>();
-    sh.ContractHourText = [this] { return cor().Text(p::MaskEdit3); };
-    sh.ContractDayText = [] { return QStringLiteral("1"); };
-    sh.CorNumKnown = [] { return true; };
-    cor().SetText(p::MaskEdit3, QStringLiteral("10:00"));
     for (auto* g : {&daily(), &hourly()}) {
       g->SetColCount(17);
       g->SetRowCount(1);
@@ -61,15 +51,7 @@ class DiagTable : public ReportsTest {
                   "    22:31:01", "3", "", "*****", "5.0", "2"});
   }
   QStringList Run(void (*builder)(shell::AppContext&), R::Id kind, const QString& date) {
-    rec().SetRadio(kind);
-    rec().SetText(R::DatePickerBeg, date);
-    rec().SetText(R::DatePickerEnd, date);
-    if (reports::OpenReport(ctx()) != 1) return {QStringLiteral("not opened")};
-    builder(ctx());
-    shell::CloseRepFile(ctx());
-    QStringList lines = shell::FromCp1251(home.Read(QStringLiteral("RepDay"))).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
+    return Build(builder, kind, date);
   }
   QStringList Rows(R::Id kind, const QString& date) {
     ctx().Part<reports::DiagState>().AlarmTabWidth = ctx().shell.ProgEdition == 3 ? 90 : 103;
