@@ -1,6 +1,7 @@
 #include "field_values.h"
 
 #include "shell/dates.h"
+#include "shell/number_text.h"
 #include "shell/state.h"
 
 namespace database {
@@ -187,24 +188,13 @@ std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size
   return std::nullopt;
 }
 
-QString FloatText(double v) {
-  QString text = QString::number(v, 'g', 15);
-  const qsizetype e = text.indexOf(u'e');
-  if (e < 0) return text;
-  QString exponent = text.mid(e + 1);
-  const bool negative = exponent.startsWith(u'-');
-  exponent.remove(0, 1);
-  while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
-  return text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
-}
-
 QString DisplayText(FieldType type, const QVariant& stored) {
   if (stored.isNull()) return {};
   switch (type) {
     case FieldType::AutoInc:
     case FieldType::Integer: return QString::number(stored.toLongLong());
     case FieldType::Float:
-    case FieldType::Currency: return FloatText(stored.toDouble());
+    case FieldType::Currency: return shell::FloatToGeneral(stored.toDouble(), 15);
     case FieldType::Date: {
       const QDate d = DateOfStored(stored.toString());
       return FourDigitYear(d) ? ShownDate(d) : stored.toString();

@@ -38,8 +38,4 @@ QString DisplayText(FieldType type, const QVariant& stored);
 // stays null.
 QVariant TypedValue(FieldType type, const QVariant& stored);
 
-// A floating value as the program writes it in general format: up to 15 significant digits,
-// "." as decimal separator, an exponent as "E" with its sign only when negative ("1E20").
-QString FloatText(double v);
-
 }  // namespace database

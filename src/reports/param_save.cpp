@@ -74,9 +74,9 @@ void LoadParamsFromDaily(shell::AppContext& ctx) {
     auto& table = ctx.Part<params::ParamState>().ParamTable;
     for (int k = 0; k < 3; ++k) table[51 + k] = FloatSlotText(HexGroupToBytes(service, k));
     const QByteArray flags = HexGroupToBytes(service, 3);
-    PutChar(table[1], 3, flags[1]);
-    PutChar(table[1], 4, flags[2]);
-    PutChar(table[2], 3, flags[3]);
+    PutChar(table[1], 3, flags[0]);
+    PutChar(table[1], 4, flags[1]);
+    PutChar(table[2], 3, flags[2]);
     return;
   }
 }

@@ -335,8 +335,9 @@ TEST_F(ReportFrame, ParametersAtThePeriodStartComeFromTheDayBefore) {
   EXPECT_EQ(ps.ParamTable[51], "0.6815");
   EXPECT_EQ(ps.ParamTable[52], "0.25");
   EXPECT_EQ(ps.ParamTable[53], "-1.5");
-  EXPECT_EQ(ps.ParamTable[1], "AB12");
-  EXPECT_EQ(ps.ParamTable[2], QByteArray("EF\x02", 3));
+  // Group 4's first byte is the contract hour (10), the byte the database day report reads too.
+  EXPECT_EQ(ps.ParamTable[1], QByteArray("AB\x0A" "1", 4));
+  EXPECT_EQ(ps.ParamTable[2], "EF2");
   reports::RestoreParamTable(ctx());
   EXPECT_EQ(ps.ParamTable[1], "ABCD");
   EXPECT_EQ(ps.ParamTable[2], "EF");
