@@ -1,9 +1,11 @@
 #include "reports_register.h"
 
 #include "archives/paged/page_hooks.h"
+#include "layouts_register.h"
 #include "page_setup.h"
 #include "params/correct_hooks.h"
 #include "print_ku.h"
+#include "prt_register.h"
 #include "report_footer.h"
 #include "report_hooks.h"
 #include "report_run.h"
@@ -25,6 +27,8 @@ void RegisterReports(shell::AppContext& ctx) {
   ctx.Part<shell::ReportWindowHooks>().ComboBox_GroupText = [&ctx] {
     return ctx.Part<PrintKuRecord>().Text(PrintKuRecord::ComboBox_Group);
   };
+  RegisterEditionLayouts(ctx);
+  RegisterPrtFiles(ctx);
 }
 
 }  // namespace reports
