@@ -14,8 +14,12 @@
 #include "reports/prt_file_reader.h"
 #include "reports/prt_file_writer.h"
 #include "reports/prt_record.h"
+#include "params/param_table.h"
+#include "reports/txt_report.h"
+#include "shell/text_lines.h"
 #include "reports/zagr_file.h"
 #include "reports_fixture.h"
+#include "shell/file_stamps.h"
 
 namespace {
 
@@ -253,6 +257,68 @@ TEST_F(PrtFile, SaveThatCannotBeWrittenNamesThePath) {
   reports::ZagrFileStart(ctx());
   EXPECT_EQ(messages(), QStringList{S("ОШИБКА ЗАПИСИ ФАЙЛА ОТЧЕТА\n") + QDir::toNativeSeparators(target)});
   EXPECT_FALSE(QFile::exists(target));
+}
+
+// The text export of the same corrector: tab-separated lines, code page 1251, CR LF.
+class TxtExport : public PrtFile {
+ protected:
+  void SetUp() override {
+    PrtFile::SetUp();
+    ctx().Part<p::CorrectHooks>().AskFile = [this](const p::FileAsk& ask) {
+      asked << ask.folder + QLatin1Char('|') + ask.proposed;
+      return answer;
+    };
+    answer = home.Path(QStringLiteral("Text/export.doc"));
+  }
+  QString answer;
+  QStringList asked;
+};
+
+TEST_F(TxtExport, HeaderParametersAndGrids) {
+  reports::WrTxtReport(ctx());
+  EXPECT_EQ(messages(), QStringList{S("ФАЙЛ ОТЧЕТА ЗАПИСАН")});
+  const QByteArray bytes = home.Read(QStringLiteral("Text/export.txt"));
+  ASSERT_TRUE(bytes.startsWith(shell::ToCp1251(S("Номер корректора")) + QByteArray(9, ' ') + "\t012345\r\n"));
+  const QStringList lines = shell::FromCp1251(bytes).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 86);  // 85 lines, each ended by CR LF
+  EXPECT_EQ(lines.last(), QString());
+  EXPECT_EQ(lines.mid(1, 9),
+            QStringList({S("Предприятие              \tГаз"), S("Ветка трубопровода       \tНитка"),
+                         S("тип cчетчика             \tG4"), S("Инф. для заметок         \t"),
+                         S("версия ПО                \tТАВО-1.02  W46a"), S("дата                     \t01.03.2024"),
+                         S("время                    \t10:00"), S("Vбат. кор.               \t3.6"),
+                         S("Время регистрации        \t5")}));
+  EXPECT_EQ(lines.mid(10, 2), QStringList({QString(51, QLatin1Char('-')), S("параметры корректора")}));
+  EXPECT_EQ(lines[12], p::ParNameTable(45).leftJustified(25) + S("\t"));
+  EXPECT_EQ(lines[12 + 21], p::ParNameTable(73).leftJustified(25) + S("\t"));
+  EXPECT_EQ(lines[12 + 21 + 26], p::ParNameTable(99).leftJustified(25) + S("\t12345"));
+  EXPECT_EQ(lines.mid(61, 4),
+            QStringList({QString(51, QLatin1Char('-')), S("часовой архив"),
+                         S("N         \tДАТА      \tВРЕМЯ     \tVраб      \tVраб      \tVраб      \tVстд(м.куб)\t"),
+                         S("1         \t01.03.2024\t10:00     \t123456789012\ta b       \t          \t7         \t")}));
+  EXPECT_EQ(lines.mid(77, 4), QStringList({QString(51, QLatin1Char('-')), S("архив изменений"), S("N         \t"),
+                                           S("          \t")}));
+  // The proposed name: the type code of the W model, the number (none known) and the date.
+  EXPECT_EQ(asked, QStringList{home.Path(QStringLiteral("Text\\")) + QStringLiteral("|w000000_") +
+                               shell::StampYYMMDD(ctx())});
+}
+
+TEST_F(TxtExport, ExistingFileIsKeptWithoutAYes) {
+  home.Write(QStringLiteral("Text/export.txt"), "mine");
+  home.ui().confirmAnswer = false;
+  reports::WrTxtReport(ctx());
+  EXPECT_EQ(home.ui().questions, QStringList{S("Файл \"") + QDir::toNativeSeparators(home.Path(QStringLiteral("Text/export.txt"))) +
+                                             S("\"уже существует, перезаписать?")});
+  EXPECT_EQ(home.Read(QStringLiteral("Text/export.txt")), "mine");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(TxtExport, FileThatCannotBeCreatedIsNamed) {
+  home.Write(QStringLiteral("Text/busy"), "a file, not a folder");
+  answer = home.Path(QStringLiteral("Text/busy/export"));
+  reports::WrTxtReport(ctx());
+  EXPECT_EQ(messages(), QStringList{S("Невозможно создать файл ") +
+                                    QDir::toNativeSeparators(home.Path(QStringLiteral("Text/busy/export.txt")))});
 }
 
 }  // namespace
