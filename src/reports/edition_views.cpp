@@ -87,6 +87,22 @@ void SetSettingsView(shell::AppContext& ctx) {
   rec.SetFormSize(QSize(240, 300));
 }
 
+void SetNewCorWinView(shell::AppContext& ctx) {
+  const quint8 e = ctx.shell.ProgEdition;
+  if (!(e == 3 || e == 4 || e == 5 || e == 6 || e == 8)) return;
+  auto& rec = ctx.Part<N>();
+  rec.SetVisible(N::TB_WrPP_PLH, true);
+  for (N::Id id : {N::TB_rdDRN, N::leSetPass_A, N::leSetPass_B, N::leSetPass_C, N::leChPass_A, N::leChPass_B,
+                   N::leChPass_C})
+    rec.SetVisible(id, false);
+  const int lang = ctx.shell.LangUI;
+  const QString maker = lang == 1 ? QStringLiteral("ВИРОБНИК")
+                        : lang == 3 ? QStringLiteral("MANUFACTUR.")
+                                    : QStringLiteral("ПРОИЗВОДИТ.");
+  rec.SetCaption(N::leSetPass_Met, maker);
+  rec.SetCaption(N::leChPass_Met, maker);
+}
+
 void ApplyAccessLevelPLH(shell::AppContext& ctx, quint8 level) {
   auto& exch = ctx.Part<N>();
   const int lang = ctx.shell.LangUI;

@@ -14,6 +14,9 @@ void HideArcGrids(shell::AppContext& ctx);
 void SetArcColWidths(shell::AppContext& ctx);
 // The settings window reduced to its corrector port panel, 240 x 300.
 void SetSettingsView(shell::AppContext& ctx);
+// The exchange window of editions 3 to 6 and 8: the PLH write tool, no memory key, only the
+// manufacturer's password.
+void SetNewCorWinView(shell::AppContext& ctx);
 // The PLH panel of the parameters window locked at level 0, open from level 1.
 void ApplyAccessLevelPLH(shell::AppContext& ctx, quint8 level);
 // The general parameter controls copied into the PLH panel.

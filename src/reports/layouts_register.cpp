@@ -1,5 +1,6 @@
 #include "layouts_register.h"
 
+#include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "code_tables.h"
 #include "cor_report_hooks.h"
@@ -35,6 +36,7 @@ void RegisterEditionLayouts(shell::AppContext& ctx) {
   mb.EncPulseSensType = [&ctx](const QString& text) { return EncPulseSensType(ctx, text); };
   mb.EncConsumerCat = [&ctx](const QString& text) { return EncConsumerCat(ctx, text); };
   ctx.Part<archives::PageHooks>().SetArcColWidths = [&ctx] { SetArcColWidths(ctx); };
+  ctx.Part<archives::ExchWindowHooks>().SetNewCorWinView = [&ctx] { SetNewCorWinView(ctx); };
   ctx.Part<shell::Hooks>().SetSettingsView = [&ctx] { SetSettingsView(ctx); };
   auto& ph = ctx.Part<params::Hooks>();
   ph.ApplyAccessLevelPLH = [&ctx](int level) { ApplyAccessLevelPLH(ctx, quint8(level)); };

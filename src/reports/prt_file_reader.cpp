@@ -21,12 +21,8 @@
 namespace reports {
 namespace {
 
-using params::Ctl;
 using Icon = shell::UiPort::Icon;
 
-constexpr Ctl kHeaderCtls[] = {params::StaticText1, params::LabeledEdit29, params::LabeledEdit28,
-                               params::ComboBox2,   params::LabeledEdit12, params::StaticText2,
-                               params::MaskEdit1,   params::MaskEdit2,     params::StaticText37};
 constexpr int kVersionField = 6;
 constexpr int kFlagsField = 10;
 constexpr int kHeadersBeforeData = 8;
@@ -90,7 +86,7 @@ bool Reader::HourlyFormat(const QString& text) {
 bool Reader::Header(const QString& value) {
   const int n = headerNo_++;
   if (n < kFlagsField) {
-    cor_.SetText(kHeaderCtls[n - 1], value);
+    cor_.SetText(kPrtHeaderCtls[n - 1], value);
     if (n != kVersionField) return true;
     const QString code = archives::VersFromIdent(value);
     prof_.Set(8, value.startsWith(QLatin1Char('R')) || value.startsWith(QLatin1Char('r')));

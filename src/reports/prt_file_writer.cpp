@@ -16,19 +16,13 @@
 namespace reports {
 namespace {
 
-using params::Ctl;
-
-constexpr Ctl kHeaderCtls[] = {params::StaticText1, params::LabeledEdit29, params::LabeledEdit28,
-                               params::ComboBox2,   params::LabeledEdit12, params::StaticText2,
-                               params::MaskEdit1,   params::MaskEdit2,     params::StaticText37};
-
 class Writer {
  public:
   Writer(shell::AppContext& ctx, QSaveFile& file)
       : ctx_(ctx), file_(file), cor_(ctx.Part<params::CorrectRecord>()), gauge_(ctx.Part<ZagrFileState>()) {}
 
   bool Run() {
-    for (Ctl id : kHeaderCtls) Put(QChar(kPrtHeader) + cor_.Text(id));
+    for (params::Ctl id : kPrtHeaderCtls) Put(QChar(kPrtHeader) + cor_.Text(id));
     QString flags;
     for (quint8 f : ctx_.Part<devlink::ClassicLink>().ArcPresentCor) flags += f ? QLatin1Char('1') : QLatin1Char('0');
     Put(QChar(kPrtHeader) + flags);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 
+#include "params/correct_record.h"
 #include "prt_record.h"
 
 namespace reports {
@@ -31,7 +32,10 @@ inline constexpr std::array<PrtSection, 9> kPrtSections{{
 inline constexpr int kPrtServiceSection = 8;  // written after the parameters
 inline const QString kPrtParamsTitle = QStringLiteral("параметры корректора");
 inline const QString kPrtSectionRule = QString(51, QLatin1Char('-'));
-inline constexpr int kPrtHeaderFields = 10;
+// The header fields 1 to 9; field 10 holds the archive presence flags.
+inline constexpr params::Ctl kPrtHeaderCtls[] = {params::StaticText1, params::LabeledEdit29, params::LabeledEdit28,
+                                                 params::ComboBox2,   params::LabeledEdit12, params::StaticText2,
+                                                 params::MaskEdit1,   params::MaskEdit2,     params::StaticText37};
 inline constexpr int kPrtCellWidth = 10;
 
 }  // namespace reports

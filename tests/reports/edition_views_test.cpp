@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "archives/paged/exchange_window_hooks.h"
 #include "archives/paged/page_hooks.h"
 #include "archives/paged/rs_newc_record.h"
 #include "params/correct_hooks.h"
@@ -158,6 +159,28 @@ TEST_F(EditionViews, PanelTakesTheShownParameters) {
   ctx().Part<p::Hooks>().CopyToPlhPanel();
   n = 0;
   for (const auto& [from, to] : copies) EXPECT_EQ(cor().Text(to), QString::number(++n)) << cor().Name(to).toStdString();
+}
+
+TEST_F(EditionViews, ExchangeWindowOfThePlhEditions) {
+  using N = archives::RsNewCRecord;
+  auto& rec = ctx().Part<N>();
+  const struct {
+    quint8 edition;
+    quint8 lang;
+    const char* maker;  // empty: the window is left as it is
+  } cases[] = {{3, 1, "ВИРОБНИК"}, {5, 2, "ПРОИЗВОДИТ."}, {8, 3, "MANUFACTUR."}, {9, 2, ""}, {0, 2, ""}};
+  for (const auto& c : cases) {
+    rec.SetVisible(N::TB_WrPP_PLH, false);
+    rec.SetVisible(N::leSetPass_B, true);
+    rec.SetCaption(N::leChPass_Met, QStringLiteral("x"));
+    ctx().shell.ProgEdition = c.edition;
+    ctx().shell.LangUI = c.lang;
+    ctx().Part<archives::ExchWindowHooks>().SetNewCorWinView();
+    const bool plh = *c.maker != 0;
+    EXPECT_EQ(rec.Visible(N::TB_WrPP_PLH), plh) << int(c.edition);
+    EXPECT_EQ(rec.Visible(N::leSetPass_B), !plh) << int(c.edition);
+    EXPECT_EQ(rec.Caption(N::leChPass_Met), plh ? S(c.maker) : QStringLiteral("x")) << int(c.edition);
+  }
 }
 
 }  // namespace

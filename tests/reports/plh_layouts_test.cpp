@@ -61,12 +61,7 @@ class PlhLayouts : public ReportsTest {
   }
   reports::CorReportHooks& hooks() { return ctx().Part<reports::CorReportHooks>(); }
   void Open() { ASSERT_EQ(reports::OpenReport(ctx()), 1); }
-  QStringList Lines() {
-    shell::CloseRepFile(ctx());
-    QStringList lines = shell::FromCp1251(home.Read(QStringLiteral("RepDay"))).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-  }
+  QStringList Lines() { return RepDayLines(); }
   QStringList Head() const {
     return {Dashes(40),
             S("Дата последней  коррекции.04.03.2024 / 14:30"),  // row 8 + 1 - 5 = 4

@@ -66,12 +66,7 @@ class ProgParPage : public ReportsTest {
     reports::ProgParBody(ctx());
     return Lines();
   }
-  QStringList Lines() {
-    shell::CloseRepFile(ctx());
-    QStringList lines = shell::FromCp1251(home.Read(QStringLiteral("RepDay"))).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-  }
+  QStringList Lines() { return RepDayLines(); }
   static int IndexOf(const QStringList& lines, const QString& start) {
     for (int i = 0; i < lines.size(); ++i)
       if (lines[i].startsWith(start)) return i;
