@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "diag_table.h"
 #include "report_run.h"
 #include "report_stamp.h"
 #include "shell/app_context.h"
@@ -80,7 +81,7 @@ void PrAlarmDiagHead(shell::AppContext& ctx) {
                          "         Diagnostic alarm messages"));
   WrRepLine(ctx, QString());
   const int width = int(captions[0].size());
-  ctx.Part<ShortHeadState>().AlarmTabWidth = quint8(width);
+  ctx.Part<DiagState>().AlarmTabWidth = quint8(width);
   Rule(ctx, width);
   for (const QString& line : captions) WrRepLine(ctx, line.rightJustified(kAlarmCaptionWidth));
   Rule(ctx, width);

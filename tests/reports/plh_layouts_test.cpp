@@ -4,6 +4,7 @@
 
 #include "archives/common/last_poll_state.h"
 #include "reports/cor_report_hooks.h"
+#include "reports/diag_table.h"
 #include "reports/plh_layouts.h"
 #include "reports/report_run.h"
 #include "reports/short_table_heads.h"
@@ -206,7 +207,7 @@ TEST_F(PlhLayouts, AlarmHeaderSetsTheTableWidth) {
       S("|          |          |          |          |            |повтор|при авр.    |значення   |"),
       Dashes(90)};
   EXPECT_EQ(Lines(), golden);
-  EXPECT_EQ(ctx().Part<reports::ShortHeadState>().AlarmTabWidth, 90);
+  EXPECT_EQ(ctx().Part<reports::DiagState>().AlarmTabWidth, 90);
 }
 
 }  // namespace
