@@ -5,7 +5,7 @@ TAVO_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-multimedia-dev
   libgl-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  socat libmodbus-dev fonts-dejavu-core python3
+  socat libmodbus-dev fonts-dejavu-core python3 python3-openpyxl
   fonts-liberation poppler-utils  # the report font's metric twin; pdfinfo and pdftotext check printed reports
   clang libclang-rt-14-dev  # scripts/fuzz.sh: clang only recommends its sanitizer and libFuzzer runtimes
 )

@@ -357,6 +357,7 @@ void SavePrtFile(Ctx& ctx) {
                         Lang3(ctx, u"\"вже існує перезаписати?", u"\"уже существует, перезаписать?",
                               u"\"already exists, overwrite?")))
     return;
+  Rec(ctx).SaveDialog1FileName = target;
   shell::Call(H(ctx).ShowZagrFile, FileWord(ctx) + target);
 }
 

@@ -31,8 +31,9 @@ class CorrectRecord : public shell::ControlRecord {
   static const QStringList& GridNames();
   static const QStringList& TmGridNames();
 
-  // The file name of the open dialog OpenDialog1: the report file last opened from the menu.
-  QString OpenDialog1FileName;
+  // The file names of the open dialog OpenDialog1 and the save dialog SaveDialog1: the report
+  // file last opened or chosen for saving from the menu.
+  QString OpenDialog1FileName, SaveDialog1FileName;
 
   // Fills the controls from the parameter table.
   void ShowParams();

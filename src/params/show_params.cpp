@@ -156,6 +156,7 @@ void CorrectRecord::ShowMeterPage() {
     if (prof.IsJlr()) ps.JlrCalibFlag = 1;
   }
   if (prof.IsJlr() && (ps.SlotByte(4, 2) & 0x02)) ps.JlrOptFlag = 1;
+  ps.JlrCoefFlag = prof.IsJlr() && !ps.CoefTabJLR[0].isEmpty() ? 1 : 0;
 
   // 15-17: flows, address, interface, archive mode, alarm settings.
   SetText(LabeledEdit5, ps.SlotText(60));

@@ -11,8 +11,10 @@ struct CorReportHooks {
   std::function<void(quint8 decimals)> PrPrevVolumes;
   // The alarm code legend of the older correctors.
   Action PrAlarmCodeLegend;
-  // The short parameter lines of editions 5 and 6 and the closing layout of the device heading.
-  Action PrShortParsW, PrShortParsTSD, FinishReportPLH;
+  // The short parameter lines of editions 5 (full flag) and 6 and the closing layout of the
+  // device heading.
+  std::function<void(quint8 full)> PrShortParsW;
+  Action PrShortParsTSD, FinishReportPLH;
 
   // Alarm sections: the alarm situations table of the older correctors; the diagnostic and
   // out-of-range tables of the newer ones.

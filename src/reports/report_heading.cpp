@@ -217,7 +217,7 @@ void PrDevInfoHead(shell::AppContext& ctx) {
 void PrDevHead(shell::AppContext& ctx, bool closing) {
   PrDevInfoHead(ctx);
   const auto& hooks = ctx.Part<CorReportHooks>();
-  if (ctx.shell.ProgEdition == 5) shell::Call(hooks.PrShortParsW);
+  if (ctx.shell.ProgEdition == 5) shell::Call(hooks.PrShortParsW, quint8(closing ? 1 : 0));
   if (ctx.shell.ProgEdition == 6) shell::Call(hooks.PrShortParsTSD);
   if (closing) shell::Call(hooks.FinishReportPLH);
 }

@@ -3,11 +3,13 @@
 #include "alarm_register.h"
 #include "archives/paged/page_hooks.h"
 #include "cor_report_hooks.h"
+#include "layouts_register.h"
 #include "page_setup.h"
 #include "period_check.h"
 #include "prev_volumes.h"
 #include "params/correct_hooks.h"
 #include "print_ku.h"
+#include "prt_register.h"
 #include "report_footer.h"
 #include "report_hooks.h"
 #include "report_run.h"
@@ -34,6 +36,8 @@ void RegisterReports(shell::AppContext& ctx) {
   ctx.Part<shell::ReportWindowHooks>().ComboBox_GroupText = [&ctx] {
     return ctx.Part<PrintKuRecord>().Text(PrintKuRecord::ComboBox_Group);
   };
+  RegisterEditionLayouts(ctx);
+  RegisterPrtFiles(ctx);
 }
 
 }  // namespace reports

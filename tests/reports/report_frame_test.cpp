@@ -273,7 +273,7 @@ TEST_F(ReportFrame, DeviceHeadingOfEditionFive) {
   ctx().shell.ProgEdition = 5;
   QStringList called;
   auto& hooks = ctx().Part<reports::CorReportHooks>();
-  hooks.PrShortParsW = [&called] { called << QStringLiteral("W"); };
+  hooks.PrShortParsW = [&called](quint8 full) { called << QStringLiteral("W") + QString::number(full); };
   hooks.PrShortParsTSD = [&called] { called << QStringLiteral("TSD"); };
   hooks.FinishReportPLH = [&called] { called << QStringLiteral("close"); };
   cor().SetText(p::lNameCorrTM, QStringLiteral("77"));
@@ -295,7 +295,7 @@ TEST_F(ReportFrame, DeviceHeadingOfEditionFive) {
       QString(),
   };
   EXPECT_EQ(Lines(), golden);
-  EXPECT_EQ(called, QStringList({QStringLiteral("W"), QStringLiteral("close")}));
+  EXPECT_EQ(called, QStringList({QStringLiteral("W1"), QStringLiteral("close")}));
 
   ctx().shell.LangUI = 3;
   ctx().Part<reports::PageSetupState>().LangRep = 3;

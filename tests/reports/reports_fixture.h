@@ -12,6 +12,7 @@
 #include "reports/reports_register.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
+#include "shell/report_file.h"
 #include "support/temp_home.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -115,6 +116,15 @@ class ReportsTest : public ::testing::Test {
     geom().BottomLines = quint8(bottom);
   }
   void WriteRepDay(const QStringList& lines) { home.Write(QStringLiteral("RepDay"), Cp1251Lines(lines)); }
+  // The lines of RepDay once the run's file is closed, each of which ended with CR LF.
+  QStringList RepDayLines() {
+    shell::CloseRepFile(ctx());
+    const QByteArray bytes = home.Read(QStringLiteral("RepDay"));
+    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+    QStringList lines = shell::FromCp1251(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+  }
   QByteArray Sheet(int n) const { return home.Read(QStringLiteral("RpList") + QString::number(n)); }
   // The corrector in hand: model and number as the parameters window shows them.
   void SetCorrector(const QString& model, const QString& number) {

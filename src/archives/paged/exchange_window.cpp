@@ -59,7 +59,6 @@ void ApplyEditionRules(shell::AppContext& ctx) {
     rec.SetVisible(R::tbTM, true);
   }
   if (e == 3 || e == 4 || e == 5 || e == 6 || e == 8 || e == 9) rec.SetVisible(R::TB_StopMod, true);
-  if (e == 3) rec.SetVisible(R::TB_WrPP_PLH, true);
   if (e == 6)
     for (R::Id b : {R::cbArcMon, R::cbArcOper}) {
       rec.SetVisible(b, false);
@@ -67,16 +66,8 @@ void ApplyEditionRules(shell::AppContext& ctx) {
     }
   if (e == 5 || e == 8) rec.SetVisible(R::cbArcMon, false);
   if (e == 8) rec.SetVisible(R::cbArcOper, true);
-  // Editions 3..6 and 8 offer only the manufacturer's password.
-  if (e == 3 || e == 4 || e == 5 || e == 6 || e == 8) {
-    for (int level = 0; level < 3; ++level) {
-      rec.SetVisible(PassLevels()[size_t(level)].entry, false);
-      rec.SetVisible(PassLevels()[size_t(level)].change, false);
-    }
-    const QString maker = Msg(ctx, 41);
-    rec.SetCaption(R::leSetPass_Met, maker);
-    rec.SetCaption(R::leChPass_Met, maker);
-  }
+  // Editions 3..6 and 8: the PLH tools and only the manufacturer's password.
+  shell::Call(H(ctx).SetNewCorWinView);
 }
 
 bool SelectAndLoadSaved(shell::AppContext& ctx) {

@@ -22,6 +22,7 @@ struct ExchWindowHooks {
   std::function<void(int mode)> StartWrBD;
   std::function<void()> NotSupportedMsg;  // the device is not one of the edition's
   std::function<void()> SetKindUi_TM;     // editions 4, 5, 6, 8, 9: the telemetry view
+  std::function<void()> SetNewCorWinView; // editions 3..6, 8: the PLH tools, the maker's password only
   std::function<int()> ModemSecLeft;      // seconds left until the modem is stopped
   // Windows opened by the tool buttons.
   std::function<void()> ShowModemForm;

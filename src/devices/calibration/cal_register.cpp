@@ -4,12 +4,14 @@
 #include "cal_classic.h"
 #include "cal_hooks.h"
 #include "cal_state.h"
+#include "cal_tables.h"
 #include "cal_texts.h"
 #include "jlr_access.h"
 #include "link/handlers.h"
 #include "params/correct_hooks.h"
 #include "params/modbus_hooks.h"
 #include "params/params_hooks.h"
+#include "reports/coef_text_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -40,6 +42,11 @@ void RegisterClassicRouting(shell::AppContext& ctx) {
   ph.StartJlrRead = [&classic] { classic.StartJlrRead(); };
   ph.StartJlrWrite = [&classic] { classic.StartJlrWrite(); };
   ph.Z300DiameterText = [&ctx] { return SizeTextK300(ctx); };
+
+  auto& coef = ctx.Part<reports::CoefTextHooks>();
+  coef.CoefTextJLR = [&ctx](int i) { return CoefTextJLR(ctx, i); };
+  coef.CoefTextK300 = [&ctx](int i) { return CoefTextK300(ctx, i); };
+  coef.K300ConstName = [](int row, int lang) { return K300ConstName(row, lang); };
 }
 
 void RegisterNewLine(shell::AppContext& ctx) {

@@ -5,8 +5,10 @@
 
 #include "mask_al_window.h"
 #include "page_print_window.h"
+#include "pr_xls_window.h"
 #include "print_ku_window.h"
 #include "wait_pr_window.h"
+#include "zagr_file_window.h"
 #include "reports/report_hooks.h"
 #include "reports/report_state.h"
 #include "shell/app_context.h"
@@ -16,7 +18,8 @@
 namespace reports {
 namespace {
 
-const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint"), QStringLiteral("TWaitPr")};
+const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint"), QStringLiteral("TWaitPr"),
+                               QStringLiteral("TZagrFile"), QStringLiteral("TViewDir"), QStringLiteral("TPrXls")};
 
 // "Описание (*.txt)|*.txt" as a file dialog filter.
 QString DialogFilter(const QString& filter) { return filter.section('|', 0, 0); }
@@ -37,6 +40,18 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
   });
   openers.insert(kWindows[2], [&ctx, parent](int) {
     QPointer<TWaitPr> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+  openers.insert(kWindows[3], [&ctx, parent](int) {
+    QPointer<TZagrFile> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+  openers.insert(kWindows[4], [&ctx, parent](int) {
+    QPointer<TViewDir> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+  openers.insert(kWindows[5], [&ctx, parent](int) {
+    QPointer<TPrXls> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
   });
   RegisterMaskAlWindow(ctx, parent);
