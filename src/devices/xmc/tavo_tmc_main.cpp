@@ -37,7 +37,7 @@ void SetCaptions(R& rec, int lang) {
   rec.SetItems(R::TabbedNotebook1, {TavoTMCText(kRowPageProg, lang), TavoTMCText(kRowPageMeas, lang),
                                     TavoTMCText(kRowPageArc, lang)});
   rec.SetItems(R::TN_Arc, {TavoTMCText(kRowTabCur, lang), TavoTMCText(kRowTabAlarm, lang),
-                           TavoTMCText(kRowTabChg, lang), XmcDitto()});
+                           TavoTMCText(kRowTabChg, lang), QStringLiteral("-\"\"-")});
   const QString onOff = rec.Text(R::cbWinterSummer);
   rec.SetItems(R::cbWinterSummer, {shell::OnOffTexts.Text(0, lang), shell::OnOffTexts.Text(1, lang)});
   rec.SetText(R::cbWinterSummer, onOff);

@@ -81,7 +81,7 @@ TEST_F(XmcParSetPty, AFullReadFromTheSimulatorOverThePseudoTerminal) {
   EXPECT_EQ(rec().Text(R::cbSpeed), "9600");
   EXPECT_EQ(rec().sgCurParam().Cell(2, 3), "812.5000") << "sensor 1, row Уровень";
   QList<int> commands;
-  for (const QByteArray& f : dev.requests) commands << (f[1] == 4 && shell::Str2ToWordB(f, 2) >= 0x0300 ? 17 : 0);
+  for (const QByteArray& f : dev.requests) commands << (f[1] == 4 && f[2] == 3 ? 17 : 0);
   EXPECT_EQ(dev.requests.size(), 19) << "commands 1..16 and sensors 0, 1, 3";
   EXPECT_EQ(commands.count(17), 3);
   EXPECT_TRUE(home.Exists("XMC\\004711.xmc")) << "the trailer's file";

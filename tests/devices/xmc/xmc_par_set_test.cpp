@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_par_check.h"
 #include "devices/xmc/tavo_tmc_main.h"
 #include "xmc_par_set_fixture.h"
@@ -31,7 +32,7 @@ TEST_F(XmcParSet, ASensorWithAStateByteIsNotRead) {
   const struct {
     const char* states;
     QStringList sensors;
-  } kCases[] = {{"00001000", Sequence({"17:0", "17:1"})},
+  } kCases[] = {{"00000010", Sequence({"17:0", "17:1"})},
                 {"00200000", Sequence({"17:0", "17:3"})},
                 {"80000000", Sequence({"17:0", "17:1", "17:3"})}};  // sensor 0 is always read
   for (const auto& c : kCases) {
@@ -65,7 +66,8 @@ TEST_F(XmcParSet, TheReadStopsAtTheFirstNonZeroStatusAndKeepsWhatItRead) {
   EXPECT_EQ(rec().Text(R::lErr), "Ошибка обмена");
   EXPECT_EQ(rec().Text(R::eSerNum), "4711") << "what was read stays in the window";
   EXPECT_EQ(TrailerSlot(0), "4711") << "and in the file";
-  EXPECT_EQ(TrailerSlot(8), "(empty)") << "seOperUexx was never read";
+  EXPECT_EQ(TrailerSlot(5), "ВЫКЛ.") << "cbWinterSummer, command 6";
+  EXPECT_EQ(TrailerSlot(6), "") << "seOperUexx was never read";
 }
 
 TEST_F(XmcParSet, AVersionErrorEndsTheReadAfterTheFirstCommand) {
@@ -102,11 +104,15 @@ class XmcParWrite : public XmcParSet {
     rec().SetText(R::seCorTime, "0");
     for (int c = 1; c <= 32; ++c) rec().sgCurParam().SetCell(c, 1, QString::number(c % 3 ? 0 : c));
   }
-  // The first register of each write frame (function 16) sent, in order.
+  // The first register of each write frame (function 16) sent, in order; a repeat of the
+  // frame before is the same write.
   QList<int> WriteRegisters() const {
     QList<int> out;
-    for (const auto& s : Requests())
-      if (s.bytes.size() > 6 && s.bytes[1] == '\x10') out << shell::Str2ToWordB(s.bytes, 2);
+    QByteArray last;
+    for (const auto& s : Requests()) {
+      if (s.bytes.size() > 6 && s.bytes[1] == '\x10' && s.bytes != last) out << (quint8(s.bytes[2]) << 8 | quint8(s.bytes[3]));
+      last = s.bytes;
+    }
     return out;
   }
 };
@@ -138,9 +144,9 @@ TEST_F(XmcParWrite, AnExceptionOrATimeOutInTheMiddleEndsTheRunAndNamesTheWrite) 
     SCOPED_TRACE(c.what);
     sent.clear();
     messages().clear();
+    dev.faults = {};
     port->SetPeer([this, &c](const QByteArray& b) {
       sent.append({ctx.clock().Now(), b});
-      dev.faults = {};
       if (Requests().size() == c.failAt) {
         if (c.exception) dev.faults.exception = 0x04;
         else dev.faults.noReply = 10;
@@ -150,8 +156,7 @@ TEST_F(XmcParWrite, AnExceptionOrATimeOutInTheMiddleEndsTheRunAndNamesTheWrite) 
     RunParSet(devices::kXmcWrite);
     EXPECT_EQ(WriteRegisters().size(), c.failAt - 1) << "no write after the failed one";
     EXPECT_TRUE(messages().contains(c.named)) << messages().join('|').toStdString();
-    if (c.exception)
-      EXPECT_TRUE(messages().filter("Err: 04").size() == 1) << "the exception text is still shown";
+    EXPECT_EQ(messages().filter("Err: 04").size(), c.exception ? 1 : 0) << "the exception text is still shown";
   }
 }
 

@@ -20,6 +20,7 @@
 #include "params/correct_menu_state.h"
 #include "params/model_profile.h"
 #include "params/start_timers.h"
+#include "shell/byte_conv.h"
 #include "shell/caption_tables.h"
 #include "shell/hooks.h"
 #include "support/pty_pair.h"

@@ -133,6 +133,7 @@ QWidget* TfTavoTM_C::MakeHeader(QWidget* parent) {
     auto* edit = new QLineEdit(ban);
     edit->setReadOnly(true);
     bind_->Bind(edit, id, label);
+    bind_->Bind(label, id);
     h->addWidget(label);
     h->addWidget(edit, id == R::eVersPO ? 3 : 1);
   }
@@ -151,6 +152,7 @@ void TfTavoTM_C::LabelledEdit(int id, QWidget* parent, QFormLayout* form, bool r
   auto* edit = new QLineEdit(parent);
   edit->setReadOnly(readOnly);
   bind_->Bind(edit, id, label);
+  bind_->Bind(label, id);
   form->addRow(label, edit);
   if (id == R::lePass) edit->setEchoMode(QLineEdit::Password);
 }
@@ -167,10 +169,12 @@ QWidget* TfTavoTM_C::MakeProgPage(QWidget* parent) {
   auto* wsLabel = new QLabel(page);
   auto* ws = new QComboBox(page);
   bind_->Bind(ws, R::cbWinterSummer, wsLabel);
+  bind_->Bind(wsLabel, R::cbWinterSummer);
   left->addRow(wsLabel, ws);
   auto* spLabel = new QLabel(page);
   auto* speed = new QComboBox(page);
   bind_->Bind(speed, R::cbSpeed, spLabel);
+  bind_->Bind(spLabel, R::cbSpeed);
   left->addRow(spLabel, speed);
   LabelledEdit(R::lePass, page, left);
   auto* corLabel = new QLabel(page);
@@ -222,6 +226,7 @@ QWidget* TfTavoTM_C::MakeArcPage(int edit, int toFirst, int toLast, int toNumber
   auto* e = new QLineEdit(page);
   e->setMaximumWidth(80);
   bind_->Bind(e, edit, label);
+  bind_->Bind(label, edit);
   panel->addWidget(label);
   panel->addWidget(e);
   for (int b : {toFirst, toLast, toNumber}) Button(b, page, panel);
@@ -269,6 +274,7 @@ QWidget* TfTavoTM_C::MakeDebugPanels(QWidget* parent) {
     auto* label = new QLabel(deb);
     auto* e = new QLineEdit(deb);
     bind_->Bind(e, id, label);
+    bind_->Bind(label, id);
     auto* go = new QToolButton(deb);
     const QString name = rec_.Name(id);
     go->setObjectName(QStringLiteral("b") + name.mid(1));
