@@ -61,6 +61,7 @@ void SetDebugCaptions(R& rec, int lang) {
 void SetSensorHeads(R& rec, int lang) {
   shell::GridModel& g = rec.sgCurParam();
   for (int r = 0; r < g.RowCount(); ++r) g.SetCell(0, r, XmcSensorRowNames.Text(r, lang));
+  g.SetColWidth(0, 110);
   for (int c = 1; c < g.ColCount(); ++c) g.SetCell(c, 0, c == kAdapterCol ? TavoTMCText(kRowAdapter, lang) : QString::number(c - 1));
   for (int c = kAdapterCol; c < g.ColCount(); ++c)
     for (int r = 2; r < g.RowCount(); ++r) g.SetCell(c, r, XmcDitto());
@@ -70,6 +71,7 @@ void SetArcIndex(R& rec, int lang) {
   shell::GridModel& g = rec.sgArc();
   for (int c = 0; c < 3; ++c) g.SetCell(c, 0, XmcArcIndexCaps.Text(c, lang));
   for (int r = 1; r <= 4; ++r) g.SetCell(0, r, XmcArcIndexCaps.Text(2 + r, lang));
+  for (int c = 0; c < 3; ++c) g.SetColWidth(c, 190);
 }
 
 QString PassSetting(shell::AppContext& ctx) {

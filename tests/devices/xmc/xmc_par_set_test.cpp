@@ -231,3 +231,16 @@ TEST_F(XmcParWrite, TheKeyUpCheckOfTheIntervalFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XmcParSet, ThePasswordStartsFromItsSettingWhichIsEmptyByDefault) {
+  rec().SetText(R::lePass, "9999");
+  devices::InitXMC(ctx);
+  EXPECT_EQ(rec().Text(R::lePass), "") << "no built-in password";
+  home.Write("Work\\PassXMC.000", "4321\r\n");
+  devices::InitXMC(ctx);
+  EXPECT_EQ(rec().Text(R::lePass), "4321");
+}
+
+}  // namespace
