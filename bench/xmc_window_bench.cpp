@@ -31,7 +31,7 @@ void BM_XmcWorkWindowOverFilledGrids(benchmark::State& state) {
   QTemporaryDir home;
   shell::AppContext ctx(shell::ProgPaths(home.path()));
   R& rec = ctx.Part<R>();
-  double fill = 0, open = 0;
+  double fill = 0, make = 0, init = 0, paint = 0;
   for (auto _ : state) {
     fill += FillSeconds(rec);
     QElapsedTimer t;
@@ -39,15 +39,24 @@ void BM_XmcWorkWindowOverFilledGrids(benchmark::State& state) {
     {
       devices::TfTavoTM_C w(ctx);
       w.tInitXMC.stop();
+      make += double(t.nsecsElapsed()) / 1e9;
+      t.restart();
       devices::InitXMC(ctx);
+      init += double(t.nsecsElapsed()) / 1e9;
+      t.restart();
       w.show();
       benchmark::DoNotOptimize(w.grab());
+      paint += double(t.nsecsElapsed()) / 1e9;
+      t.restart();
     }
-    open += double(t.nsecsElapsed()) / 1e9;
+    paint += double(t.nsecsElapsed()) / 1e9;  // the window's release
   }
-  state.counters["fill_ms"] = 1000 * fill / double(state.iterations());
-  state.counters["open_ms"] = 1000 * open / double(state.iterations());
-  state.counters["open_over_fill"] = open / fill;
+  const double n = double(state.iterations());
+  state.counters["fill_ms"] = 1000 * fill / n;
+  state.counters["make_ms"] = 1000 * make / n;
+  state.counters["init_ms"] = 1000 * init / n;
+  state.counters["paint_ms"] = 1000 * paint / n;
+  state.counters["open_over_fill"] = (make + init + paint) / fill;
 }
 BENCHMARK(BM_XmcWorkWindowOverFilledGrids)->Unit(benchmark::kMillisecond);
 

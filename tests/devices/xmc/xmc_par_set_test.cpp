@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/paged/page_file.h"
+#include "devices/telemetry/tm_modbus_frames.h"
 #include "devices/xmc/xmc_par_check.h"
 #include "devices/xmc/tavo_tmc_main.h"
 #include "xmc_par_set_fixture.h"
@@ -241,6 +242,38 @@ TEST_F(XmcParSet, ThePasswordStartsFromItsSettingWhichIsEmptyByDefault) {
   home.Write("Work\\PassXMC.000", "4321\r\n");
   devices::InitXMC(ctx);
   EXPECT_EQ(rec().Text(R::lePass), "4321");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XmcParSet, TheMenusAndTheStateResetStartTheirWork) {
+  Run([&] { devices::MenuItem_XMC(ctx, "N1"); });
+  ASSERT_FALSE(Requests().isEmpty());
+  EXPECT_EQ(Requests().last().bytes, devices::XmcReadFrame(2, 0)) << "the serial number first";
+  EXPECT_EQ(rec().Text(R::eSerNum), "4711");
+  EXPECT_TRUE(ui_->opened.contains("TfRdArcXM:0"));
+  devices::MenuItem_XMC(ctx, "N2");
+  EXPECT_TRUE(ui_->opened.contains("TDebug_RS:0"));
+  devices::MenuItem_XMC(ctx, "MODEM1");
+  EXPECT_TRUE(ui_->opened.contains("TfDiagFlags:0"));
+  EXPECT_FALSE(devices::MenuItem_XMC(ctx, "N4"));
+  sent.clear();
+  Run([&] { EXPECT_TRUE(devices::Button_XMC(ctx, "bEraseSost")); });
+  ASSERT_FALSE(Requests().isEmpty());
+  EXPECT_EQ(Requests().first().bytes, devices::TmClrStateFrame()) << "the module's state reset";
+}
+
+TEST_F(XmcParSet, TheFileMenuLoadsTheValuesOfAChosenFile) {
+  RunParSet(devices::kXmcRead);
+  rec().SetText(R::seOperUexx, "0");
+  rec().SetText(R::cbSpeed, "1200");
+  Run([&] { devices::OpenArcFileMenu_XMC(ctx, devices::ArcFolderXMC(ctx) + "004711.xmc"); });
+  EXPECT_EQ(rec().Text(R::seOperUexx), "3");
+  EXPECT_EQ(rec().Text(R::cbSpeed), "9600");
+  EXPECT_EQ(ctx.Part<archives::PageFileState>().PageFileOpen, 0) << "closed after the load";
+  EXPECT_EQ(devices::ArcFolderXMC(ctx), home.Path("XMC\\"));
 }
 
 }  // namespace
