@@ -8,6 +8,7 @@
 #include "archives/paged/page_file_hooks.h"
 #include "archives/paged/paged_register.h"
 #include "database/db_register.h"
+#include "dbreports/dbreports_register.h"
 #include "devices/calibration/cal_register.h"
 #include "devices/telemetry/telemetry_register.h"
 #include "link/link_register.h"
@@ -34,6 +35,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   devices::RegisterTelemetry(ctx);
   devices::RegisterCalibration(ctx);
   reports::RegisterReports(ctx);
+  dbreports::RegisterDbReports(ctx);
 }
 
 }  // namespace app

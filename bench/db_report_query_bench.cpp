@@ -1,0 +1,121 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "database/field_access.h"
+#include "database/open_routines.h"
+#include "database/struct_loader.h"
+#include "database/table_set.h"
+#include "database/walk_rows.h"
+#include "dbreports/queries/archive_builders.h"
+#include "paired_turns.h"
+#include "raw_inserts.h"
+#include "shell/app_context.h"
+#include "shell/data_folders.h"
+#include "shell/time_texts.h"
+
+namespace {
+
+namespace kind = database::kind;
+
+constexpr int kYearsOfHours = 26280;  // three years of hourly rows
+constexpr int kFields = 53;
+constexpr int kHourSlot = 2;
+constexpr double kBar = 6.0;  // hour by hour may take at most this many times the one selection
+const QDateTime kFirst(QDate(2022, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime kMonth(QDate(2023, 3, 1), QTime(0, 0), Qt::UTC);  // 744 hours
+
+// Fields 2..53 of hourly row r as the table stores them (dates and times as ISO texts).
+QStringList StoredRow(int r) {
+  const QDateTime t = kFirst.addSecs(3600LL * r);
+  const QString stamp = t.toString("yyyy-MM-dd HH:mm:ss");
+  QStringList f{"t000815", "000815", QStringLiteral(u"ТАВО-1.01"), stamp, QString::number(r + 1),
+                t.toString("yyyy-MM-dd"), t.toString("HH:mm:ss")};
+  for (int i = 9; i <= 16; ++i) f << QString::number(1000.0 + r * 0.125 + i, 'f', 3);
+  f << "0x7001" << stamp << "1234.567" << "1200.125" << "0" << QStringLiteral(u"МПа");
+  while (f.size() < kFields - 1) f << QString::number(r * 31 + f.size());
+  return f;
+}
+
+// A program folder with one corrector's hourly table of three years, written once.
+struct Bench {
+  Bench() : ctx(shell::ProgPaths(dir.path())) {
+    ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
+    shell::EnsureDataFolders(ctx);
+    shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
+    ctx.shell.BDEnabled = 1;
+    database::LoadAllStructBD(ctx);
+    database::TableSet& ts = database::Tables(ctx);
+    database::OpenTab_nHour(ctx, "t000815");
+    const QString path = ts.Of(kind::nHour).TabPathBD;
+    ts.CloseTabBD(kind::nHour);
+    QList<QStringList> rows;
+    for (int r = 0; r < kYearsOfHours; ++r) rows << StoredRow(r);
+    written = RawPreparedInserts(path, "nHour", ts.Defs(kind::nHour), kFields, rows) >= 0;
+    // The first selection gives the table its index, once; both ways then find it.
+    dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2022", "01.01.2022");
+  }
+  // Every field of every row the hourly query shows, walked as the report bodies walk it.
+  int ReadRows() {
+    int n = 0;
+    database::WalkRows(ctx, kind::nHour, [&] {
+      for (int f = 1; f <= kFields; ++f) chars += database::GetFieldBD(ctx, kHourSlot, f).size();
+      ++n;
+      return false;
+    });
+    return n;
+  }
+  QTemporaryDir dir;
+  shell::AppContext ctx;
+  bool written = false;
+  qint64 chars = 0;
+};
+
+// The day bodies' way: one selection for each hour of the month.
+qint64 HourByHour(Bench& b) {
+  database::Tables(b.ctx).CloseTabBD(kind::nHour);
+  QElapsedTimer timer;
+  timer.start();
+  int n = 0;
+  for (int h = 0; h < 744; ++h) {
+    const QDateTime t = kMonth.addSecs(3600LL * h);
+    if (dbreports::SelHourRangeBD(b.ctx, "t000815", shell::DateTimeToTextHM(t), shell::DateTimeToTextHM(t.addSecs(3599))))
+      n += b.ReadRows();
+  }
+  const qint64 ns = timer.nsecsElapsed();
+  return n == 744 ? ns : -1;
+}
+
+// The reference: the same 744 rows by one selection of the month, read the same way.
+qint64 OneSelection(Bench& b) {
+  database::Tables(b.ctx).CloseTabBD(kind::nHour);
+  QElapsedTimer timer;
+  timer.start();
+  int n = 0;
+  if (dbreports::SelHourRangeBD(b.ctx, "t000815", shell::DateTimeToTextHM(kMonth),
+                                shell::DateTimeToTextHM(kMonth.addSecs(744 * 3600 - 1))))
+    n = b.ReadRows();
+  const qint64 ns = timer.nsecsElapsed();
+  return n == 744 ? ns : -1;
+}
+
+void BM_MonthHourByHour(benchmark::State& state) {
+  Bench b;
+  if (!b.written) {
+    state.SkipWithError("the hourly table was not written");
+    return;
+  }
+  PairedTotals t;
+  if (!RunPairedTurns(state, [&b] { return HourByHour(b); }, [&b] { return OneSelection(b); }, t,
+                      "a way did not read the month's 744 rows"))
+    return;
+  const double ratio = double(t.layerNs) / double(t.referenceNs);
+  state.counters["hour_by_hour_ms"] = t.layerNs / 1e6 / double(state.iterations());
+  state.counters["one_selection_ms"] = t.referenceNs / 1e6 / double(state.iterations());
+  state.counters["hour_by_hour_to_one"] = ratio;
+  if (ratio > kBar) state.SkipWithError("hour by hour takes more than 6 times the one selection");
+}
+BENCHMARK(BM_MonthHourByHour)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

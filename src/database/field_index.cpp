@@ -1,0 +1,32 @@
+#include "field_index.h"
+
+#include <QRegularExpression>
+
+#include "kinds.h"
+#include "sqlite_connection.h"
+#include "sqlite_store.h"
+
+namespace database {
+namespace {
+
+constexpr int kIndexBusyMs = 100;  // a writer's lock is not waited for long
+
+bool IsPlainName(const QString& name) {
+  static const QRegularExpression rule(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return rule.match(name).hasMatch();
+}
+
+}  // namespace
+
+bool EnsureFieldIndex(TableStore& store, const TableAddress& a, const QString& field) {
+  const KindInfo* k = FindKind(a.kind);
+  if (!k || !IsPlainName(field) || !dynamic_cast<SqliteTableStore*>(&store) || !store.Exists(a)) return false;
+  DbError error;
+  const auto conn = SqliteConnection::Open(store.Location(a), false, kIndexBusyMs, &error);
+  if (!conn) return false;
+  const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QuoteIdent(QStringLiteral("ix_") + field) +
+                      QStringLiteral(" ON ") + QuoteIdent(QLatin1String(k->name)) + u'(' + QuoteIdent(field) + u')';
+  return !Exec(conn->Handle(), sql);
+}
+
+}  // namespace database

@@ -1,0 +1,24 @@
+#include "dbreports_register.h"
+
+#include "database/bdmesk_hooks.h"
+#include "polling/console_hooks.h"
+#include "dbreports/queries/cor_list_select.h"
+#include "reports/print_ku_record.h"
+#include "reports/report_hooks.h"
+#include "shell/app_context.h"
+#include "dbreports/statistics/splitter_file.h"
+
+namespace dbreports {
+
+void RegisterDbReports(shell::AppContext& ctx) {
+  auto write = [&ctx] { WrSplitterPos(ctx); };
+  auto& bd = ctx.Part<database::BDmeskHooks>();
+  bd.RdSplitterPos = [&ctx] { RdSplitterPos(ctx); };
+  bd.WrSplitterPos = write;
+  ctx.Part<polling::ConsoleHooks>().WrSplitterPos = write;
+
+  ctx.Part<reports::ReportHooks>().SelCorListBD = [&ctx] { SelCorListBD(ctx); };
+  ctx.Part<reports::PrintKuRecord>().SetItems(reports::PrintKuRecord::ComboBox_TypeMesk, CorModelNames());
+}
+
+}  // namespace dbreports

@@ -1,0 +1,59 @@
+#include "archive_select.h"
+
+#include "database/field_index.h"
+#include "database/field_values.h"
+#include "database/open_routines.h"
+#include "database/table_set.h"
+#include "shell/app_context.h"
+
+namespace dbreports {
+namespace {
+
+using database::Filter;
+
+// The condition of the bounds; nullopt after the report of a bound that does not convert.
+std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos, std::initializer_list<PeriodBound> bounds) {
+  database::TableSet& ts = database::Tables(ctx);
+  const QString field = ts.Defs(bit).FieldName(pos);
+  const database::FieldType type = ts.Defs(bit).TypeAt(pos);
+  Filter f;
+  for (const PeriodBound& b : bounds) {
+    const std::optional<QVariant> v = database::ToStored(ctx.shell, type, 0, b.text);
+    if (!v || v->isNull()) {
+      ts.Report({0, QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(b.text, field)});
+      return std::nullopt;
+    }
+    f = f.And(Filter::Compare(field, b.op, *v));
+  }
+  return f;
+}
+
+}  // namespace
+
+bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
+                      std::initializer_list<PeriodBound> bounds) {
+  const database::KindInfo* info = database::FindKind(bit);
+  if (!info || !database::IsArchiveKind(bit) || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
+  const std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
+  if (!period) return false;
+
+  database::TableSet& ts = database::Tables(ctx);
+  database::KindTables& k = ts.Of(bit);
+  const database::TableAddress address{bit, ident};
+  const bool keep = k.T.Active() && k.T.Address() == address;
+  if (!keep) database::OpenTabBD(ctx, bit, ident);
+  // PrepQueryBD, but a table open on the same file stays open.
+  k.Q.Clear();
+  k.Dat.Bind(&k.Q);
+  if (!keep) {
+    if (!ts.Store().Exists(address)) return false;
+    database::EnsureFieldIndex(ts.Store(), address, ts.Defs(bit).FieldName(periodPos));
+    // Opened before the query, which then reads through the table's connection.
+    if (!k.T.Open()) return false;
+  }
+  k.Q.Select(address, database::ListingFilter(*info).And(*period));
+  if (!k.Q.Open()) return false;
+  return !k.Q.Text(1).isEmpty();
+}
+
+}  // namespace dbreports
