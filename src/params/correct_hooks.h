@@ -54,6 +54,8 @@ struct CorrectHooks {
   std::function<QString(const FileAsk&)> AskFile;
   // Window requests of the core: hide, close.
   Action HideCorrect, CloseCorrect;
+  // Edition 9: the controller's work window TfTavoTM_C (modal) in place of this window.
+  Action ShowTavoTM_C;
   // Edition 3: the window set up for the edition before a page file is loaded.
   Action SetCorViewEdition;
   // The buttons of a device panel (true: the button was the panel's).

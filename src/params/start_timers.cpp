@@ -87,6 +87,13 @@ CorTimers::CorTimers(shell::AppContext& ctx)
               shell::Call(rename, QStringLiteral("EEx_NewC\\"));
               shell::Call(rename, QStringLiteral("LastQuiz\\"));
             }),
+      tInTavo_M(ctx, 50,
+                [&ctx] {
+                  auto& hooks = ctx.Part<CorrectHooks>();
+                  shell::Call(hooks.HideCorrect);
+                  shell::Call(hooks.ShowTavoTM_C);
+                  shell::Call(hooks.CloseCorrect);
+                }),
       Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }),
       tOpenFilePrb(ctx, 250, [&ctx] { OpenFilePrb(ctx); }) {}
 

@@ -42,6 +42,9 @@ struct CorTimers {
   StartTimer Timer_StartDRN;  // port set up in memory-key mode: the DRN-1-16 window opens
   StartTimer tStartRegCalQ;   // JLR password window closed: the JLR window opens
   StartTimer tInit;           // the window was opened: page files renamed
+  // Edition 9 opened the window: it hides, TfTavoTM_C works in its place, and closing that
+  // closes this window (the program ends with it).
+  StartTimer tInTavo_M;
   StartTimer Timer_rdParCor;  // the window's read buttons (kinds 11, 12), the coefficient tables (13..16)
   QString PrbOpenPath;        // the page file tOpenFilePrb opens
   StartTimer tOpenFilePrb;    // exchange window's file command: the page file loaded, that window closed

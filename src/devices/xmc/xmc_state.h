@@ -42,6 +42,10 @@ struct XmcState {
   QByteArray XmcSensState;  // 32 state bytes, zero beyond the reply
   QString XmcVersion;
 
+  // The write run of the parameter set: its phase 0..4 and the write index in hand 1..9.
+  quint8 XmcWrPhase = 0;
+  quint8 XmcWrNo = 0;
+
   // Modes 3 and 4.
   quint8 XmcArcKind = 0;  // 0 operative, 1 interventions, 2 service, 3 alarm
   quint8 XmcArcSub = 0;   // second byte of the archive request

@@ -6,6 +6,7 @@
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
 #include "params/correct_record.h"
+#include "params/start_timers.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 
@@ -35,6 +36,7 @@ void RegisterCorrectWindow(shell::AppContext& ctx) {
   main.ShowCorrect = [&ctx] {
     TCorrect& w = Window(ctx);
     UpdateCorMenu(ctx);
+    if (ctx.shell.ProgEdition == 9) ctx.Part<CorTimers>().tInTavo_M.Start();
     w.showMaximized();
     QEventLoop loop;
     QObject::connect(&w, &TCorrect::Closed, &loop, &QEventLoop::quit);

@@ -3,11 +3,13 @@
 #include <QRandomGenerator>
 #include <utility>
 
+#include "devices/xmc/ppar_xmc.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"
 #include "devices/xmc/xmc_exchange.h"
 #include "late_ui_port.h"
 #include "shell/byte_conv.h"
+#include "shell/codec1251.h"
 #include "xmc_fixture.h"
 
 namespace {
@@ -110,6 +112,42 @@ TEST_P(XmcFaultSchedule, EveryRunEndsAndOnlyWhatTheControllerSentIsKept) {
     }
   }
   EXPECT_EQ(dev.Holding(0x0250, 4).mid(4), shell::DWordToStr4(0)) << "the refused write is not stored";
+}
+
+TEST_P(XmcFaultSchedule, TheParameterSetRunsEndAndKeepOnlyWhatTheControllerSent) {
+  dev.SetInput(0x0004, shell::ToCp1251(QStringLiteral("TavoLA-TM-C")));
+  dev.SetHoldingValue(0x0020, QByteArray::fromHex("00050007").leftJustified(32, '\0'));
+  rec().SetText(R::eSerNum, "X");
+  auto runParSet = [this](quint8 kind) {
+    st().XmcStopReq = 0;
+    st().XmcDlgKind = kind;
+    devices::PParXMCRun run(ctx);
+    clock_->RunUntil([&] { return run.Closed(); }, clock_->Elapsed() + 3600000);
+    EXPECT_TRUE(run.Closed()) << "the run does not end";
+    RunOut();
+  };
+  runParSet(devices::kXmcRead);
+  EXPECT_FALSE(engine().IsOpen());
+  const QString serial = rec().Text(R::eSerNum);
+  EXPECT_TRUE(serial == "X" || serial == "4711") << serial.toStdString();
+  const QString speed = rec().Text(R::cbSpeed);
+  EXPECT_TRUE(speed == "19200" || speed.isEmpty()) << speed.toStdString();
+  if (serial == "4711") {
+    const QByteArray slot = home.Read("XMC\\004711.xmc").mid(int(devices::XmcTrailerPos(0)), 6);
+    EXPECT_EQ(slot, QByteArray("$4711\0", 6)) << "the trailer holds the serial number read";
+  }
+
+  rec().SetText(R::eSerNum, "4711");
+  rec().SetText(R::lePass, "1");
+  rec().SetText(R::cbSpeed, "19200");
+  for (R::Id id : {R::seOperUexx, R::seOperUbat, R::seTmExx, R::seTmEbat}) rec().SetText(id, "4");
+  runParSet(devices::kXmcWrite);
+  EXPECT_FALSE(engine().IsOpen());
+  EXPECT_EQ(late->open, 0) << "every box was answered";
+  for (quint16 reg : {0x0230, 0x0240, 0x0250, 0x0260}) {
+    const quint32 v = shell::Str4ToDWord(dev.Holding(reg, 4), 4);
+    EXPECT_TRUE(v == 0 || v == 4) << "register " << reg << " holds " << v;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, XmcFaultSchedule, ::testing::Range(1, 9));
