@@ -6,9 +6,14 @@
 
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "reports/alarm_table.h"
+#include "reports/cor_report_build.h"
 #include "reports/day_table.h"
+#include "reports/diag_table.h"
+#include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_run.h"
+#include "reports/report_state.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
 #include "shell/hooks.h"
@@ -65,6 +70,19 @@ struct Bench {
     shell::CloseRepFile(ctx);
     return timer.nsecsElapsed();
   }
+  // The whole data report ("Данные отчета") with totals from the hourly archive, output mode 0
+  // (no preview); its time in ns.
+  qint64 BuildWhole() {
+    auto& rec = ctx.Part<R>();
+    rec.SetRadio(R::RadioButton3);
+    ctx.Part<reports::PageSetupState>().RepTotalsByHour = 1;
+    QElapsedTimer timer;
+    timer.start();
+    if (!reports::OpenReport(ctx)) return -1;
+    ctx.Part<reports::ReportState>().RepOutMode = 0;
+    reports::BuildCorReport(ctx);
+    return timer.nsecsElapsed();
+  }
   QStringList Lines() const {
     QFile f(reports::RepDayPath(ctx));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -91,12 +109,13 @@ qint64 WriteOnce(const QString& path, const QStringList& lines) {
 
 // One, four and sixteen months of hourly rows in every iteration, and the reference; the
 // counters give the time per hourly row of each and the two ratios that must hold.
-void BM_DailyTableFromHours(benchmark::State& state) {
+template <qint64 (Bench::*build)(), class Check>
+void TimePerRow(benchmark::State& state, Check monthIsWhole) {
   Bench month(31), four(124), sixteen(496);
   const QString refPath = month.dir.filePath(QStringLiteral("reference"));
   qint64 ns1 = 0, ns4 = 0, ns16 = 0, nsRef = 0;
   for (auto _ : state) {
-    const qint64 a = month.Build(), b = four.Build(), c = sixteen.Build();
+    const qint64 a = (month.*build)(), b = (four.*build)(), c = (sixteen.*build)();
     const qint64 ref = WriteOnce(refPath, month.Lines());
     if (a < 0 || b < 0 || c < 0 || ref < 0) {
       state.SkipWithError("a report file could not be written");
@@ -108,7 +127,7 @@ void BM_DailyTableFromHours(benchmark::State& state) {
     nsRef += ref;
     state.SetIterationTime(double(a + b + c + ref) / 1e9);
   }
-  if (month.Lines().size() != 8 + 2 * 32) {
+  if (!monthIsWhole(month.Lines())) {
     state.SkipWithError("the month report does not hold 31 days and the total");
     return;
   }
@@ -124,7 +143,110 @@ void BM_DailyTableFromHours(benchmark::State& state) {
   else if (ns1 > 50 * nsRef)
     state.SkipWithError("the month takes more than 50 times its plain write");
 }
+
+// The daily table alone.
+void BM_DailyTableFromHours(benchmark::State& state) {
+  TimePerRow<&Bench::Build>(state, [](const QStringList& lines) { return lines.size() == 8 + 2 * 32; });
+}
+
+// The whole data report of the corrector through the report driver.
+void BM_DataReportWhole(benchmark::State& state) {
+  TimePerRow<&Bench::BuildWhole>(state, [](const QStringList& lines) {
+    int dayRows = 0;
+    for (const QString& l : lines) dayRows += l.startsWith(QLatin1Char('|')) && l.mid(3, 1) == QStringLiteral(".");
+    return dayRows == 31 && lines.filter(QStringLiteral("Итого :")).size() == 1;
+  });
+}
+BENCHMARK(BM_DataReportWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DailyTableFromHours)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kAlarmsPerDay = 4;
+
+// The alarm grid of an older corrector, four records a gas day: the day summary at 10:00, an
+// item beginning at 12:00 and ending at 13:00, and another beginning at 20:00 that runs on.
+void FillOlderAlarms(Bench& b) {
+  auto& grid = b.ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid4"));
+  grid.SetColCount(7);
+  grid.SetRowCount(b.days * kAlarmsPerDay + 1);
+  const QDate first(2024, 3, 1);
+  const char* kRecords[kAlarmsPerDay][4] = {
+      {"10:00", "4002", "0002", "12.5"}, {"12:00", "0003", "0002", "1.5"},
+      {"13:00", "0002", "0003", "2.5"},  {"20:00", "0002", "0000", "3.5"}};
+  for (int d = 0; d < b.days; ++d)
+    for (int i = 0; i < kAlarmsPerDay; ++i) {
+      const int row = d * kAlarmsPerDay + i + 1;
+      grid.SetRowTexts(row, {QString::number(row), first.addDays(d).toString(QStringLiteral("dd.MM.yyyy")),
+                             QString::fromLatin1(kRecords[i][0]), QString::fromLatin1(kRecords[i][1]),
+                             QString::fromLatin1(kRecords[i][2]), QString::fromLatin1(kRecords[i][3]),
+                             QString::fromLatin1(kRecords[i][3])});
+    }
+}
+
+// The daily alarm archive of a newer corrector: four situation summaries a day.
+void FillDiagAlarms(Bench& b) {
+  auto& grid = b.ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid4"));
+  grid.SetColCount(17);
+  grid.SetRowCount(b.days * kAlarmsPerDay + 1);
+  const QDate first(2024, 3, 1);
+  for (int d = 0; d < b.days; ++d)
+    for (int i = 0; i < kAlarmsPerDay; ++i) {
+      const int row = d * kAlarmsPerDay + i + 1;
+      const QString date = first.addDays(d).toString(QStringLiteral("dd.MM.yyyy"));
+      grid.SetRowTexts(row, {QString::number(row), date, QStringLiteral("12:00"), QStringLiteral("Pmin"), QString(),
+                             date + QStringLiteral(" 11:00:00"), QString(), date + QStringLiteral(" 11:30:00"),
+                             QStringLiteral("1800"), QStringLiteral("    00:30:00"), QStringLiteral("2"),
+                             QStringLiteral("0.125"), QStringLiteral("0.25"), QStringLiteral("5.1"), QString(),
+                             QString(), QString::number(i + 1)});
+    }
+}
+
+qint64 BuildWith(Bench& b, void (*builder)(shell::AppContext&)) {
+  QElapsedTimer timer;
+  timer.start();
+  if (!reports::OpenReport(b.ctx)) return -1;
+  builder(b.ctx);
+  shell::CloseRepFile(b.ctx);
+  return timer.nsecsElapsed();
+}
+
+// One alarm table over one, four and sixteen months with a few alarm records a day, and the
+// plain write of the month's lines as the reference; the time per alarm record stays flat.
+void AlarmTableBench(benchmark::State& state, void (*fill)(Bench&), void (*builder)(shell::AppContext&)) {
+  Bench month(31), four(124), sixteen(496);
+  for (Bench* b : {&month, &four, &sixteen}) fill(*b);
+  const QString refPath = month.dir.filePath(QStringLiteral("reference"));
+  qint64 ns1 = 0, ns16 = 0, nsRef = 0;
+  for (auto _ : state) {
+    const qint64 a = BuildWith(month, builder), b = BuildWith(four, builder), c = BuildWith(sixteen, builder);
+    const qint64 ref = WriteOnce(refPath, month.Lines());
+    if (a < 0 || b < 0 || c < 0 || ref < 0) {
+      state.SkipWithError("a report file could not be written");
+      return;
+    }
+    ns1 += a;
+    ns16 += c;
+    nsRef += ref;
+    state.SetIterationTime(double(a + b + c + ref) / 1e9);
+  }
+  if (month.Lines().size() < 31 * 2) {
+    state.SkipWithError("the month's alarm table holds too few lines");
+    return;
+  }
+  const double n = double(state.iterations());
+  const double perRec1 = ns1 / n / (31 * kAlarmsPerDay), perRec16 = ns16 / n / (496 * kAlarmsPerDay);
+  state.counters["ns_per_record_1m"] = perRec1;
+  state.counters["ns_per_record_16m"] = perRec16;
+  state.counters["record_16m_to_1m"] = perRec16 / perRec1;
+  state.counters["build_to_write"] = double(ns1) / double(nsRef);
+  if (perRec16 > 1.5 * perRec1) state.SkipWithError("the time per alarm record grows with the period");
+}
+
+void BM_OlderAlarmTable(benchmark::State& state) { AlarmTableBench(state, &FillOlderAlarms, &reports::PrAlarmTabRows); }
+BENCHMARK(BM_OlderAlarmTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DiagnosticTable(benchmark::State& state) { AlarmTableBench(state, &FillDiagAlarms, &reports::PrDiagRows); }
+BENCHMARK(BM_DiagnosticTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

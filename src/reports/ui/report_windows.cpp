@@ -3,8 +3,10 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include "mask_al_window.h"
 #include "page_print_window.h"
 #include "print_ku_window.h"
+#include "wait_pr_window.h"
 #include "reports/report_hooks.h"
 #include "reports/report_state.h"
 #include "shell/app_context.h"
@@ -14,7 +16,7 @@
 namespace reports {
 namespace {
 
-const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint")};
+const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint"), QStringLiteral("TWaitPr")};
 
 // "Описание (*.txt)|*.txt" as a file dialog filter.
 QString DialogFilter(const QString& filter) { return filter.section('|', 0, 0); }
@@ -33,6 +35,11 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
     QPointer<TPagePrint> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
   });
+  openers.insert(kWindows[2], [&ctx, parent](int) {
+    QPointer<TWaitPr> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+  RegisterMaskAlWindow(ctx, parent);
   ctx.Part<ReportHooks>().AskSaveFile = [parent](const SaveAsk& ask) {
     return QFileDialog::getSaveFileName(shell::FrontWindow(parent), QString(), ask.folder + '/' + ask.proposed,
                                         DialogFilter(ask.filter));
@@ -42,6 +49,7 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
 ReportWindows::~ReportWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
   for (const QString& name : kWindows) openers.remove(name);
+  UnregisterMaskAlWindow(ctx_);
   ctx_.Part<ReportHooks>().AskSaveFile = nullptr;
 }
 
