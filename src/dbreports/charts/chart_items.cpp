@@ -12,46 +12,41 @@ constexpr const char16_t* kSeriesNames[kChartItems] = {
     u"Vраб", u"Vстанд", u"Vавр",  u"Vст.авр",  u"P",        u"T(град.С)", u"Ксжим",
     u"Ккорр", u"Vобщ",  u"Q раб.", u"Vсум.раб", u"Vсум.ст.", u"Q стд.",    u"Батарея"};
 
-// One row per kind 1..6.
-constexpr Row kFieldPos[kChartKinds] = {
+// One row per kind: hourly, daily (the monthly archive lists the same items), operative,
+// instantaneous values; flow classes list none.
+constexpr int kTableRows = 4;
+constexpr Row kFieldPos[kTableRows] = {
     {9, 10, 11, 12, 13, 14, 15, 16, 19, 20},
-    {9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22},
     {9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22},
     {9, 10, 11, 12, 13},
     {6, 7, 8, 9, 10, 11, 12},
-    {},
 };
-constexpr Row kNameTab[kChartKinds] = {
+constexpr Row kNameTab[kTableRows] = {
     {1, 2, 3, 4, 5, 6, 7, 8, 11, 12},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12},
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12},
     {5, 6, 8, 10, 9},
     {5, 6, 8, 7, 10, 13, 14},
-    {},
 };
-// As the name entries, but for the instantaneous values: "Ккорр" in colour 7, "Ксжим" in 8.
-constexpr Row kColorTab[kChartKinds] = {
-    {1, 2, 3, 4, 5, 6, 7, 8, 11, 12},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12},
-    {5, 6, 8, 10, 9},
-    {5, 6, 7, 8, 10, 13, 14},
-    {},
-};
-constexpr Row kDecimalsTab[kChartKinds] = {
+constexpr Row kDecimalsTab[kTableRows] = {
     {1, 1, 1, 1, 4, 2, 5, 5, 1, 1},
-    {1, 1, 1, 1, 4, 2, 5, 5, 1, 1, 1},
     {1, 1, 1, 1, 4, 2, 5, 5, 1, 1, 1},
     {4, 2, 4, 3, 1},
     {4, 2, 4, 4, 3, 3, 1},
-    {},
 };
+constexpr int kInstantKind = 5;
 constexpr int kMaxDrawnItems = 11;
 constexpr ChartColor kBlack = 0x000000;
 
-int Cell(const Row (&table)[kChartKinds], int kind, int k) {
-  if (kind < 1 || kind > kChartKinds || k < 1 || k > kChartItems) return 0;
-  return table[kind - 1][k - 1];
+// The table row of a kind; -1 for a kind that lists no items.
+int TableRow(int kind) {
+  constexpr int rows[kChartKinds] = {0, 1, 1, 2, 3, -1};
+  return kind >= 1 && kind <= kChartKinds ? rows[kind - 1] : -1;
+}
+
+int Cell(const Row (&table)[kTableRows], int kind, int k) {
+  const int row = TableRow(kind);
+  if (row < 0 || k < 1 || k > kChartItems) return 0;
+  return table[row][k - 1];
 }
 
 bool Drawn(int kind, int k, const std::vector<bool>& ticked) {
@@ -68,7 +63,12 @@ QString SeriesNames(int entry) {
 
 int ItemFieldPos(int kind, int k) { return Cell(kFieldPos, kind, k); }
 int ItemNameTab(int kind, int k) { return Cell(kNameTab, kind, k); }
-int ItemColorTab(int kind, int k) { return Cell(kColorTab, kind, k); }
+// The colour entries are the name entries, but the instantaneous "Ккорр" (item 3) is drawn in
+// colour 7 and "Ксжим" (item 4) in colour 8.
+int ItemColorTab(int kind, int k) {
+  if (kind == kInstantKind && (k == 3 || k == 4)) return k + 4;
+  return ItemNameTab(kind, k);
+}
 int ItemDecimalsTab(int kind, int k) { return Cell(kDecimalsTab, kind, k); }
 
 int ItemCount(int kind) {
