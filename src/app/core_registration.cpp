@@ -10,6 +10,7 @@
 #include "database/db_register.h"
 #include "dbreports/dbreports_register.h"
 #include "devices/calibration/cal_register.h"
+#include "devices/plh/plh_register.h"
 #include "devices/telemetry/telemetry_register.h"
 #include "link/link_register.h"
 #include "params/modbus_par.h"
@@ -34,6 +35,7 @@ void RegisterCoreSubsystems(shell::AppContext& ctx) {
   database::RegisterDatabase(ctx);
   devices::RegisterTelemetry(ctx);
   devices::RegisterCalibration(ctx);
+  devices::RegisterPlh(ctx);
   reports::RegisterReports(ctx);
   dbreports::RegisterDbReports(ctx);
 }

@@ -9,6 +9,7 @@
 #include "database/ui/keep_windows.h"
 #include "database/ui/wait_wr_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
+#include "devices/plh/ui/plh_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
 #include "devices/uvor/uvor_register.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::CalibrationWindows calibrationWindows(ctx, menuCorr);
+  devices::PlhWindows plhWindows(ctx, menuCorr);
   devices::TmWindows tmWindows(ctx, &menuCorr);
   uiPort.SetOpener([&menuCorr](const QString& name, int mode) { menuCorr.OpenByName(name, mode); });
 

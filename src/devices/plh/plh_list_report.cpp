@@ -1,0 +1,37 @@
+#include "plh_list_report.h"
+
+#include <QFileInfo>
+
+#include "devices/telemetry/win_rd_tm.h"
+#include "params/lang_text.h"
+#include "shell/app_context.h"
+#include "shell/text_lines.h"
+
+namespace devices {
+
+QString PlhReportPath(shell::AppContext& ctx, bool nasList, const QString& field1, const QString& number) {
+  const QString stem = QStringLiteral("PLH_CSV\\Report\\") + (nasList ? QStringLiteral("NAS_") : QStringLiteral("BYT_")) +
+                       SafeNamePart(field1) + u'_' + SafeNamePart(number) + u'_' +
+                       ctx.clock().Now().toString(QStringLiteral("ddMMyyyyHHmm"));
+  QString path = ctx.Path(stem + QStringLiteral(".txt"));
+  for (int n = 2; QFileInfo::exists(path); ++n) path = ctx.Path(stem + u'_' + QString::number(n) + QStringLiteral(".txt"));
+  return path;
+}
+
+QStringList PlhReportLines(int lang, const QString& number, const QList<PlhListRow>& rows) {
+  QStringList lines{(lang == 3 ? QStringLiteral("PLH №") : QString::fromUtf16(u"ПЛХ №")) + number};
+  for (const auto& [name, value] : rows) lines << name.leftJustified(20, u' ', false) + value;
+  return lines;
+}
+
+QString WrListReportPLH(shell::AppContext& ctx, bool nasList, const QString& number, const QList<PlhListRow>& rows) {
+  const QString path = PlhReportPath(ctx, nasList, rows.value(0).second, number);
+  if (shell::WriteTextLines(path, PlhReportLines(ctx.shell.LangUI, number, rows))) return path;
+  ctx.ui().Message(params::LangText(ctx, "Неможливо записати файл звіту ", "Невозможно записать файл отчета ",
+                                    "Cannot write the report file ") +
+                       path,
+                   shell::UiPort::Icon::Error);
+  return {};
+}
+
+}  // namespace devices
