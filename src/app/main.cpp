@@ -7,6 +7,7 @@
 #include "database/ui/config_windows.h"
 #include "database/ui/database_windows.h"
 #include "database/ui/wait_wr_window.h"
+#include "dbreports/ui/put_stat_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
 #include "devices/uvor/ui/uvor_windows.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   polling::PollingWindows pollingWindows(ctx, menuCorr);
   polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   reports::ReportWindows reportWindows(ctx, menuCorr);
+  dbreports::StatWindows statWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::CalibrationWindows calibrationWindows(ctx, menuCorr);
