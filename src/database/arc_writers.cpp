@@ -161,7 +161,7 @@ bool RunWriter(shell::AppContext& ctx, const QString& id, const WriterPlan& plan
   k.Dat.Bind(&k.T);
   if (!k.T.Open()) return false;
   if (plan.firstLastKind) FillFirstLastRec(ctx, plan.firstLastKind);
-  if (!plan.csv.isNull()) shell::Call(hooks.OpenQuesCsv, plan.csv);
+  if (!plan.csv.isNull()) shell::Call(hooks.OpenQuesCsv, plan.csv, id);
   const auto& rec = ctx.Part<params::CorrectRecord>();
   const shell::GridModel& g = rec.Grid(QLatin1String(plan.grid));
   const QString serial = rec.Text(params::StaticText1);
@@ -280,7 +280,7 @@ bool WrArc_nMeas(shell::AppContext& ctx, const QString& id) {
   if (!k.T.HasAddress()) return false;
   k.Dat.Bind(&k.T);
   if (!k.T.Open()) return false;
-  shell::Call(hooks.OpenQuesCsv, u'i');
+  shell::Call(hooks.OpenQuesCsv, QChar(u'i'), id);
   const auto& rec = ctx.Part<params::CorrectRecord>();
   const bool flow = ctx.Part<params::ModelProfile>().IsNewerModel();
   const QString stdFlow = flow ? rec.Text(params::StaticText23) : QStringLiteral("0");

@@ -22,9 +22,9 @@ struct WriteHooks {
   std::function<void(const QString& id)> WrParFile;
   // The read-book record of this write.
   std::function<void(const QString& id)> WrBookQRec;
-  // The automatic CSV file of polled archives: open with the kind character, one grid row
-  // with its row code, the measurement line, close.
-  std::function<void(QChar kind)> OpenQuesCsv;
+  // The automatic CSV file of polled archives: open with the kind character and the corrector
+  // identifier, one grid row with its row code, the measurement line, close.
+  std::function<void(QChar kind, const QString& id)> OpenQuesCsv;
   std::function<void(int rowCode, int gridRow)> WrQuesCsvRow;
   std::function<void(const QStringList& values)> WrQuesCsvMeas;
   std::function<void()> CloseQuesCsv;

@@ -7,6 +7,10 @@
 #include "reports/report_hooks.h"
 #include "shell/app_context.h"
 #include "dbreports/statistics/splitter_file.h"
+#include "database/write_hooks.h"
+#include "dbreports/csv/ques_csv.h"
+#include "dbreports/statistics/put_set_file.h"
+#include "shell/hooks.h"
 
 namespace dbreports {
 
@@ -19,6 +23,13 @@ void RegisterDbReports(shell::AppContext& ctx) {
 
   ctx.Part<reports::ReportHooks>().SelCorListBD = [&ctx] { SelCorListBD(ctx); };
   ctx.Part<reports::PrintKuRecord>().SetItems(reports::PrintKuRecord::ComboBox_TypeMesk, CorModelNames());
+
+  ctx.Part<shell::Hooks>().RdPutSetFile = [&ctx] { RdPutSetFile(ctx); };
+  auto& wr = ctx.Part<database::WriteHooks>();
+  wr.OpenQuesCsv = [&ctx](QChar kind, const QString& id) { OpenQuesCsv(ctx, kind, id); };
+  wr.WrQuesCsvRow = [&ctx](int slot, int row) { WrQuesCsvRow(ctx, slot, row); };
+  wr.WrQuesCsvMeas = [&ctx](const QStringList& values) { WrQuesCsvValues(ctx, values); };
+  wr.CloseQuesCsv = [&ctx] { CloseQuesCsv(ctx); };
 }
 
 }  // namespace dbreports

@@ -26,7 +26,7 @@ struct Trace {
       calls << "par";
       home.Write("Param\\p_" + id + ".000", "x");
     };
-    h.OpenQuesCsv = [this](QChar k) { calls << QStringLiteral("csv:") + k; };
+    h.OpenQuesCsv = [this](QChar k, const QString&) { calls << QStringLiteral("csv:") + k; };
     h.WrBookQRec = [this](const QString&) { calls << "book"; };
     h.CalcLastStoredDT = [this] { return lastStored; };
   }

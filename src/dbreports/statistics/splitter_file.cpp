@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "params/lang_text.h"
+#include "dbreports/statistics/file_write_error.h"
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/text_lines.h"
@@ -24,9 +24,7 @@ bool WrSplitterPos(shell::AppContext& ctx) {
   for (const int* h : Heights(ctx)) lines << QString::number(quint16(*h));
   const QString path = ctx.Path(QString::fromLatin1(kTrackFile));
   if (shell::WriteTextLines(path, lines)) return true;
-  ctx.ui().Message(params::LangText(ctx, "Помилка! при записі файлу ", "Ошибка! при записи файла ",
-                                    "Error! The file was not written: ") + path,
-                   shell::UiPort::Icon::Error);
+  ReportFileNotWritten(ctx, path);
   return false;
 }
 
