@@ -2,6 +2,7 @@
 
 #include "database/bdmesk_hooks.h"
 #include "polling/console_hooks.h"
+#include "dbreports/bodies/bodies_register.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
@@ -19,6 +20,8 @@ void RegisterDbReports(shell::AppContext& ctx) {
 
   ctx.Part<reports::ReportHooks>().SelCorListBD = [&ctx] { SelCorListBD(ctx); };
   ctx.Part<reports::PrintKuRecord>().SetItems(reports::PrintKuRecord::ComboBox_TypeMesk, CorModelNames());
+
+  RegisterBdBodies(ctx);
 }
 
 }  // namespace dbreports
