@@ -4,20 +4,17 @@
 #include <QTemporaryDir>
 
 #include "database/field_access.h"
-#include "database/open_routines.h"
-#include "database/struct_loader.h"
 #include "database/table_set.h"
 #include "database/walk_rows.h"
 #include "dbreports/bodies/day_lines_body.h"
 #include "dbreports/queries/archive_builders.h"
+#include "hourly_table_home.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
-#include "raw_inserts.h"
 #include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_run.h"
 #include "shell/app_context.h"
-#include "shell/data_folders.h"
 #include "shell/hooks.h"
 #include "shell/report_file.h"
 #include "shell/time_texts.h"
@@ -59,18 +56,9 @@ const Span kYear{R::RadioButton6, "01.01.2023", "31.12.2023", kYearOfHours};
 // the report window on that corrector with its totals from the hours.
 struct Bench {
   Bench() : ctx(shell::ProgPaths(dir.path())) {
-    ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
-    shell::EnsureDataFolders(ctx);
-    shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
-    ctx.shell.BDEnabled = 1;
-    database::LoadAllStructBD(ctx);
-    database::TableSet& ts = database::Tables(ctx);
-    database::OpenTab_nHour(ctx, "t000815");
-    const QString path = ts.Of(kind::nHour).TabPathBD;
-    ts.CloseTabBD(kind::nHour);
     QList<QStringList> rows;
     for (int r = 0; r < kYearOfHours; ++r) rows << StoredRow(r);
-    written = RawPreparedInserts(path, "nHour", ts.Defs(kind::nHour), kFields, rows) >= 0;
+    written = WriteHourlyTable(ctx, "t000815", rows, kFields);
     dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2023", "01.01.2023");
     auto& cor = ctx.Part<params::CorrectRecord>();
     cor.SetText(params::MaskEdit3, QStringLiteral("10:00"));
