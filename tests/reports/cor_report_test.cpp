@@ -372,6 +372,7 @@ TEST_F(CorReport, TheGroupAlarmTableEndsTheRun) {
     s.GrAlarmAnyRec = 1;
   };
   bd.BuildRepTitleBD = [this] { reports::WrRepLine(ctx(), S("DB TITLE")); };
+  ctx().Part<reports::CorReportHooks>().PrGrAlarmLegend = [this] { reports::WrRepLine(ctx(), S("LEGEND")); };
   rec().SetRadio(R::RadioButton_StatD);
   rec().SetText(R::DatePickerBeg, S("15.03.2024"));
   rec().SetText(R::DatePickerEnd, S("15.03.2024"));
@@ -385,8 +386,8 @@ TEST_F(CorReport, TheGroupAlarmTableEndsTheRun) {
     ctx().Part<W>().SetEnabled(W::TimerInit, false);
     reports::EnableWaitPrTimer(ctx(), W::tAlarmGr, true);
     ASSERT_TRUE(vclock->RunUntil([this] { return !ctx().Part<W>().open; }, 2000));
-    EXPECT_EQ(Lines(), (QStringList{S("GROUP HEAD"), rows ? S("GROUP ROW") : S(" **записей не было**"), QString(),
-                                    S("DB TITLE")}));
+    EXPECT_EQ(Lines(), (QStringList{S("LEGEND"), S("GROUP HEAD"), rows ? S("GROUP ROW") : S(" **записей не было**"),
+                                    QString(), S("DB TITLE")}));
   }
 }
 

@@ -53,6 +53,7 @@ struct ExchWindowState {
   std::array<quint8, kPassLevels> PassLevelFlags{};
   quint8 DeviceRead = 0;      // a device was read while the exchange window was open
   quint8 FromFileAnswer = 0;  // 1: the group write goes on without the page file
+  quint8 ParEditorOpen = 0;   // a parameter editor is open: the window does not close itself
 };
 
 }  // namespace archives

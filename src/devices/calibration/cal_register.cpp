@@ -1,5 +1,6 @@
 #include "cal_register.h"
 
+#include "archives/paged/exchange_state.h"
 #include "cal_classic.h"
 #include "cal_hooks.h"
 #include "cal_state.h"
@@ -52,7 +53,7 @@ void RegisterNewLine(shell::AppContext& ctx) {
   mh.JlrTableChanged = [&st] { st.RdRplJLR = 1; };
   mh.JlrTableWritten = [&st] { st.WrRplJLR = 1; };
   mh.StartCloseWin = [&ctx, &st] {
-    if (st.CalWinJLR) return;
+    if (st.CalWinJLR || ctx.Part<archives::ExchWindowState>().ParEditorOpen == 1) return;
     ctx.Defer([&ctx] {
       // The window empties its slot as it closes: the call runs on a copy.
       if (const params::CorrectHooks::Action close = ctx.Part<params::CorrectHooks>().CloseRS_NewC) close();

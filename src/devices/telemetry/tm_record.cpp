@@ -14,13 +14,25 @@ QStringList ControlNames() {
 
 }  // namespace
 
-TmRecord::TmRecord() : ControlRecord(ControlNames(), {QStringLiteral("SG_AnS"), QStringLiteral("SG_DiS")}) {
+TmRecord::TmRecord() : ControlRecord(ControlNames(), {QStringLiteral("SG_AnS"), QStringLiteral("SG_DiS")}) { Reset(); }
+
+void TmRecord::Reset() {
+  for (int id = 0; id < ControlCount; ++id) {
+    SetText(id, {});
+    SetChecked(id, false);
+    SetItems(id, {});
+    SetVisible(id, true);
+    SetEnabled(id, true);
+  }
+  SG_AnS().ClearCells();
+  SG_DiS().ClearCells();
   SG_AnS().SetColCount(7);
   SG_AnS().SetRowCount(10);
   SG_DiS().SetColCount(5);
   SG_DiS().SetRowCount(10);
   static const std::pair<Id, const char*> kCaptions[] = {
-      {fTM, "Датчики телеметрии"}, {leManu, "Организация"}, {leBran, "Адрес"}, {leEIC, "EIC"},
+      {fTM, "Датчики телеметрии"}, {mSave, "Записать?"}, {N5, "Останов. модема"}, {mRead, "Чтение "},
+      {mTemplate, "Шаблон"}, {N2, "Загрузить"}, {N3, "Сохранить"}, {mExit, "Выход"}, {leManu, "Организация"}, {leBran, "Адрес"}, {leEIC, "EIC"},
       {lCodW_Ed, "Код ввода"}, {lPersAcc, "Лицевой счет"}, {lNameMet, "Название счетчика"},
       {leSetPass_Adm, "Пароль"}, {chSetTM_IBM, "установка часов по компьютеру"}, {lData, "дата"},
       {lTime, "время"}, {lAn_Sens, "Аналоговые датчики"}, {lDis_Sens, "Дискретные датчики"},
@@ -35,11 +47,12 @@ TmRecord::TmRecord() : ControlRecord(ControlNames(), {QStringLiteral("SG_AnS"), 
   SetText(meContTm, QStringLiteral("09:00"));
   SetText(leDel_CSV, QStringLiteral(";"));
   for (Id loop : {lSens_1_0, lSens_1_1, lSens_2_0, lSens_2_1}) SetText(loop, QStringLiteral("0"));
-  for (Id hidden : {leEIC, pMeterW, pCurArc, pIsens, lSens_1_0, lSens_1_1, lSens_2_0, lSens_2_1, wrStrAn_G,
+  for (Id hidden : {mRead, leEIC, pMeterW, pCurArc, pIsens, lSens_1_0, lSens_1_1, lSens_2_0, lSens_2_1, wrStrAn_G,
                     lWinError, lStopMod})
     SetVisible(hidden, false);
   SetEnabled(leEIC, false);
   SetColour(lWinError, shell::ColourRole::Error);
+  SetHint(chSetTM_IBM, QStringLiteral("при установленном флаге часы прибора \rсинхронизируются с часами компьютера"));
 }
 
 }  // namespace devices

@@ -6,7 +6,7 @@ namespace devices {
 // The controls of the telemetry parameter editor TfTM, in window order. Each X(name) becomes
 // a typed id (TmRecord::name) and the control's name in the record's name table.
 #define TAVO_TM_CONTROLS(X)                                                                      \
-  X(fTM) X(mSave) X(N5) X(N2) X(N3)                                                              \
+  X(fTM) X(mSave) X(N5) X(mRead) X(mTemplate) X(N2) X(N3) X(mExit)                               \
   X(leManu) X(leBran) X(leEIC) X(lCodW_Ed) X(lPersAcc) X(lNameMet) X(leSetPass_Adm)              \
   X(meContTm) X(cbWinterSum) X(chSetTM_IBM) X(meDataC) X(meHour) X(lData) X(lTime) X(lSerNum)    \
   X(lAn_Sens) X(lDis_Sens) X(cbDis_Sens)                                                         \
@@ -19,7 +19,8 @@ namespace devices {
   X(lWinError) X(lStopMod)
 
 // The record of TfTM: its controls and the sensor grids SG_AnS (7 columns) and SG_DiS
-// (5 columns), ten rows each. fTM is the window itself.
+// (5 columns), ten rows each. fTM is the window itself; mRead, mTemplate and mExit are the
+// menu items "Чтение" (hidden), "Шаблон" and "Выход".
 class TmRecord : public shell::ControlRecord {
   Q_OBJECT
  public:
@@ -28,6 +29,9 @@ class TmRecord : public shell::ControlRecord {
 #undef TAVO_TM_ID
 
   TmRecord();
+  // Every control as the window is created: the Russian captions, the defaults, the hidden
+  // controls, empty grids.
+  void Reset();
 
   shell::GridModel& SG_AnS() { return Grid(QStringLiteral("SG_AnS")); }
   shell::GridModel& SG_DiS() { return Grid(QStringLiteral("SG_DiS")); }

@@ -1,9 +1,11 @@
 #include "tm_start.h"
 
+#include "archives/paged/exchange_state.h"
 #include "code_account.h"
 #include "current_loop.h"
 #include "meter_list.h"
 #include "params/correct_record.h"
+#include "params/saved_set_program.h"
 #include "quick_discrete.h"
 #include "sensor_grids.h"
 #include "shell/app_context.h"
@@ -64,6 +66,11 @@ void CopyTexts(shell::AppContext& ctx, TmRecord& tm) {
 
 }  // namespace
 
+void OpenTm(shell::AppContext& ctx, TmRecord& tm) {
+  tm.Reset();
+  tm.SetText(R::leSetPass_Adm, ctx.Part<params::ParamSettings>().DefaultPassText);
+}
+
 void StartTm(shell::AppContext& ctx, TmRecord& tm) {
   const int edition = ctx.shell.ProgEdition;
   SetTmCaptions(ctx, tm);
@@ -82,7 +89,7 @@ void StartTm(shell::AppContext& ctx, TmRecord& tm) {
   }
   TmEditorState& es = ctx.Part<TmEditorState>();
   es.TmFormOpen = 1;
-  es.ParEditorOpen = 1;
+  ctx.Part<archives::ExchWindowState>().ParEditorOpen = 1;
   FindQuickDiChoice(ctx, tm);
   SetupEditorGrids(ctx, tm);
   CopyGridsFromCorrect(ctx, tm);
@@ -101,7 +108,7 @@ void CloseTm(shell::AppContext& ctx, TmRecord& tm) {
   WriteTmSettings(ctx, tm);
   TmEditorState& es = ctx.Part<TmEditorState>();
   es.TmFormOpen = 0;
-  es.ParEditorOpen = 0;
+  ctx.Part<archives::ExchWindowState>().ParEditorOpen = 0;
 }
 
 void ShowTmStopSec(shell::AppContext& ctx, int seconds) {
@@ -109,6 +116,11 @@ void ShowTmStopSec(shell::AppContext& ctx, int seconds) {
   TmRecord& tm = ctx.Part<TmRecord>();
   tm.SetText(R::lStopMod, QString::number(seconds));
   tm.SetVisible(R::lStopMod, seconds > 0);
+}
+
+void FitTypedPart(shell::AppContext& ctx, TmRecord& tm, int id) {
+  QString text = tm.Text(id);
+  if (CutPart(ctx, text)) tm.SetText(id, text);
 }
 
 void TypeOutChanged(shell::AppContext& ctx, TmRecord& tm) {

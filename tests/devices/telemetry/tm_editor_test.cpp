@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "archives/paged/exchange_state.h"
 #include "devices/telemetry/par_tm.h"
 #include "devices/telemetry/sensor_grids.h"
 #include "devices/telemetry/tm_captions.h"
@@ -291,7 +292,7 @@ TEST_F(TmStart, EditionFiveTakesTheMeterPanelAndTheCodeAccountParts) {
   EXPECT_EQ(tm.Text(R::meContTm), QStringLiteral("07:00"));
   EXPECT_EQ(tm.Text(R::lSerNum), QStringLiteral("Серийный номер прибора 000017"));
   EXPECT_EQ(es().TmFormOpen, 1);
-  EXPECT_EQ(es().ParEditorOpen, 1);
+  EXPECT_EQ(ctx().Part<archives::ExchWindowState>().ParEditorOpen, 1);
   tm.SetText(R::cbTypeOutM, QStringLiteral("НЧ"));
   devices::TypeOutChanged(ctx(), tm);
   EXPECT_EQ(tm.Text(R::seDel), QStringLiteral("0"));
@@ -327,7 +328,7 @@ TEST_F(TmStart, CloseWritesTheSettingsAndLowersTheFlags) {
   devices::CloseTm(ctx(), tm);
   EXPECT_TRUE(home.Exists("Current\\InitTM.000"));
   EXPECT_EQ(es().TmFormOpen, 0);
-  EXPECT_EQ(es().ParEditorOpen, 0);
+  EXPECT_EQ(ctx().Part<archives::ExchWindowState>().ParEditorOpen, 0);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "devices/telemetry/code_account.h"
 #include "devices/telemetry/meter_list.h"
+#include "devices/telemetry/tm_file_menu.h"
 #include "devices/telemetry/tm_record.h"
 #include "devices/telemetry/tm_settings.h"
 #include "devices/telemetry/tm_template.h"
+#include "params/correct_hooks.h"
 #include "shell/codec1251.h"
 #include "support/temp_home.h"
 
@@ -209,6 +211,49 @@ TEST_F(TmFiles, CodeAccountMeterText) {
   EXPECT_EQ(home.ui().messages, QStringList{"Ошибка ввода, максимальное кол-во символов - \"10\""});
   EXPECT_FALSE(devices::CutPart(ctx(), typed));
   EXPECT_EQ(home.ui().messages.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The template and meter-list commands of the editor ask through the program's file dialog:
+// the folder and filter they ask with, what the answer does, and a cancelled dialog.
+TEST_F(TmFiles, FileCommandsAskInTheirFoldersAndCancelChangesNothing) {
+  QList<params::FileAsk> asked;
+  QString answer;
+  ctx().Part<params::CorrectHooks>().AskFile = [&](const params::FileAsk& ask) {
+    asked << ask;
+    return answer;
+  };
+  editor.SetText(R::leManu, kOrg);
+  answer = home.Path("Current\\grs.b");
+  devices::SaveTemplateMenu(ctx(), editor);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].folder, home.Path("Current\\"));
+  EXPECT_TRUE(asked[0].filter.endsWith(QStringLiteral("|*.tmw"))) << asked[0].filter.toStdString();
+  EXPECT_TRUE(home.Exists("Current\\grs.tmw"));
+
+  TmRecord other;
+  answer = home.Path("Current\\grs.tmw");
+  devices::LoadTemplateMenu(ctx(), other);
+  EXPECT_FALSE(asked[1].save);
+  EXPECT_EQ(other.Text(R::leManu), kOrg);
+
+  answer = home.Path("PLH_CSV\\meters.csv");
+  devices::ChooseMeterList(ctx(), other);
+  EXPECT_EQ(asked[2].folder, home.Path("PLH_CSV\\"));
+  EXPECT_EQ(other.Text(R::leFlMeter), answer);
+
+  answer.clear();
+  other.SetText(R::leManu, QStringLiteral("kept"));
+  devices::LoadTemplateMenu(ctx(), other);
+  devices::ChooseMeterList(ctx(), other);
+  devices::SaveTemplateMenu(ctx(), other);
+  EXPECT_EQ(other.Text(R::leManu), QStringLiteral("kept"));
+  EXPECT_EQ(other.Text(R::leFlMeter), home.Path("PLH_CSV\\meters.csv"));
+  EXPECT_EQ(QDir(home.Path("Current\\")).entryList({"*.tmw"}, QDir::Files), QStringList{"grs.tmw"});
 }
 
 }  // namespace

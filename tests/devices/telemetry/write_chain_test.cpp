@@ -2,6 +2,8 @@
 
 #include "devices/telemetry/tm_par_write.h"
 #include "devices/telemetry/wr_auto_state.h"
+#include "shell/codec1251.h"
+#include "sim/archive_images.h"
 
 namespace {
 
@@ -67,6 +69,23 @@ TEST_F(WriteChain, WritesTheParametersOfTheEditionInOrder) {
     EXPECT_EQ(reads, 2 * runs) << "each chain reads before and after";
     EXPECT_EQ(restarts, runs);
   }
+}
+
+// Edition 8 with a current-loop sensor (B, absolute pressure 2, at position 2 of the
+// module's analog text, range 16 MPa): the analog text with the loop codes goes after the
+// limits and before the operative archive.
+TEST_F(WriteChain, LoopSensorWritesTheAnalogTextBeforeTheArchive) {
+  SetEdition(8);
+  SetAnalogSensors(3);
+  const QString analog = QStringLiteral("ABC00000" "00000000" "12300000" "16000000");
+  sim::PutReplyField(sim.dev, 88, shell::ToCp1251(analog));
+  ctx.Part<devices::TmState>().AnCfgTextTM = analog;
+  Run();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  EXPECT_EQ(WrittenAfterPassword(), (QList<int>{47, 16} + Ids(83, 88) + QList<int>{46} + Ids(137, 143)));
+  EXPECT_EQ(sim.dev.RegisterValue(params::RegMapRowOfId(46)).left(32), shell::ToCp1251(analog));
+  EXPECT_EQ(recordedShown, 1);
+  EXPECT_EQ(tm.Text(R::lSens_1_0), QStringLiteral("16.00")) << "the loop range read back is shown";
 }
 
 TEST_F(WriteChain, SixSensorsNeverReachTheMeterParameters) {
