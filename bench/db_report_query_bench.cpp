@@ -4,15 +4,12 @@
 #include <QTemporaryDir>
 
 #include "database/field_access.h"
-#include "database/open_routines.h"
-#include "database/struct_loader.h"
 #include "database/table_set.h"
 #include "database/walk_rows.h"
 #include "dbreports/queries/archive_builders.h"
 #include "paired_turns.h"
-#include "raw_inserts.h"
+#include "hourly_table_home.h"
 #include "shell/app_context.h"
-#include "shell/data_folders.h"
 #include "shell/time_texts.h"
 
 namespace {
@@ -41,18 +38,9 @@ QStringList StoredRow(int r) {
 // A program folder with one corrector's hourly table of three years, written once.
 struct Bench {
   Bench() : ctx(shell::ProgPaths(dir.path())) {
-    ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
-    shell::EnsureDataFolders(ctx);
-    shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
-    ctx.shell.BDEnabled = 1;
-    database::LoadAllStructBD(ctx);
-    database::TableSet& ts = database::Tables(ctx);
-    database::OpenTab_nHour(ctx, "t000815");
-    const QString path = ts.Of(kind::nHour).TabPathBD;
-    ts.CloseTabBD(kind::nHour);
     QList<QStringList> rows;
     for (int r = 0; r < kYearsOfHours; ++r) rows << StoredRow(r);
-    written = RawPreparedInserts(path, "nHour", ts.Defs(kind::nHour), kFields, rows) >= 0;
+    written = WriteHourlyTable(ctx, "t000815", rows, kFields);
     // The first selection gives the table its index, once; both ways then find it.
     dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2022", "01.01.2022");
   }

@@ -2,6 +2,7 @@
 
 #include "database/bdmesk_hooks.h"
 #include "polling/console_hooks.h"
+#include "dbreports/bodies/bodies_register.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
@@ -30,6 +31,8 @@ void RegisterDbReports(shell::AppContext& ctx) {
   wr.WrQuesCsvRow = [&ctx](int slot, int row) { WrQuesCsvRow(ctx, slot, row); };
   wr.WrQuesCsvMeas = [&ctx](const QStringList& values) { WrQuesCsvValues(ctx, values); };
   wr.CloseQuesCsv = [&ctx] { CloseQuesCsv(ctx); };
+
+  RegisterBdBodies(ctx);
 }
 
 }  // namespace dbreports

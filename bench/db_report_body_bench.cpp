@@ -1,0 +1,151 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "database/field_access.h"
+#include "database/table_set.h"
+#include "database/walk_rows.h"
+#include "dbreports/bodies/day_lines_body.h"
+#include "dbreports/queries/archive_builders.h"
+#include "hourly_table_home.h"
+#include "params/correct_record.h"
+#include "params/param_state.h"
+#include "reports/page_geom.h"
+#include "reports/print_ku_record.h"
+#include "reports/report_run.h"
+#include "shell/app_context.h"
+#include "shell/hooks.h"
+#include "shell/report_file.h"
+#include "shell/time_texts.h"
+
+namespace {
+
+namespace kind = database::kind;
+using R = reports::PrintKuRecord;
+
+constexpr int kYearOfHours = 8760;
+constexpr int kFields = 53;
+constexpr int kHourSlot = 2;
+constexpr double kBar = 1.5;  // the year's ratio may be at most this many times the month's
+// The gas days of 2023 begin at the contract hour 10:00.
+const QDateTime kFirst(QDate(2023, 1, 1), QTime(10, 0), Qt::UTC);
+
+// Fields 2..53 of hourly row r as the table stores them (dates and times as ISO texts).
+QStringList StoredRow(int r) {
+  const QDateTime t = kFirst.addSecs(3600LL * r);
+  const QString stamp = t.toString("yyyy-MM-dd HH:mm:ss");
+  QStringList f{"t000815", "000815", QStringLiteral(u"ТАВО-1.01"), stamp, QString::number(r + 1),
+                t.toString("yyyy-MM-dd"), t.toString("HH:mm:ss")};
+  for (int i = 9; i <= 16; ++i) f << QString::number(100.0 + r * 0.125 + i, 'f', 3);
+  f << QStringLiteral(u"0И") << stamp << "1234.567" << "1200.125" << "0" << QStringLiteral(u"МПа");
+  while (f.size() < kFields - 1) f << QString::number(r * 31 + f.size());
+  return f;
+}
+
+// The report of a month or of a period, as the report window sets it.
+struct Span {
+  R::Id button;
+  const char *from, *to;
+  int rows;
+};
+const Span kMonth{R::RadioButton2, "05.03.2023", "05.03.2023", 744};
+const Span kYear{R::RadioButton6, "01.01.2023", "31.12.2023", kYearOfHours};
+
+// A program folder with one corrector's hourly table of the year 2023, written once, and
+// the report window on that corrector with its totals from the hours.
+struct Bench {
+  Bench() : ctx(shell::ProgPaths(dir.path())) {
+    QList<QStringList> rows;
+    for (int r = 0; r < kYearOfHours; ++r) rows << StoredRow(r);
+    written = WriteHourlyTable(ctx, "t000815", rows, kFields);
+    dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2023", "01.01.2023");
+    auto& cor = ctx.Part<params::CorrectRecord>();
+    cor.SetText(params::MaskEdit3, QStringLiteral("10:00"));
+    auto& h = ctx.Part<shell::Hooks>();
+    h.ContractHourText = [&cor] { return cor.Text(params::MaskEdit3); };
+    h.ContractDayText = [] { return QStringLiteral("1"); };
+    h.CorNumKnown = [] { return true; };
+    ctx.Part<params::ParamState>().PressUnitText = QStringLiteral(u"МПа");
+    ctx.Part<reports::PageSetupState>().RepTotalsByHour = 1;
+    ctx.Part<R>().SetText(R::DBText_IdCor, QStringLiteral("t000815"));
+  }
+  // The body over the span into a fresh report file: its nanoseconds, -1 when it wrote no
+  // line per day.
+  qint64 Body(const Span& s) {
+    R& rec = ctx.Part<R>();
+    rec.SetRadio(s.button);
+    rec.SetText(R::DatePickerBeg, s.from);
+    rec.SetText(R::DatePickerEnd, s.to);
+    database::Tables(ctx).CloseTabBD(kind::nHour | kind::nDay);
+    if (reports::OpenReport(ctx) != 1) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    dbreports::PrBdMonthRep(ctx);
+    const qint64 ns = timer.nsecsElapsed();
+    const qint64 size = ctx.shell.RepTextFile->size();
+    shell::CloseRepFile(ctx);
+    return size > s.rows / 24 * 200 ? ns : -1;
+  }
+  // The load alone: one selection of the span's rows, reading the fields the body reads.
+  qint64 Load(const Span& s) {
+    database::Tables(ctx).CloseTabBD(kind::nHour);
+    const QDateTime from = s.button == R::RadioButton2 ? QDateTime(QDate(2023, 3, 1), QTime(10, 0)) : kFirst;
+    QElapsedTimer timer;
+    timer.start();
+    int n = 0;
+    if (dbreports::SelHourRangeBD(ctx, "t000815", shell::DateTimeToTextHM(from),
+                                  shell::DateTimeToTextHM(from.addSecs(3600LL * s.rows - 60)))) {
+      database::WalkRows(ctx, kind::nHour, [&] {
+        for (int f : {7, 8, 9, 10, 11, 12, 13, 14, 17, 22}) chars += database::GetFieldBD(ctx, kHourSlot, f).size();
+        ++n;
+        return false;
+      });
+    }
+    const qint64 ns = timer.nsecsElapsed();
+    return n == s.rows ? ns : -1;
+  }
+  QTemporaryDir dir;
+  shell::AppContext ctx;
+  bool written = false;
+  qint64 chars = 0;
+};
+
+// The month (744 rows, 31 day lines) and the year in period mode (8760 rows, 365 day lines),
+// each against its load alone, in turns.
+void BM_MonthAndYearBodies(benchmark::State& state) {
+  Bench b;
+  if (!b.written) {
+    state.SkipWithError("the hourly table was not written");
+    return;
+  }
+  qint64 ns[4] = {};
+  int turn = 0;
+  for (auto _ : state) {
+    qint64 t[4];
+    if (turn++ % 2 == 0) {
+      t[0] = b.Body(kMonth), t[1] = b.Load(kMonth), t[2] = b.Body(kYear), t[3] = b.Load(kYear);
+    } else {
+      t[3] = b.Load(kYear), t[2] = b.Body(kYear), t[1] = b.Load(kMonth), t[0] = b.Body(kMonth);
+    }
+    qint64 sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (t[i] < 0) {
+        state.SkipWithError("a body or a load did not cover its span");
+        return;
+      }
+      ns[i] += t[i];
+      sum += t[i];
+    }
+    state.SetIterationTime(double(sum) / 1e9);
+  }
+  const double month = double(ns[0]) / double(ns[1]);
+  const double year = double(ns[2]) / double(ns[3]);
+  state.counters["month_body_to_load"] = month;
+  state.counters["year_body_to_load"] = year;
+  state.counters["year_to_month"] = year / month;
+  if (year > kBar * month) state.SkipWithError("the year's ratio is more than 1.5 times the month's");
+}
+BENCHMARK(BM_MonthAndYearBodies)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
