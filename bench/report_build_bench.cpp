@@ -6,9 +6,12 @@
 
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "reports/cor_report_build.h"
 #include "reports/day_table.h"
+#include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_run.h"
+#include "reports/report_state.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
 #include "shell/hooks.h"
@@ -65,6 +68,19 @@ struct Bench {
     shell::CloseRepFile(ctx);
     return timer.nsecsElapsed();
   }
+  // The whole data report ("Данные отчета") with totals from the hourly archive, output mode 0
+  // (no preview); its time in ns.
+  qint64 BuildWhole() {
+    auto& rec = ctx.Part<R>();
+    rec.SetRadio(R::RadioButton3);
+    ctx.Part<reports::PageSetupState>().RepTotalsByHour = 1;
+    QElapsedTimer timer;
+    timer.start();
+    if (!reports::OpenReport(ctx)) return -1;
+    ctx.Part<reports::ReportState>().RepOutMode = 0;
+    reports::BuildCorReport(ctx);
+    return timer.nsecsElapsed();
+  }
   QStringList Lines() const {
     QFile f(reports::RepDayPath(ctx));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -91,12 +107,13 @@ qint64 WriteOnce(const QString& path, const QStringList& lines) {
 
 // One, four and sixteen months of hourly rows in every iteration, and the reference; the
 // counters give the time per hourly row of each and the two ratios that must hold.
-void BM_DailyTableFromHours(benchmark::State& state) {
+template <qint64 (Bench::*build)(), class Check>
+void TimePerRow(benchmark::State& state, Check monthIsWhole) {
   Bench month(31), four(124), sixteen(496);
   const QString refPath = month.dir.filePath(QStringLiteral("reference"));
   qint64 ns1 = 0, ns4 = 0, ns16 = 0, nsRef = 0;
   for (auto _ : state) {
-    const qint64 a = month.Build(), b = four.Build(), c = sixteen.Build();
+    const qint64 a = (month.*build)(), b = (four.*build)(), c = (sixteen.*build)();
     const qint64 ref = WriteOnce(refPath, month.Lines());
     if (a < 0 || b < 0 || c < 0 || ref < 0) {
       state.SkipWithError("a report file could not be written");
@@ -108,7 +125,7 @@ void BM_DailyTableFromHours(benchmark::State& state) {
     nsRef += ref;
     state.SetIterationTime(double(a + b + c + ref) / 1e9);
   }
-  if (month.Lines().size() != 8 + 2 * 32) {
+  if (!monthIsWhole(month.Lines())) {
     state.SkipWithError("the month report does not hold 31 days and the total");
     return;
   }
@@ -124,6 +141,22 @@ void BM_DailyTableFromHours(benchmark::State& state) {
   else if (ns1 > 50 * nsRef)
     state.SkipWithError("the month takes more than 50 times its plain write");
 }
+
+// The daily table alone.
+void BM_DailyTableFromHours(benchmark::State& state) {
+  TimePerRow<&Bench::Build>(state, [](const QStringList& lines) { return lines.size() == 8 + 2 * 32; });
+}
+
+// The whole data report of the corrector through the report driver.
+void BM_DataReportWhole(benchmark::State& state) {
+  TimePerRow<&Bench::BuildWhole>(state, [](const QStringList& lines) {
+    int dayRows = 0;
+    for (const QString& l : lines) dayRows += l.startsWith(QLatin1Char('|')) && l.mid(3, 1) == QStringLiteral(".");
+    return dayRows == 31 && lines.filter(QStringLiteral("Итого :")).size() == 1;
+  });
+}
+BENCHMARK(BM_DataReportWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DailyTableFromHours)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,22 @@ struct CorReportState {
   quint8 RowFlags = 0, DayFlags = 0, PeriodFlags = 0;  // bit 1 "И", bit 2 "В"
   double RepVolWork = 0, RepVolAlarm = 0, RepVolStd = 0, RepVolStdAlarm = 0;
   QString RepPeriodBegText, RepPeriodEndText;
+  // The meter volume and the total standard volume at the start of the previous day or month;
+  // the heat energy of the period in the chosen unit.
+  double MeterStartVol = 0, VstdStartVal = 0, EnergySum = 0;
+  QString VstdStartText, EnergyStartText;
+  // The meter volume and the total standard volume of the last daily row written.
+  QString VmeterText, VstdTotalText;
+  // The totals at the end: standard volume of the older correctors; standard volume and
+  // heat energy of the newer ones.
+  double VstdEndVal = 0, VstdEndExt = 0, EnergyEndExt = 0;
+  // A row of the group alarm table was written.
+  quint8 GrAlarmAnyRec = 0;
+
+  // The sensor types written by the telemetry code: analog sensors 1 to 9, discrete 1 to 4;
+  // 0 absent.
+  std::array<quint8, 9> AnaSensTypes{};
+  std::array<quint8, 4> DiscrSensTypes{};
 
   // The contract hour in force and the one before it; the start of the next gas day; the
   // parameters window's contract-hour text saved at the start of a table.

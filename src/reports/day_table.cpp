@@ -1,5 +1,6 @@
 #include "day_table.h"
 
+#include <QMultiHash>
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "report_state.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
+#include "shell/energy_units.h"
+#include "shell/number_text.h"
 #include "shell/report_periods.h"
 #include "shell/report_pieces.h"
 #include "table_cells.h"
@@ -30,6 +33,10 @@ bool EnergyColumns(shell::AppContext& ctx) {
 }
 
 bool ShortEdition(const shell::AppContext& ctx) { return ctx.shell.ProgEdition == 3 || ctx.shell.ProgEdition == 5; }
+
+QString TotalLabel(shell::AppContext& ctx) {
+  return RepText(ctx, "| Того  :", "| Итого :", "| Total :").leftJustified(11);
+}
 
 // One hourly-grid row by its time stamp; rows without a valid stamp are left out.
 struct Stamped {
@@ -162,7 +169,7 @@ void PrDayTabFromHours(shell::AppContext& ctx) {
   s.RepVolAlarm = s.PeriodSums[5];
   s.RepVolStd = s.PeriodSums[4];
   s.RepVolStdAlarm = s.PeriodSums[6];
-  QString line = RepText(ctx, "| Того  :", "| Итого :", "| Total :").leftJustified(11);
+  QString line = TotalLabel(ctx);
   if (shortEd) {
     line += Cell(VolText(ctx, s.PeriodSums[3]), 10) + Cell(VolText(ctx, s.PeriodSums[5]), 10) +
             Cell(VolText(ctx, running), 10) + Cell(QStringLiteral("   ---"), 11);
@@ -172,6 +179,82 @@ void PrDayTabFromHours(shell::AppContext& ctx) {
   }
   WrTableRow(ctx, line + FlagCols(s.PeriodFlags));
   RestoreContractText(ctx);
+}
+
+void PrDayTabFromDaily(shell::AppContext& ctx) {
+  auto& s = ctx.Part<CorReportState>();
+  s.PeriodSums.fill(0);
+  s.EnergySum = 0;
+  s.PeriodFlags = 0;
+  double cumulative = 0, running = 0;
+  if (!SetTablePeriod(ctx)) return;
+  const auto& grid = ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid1"));
+  const quint8 ed = ctx.shell.ProgEdition;
+  const int alarmCol = AlarmVolCol(ctx);
+  const bool energy =
+      ctx.Part<params::ModelProfile>().Flag(2) && ctx.Part<PrintKuRecord>().Checked(PrintKuRecord::CheckBox_Es);
+  // The rows of each date in grid order.
+  QMultiHash<QDate, int> byDate;
+  for (int row = grid.RowCount() - 1; row >= 1; --row) {
+    const QDate date = shell::TextToDate(ctx.shell, grid.Cell(kDateCol, row));
+    if (date.isValid()) byDate.insert(date, row);
+  }
+  for (QDateTime day = ctx.shell.PeriodStart; day <= ctx.shell.PeriodEnd; day = day.addDays(1)) {
+    for (auto it = byDate.find(day.date()); it != byDate.end() && it.key() == day.date(); ++it) {
+      const int row = it.value();
+      auto cell = [&grid, row](int col) { return grid.Cell(col, row); };
+      auto value = [&ctx, &cell](int col) { return CellValue(ctx, cell(col)); };
+      for (int col = 3; col <= 6; ++col) s.PeriodSums[col] += value(col);
+      cumulative += value(4) + value(6);
+      if (cell(kComprCol) != kInvalidCell) {
+        s.PeriodSums[12] += 1;
+        s.PeriodSums[7] += value(7);
+        s.PeriodSums[8] += value(8);
+      }
+      QString accrued;
+      if (energy && !cell(14).isEmpty()) {
+        s.EnergySum += shell::GJToEnergyUnit(ctx, value(14));
+        accrued = shell::GJTextToEnergyText(ctx, cell(14));
+      } else {
+        accrued = energy ? QStringLiteral("---") : VolText(ctx, cumulative);
+      }
+      s.VmeterText = cell(11);
+      s.VstdTotalText = cell(15) == QStringLiteral("--") ? QString() : cell(15);
+      QString line = Cell(cell(1), 10);
+      if (ed == 6) {
+        line += Cell(cell(5), 18);
+      } else if (ed == 3 || ed == 5) {
+        const double sum = value(3) + value(alarmCol);
+        running += sum;
+        line += Cell(cell(3), 10) + Cell(cell(alarmCol), 10) + Cell(VolText(ctx, sum), 10) +
+                Cell(VolText(ctx, running), 11);
+      } else {
+        for (int col = 3; col <= 6; ++col) line += Cell(cell(col), 10);
+        line += Cell(VolText(ctx, value(4) + value(6)), 11) + Cell(accrued, 11) + Cell(cell(7), 9) + Cell(cell(8), 7);
+      }
+      const quint8 flags = FlagBits(cell(12), 0);
+      WrTableRow(ctx, line + (ed == 5 || ed == 6 ? QStringLiteral("|") : FlagCols(flags)));
+      s.PeriodFlags |= flags;
+    }
+  }
+  const PeriodKind kind = ChosenPeriod(ctx);
+  if ((kind != PeriodKind::Month && kind != PeriodKind::Period) || ed == 6) return;
+  s.RepVolWork = s.PeriodSums[3];
+  s.RepVolAlarm = s.PeriodSums[alarmCol];
+  s.RepVolStd = s.PeriodSums[4];
+  s.RepVolStdAlarm = s.PeriodSums[6];
+  QString line = TotalLabel(ctx);
+  if (ShortEdition(ctx)) {
+    line += Cell(VolText(ctx, s.PeriodSums[3]), 10) + Cell(VolText(ctx, s.PeriodSums[alarmCol]), 10) +
+            Cell(VolText(ctx, running), 10) + Cell(QStringLiteral("-\"\"-"), 11);
+  } else {
+    for (int col = 3; col <= 6; ++col) line += Cell(VolText(ctx, s.PeriodSums[col]), 10);
+    line += Cell(VolText(ctx, cumulative), 11);
+    line += Cell(energy ? shell::FloatToTextTrim(9, shell::EnergyDecimals(ctx), s.EnergySum) : QStringLiteral("   ---"),
+                 11);
+    line += Averages(ctx, s.PeriodSums);
+  }
+  WrTableRow(ctx, line + (ed == 5 ? QStringLiteral("|") : FlagCols(s.PeriodFlags)));
 }
 
 }  // namespace reports

@@ -36,6 +36,47 @@ void AddToDay(shell::AppContext& ctx, const HourRow& r, CorReportState& s) {
   for (int col : {7, 8, 10}) s.DaySums[col] += CellValue(ctx, r.cells.value(col));
 }
 
+QString HourLine(shell::AppContext& ctx, const HourRow& h, CorReportState& s) {
+  auto cell = [&h](int col) { return h.cells.value(col); };
+  QString line = Cell(cell(1), 10) + Cell(cell(2), 6);
+  const quint8 flags = FlagBits(cell(kFlagCol), 0);
+  switch (ctx.shell.ProgEdition) {
+    case 5:
+    case 6:
+      s.DaySums[3] += CellValue(ctx, cell(3));
+      s.DaySums[4] += CellValue(ctx, cell(4));
+      if (ctx.shell.ProgEdition == 6) return line + Cell(cell(5), 18) + QStringLiteral("|");
+      return line + Cell(cell(3), 10) + Cell(cell(4), 10) +
+             Cell(VolText(ctx, CellValue(ctx, cell(3)) + CellValue(ctx, cell(4))), 10) + QStringLiteral("|");
+    case 3: {
+      const int alarmCol = AlarmVolCol(ctx);
+      line += Cell(cell(3), 10) + Cell(cell(alarmCol), 10) +
+              Cell(VolText(ctx, CellValue(ctx, cell(3)) + CellValue(ctx, cell(alarmCol))), 10);
+      break;
+    }
+    default:
+      for (int col : {3, 4, 5, 6, 7, 8, 10}) line += Cell(cell(col), 10);
+      break;
+  }
+  AddToDay(ctx, h, s);
+  s.DayFlags |= flags;
+  return line + FlagCols(flags);
+}
+
+// The day total of editions 3 and 5: working volume, alarm working volume and their sum.
+QString ShortTotal(shell::AppContext& ctx, double work, double alarm) {
+  return Cell(VolText(ctx, work), 10) + Cell(VolText(ctx, alarm), 10) + Cell(VolText(ctx, work + alarm), 10);
+}
+
+// The computed day total outside editions 3 and 5: the four volumes and the averages.
+QString FullTotal(shell::AppContext& ctx, const std::array<double, 13>& sums, double n) {
+  QString values;
+  for (int col = 3; col <= 6; ++col) values += Cell(VolText(ctx, sums[col]), 10);
+  if (n == 0) return values + Cell(kInvalidCell, 10) + Cell(kInvalidCell, 10) + Cell(kInvalidCell, 10);
+  return values + Cell(PressAvgText(ctx, sums[7] / n), 10) + Cell(TempAvgText(sums[8] / n), 10) +
+         Cell(shell::FloatToText95(sums[10] / n), 10);
+}
+
 }  // namespace
 
 void PrHourTabHead(shell::AppContext& ctx) {
@@ -101,12 +142,7 @@ void PrHourTabRows(shell::AppContext& ctx) {
     const QDateTime slotEnd = slot.addSecs(3600);
     for (const HourRow& h : rows) {
       if (h.stamp < slot || h.stamp >= slotEnd) continue;
-      QString line = Cell(h.cells.value(1), 10) + Cell(h.cells.value(2), 6);
-      for (int col : {3, 4, 5, 6, 7, 8, 10}) line += Cell(h.cells.value(col), 10);
-      const quint8 flags = FlagBits(h.cells.value(kFlagCol), 0);
-      WrTableRow(ctx, line + FlagCols(flags));
-      AddToDay(ctx, h, s);
-      s.DayFlags |= flags;
+      WrTableRow(ctx, HourLine(ctx, h, s));
     }
   }
   RestoreContractText(ctx);
@@ -114,19 +150,18 @@ void PrHourTabRows(shell::AppContext& ctx) {
 
 void PrHourTabTotal(shell::AppContext& ctx) {
   auto& s = ctx.Part<CorReportState>();
+  const bool shortEd = ctx.shell.ProgEdition == 3 || ctx.shell.ProgEdition == 5;
   QString values;
   if (ctx.Part<PageSetupState>().RepTotalsByHour == 1) {
     s.RepVolWork = s.DaySums[3];
     s.RepVolStd = s.DaySums[4];
     s.RepVolAlarm = s.DaySums[5];
     s.RepVolStdAlarm = s.DaySums[6];
-    for (int col = 3; col <= 6; ++col) values += Cell(VolText(ctx, s.DaySums[col]), 10);
     const double n = s.DaySums[12];
-    if (n == 0)
-      values += Cell(kInvalidCell, 10) + Cell(kInvalidCell, 10) + Cell(kInvalidCell, 10);
+    if (shortEd)
+      values = ShortTotal(ctx, s.DaySums[3], s.DaySums[AlarmVolCol(ctx)]);
     else
-      values += Cell(PressAvgText(ctx, s.DaySums[7] / n), 10) + Cell(TempAvgText(s.DaySums[8] / n), 10) +
-                Cell(shell::FloatToText95(s.DaySums[10] / n), 10);
+      values = FullTotal(ctx, s.DaySums, n);
   } else {
     const auto& daily = ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid1"));
     const QString day = ctx.Part<ReportState>().RepDateBeg;
@@ -136,13 +171,16 @@ void PrHourTabTotal(shell::AppContext& ctx) {
       s.RepVolAlarm = CellValue(ctx, daily.Cell(AlarmVolCol(ctx), row));
       s.RepVolStd = CellValue(ctx, daily.Cell(4, row));
       s.RepVolStdAlarm = CellValue(ctx, daily.Cell(6, row));
-      for (int col : {3, 4, 5, 6, 7, 8, 10}) values += Cell(daily.Cell(col, row), 10);
+      if (shortEd)
+        values = ShortTotal(ctx, s.RepVolWork, s.RepVolAlarm);
+      else
+        for (int col : {3, 4, 5, 6, 7, 8, 10}) values += Cell(daily.Cell(col, row), 10);
       break;
     }
   }
   const QString label =
       RepText(ctx, "| Того за добу :  ", "|Итого за сутки:  ", "|Total per day :  ").leftJustified(18);
-  WrTableRow(ctx, label + values + FlagCols(s.DayFlags));
+  WrTableRow(ctx, label + values + (ctx.shell.ProgEdition == 5 ? QStringLiteral("|") : FlagCols(s.DayFlags)));
 }
 
 }  // namespace reports

@@ -22,6 +22,7 @@
 #include "report_options_file.h"
 #include "report_run.h"
 #include "report_state.h"
+#include "wait_pr.h"
 #include "report_texts.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
@@ -240,7 +241,7 @@ void ShowWaitPr(shell::AppContext& ctx, quint8 mode) {
     return;
   }
   if (!BeginReport(ctx, mode)) return;
-  ctx.ui().OpenWindow(QStringLiteral("TWaitPr"), mode);
+  OpenWaitPr(ctx, mode);
   shell::Call(ctx.Part<shell::MainHooks>().CloseArcTabsBD);
 }
 

@@ -1,12 +1,16 @@
 #include "reports_register.h"
 
 #include "archives/paged/page_hooks.h"
+#include "cor_report_hooks.h"
 #include "page_setup.h"
+#include "period_check.h"
+#include "prev_volumes.h"
 #include "params/correct_hooks.h"
 #include "print_ku.h"
 #include "report_footer.h"
 #include "report_hooks.h"
 #include "report_run.h"
+#include "sensor_captions.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -18,6 +22,9 @@ void RegisterReports(shell::AppContext& ctx) {
   auto& hooks = ctx.Part<shell::Hooks>();
   hooks.WrRepLine = [&ctx](const QString& line) { WrRepLine(ctx, line); };
   ctx.Part<ReportHooks>().PrRepFooter = [&ctx] { PrRepFooter(ctx); };
+  ctx.Part<ReportHooks>().PeriodHasData = [&ctx] { return PeriodHasData(ctx); };
+  ctx.Part<CorReportHooks>().PrPrevVolumes = [&ctx](quint8 decimals) { PrPrevVolumes(ctx, decimals); };
+  ctx.Part<archives::PageHooks>().DiscrSensCaption = [&ctx](int channel) { return DiscrSensCaption(ctx, channel); };
   hooks.DefaultPageSetup = [&ctx] { DefaultPageSetup(ctx); };
   ctx.Part<shell::MainHooks>().FinishReport = [&ctx] { FinishReport(ctx); };
   ctx.Part<archives::PageHooks>().ReportWaitActive = [&ctx] { return ctx.shell.ReportPrintFlag != 0; };

@@ -16,7 +16,11 @@ using R = reports::PrintKuRecord;
 
 class PrintKu : public ReportsTest {
  protected:
-  void SetUp() override { shell::Call(ctx().Part<shell::Hooks>().DefaultPageSetup); }
+  void SetUp() override {
+    shell::Call(ctx().Part<shell::Hooks>().DefaultPageSetup);
+    // The archives hold the period: the period check has its own tests.
+    ctx().Part<reports::ReportHooks>().PeriodHasData = [] { return true; };
+  }
 };
 
 struct EditionCase {

@@ -21,6 +21,8 @@ class ReportRun : public ReportsTest {
     SetPeriod(QStringLiteral("05.03.2024"), QStringLiteral("05.03.2024"));
     // The run's own lines: the corrector footer has its own tests.
     ctx().Part<reports::ReportHooks>().PrRepFooter = nullptr;
+    // The archives hold the period: the period check has its own tests.
+    ctx().Part<reports::ReportHooks>().PeriodHasData = [] { return true; };
   }
   void SetPeriod(const QString& from, const QString& to) {
     rec().SetText(R::DatePickerBeg, from);

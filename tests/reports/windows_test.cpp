@@ -1,8 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include "reports/ui/page_print_window.h"
 #include "reports/ui/print_ku_window.h"
 #include "reports/ui/report_windows.h"
+#include "reports/ui/wait_pr_window.h"
+#include "reports/wait_pr.h"
 #include "reports_fixture.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -182,6 +187,7 @@ TEST_F(ReportWindows, ARunFromTheMenuEndsInThePreviewAndTheExitDeletesTheFiles) 
   EXPECT_FALSE(Action(window, "N12")->isEnabled());
 
   ctx().Part<reports::ReportHooks>().PrRepFooter = nullptr;  // the run's own lines only
+  ctx().Part<reports::ReportHooks>().PeriodHasData = [] { return true; };  // checked in its own tests
   auto& openers = ctx().Part<shell::MainHooks>().FormOpeners;
   openers.insert(QStringLiteral("TWaitPr"), [this](int mode) {
     EXPECT_EQ(mode, 2);
@@ -205,6 +211,41 @@ TEST_F(ReportWindows, ARunFromTheMenuEndsInThePreviewAndTheExitDeletesTheFiles) 
   EXPECT_FALSE(home.Exists(QStringLiteral("RpList1")));
   EXPECT_FALSE(home.Exists(QStringLiteral("RepDay")));
   EXPECT_EQ(ctx().shell.ReportPrintFlag, 0);
+}
+
+TEST_F(ReportWindows, TheProgressWindowShowsTheWaitAndStopsOnF10) {
+  using W = reports::WaitPrRecord;
+  const std::pair<quint8, const char*> langs[] = {{1, "ЧЕКАЙТЕ"}, {2, "ОЖИДАЙТЕ"}, {3, "WAIT"}};
+  for (const auto& [lang, caption] : langs) {
+    SCOPED_TRACE(caption);
+    ctx().shell.LangUI = lang;
+    auto& w = ctx().Part<W>();
+    w.Reset();
+    w.open = true;
+    reports::SetWaitPrCaptions(ctx());
+    w.SetVisible(W::sbExit, true);
+    reports::TWaitPr window(ctx());
+    window.show();
+    QTest::qWait(20);
+    EXPECT_EQ(window.accessibleName(), QString::fromUtf8(caption));
+    const auto* stop = window.findChild<QLabel*>(QStringLiteral("Label_Stop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->text().endsWith(QStringLiteral("\"F10\"")));
+    auto* exit = window.findChild<QPushButton*>(QStringLiteral("sbExit"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isVisible());
+    EXPECT_FALSE(window.findChild<QProgressBar*>(QStringLiteral("Gauge_StepPrn"))->isVisible());
+    if (lang == 2) {
+      ASSERT_TRUE(SaveScreenshot(window, QStringLiteral("TWaitPr")));
+    }
+    ctx().Part<reports::ReportState>().RepStopFlag = 0;
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(ctx().Part<reports::ReportState>().RepStopFlag, 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "only the run closes it";
+    w.closeWindow();
+    EXPECT_FALSE(window.isVisible());
+  }
 }
 
 }  // namespace

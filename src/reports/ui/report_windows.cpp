@@ -5,6 +5,7 @@
 
 #include "page_print_window.h"
 #include "print_ku_window.h"
+#include "wait_pr_window.h"
 #include "reports/report_hooks.h"
 #include "reports/report_state.h"
 #include "shell/app_context.h"
@@ -14,7 +15,7 @@
 namespace reports {
 namespace {
 
-const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint")};
+const QStringList kWindows = {QStringLiteral("TPrint_ku"), QStringLiteral("TPagePrint"), QStringLiteral("TWaitPr")};
 
 // "Описание (*.txt)|*.txt" as a file dialog filter.
 QString DialogFilter(const QString& filter) { return filter.section('|', 0, 0); }
@@ -31,6 +32,10 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
   });
   openers.insert(kWindows[1], [&ctx, parent](int) {
     QPointer<TPagePrint> w;
+    shell::OpenModal(w, shell::FrontWindow(parent), ctx);
+  });
+  openers.insert(kWindows[2], [&ctx, parent](int) {
+    QPointer<TWaitPr> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
   });
   ctx.Part<ReportHooks>().AskSaveFile = [parent](const SaveAsk& ask) {
