@@ -7,6 +7,12 @@
 #include "reports/report_hooks.h"
 #include "shell/app_context.h"
 #include "dbreports/statistics/splitter_file.h"
+#include "dbreports/dispatch/print_ku_view.h"
+#include "dbreports/dispatch/report_title.h"
+#include "dbreports/queries/day_params.h"
+#include "dbreports/queries/units_line.h"
+#include "reports/bd_report_hooks.h"
+#include "reports/report_run.h"
 
 namespace dbreports {
 
@@ -19,6 +25,14 @@ void RegisterDbReports(shell::AppContext& ctx) {
 
   ctx.Part<reports::ReportHooks>().SelCorListBD = [&ctx] { SelCorListBD(ctx); };
   ctx.Part<reports::PrintKuRecord>().SetItems(reports::PrintKuRecord::ComboBox_TypeMesk, CorModelNames());
+
+  auto& report = ctx.Part<reports::ReportHooks>();
+  report.SetPrintKuBdView = [&ctx] { SetPrintKuBdView(ctx); };
+  report.SetRepPeriodView = [&ctx](int period) { SetRepPeriodView(ctx, period != 0); };
+  auto& bdReport = ctx.Part<reports::BdReportHooks>();
+  bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
+  bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
+  bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
 }
 
 }  // namespace dbreports

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "dbreports/dispatch/report_prechecks.h"
+#include "dbreports/queries/cor_list_select.h"
+#include "polling/console_hooks.h"
+#include "polling/packs/group_packs.h"
+#include "shell/text_lines.h"
+#include "report_db.h"
+
+namespace {
+
+using namespace dbreportstest;
+namespace mesk = database::mesk;
+
+// The registry (SQLite files through Qt SQL) with corrector ТАВО-1.01 N 000815 and the
+// report window on it through the registry query.
+class PreChecks : public ReportDb {
+ protected:
+  void Registered() {
+    Registry(QStringLiteral("t000815"), {{mesk::kSerialNum, QStringLiteral("000815")},
+                                         {mesk::kTypeMesk, QStringLiteral(u"ТАВО-1.01")}});
+    dbreports::SelCorListBD(ctx());
+    ASSERT_EQ(rec().Text(R::DBText_IdCor), QStringLiteral("t000815"));
+  }
+};
+
+TEST_F(PreChecks, AMissingParameterFileNamesARegisteredCorrector) {
+  Registered();
+  rec().SetRadio(R::RadioButton_StatD);
+  rec().SetRadio(R::RadioButton_Cor);
+  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
+  EXPECT_EQ(ui().messages, QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора - ТАВО-1.01 N000815")});
+}
+
+TEST_F(PreChecks, AMissingParameterFileOfAnUnregisteredCorrectorGetsTheShortText) {
+  Registered();
+  rec().SetRadio(R::RadioButton_Cor);
+  rec().SetText(R::DBText_IdCor, QStringLiteral("t999999"));
+  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
+  EXPECT_EQ(ui().messages, QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора")});
+}
+
+TEST_F(PreChecks, AnIdentifierThatCannotNameAFileIsRefused) {
+  Registered();
+  rec().SetRadio(R::RadioButton_Cor);
+  rec().SetText(R::DBText_IdCor, QStringLiteral("../t000815"));
+  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
+  EXPECT_EQ(ui().messages.size(), 1);
+}
+
+TEST_F(PreChecks, WithTheParameterFileTheStatisticsGoOn) {
+  Registered();
+  Write(QStringLiteral("Param\\p_t000815.000"), QByteArray());
+  rec().SetRadio(R::RadioButton_Cor);
+  EXPECT_TRUE(dbreports::PrepStatReport(ctx()));
+}
+
+TEST_F(PreChecks, WithoutARegistryRowNothingIsAsked) {
+  dbreports::SelCorListBD(ctx());
+  rec().SetRadio(R::RadioButton_Cor);
+  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
+  EXPECT_FALSE(dbreports::PrepProtReport(ctx()));
+  EXPECT_TRUE(ui().messages.isEmpty());
+}
+
+TEST_F(PreChecks, AGroupMustBeInTheIndex) {
+  Registered();
+  ctx().Part<polling::ConsoleHooks>().GrFileOfName = [this](const QString& n) { return polling::GrFileOfName(ctx(), n); };
+  ASSERT_TRUE(shell::WriteTextLines(Path(QStringLiteral("Group\\name_G.000")), {QStringLiteral(u"1/gr_south/Юг/")}));
+  rec().SetRadio(R::RadioButton_Group);
+  rec().SetText(R::ComboBox_Group, QStringLiteral(u"Север"));
+  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
+  EXPECT_FALSE(dbreports::PrepProtReport(ctx()));
+  rec().SetText(R::ComboBox_Group, QStringLiteral(u"Юг"));
+  EXPECT_TRUE(dbreports::PrepStatReport(ctx()));
+  EXPECT_TRUE(dbreports::PrepProtReport(ctx()));
+  rec().SetRadio(R::RadioButton_Cor);
+  EXPECT_TRUE(dbreports::PrepProtReport(ctx()));
+  EXPECT_TRUE(ui().messages.isEmpty());
+}
+
+}  // namespace
