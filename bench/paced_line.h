@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -38,9 +39,11 @@ class PacedServing {
   template <class Device>
   PacedServing(Device& device, int baud, Transport transport, shell::AppContext& ctx)
       : PacedServing([&device](const QByteArray& b) { device.Feed(b); }, device.output, baud, transport, ctx) {}
+  // `onIdle` runs on the serving thread on every turn of its loop (a device's own clock).
   PacedServing(sim::PacedServer::Bytes feed, sim::PacedServer::Bytes& output, int baud, Transport transport,
-               shell::AppContext& ctx)
+               shell::AppContext& ctx, std::function<void()> onIdle = {})
       : server_(std::move(feed), output, baud) {
+    server_.onIdle = std::move(onIdle);
     if (transport == Transport::Pty) {
       if (!server_.OpenPty(&error)) return;
       portName_ = server_.SlavePath();

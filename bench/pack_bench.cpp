@@ -1,7 +1,9 @@
-// Packing and unpacking about 20 MB of SQLite tables against their references, in one run:
-// PackFolder against level-9 zlib compression of the same bytes in memory, UnpackFolder (with
-// all its checks) against inflating the members and writing each once.
+// Packing and unpacking about 20 MB of SQLite tables against their references, each pair timed
+// in the same iteration: PackFolder against level-9 zlib compression of the same bytes in
+// memory; UnpackFolder (with all its checks) against inflating the members in memory and
+// against inflating them and writing each once.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +12,16 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <functional>
+
 #include "polling/packs/file_tree.h"
 #include "polling/packs/pack_folder.h"
 #include "polling/packs/pack_format.h"
 #include "polling/packs/zlib_codec.h"
 
 namespace {
+
+constexpr double kPackBar = 1.10, kUnpackBar = 1.5;
 
 // Hourly-archive-like rows in a few table files (SQLite), about 20 MB in all.
 struct Tables {
@@ -73,53 +79,89 @@ QByteArray Deflate9(const QByteArray& in) {
   return out;
 }
 
-void BM_ZlibLevel9InMemory(benchmark::State& state) {
+QList<QByteArray> FileBytes() {
   QList<QByteArray> files;
   for (const QString& f : polling::ListFilesTree(Data().folder)) {
     QFile in(f);
     in.open(QIODevice::ReadOnly);
     files << in.readAll();
   }
-  for (auto _ : state)
-    for (const QByteArray& f : files) benchmark::DoNotOptimize(Deflate9(f));
+  return files;
 }
 
-void BM_PackFolder(benchmark::State& state) {
+double Seconds(const std::function<void()>& run) {
+  QElapsedTimer t;
+  t.start();
+  run();
+  return double(t.nsecsElapsed()) / 1e9;
+}
+
+// PackFolder over level-9 zlib compression of the same bytes in memory, both timed in each
+// iteration (bar 1.10).
+void BM_PackOverZlibInMemory(benchmark::State& state) {
+  const QList<QByteArray> files = FileBytes();
   const QString out = Data().dir.filePath("bench.qbd");
-  for (auto _ : state) benchmark::DoNotOptimize(polling::PackFolder(Data().folder, out, polling::PackMemberCompress));
+  double refSum = 0, packSum = 0;
+  for (auto _ : state) {
+    refSum += Seconds([&files] {
+      for (const QByteArray& f : files) benchmark::DoNotOptimize(Deflate9(f));
+    });
+    packSum += Seconds([&out] { benchmark::DoNotOptimize(polling::PackFolder(Data().folder, out, polling::PackMemberCompress)); });
+    state.SetIterationTime(packSum);
+  }
+  const double ratio = packSum / refSum;
+  state.counters["zlib_s"] = refSum / double(state.iterations());
+  state.counters["pack_over_zlib"] = ratio;
+  if (ratio > kPackBar) state.SkipWithError("PackFolder over zlib in memory above its bar of 1.10");
 }
 
-void BM_InflateAndWriteOnce(benchmark::State& state) {
+// UnpackFolder with all its checks over two references of the same run: inflating the members
+// in memory, and inflating them and writing each file once (bar 1.5 over the latter).
+void BM_UnpackOverInflate(benchmark::State& state) {
   QFile in(Data().pack);
   in.open(QIODevice::ReadOnly);
   const QByteArray pack = in.readAll();
   const polling::PackLayout layout = polling::ReadPackLayout(pack);
-  const QString out = Data().dir.filePath("inflated/");
-  QDir().mkpath(out);
+  const QString written = Data().dir.filePath("inflated/");
+  const QString unpacked = Data().dir.filePath("unpacked");
+  QDir().mkpath(written);
   qint64 largest = 0;
   for (const QString& f : polling::ListFilesTree(Data().folder)) largest = std::max(largest, QFileInfo(f).size());
   QByteArray expanded(largest, '\0');
+  const auto inflate = [&](const polling::PackMember& m) {
+    uLongf size = uLongf(expanded.size());
+    uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size, reinterpret_cast<const Bytef*>(pack.constData() + m.offset),
+               m.size);
+    return qint64(size);
+  };
+  double memSum = 0, writeSum = 0, unpackSum = 0;
   for (auto _ : state) {
-    for (const polling::PackMember& m : layout.members) {
-      uLongf size = uLongf(expanded.size());
-      uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size,
-                 reinterpret_cast<const Bytef*>(pack.constData() + m.offset), m.size);
-      QFile f(out + m.relative);
-      f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-      f.write(expanded.constData(), qint64(size));
-    }
+    memSum += Seconds([&] {
+      for (const polling::PackMember& m : layout.members) benchmark::DoNotOptimize(inflate(m));
+    });
+    writeSum += Seconds([&] {
+      for (const polling::PackMember& m : layout.members) {
+        const qint64 size = inflate(m);
+        QFile f(written + m.relative);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(expanded.constData(), size);
+      }
+    });
+    unpackSum += Seconds([&] {
+      benchmark::DoNotOptimize(polling::UnpackFolder(unpacked, Data().pack, polling::PackMemberExpand));
+    });
+    state.SetIterationTime(unpackSum);
   }
+  const double overWrite = unpackSum / writeSum;
+  state.counters["inflate_s"] = memSum / double(state.iterations());
+  state.counters["inflate_write_s"] = writeSum / double(state.iterations());
+  state.counters["unpack_over_inflate"] = unpackSum / memSum;
+  state.counters["unpack_over_inflate_write"] = overWrite;
+  if (overWrite > kUnpackBar) state.SkipWithError("UnpackFolder over inflating and writing once above its bar of 1.5");
 }
 
-void BM_UnpackFolder(benchmark::State& state) {
-  const QString out = Data().dir.filePath("unpacked");
-  for (auto _ : state) benchmark::DoNotOptimize(polling::UnpackFolder(out, Data().pack, polling::PackMemberExpand));
-}
-
-BENCHMARK(BM_ZlibLevel9InMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PackFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InflateAndWriteOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpackFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackOverZlibInMemory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackOverInflate)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,14 +31,22 @@
 #include "sim/archive_image.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"
+#include "sim/hayes_modem.h"
 #include "support/write_window_ui.h"
 
 namespace {
 
 constexpr int kHours = 48;        // two days of hourly records
 constexpr double kDbTimersSec = 0.1;  // Timer_InBD and Timer_WrBD, 50 ms each, per device
+constexpr double kCheckWriteSec = 0.055;  // the check-and-write's 5 ms and 50 ms waits, per device
 constexpr int kBarBaud = 9600;        // the rate of the bar; other rates are reported only
 constexpr double kBar = 1.10;
+// The modem leg's fixed waits: the answer check after each modem answer, the dial layer's
+// wait after CONNECT (more than 2 tenths of a second, so 0.3 s), the hang-up's guard and wait;
+// the simulated modem's connect delay.
+constexpr double kAnalCMSec = 0.05, kAfterConnectSec = 0.3, kHangUpSec = 1.5 + 2.0;
+constexpr int kConnectDelayMs = 500;
+constexpr const char* kPhone = "5551234";
 
 // The corrector with nothing in its archives yet.
 void LoadEmpty(sim::ClassicCorrector& dev, quint16 number) {
@@ -71,150 +79,262 @@ void Pump(const std::function<bool()>& done, int ms) {
   while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
 }
 
+// The program in a fresh folder: the dispatcher edition with the database and the polling.
+struct PollBenchHome {
+  PollBenchHome() : ctx{shell::ProgPaths(home.path())} {
+    ctx.SetUi(std::make_unique<testsupport::WriteRunningUi>(ctx));
+    shell::EnsureDataFolders(ctx);
+    shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
+    ctx.shell.BDEnabled = 1;
+    ctx.shell.ProgEdition = 1;
+    database::LoadAllStructBD(ctx);
+    app::RegisterCoreSubsystems(ctx);
+    polling::RegisterPolling(ctx);
+    auto& L = ctx.Part<devlink::ClassicLink>();
+    L.eTM_WaitWr = 0;
+    devlink::SetWaitWr(ctx, false);
+    L.chInitPort = false;
+  }
+  // The device on `portName` read as a reading would (version, parameters), then registered
+  // under each (number, address) with the link settings; every registered device ticked.
+  bool ReadAndRegister(const QString& portName, int baud, const database::LinkCfg& cfg,
+                       const QList<std::pair<QString, int>>& devices) {
+    auto& L = ctx.Part<devlink::ClassicLink>();
+    auto& port = ctx.Part<devlink::SerialFacade>();
+    port.SetPortNameRS(portName);
+    port.SetSpeedRS(QString::number(baud));
+    if (!devlink::OpenPortCor(ctx, false)) return false;
+    L.AdrCor = 1;
+    L.ReplyDone = 0;
+    archives::OpenVersRS(ctx, 3);
+    Pump([&L] { return L.ReplyDone != 0; }, 60000);
+    L.ReplyDone = 0;
+    L.ParamNum = 0;
+    params::RequestParam(ctx);
+    Pump([&L] { return L.ReplyDone != 0; }, 60000);
+    devlink::ClosePortCor(ctx);
+    auto& rec = ctx.Part<params::CorrectRecord>();
+    ctx.Part<database::LinkCfgState>().EdLinkCfg = cfg;
+    for (const auto& [number, address] : devices) {
+      rec.SetText(params::StaticText1, number);
+      rec.SetValue(params::SpinEdit2, address);
+      if (!database::AddCorMesk(ctx)) return false;
+    }
+    database::FillCorCheckList(ctx);
+    return true;
+  }
+  // COM1 is the pseudo-terminal of the paced line.
+  void PointCom1At(const QString& pty) {
+    QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
+    QFile::link(pty, ctx.Path(QStringLiteral("Ports/COM1")));
+  }
+  void StartGroup() {
+    auto& list = ctx.Part<polling::ChargRecord>().CheckListBox_ChCor;
+    for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
+    ctx.Part<polling::PollFlags>().GroupTaskFlags = QStringLiteral("0100");
+    polling::BeginGroupPoll(ctx);
+  }
+  bool Polled() {
+    const auto& poll = ctx.Part<polling::PollFlags>();
+    return poll.PollMode == 0 && !poll.StepTimerOn && ctx.Part<database::WriteState>().DbWritePending == 0;
+  }
+  // One group poll from event 1 to event 2: its elapsed seconds, and the time and the line
+  // bytes (`wireBytes` counts them) of the version window's runs, which are fixed waits.
+  struct Timing {
+    double elapsed = 0, versSec = 0;
+    qint64 versBytes = 0;
+  };
+  Timing TimeGroupPoll(const std::function<qint64()>& wireBytes) {
+    Timing out;
+    const auto& poll = ctx.Part<polling::PollFlags>();
+    QElapsedTimer t, vers;
+    t.start();
+    StartGroup();
+    quint16 seen = poll.PollStepNo;
+    qint64 versFrom = 0;
+    while (!Polled() && t.elapsed() < 600000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      if (poll.PollStepNo == seen) continue;
+      if (poll.PollStepNo == 2) {
+        vers.start();
+        versFrom = wireBytes();
+      } else if (seen == 2) {
+        out.versSec += double(vers.nsecsElapsed()) / 1e9;
+        out.versBytes += wireBytes() - versFrom;
+      }
+      seen = poll.PollStepNo;
+    }
+    out.elapsed = double(t.nsecsElapsed()) / 1e9;
+    return out;
+  }
+
+  QTemporaryDir home;
+  shell::AppContext ctx;
+};
+
+database::LinkCfg LinkCfgOf(const QString& kind, int baud) {
+  database::LinkCfg cfg;
+  cfg[2] = kind;
+  cfg[3] = QStringLiteral("COM1");
+  cfg[6] = QString::number(baud);
+  cfg[7] = QStringLiteral("5000");
+  cfg[9] = QStringLiteral("3");
+  cfg[15] = QStringLiteral("010000000000");
+  return cfg;
+}
+
+// The ratio's counters and its bar at 9600 baud.
+void ReportRatio(benchmark::State& state, double ratioSum, int baud) {
+  if (state.iterations() == 0) return;
+  const double ratio = ratioSum / double(state.iterations());
+  state.counters["elapsed_over_wire"] = ratio;
+  if (baud == kBarBaud && ratio > kBar)
+    state.SkipWithError(QStringLiteral("elapsed over wire time %1 above its bar of 1.10").arg(ratio, 0, 'f', 3).toStdString().c_str());
+}
+
 // The group's two classic correctors (addresses 1 and 2) on one line paced at the given rate,
 // over a socket pair (socket:1) or a pseudo-terminal and the real serial path (socket:0),
 // polled with their hourly archive (two days since the last poll) into their tables, from
-// event 1 to event 2. Reports the
-// elapsed time less the fixed waits (the version window's run, whose bytes leave the wire
-// count too, and the write request's two 50 ms timers per device) over the wire time of every
-// other byte both ways (10 bits each, repeats included).
+// event 1 to event 2. Reports the elapsed time less the fixed waits (the version window's
+// run, whose bytes leave the wire count too, the write request's two 50 ms timers and the
+// check-and-write's 5 + 50 ms per device) over the wire time of every other byte both ways
+// (10 bits each, repeats included).
 void BM_GroupPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
-  QTemporaryDir home;
-  shell::AppContext ctx{shell::ProgPaths(home.path())};
-  auto ui = std::make_unique<testsupport::WriteRunningUi>(ctx);
-  ctx.SetUi(std::move(ui));
-  shell::EnsureDataFolders(ctx);
-  shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
-  ctx.shell.BDEnabled = 1;
-  ctx.shell.ProgEdition = 1;
-  database::LoadAllStructBD(ctx);
-  app::RegisterCoreSubsystems(ctx);
-  polling::RegisterPolling(ctx);
-
+  PollBenchHome b;
+  shell::AppContext& ctx = b.ctx;
   sim::ClassicCorrector first(1), second(2);
   LoadEmpty(first, 4321);
   LoadEmpty(second, 4322);
   std::atomic<qint64> rxBytes{0};
   sim::PacedServer::Bytes lineOut;
   benchsupport::PacedServing serving(
-      [&](const QByteArray& b) {
-        first.Feed(b);
-        second.Feed(b);
+      [&](const QByteArray& bytes) {
+        first.Feed(bytes);
+        second.Feed(bytes);
       },
       lineOut, baud, benchsupport::Transport(state.range(1)), ctx);
   if (!serving.error.isEmpty()) {
     state.SkipWithError(serving.error.toStdString().c_str());
     return;
   }
-  const auto toLine = [&](const QByteArray& b) {
-    rxBytes += b.size();
-    lineOut(b);
+  const auto toLine = [&](const QByteArray& bytes) {
+    rxBytes += bytes.size();
+    lineOut(bytes);
   };
   first.output = toLine;
   second.output = toLine;
-  if (state.range(1) == 0) {
-    QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
-    QFile::link(serving.PortName(), ctx.Path(QStringLiteral("Ports/COM1")));
-  }
-
-  auto& L = ctx.Part<devlink::ClassicLink>();
-  L.eTM_WaitWr = 0;
-  devlink::SetWaitWr(ctx, false);
-  L.chInitPort = false;
+  if (state.range(1) == 0) b.PointCom1At(serving.PortName());
   qint64 txBytes = 0;
   auto& h = ctx.Part<devlink::Handlers>();
   h.LogTxRS = [&txBytes, below = h.LogTxRS](const QByteArray& frame) {
     txBytes += frame.size();
     if (below) below(frame);
   };
-
-  // The first corrector read as a reading would, then both registered on COM1.
-  auto& port = ctx.Part<devlink::SerialFacade>();
-  port.SetPortNameRS(QStringLiteral("COM1"));
-  port.SetSpeedRS(QString::number(baud));
-  if (!devlink::OpenPortCor(ctx, false)) {
-    state.SkipWithError("cannot open the port");
+  if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, LinkCfgOf(QStringLiteral("прямое соединение"), baud),
+                         {{QStringLiteral("004321"), 1}, {QStringLiteral("004322"), 2}})) {
+    state.SkipWithError("the correctors could not be read and registered");
     return;
   }
-  L.AdrCor = 1;
-  L.ReplyDone = 0;
-  archives::OpenVersRS(ctx, 3);
-  Pump([&L] { return L.ReplyDone != 0; }, 60000);
-  L.ReplyDone = 0;
-  L.ParamNum = 0;
-  params::RequestParam(ctx);
-  Pump([&L] { return L.ReplyDone != 0; }, 60000);
-  devlink::ClosePortCor(ctx);
-  auto& rec = ctx.Part<params::CorrectRecord>();
-  database::LinkCfg cfg;
-  cfg[2] = QStringLiteral("прямое соединение");
-  cfg[3] = QStringLiteral("COM1");
-  cfg[6] = QString::number(baud);
-  cfg[7] = QStringLiteral("5000");
-  cfg[9] = QStringLiteral("3");
-  cfg[15] = QStringLiteral("010000000000");
-  ctx.Part<database::LinkCfgState>().EdLinkCfg = cfg;
-  for (const auto& [number, address] : {std::pair{QStringLiteral("004321"), 1}, std::pair{QStringLiteral("004322"), 2}}) {
-    rec.SetText(params::StaticText1, number);
-    rec.SetValue(params::SpinEdit2, address);
-    if (!database::AddCorMesk(ctx)) state.SkipWithError("not registered");
-  }
-  database::FillCorCheckList(ctx);
-  auto& poll = ctx.Part<polling::PollFlags>();
-  auto& list = ctx.Part<polling::ChargRecord>().CheckListBox_ChCor;
-
-  const auto& w = ctx.Part<database::WriteState>();
-  const auto pollGroup = [&] {
-    for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
-    poll.GroupTaskFlags = QStringLiteral("0100");
-    polling::BeginGroupPoll(ctx);
-  };
-  const auto polled = [&] { return poll.PollMode == 0 && !poll.StepTimerOn && w.DbWritePending == 0; };
   // The group once with empty archives, so that its tables exist as in a dispatcher's day.
-  pollGroup();
-  Pump(polled, 600000);
+  b.StartGroup();
+  Pump([&b] { return b.Polled(); }, 600000);
   LoadTwoDays(first);
   LoadTwoDays(second);
 
   double ratioSum = 0;
   for (auto _ : state) {
     const qint64 tx0 = txBytes, rx0 = rxBytes;
-    double versSec = 0;
-    qint64 versBytes = 0;
-    QElapsedTimer t, vers;
-    t.start();
-    pollGroup();
-    quint16 seen = poll.PollStepNo;
-    qint64 versFrom = 0;
-    while (!polled() && t.elapsed() < 600000) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-      if (poll.PollStepNo == seen) continue;
-      if (poll.PollStepNo == 2) {
-        vers.start();
-        versFrom = txBytes + rxBytes;
-      } else if (seen == 2) {
-        versSec += double(vers.nsecsElapsed()) / 1e9;
-        versBytes += txBytes + rxBytes - versFrom;
-      }
-      seen = poll.PollStepNo;
-    }
-    const double elapsed = double(t.nsecsElapsed()) / 1e9;
-    const double net = elapsed - versSec - 2 * kDbTimersSec;
-    const double wire = double(txBytes - tx0 + rxBytes - rx0 - versBytes) * 10.0 / baud;
-    state.SetIterationTime(elapsed);
+    const auto timing = b.TimeGroupPoll([&] { return txBytes + rxBytes; });
+    const double net = timing.elapsed - timing.versSec - 2 * (kDbTimersSec + kCheckWriteSec);
+    const double wire = double(txBytes - tx0 + rxBytes - rx0 - timing.versBytes) * 10.0 / baud;
+    state.SetIterationTime(timing.elapsed);
     ratioSum += net / wire;
     state.counters["wire_s"] = wire;
-    state.counters["version_s"] = versSec;
+    state.counters["version_s"] = timing.versSec;
   }
-  if (state.iterations() > 0) {
-    const double ratio = ratioSum / double(state.iterations());
-    state.counters["elapsed_over_wire"] = ratio;
-    if (baud == kBarBaud && ratio > kBar) state.SkipWithError("elapsed over wire time above its bar of 1.10");
-  }
+  ReportRatio(state, ratioSum, baud);
   serving.Stop();
 }
 // At 9600 baud one group poll takes about 5 s of wire time; CI runs the 115200 case.
 BENCHMARK(BM_GroupPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The modem leg: one classic corrector behind the simulated Hayes modem on a line paced at
+// the given rate, dialled, read (two days of hourly records) and hung up, from event 1 to
+// event 2. The wire time counts every byte between the computer and the modem both ways,
+// the AT dialogue included; the fixed waits taken off are the version window's run, the
+// write request's two 50 ms timers, the check-and-write's 5 + 50 ms, the answer check's 50 ms
+// after each modem answer, the modem's connect delay, the wait after CONNECT and the
+// hang-up's 1.5 s and 2 s.
+void BM_ModemPoll(benchmark::State& state) {
+  const int baud = int(state.range(0));
+  PollBenchHome b;
+  shell::AppContext& ctx = b.ctx;
+  sim::ClassicCorrector device(1);
+  LoadEmpty(device, 4321);
+  sim::HayesModem modem;
+  QElapsedTimer modemClock;
+  modemClock.start();
+  modem.nowMs = [&modemClock] { return modemClock.elapsed(); };
+  modem.numbers.insert(QString::fromLatin1(kPhone), sim::HayesCall{sim::HayesCall::Connect, kConnectDelayMs, QStringLiteral("9600")});
+  std::atomic<bool> throughModem{false};
+  std::atomic<qint64> toLineBytes{0}, fromLineBytes{0}, answers{0};
+  sim::PacedServer::Bytes lineOut;
+  benchsupport::PacedServing serving(
+      [&](const QByteArray& bytes) {
+        fromLineBytes += bytes.size();
+        if (throughModem) modem.Feed(bytes);
+        else device.Feed(bytes);
+      },
+      lineOut, baud, benchsupport::Transport(state.range(1)), ctx, [&modem] { modem.Tick(); });
+  if (!serving.error.isEmpty()) {
+    state.SkipWithError(serving.error.toStdString().c_str());
+    return;
+  }
+  const auto toLine = [&](const QByteArray& bytes) {
+    toLineBytes += bytes.size();
+    lineOut(bytes);
+  };
+  modem.output = [&](const QByteArray& bytes) {
+    if (!modem.Online() && bytes.size() > 4 && bytes.startsWith("\r\n") && bytes.endsWith("\r\n")) ++answers;
+    toLine(bytes);
+  };
+  modem.toFar = [&device](const QByteArray& bytes) { device.Feed(bytes); };
+  device.output = [&](const QByteArray& bytes) {
+    if (throughModem) modem.FromFar(bytes);
+    else toLine(bytes);
+  };
+  if (state.range(1) == 0) b.PointCom1At(serving.PortName());
+  database::LinkCfg cfg = LinkCfgOf(QStringLiteral("телефон"), baud);
+  cfg[5] = QString::fromLatin1(kPhone);
+  cfg[11] = QStringLiteral("1");
+  cfg[12] = QStringLiteral("1");
+  if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, cfg, {{QStringLiteral("004321"), 1}})) {
+    state.SkipWithError("the corrector could not be read and registered");
+    return;
+  }
+  throughModem = true;
+  b.StartGroup();
+  Pump([&b] { return b.Polled(); }, 600000);
+  LoadTwoDays(device);
+
+  double ratioSum = 0;
+  for (auto _ : state) {
+    const qint64 bytes0 = toLineBytes + fromLineBytes, answers0 = answers;
+    const auto timing = b.TimeGroupPoll([&] { return toLineBytes + fromLineBytes; });
+    const qint64 modemAnswers = answers - answers0;
+    const double fixed = timing.versSec + kDbTimersSec + kCheckWriteSec + double(modemAnswers) * kAnalCMSec +
+                         kConnectDelayMs / 1000.0 + kAfterConnectSec + kHangUpSec;
+    const double wire = double(toLineBytes + fromLineBytes - bytes0 - timing.versBytes) * 10.0 / baud;
+    state.SetIterationTime(timing.elapsed);
+    ratioSum += (timing.elapsed - fixed) / wire;
+    state.counters["wire_s"] = wire;
+    state.counters["fixed_s"] = fixed;
+    state.counters["modem_answers"] = double(modemAnswers);
+  }
+  ReportRatio(state, ratioSum, baud);
+  serving.Stop();
+}
+BENCHMARK(BM_ModemPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

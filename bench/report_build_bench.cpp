@@ -6,8 +6,10 @@
 
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "reports/alarm_table.h"
 #include "reports/cor_report_build.h"
 #include "reports/day_table.h"
+#include "reports/diag_table.h"
 #include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_run.h"
@@ -158,6 +160,93 @@ void BM_DataReportWhole(benchmark::State& state) {
 BENCHMARK(BM_DataReportWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DailyTableFromHours)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kAlarmsPerDay = 4;
+
+// The alarm grid of an older corrector, four records a gas day: the day summary at 10:00, an
+// item beginning at 12:00 and ending at 13:00, and another beginning at 20:00 that runs on.
+void FillOlderAlarms(Bench& b) {
+  auto& grid = b.ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid4"));
+  grid.SetColCount(7);
+  grid.SetRowCount(b.days * kAlarmsPerDay + 1);
+  const QDate first(2024, 3, 1);
+  const char* kRecords[kAlarmsPerDay][4] = {
+      {"10:00", "4002", "0002", "12.5"}, {"12:00", "0003", "0002", "1.5"},
+      {"13:00", "0002", "0003", "2.5"},  {"20:00", "0002", "0000", "3.5"}};
+  for (int d = 0; d < b.days; ++d)
+    for (int i = 0; i < kAlarmsPerDay; ++i) {
+      const int row = d * kAlarmsPerDay + i + 1;
+      grid.SetRowTexts(row, {QString::number(row), first.addDays(d).toString(QStringLiteral("dd.MM.yyyy")),
+                             QString::fromLatin1(kRecords[i][0]), QString::fromLatin1(kRecords[i][1]),
+                             QString::fromLatin1(kRecords[i][2]), QString::fromLatin1(kRecords[i][3]),
+                             QString::fromLatin1(kRecords[i][3])});
+    }
+}
+
+// The daily alarm archive of a newer corrector: four situation summaries a day.
+void FillDiagAlarms(Bench& b) {
+  auto& grid = b.ctx.Part<params::CorrectRecord>().Grid(QStringLiteral("StringGrid4"));
+  grid.SetColCount(17);
+  grid.SetRowCount(b.days * kAlarmsPerDay + 1);
+  const QDate first(2024, 3, 1);
+  for (int d = 0; d < b.days; ++d)
+    for (int i = 0; i < kAlarmsPerDay; ++i) {
+      const int row = d * kAlarmsPerDay + i + 1;
+      const QString date = first.addDays(d).toString(QStringLiteral("dd.MM.yyyy"));
+      grid.SetRowTexts(row, {QString::number(row), date, QStringLiteral("12:00"), QStringLiteral("Pmin"), QString(),
+                             date + QStringLiteral(" 11:00:00"), QString(), date + QStringLiteral(" 11:30:00"),
+                             QStringLiteral("1800"), QStringLiteral("    00:30:00"), QStringLiteral("2"),
+                             QStringLiteral("0.125"), QStringLiteral("0.25"), QStringLiteral("5.1"), QString(),
+                             QString(), QString::number(i + 1)});
+    }
+}
+
+qint64 BuildWith(Bench& b, void (*builder)(shell::AppContext&)) {
+  QElapsedTimer timer;
+  timer.start();
+  if (!reports::OpenReport(b.ctx)) return -1;
+  builder(b.ctx);
+  shell::CloseRepFile(b.ctx);
+  return timer.nsecsElapsed();
+}
+
+// One alarm table over one, four and sixteen months with a few alarm records a day, and the
+// plain write of the month's lines as the reference; the time per alarm record stays flat.
+void AlarmTableBench(benchmark::State& state, void (*fill)(Bench&), void (*builder)(shell::AppContext&)) {
+  Bench month(31), four(124), sixteen(496);
+  for (Bench* b : {&month, &four, &sixteen}) fill(*b);
+  const QString refPath = month.dir.filePath(QStringLiteral("reference"));
+  qint64 ns1 = 0, ns16 = 0, nsRef = 0;
+  for (auto _ : state) {
+    const qint64 a = BuildWith(month, builder), b = BuildWith(four, builder), c = BuildWith(sixteen, builder);
+    const qint64 ref = WriteOnce(refPath, month.Lines());
+    if (a < 0 || b < 0 || c < 0 || ref < 0) {
+      state.SkipWithError("a report file could not be written");
+      return;
+    }
+    ns1 += a;
+    ns16 += c;
+    nsRef += ref;
+    state.SetIterationTime(double(a + b + c + ref) / 1e9);
+  }
+  if (month.Lines().size() < 31 * 2) {
+    state.SkipWithError("the month's alarm table holds too few lines");
+    return;
+  }
+  const double n = double(state.iterations());
+  const double perRec1 = ns1 / n / (31 * kAlarmsPerDay), perRec16 = ns16 / n / (496 * kAlarmsPerDay);
+  state.counters["ns_per_record_1m"] = perRec1;
+  state.counters["ns_per_record_16m"] = perRec16;
+  state.counters["record_16m_to_1m"] = perRec16 / perRec1;
+  state.counters["build_to_write"] = double(ns1) / double(nsRef);
+  if (perRec16 > 1.5 * perRec1) state.SkipWithError("the time per alarm record grows with the period");
+}
+
+void BM_OlderAlarmTable(benchmark::State& state) { AlarmTableBench(state, &FillOlderAlarms, &reports::PrAlarmTabRows); }
+BENCHMARK(BM_OlderAlarmTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DiagnosticTable(benchmark::State& state) { AlarmTableBench(state, &FillDiagAlarms, &reports::PrDiagRows); }
+BENCHMARK(BM_DiagnosticTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

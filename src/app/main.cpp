@@ -6,6 +6,7 @@
 #include "archives/ui/archive_windows.h"
 #include "database/ui/config_windows.h"
 #include "database/ui/database_windows.h"
+#include "database/ui/keep_windows.h"
 #include "database/ui/wait_wr_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
@@ -24,6 +25,7 @@
 #include "polling/packs/ui/pack_windows.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
+#include "polling/ui/record_windows.h"
 #include "polling/ui/stop_window.h"
 #include "reports/ui/report_windows.h"
 #include "shell/app_context.h"
@@ -81,8 +83,10 @@ int main(int argc, char** argv) {
   archives::SelectiveWindows selectiveWindows(ctx, menuCorr);
   params::ParamWindows paramWindows(ctx, menuCorr);
   database::DatabaseWindows databaseWindows(ctx);
+  database::KeepWindows keepWindows(ctx);
   database::ConfigWindows configWindows(ctx, menuCorr);
   polling::PollingWindows pollingWindows(ctx, menuCorr);
+  polling::RecordWindows recordWindows(ctx);
   polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   reports::ReportWindows reportWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);

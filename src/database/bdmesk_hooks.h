@@ -14,6 +14,10 @@ struct BDmeskHooks {
   std::function<void()> SetPollHints;
   std::function<void()> LoadPollSchedule;
   std::function<void()> StartSleepTimer;
+  // The removal of a corrector: its lines out of every group file, then the console's group
+  // list read again.
+  std::function<void(const QString& ident)> DelCorFromGroups;
+  std::function<void()> LoadGrList;
   // The synchronisation countdown of the start-up, the table-regeneration window.
   std::function<void()> StartSynchCountdown;
   std::function<void()> ShowRefreshBD;

@@ -20,6 +20,7 @@ class BDmeskRecord : public QObject {
   QString EraseIdent;           // TfErCorBD: the corrector to remove
   int ErCorStep = 0;            // and its step counter
   int BazKind = 0;              // TfSelBD_Baz: archive kind code 2..8 of the grid
+  int HiddenGridKind = 0;       // the archive grid of this kind code is hidden while its record is deleted
   int ChartKind = 0;            // TfMakeGrafMK: chart kind
   int ChartGrMode = 0;          // TfMakeGrafGr: mode
   quint8 GroupChartFlag = 0;    // 1 while group charts prepare their own data

@@ -41,7 +41,7 @@ SqliteTableStore::~SqliteTableStore() {
 
 QString SqliteTableStore::Location(const TableAddress& a) const {
   const KindInfo* k = FindKind(a.kind);
-  return k ? paths_.Full(TableRelPath(*k, a.ident)) : QString();
+  return k ? paths_.Full(TableRelPath(*k, a.ident)) + a.stage : QString();
 }
 
 bool SqliteTableStore::Exists(const TableAddress& a) const { return QFileInfo(Location(a)).isFile(); }
@@ -96,6 +96,18 @@ DbStatus SqliteTableStore::Remove(const TableAddress& a) {
   if (HeldConnection(a)) return LayerError(QStringLiteral(u"таблица открыта: ") + Location(a));
   const QString path = Location(a);
   if (QFileInfo::exists(path) && !QFile::remove(path)) return LayerError(QStringLiteral(u"файл не удален: ") + path);
+  QFile::remove(path + QStringLiteral("-journal"));  // a new table at the path would replay it
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::MoveInto(const TableAddress& from, const TableAddress& to) {
+  const QString source = Location(from), target = Location(to);
+  if (HeldConnection(from) || HeldConnection(to)) return LayerError(QStringLiteral(u"таблица открыта: ") + source);
+  if (!QFileInfo(source).isFile() || QFileInfo::exists(source + QStringLiteral("-journal")))
+    return LayerError(QStringLiteral(u"таблица не завершена: ") + source);
+  if (QFileInfo::exists(target)) return LayerError(QStringLiteral(u"таблица уже существует: ") + target);
+  QFile::remove(target + QStringLiteral("-journal"));  // left by a table deleted from the place
+  if (!QFile::rename(source, target)) return LayerError(QStringLiteral(u"файл не переименован: ") + source);
   return std::nullopt;
 }
 

@@ -24,6 +24,7 @@ class SqliteTableStore : public TableStore {
   bool Exists(const TableAddress& a) const override;
   DbStatus Create(const TableAddress& a, const QList<FieldDef>& fields) override;
   DbStatus Remove(const TableAddress& a) override;
+  DbStatus MoveInto(const TableAddress& from, const TableAddress& to) override;
   DbStatus Hold(const TableAddress& a) override;
   void Release(const TableAddress& a) override;
   bool Held(const TableAddress& a) const override;

@@ -11,8 +11,13 @@ namespace database {
 // A table as the program names it: its kind and the corrector identifier (the day stamp
 // YYMMDD for the journal, empty for the registry and the gas table).
 struct TableAddress {
+  TableAddress() = default;
+  TableAddress(quint32 k, QString id, QString st = {}) : kind(k), ident(std::move(id)), stage(std::move(st)) {}
   quint32 kind = 0;
   QString ident;
+  // Appended to the file name of a table built beside its place (".part"), which is moved
+  // into place only when whole; empty for the table itself.
+  QString stage;
   bool IsSet() const { return kind != 0; }
   bool operator==(const TableAddress&) const = default;
 };

@@ -27,6 +27,9 @@ class TableStore {
   virtual DbStatus Create(const TableAddress& a, const QList<FieldDef>& fields) = 0;
   // Removes a table nobody holds.
   virtual DbStatus Remove(const TableAddress& a) = 0;
+  // Puts a finished table nobody holds in the place of another address where no table is;
+  // fails, changing nothing, when the source is unfinished or the place is taken.
+  virtual DbStatus MoveInto(const TableAddress& from, const TableAddress& to) = 0;
 
   virtual DbStatus Hold(const TableAddress& a) = 0;
   virtual void Release(const TableAddress& a) = 0;

@@ -11,6 +11,7 @@ struct ConsoleState {
   bool HintsOn = true;       // the console's hints are shown (`SetPollHints`)
   int CycleImage = 0;        // image of ToolButton_Cycle: kSynchImage under synchronisation
   QString CurCorId;          // identifier of the device the corrector menu was opened for
+  int ClockShowMode = 0;     // RxClock_Sys: 0 the time, 1 the date and the time
 };
 
 inline constexpr int kSynchImage = 46;

@@ -10,6 +10,7 @@
 #include "shell/main_state.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"
+#include "shell/time_texts.h"
 
 namespace polling {
 
@@ -22,6 +23,12 @@ ConsoleTimers::ConsoleTimers(shell::AppContext& ctx)
       Timer_V(ctx, 50, [&ctx] { Timer_VTimer(ctx); }),
       Timer_Init(ctx, 50, [&ctx] { Timer_InitTimer(ctx); }),
       Timer_Sleep(ctx, 250, [&ctx] { Timer_SleepTimer(ctx); }) {}
+
+QString ConsoleClockText(shell::AppContext& ctx) {
+  const QString time = shell::NowHHMMSS(ctx);
+  if (ctx.Part<ConsoleState>().ClockShowMode != 1) return time;
+  return shell::NowDateTime(ctx).date().toString(QStringLiteral("dd.MM.yyyy ")) + time;
+}
 
 void Timer_CiklTick(shell::AppContext& ctx) {
   auto& rec = ctx.Part<ChargRecord>();

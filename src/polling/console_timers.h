@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include "params/start_timers.h"
 
 namespace shell {
@@ -23,6 +25,9 @@ struct ConsoleTimers {
 };
 
 inline constexpr int kCiklMs = 1000;
+
+// The text of the console's clock RxClock_Sys: the time, with ClockShowMode 1 the date before it.
+QString ConsoleClockText(shell::AppContext& ctx);
 
 // One second of the console (Timer_Cikl's action, without its restart).
 void Timer_CiklTick(shell::AppContext& ctx);

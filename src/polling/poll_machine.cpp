@@ -15,6 +15,7 @@
 #include "database/write_request.h"
 #include "database/write_state.h"
 #include "database/write_task_flags.h"
+#include "debug_port.h"
 #include "dial_layer.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -118,6 +119,7 @@ void TakeDevice(shell::AppContext& ctx) {
   }
   shell::Call(ctx.Part<PollHooks>().RdCorLinkCfgBD);
   p.LinkKind = Cfg(ctx)[kCfgKind];
+  NoteDevicePort(ctx);
   database::RdLastRecsBD(ctx);
   p.PollTaskIdx = 2;
   LogPollEvent(ctx, 3);
@@ -154,7 +156,8 @@ void TakeDevice(shell::AppContext& ctx) {
   Charg(ctx).SetText(ChargRecord::LabeledEdit_StepRepMod, repeats);
   Charg(ctx).SetText(ChargRecord::LabeledEdit_StepRepModOld, repeats);
   Go(ctx, 60);
-  CallInitPort(ctx);
+  if (DebugPortOn(ctx)) SwitchToDebugPort(ctx);
+  else CallInitPort(ctx);
 }
 
 int PauseSec(shell::AppContext& ctx) { return qBound(1, Cfg(ctx)[kCfgPause].trimmed().toInt(), 250); }
@@ -164,6 +167,7 @@ void DialOutcome(shell::AppContext& ctx) {
   const DialLayer& d = ctx.Part<DialLayer>();
   if (p.LinkDataMode == 1) {
     Go(ctx, 1);
+    if (DebugPortOn(ctx)) SwitchToDevicePort(ctx);
   } else if (d.DialResult == 1) {
     Go(ctx, 80);
     devlink::ClosePortCor(ctx);
@@ -369,6 +373,7 @@ void CloseLink(shell::AppContext& ctx) {
     return;
   }
   Go(ctx, 121);
+  if (DebugPortOn(ctx)) SwitchToDebugPort(ctx);
 }
 
 void WriteBookOnly(shell::AppContext& ctx) {

@@ -2,6 +2,8 @@
 
 #include "database/write_request.h"
 #include "database/write_state.h"
+#include "console_hooks.h"
+#include "debug_port.h"
 #include "dial_layer.h"
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
@@ -50,6 +52,7 @@ QString StopModeText(int mode) {
 void StopPolling(shell::AppContext& ctx, quint8 kind) {
   auto& p = Poll(ctx);
   p.PollStopFlag = kind;
+  if (kind == 2) shell::Call(ctx.Part<ConsoleHooks>().ShowCorrectWindow);
   if (p.PollMode == 3 && ctx.Part<Schedule>().SchedState == 0) {
     FinishStop(ctx, false);
     devlink::ClosePortCor(ctx);
@@ -103,8 +106,12 @@ bool Timer_StopMod(shell::AppContext& ctx) {
   switch (s.StopStepNo) {
     case 0:
       s.StopStepNo = 1;
+      s.DebugPortWait = DebugPortOn(ctx);
+      if (s.DebugPortWait) SwitchToDebugPort(ctx);
       return true;
     case 1:
+      // With the debug option the hang-up waits for the debug port's set-up or the abort.
+      if (s.DebugPortWait && !p.PortReadyFlag && !p.PollStopped && p.StepTimerOn) return true;
       // The dial layer runs on the step timer: without it there is nothing to hang up.
       if (!p.StepTimerOn) {
         s.StopStepNo = 3;

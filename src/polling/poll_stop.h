@@ -13,6 +13,7 @@ struct StopState {
   static constexpr int kInitMs = 50;   // Timer_StopInit, once
   static constexpr int kStepMs = 100;  // Timer_StopMod, Timer_StopLine
   quint16 StopStepNo = 0;
+  bool DebugPortWait = false;  // the hang-up waits for the debug port's set-up
   QString Label_Reg;
   bool open = false;
   std::function<void()> closeWindow;  // the window fills it while it is shown

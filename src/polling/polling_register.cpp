@@ -3,6 +3,7 @@
 #include "console_register.h"
 #include "database/kinds.h"
 #include "dial_layer.h"
+#include "group_erase.h"
 #include "journal.h"
 #include "manual_modem.h"
 #include "modem_test.h"
@@ -28,6 +29,7 @@ void RegisterPolling(shell::AppContext& ctx) {
   };
   BindRegistryHooks(ctx);
   RegisterPollMachine(ctx);
+  RegisterGroupErase(ctx);
 }
 
 }  // namespace polling

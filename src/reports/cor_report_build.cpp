@@ -116,8 +116,14 @@ void BuildCorReport(shell::AppContext& ctx) {
     EnableWaitPrTimer(ctx, WaitPrRecord::TimerClose, true);
     return;
   }
+  // The accumulators live for one run: nothing of an earlier run reaches the summary.
   auto& s = ctx.Part<CorReportState>();
   s.RepVolWork = s.RepVolAlarm = s.RepVolStd = s.RepVolStdAlarm = s.MeterStartVol = 0;
+  s.VstdStartVal = s.EnergySum = 0;
+  s.VstdStartText.clear();
+  s.EnergyStartText.clear();
+  s.VmeterText.clear();
+  s.VstdTotalText.clear();
   SaveParamTable(ctx);
   PrRepTitleLine(ctx);
   if (!ctx.Part<params::ModelProfile>().NewCorFlag) {

@@ -1,5 +1,6 @@
 #include "reports_register.h"
 
+#include "alarm_register.h"
 #include "archives/paged/page_hooks.h"
 #include "cor_report_hooks.h"
 #include "page_setup.h"
@@ -29,6 +30,7 @@ void RegisterReports(shell::AppContext& ctx) {
   ctx.Part<shell::MainHooks>().FinishReport = [&ctx] { FinishReport(ctx); };
   ctx.Part<archives::PageHooks>().ReportWaitActive = [&ctx] { return ctx.shell.ReportPrintFlag != 0; };
   ctx.Part<params::CorrectHooks>().ShowPrint_ku = [&ctx] { ShowPrint_ku(ctx, 0); };
+  RegisterAlarmReports(ctx);
   ctx.Part<shell::ReportWindowHooks>().ComboBox_GroupText = [&ctx] {
     return ctx.Part<PrintKuRecord>().Text(PrintKuRecord::ComboBox_Group);
   };

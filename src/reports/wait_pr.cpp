@@ -1,5 +1,6 @@
 #include "wait_pr.h"
 
+#include "alarm_mask.h"
 #include "bd_report_hooks.h"
 #include "bd_report_titles.h"
 #include "cor_report_build.h"
@@ -94,7 +95,11 @@ bool StatOfGroup(shell::AppContext& ctx, const BdReportHooks& bd) {
   if (first.isEmpty() || !alarms) return true;
   if (rec.Checked(R::rbGrAl_Tab)) {
     ctx.Part<CorReportHooks>().ResumeAlarmGr = [&ctx] { EnableWaitPrTimer(ctx, W::tAlarmGr, true); };
-    ctx.ui().OpenWindow(QStringLiteral("TfMaskAl"), 0);
+    // An invalid period ends the run as a cancelled mask window would.
+    if (!ShowMaskAl(ctx)) {
+      ctx.Part<ReportState>().RepStopFlag = 1;
+      EnableWaitPrTimer(ctx, W::tAlarmGr, true);
+    }
     return false;
   }
   if (rec.Checked(R::rbGrAl_Cor)) {

@@ -83,12 +83,12 @@ class PollMachineHome : public dbtest::RegistryHome {
     auto standard = std::make_unique<platform::InProcessSerial>();
     auto extended = std::make_unique<platform::InProcessSerial>();
     for (auto* p : {standard.get(), extended.get()}) p->SetPeer([this](const QByteArray& b) {
-        if (viaModem) modem.Feed(b);
+        if (ModemOnPort()) modem.Feed(b);
         else if (toPaged) paged.Feed(b);
         else dev.Feed(b);
       });
     dev.output = [this](const QByteArray& b) {
-      if (viaModem) modem.FromFar(b);
+      if (ModemOnPort()) modem.FromFar(b);
       else Deliver(b);
     };
     paged.output = [this](const QByteArray& b) { Deliver(b); };
@@ -110,6 +110,10 @@ class PollMachineHome : public dbtest::RegistryHome {
     polling::RegisterPollMachine(ctx());
   }
 
+  // The modem is on the line, on every port or only on modemPort.
+  bool ModemOnPort() {
+    return viaModem && (modemPort.isEmpty() || ctx().Part<devlink::SerialFacade>().GetPortNameRS() == modemPort);
+  }
   void Deliver(const QByteArray& b) {
     static_cast<platform::InProcessSerial&>(ctx().Part<devlink::SerialFacade>().Active()).Deliver(b);
   }
@@ -235,6 +239,7 @@ class PollMachineHome : public dbtest::RegistryHome {
   sim::PagedCorrector paged;
   bool viaModem = false;
   bool toPaged = false;  // the paged-memory corrector on the line instead
+  QString modemPort;     // when set, the modem answers on this port only and the device on the others
 };
 
 class PollMachineTest : public ::testing::Test, public PollMachineHome {};

@@ -5,6 +5,7 @@
 #include "database/last_records.h"
 #include "database/registry.h"
 #include "polling/poll_arc_task.h"
+#include "sim/archive_image.h"
 
 namespace {
 
@@ -85,6 +86,55 @@ TEST_F(PollMachineTest, AnEmptyStoredArchiveIsReadWholeAndTheNextPollReadsNothin
   EXPECT_EQ(Stored(kind::nHour, id), 30);
   EXPECT_EQ(Stored(kind::BookQ, id), 2);
   EXPECT_GT(dev.frames, frames);  // the version and parameters were read again
+}
+
+// The device's hourly counter has wrapped since the last poll: the stored end is record 1620
+// of the 1632-record area; the device has written records 1621..1631 and then 0..9 again. The
+// poll reads from the stored block to the end of the area, then from block 0 to the block of
+// the pointer, and stores every new record once.
+TEST_F(PollMachineTest, AWrappedHourlyCounterReadsToTheAreasEndThenFromItsFirstBlock) {
+  constexpr int kAreaRecords = (255 - 52 + 1) * 8;
+  constexpr int kStoredEnd = 1620, kWrappedEnd = 9;
+  const quint32 base = sim::kDemoBase - 60 * 1700;  // the newest record lies before the clock
+  sim::ArchiveImage img = sim::DemoArchive();
+  const auto put = [&img, base](int index, int sequence) {
+    sim::HourRec h;
+    h.minutes = base + 60 * quint32(sequence);
+    h.vWork = 1.25f * float(sequence + 1);
+    h.vStd = 1.5f * float(sequence + 1);
+    h.pressure = 6000;
+    h.temp = -200;
+    h.kCompr = 9876;
+    h.kCorr = 12345;
+    h.statusA = 0x7001;
+    h.statusB = 0x0003;
+    img.Put(sim::kHourBlock, index, sim::HourRecord(h));
+  };
+  const auto pointAt = [this](quint16 last) {
+    const quint16 pointers[8] = {0, 5, last, 0, 4, 10, 3, 0};
+    sim::SetArcPointers(dev.paramArea, pointers);
+  };
+  for (int i = 0; i <= kStoredEnd; ++i) put(i, i);
+  dev.archive = img.Bytes();
+  pointAt(kStoredEnd);
+  const QString id = RegisterSim(DirectCfg(Flags({2})));
+  ASSERT_TRUE(PollOne()) << StepLog().toStdString();
+  ASSERT_EQ(Stored(kind::nHour, id), kStoredEnd + 1);
+
+  for (int i = kStoredEnd + 1; i < kAreaRecords; ++i) put(i, i);
+  for (int i = 0; i <= kWrappedEnd; ++i) put(i, kAreaRecords + i);
+  dev.archive = img.Bytes();
+  pointAt(kWrappedEnd);
+  charg().RichEdit_WinCh.Clear();
+  ASSERT_TRUE(PollOne()) << StepLog().toStdString();
+
+  QList<int> blocks;
+  const QString mark = QStringLiteral(" бл. N");
+  for (const auto& l : charg().RichEdit_WinCh.Lines())
+    if (const int at = l.text.indexOf(mark); at >= 0) blocks << l.text.mid(at + mark.size()).toInt();
+  EXPECT_EQ(blocks, (QList<int>{202, 203, 0, 1})) << StepLog().toStdString();
+  EXPECT_EQ(Stored(kind::nHour, id), kStoredEnd + 1 + (kAreaRecords - kStoredEnd - 1) + kWrappedEnd + 1);
+  EXPECT_EQ(Logged(QStringLiteral("читать весь архив")), 0);
 }
 
 // Equal numbers with the extra record check: the block of the last stored record only.

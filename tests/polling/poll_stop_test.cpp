@@ -2,6 +2,7 @@
 // corrector in process, the tables in SQLite through Qt SQL.
 #include "poll_machine_fixture.h"
 
+#include "polling/console_hooks.h"
 #include "polling/poll_stop.h"
 #include "polling/schedule.h"
 
@@ -78,6 +79,19 @@ TEST_F(PollMachineTest, AStopBetweenScheduleRowsOpensNoWindow) {
   EXPECT_EQ(Events(QStringLiteral("*СТОП ОПРОС*")), 1);
   EXPECT_EQ(poll().PollMode, 0);
   EXPECT_EQ(poll().PollStopFlag, 0);
+}
+
+// Only the console's closing (kind 2) shows the parameters window again; the stop button does not.
+TEST_F(PollMachineTest, TheConsoleClosingShowsTheParametersWindowAgain) {
+  int shown = 0;
+  ctx().Part<polling::ConsoleHooks>().ShowCorrectWindow = [&shown] { ++shown; };
+  for (const auto& [kind, expected] : {std::pair{quint8(1), 0}, std::pair{quint8(2), 1}}) {
+    shown = 0;
+    polling::StopPolling(ctx(), kind);
+    EXPECT_EQ(shown, expected) << int(kind);
+    EXPECT_EQ(poll().PollMode, 0);
+    EXPECT_EQ(poll().PollStopFlag, 0);
+  }
 }
 
 }  // namespace

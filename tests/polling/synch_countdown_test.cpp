@@ -7,6 +7,9 @@
 #include "polling/packs/synch_countdown.h"
 #include "polling/packs/synch_hooks.h"
 #include "polling/packs/synch_state.h"
+#include "polling/packs/synch_timer.h"
+#include "polling/console_hooks.h"
+#include "polling/console_timers.h"
 #include "polling/packs/tuning_file.h"
 #include "polling_fixture.h"
 #include "shell/main_state.h"
@@ -227,6 +230,69 @@ TEST_F(TuningFileTest, AutorunIsAnAutostartEntryWithTheEditionsArgument) {
   tuning().AutorunOn = 0;
   polling::SetAutorun(ctx(), folder);
   EXPECT_TRUE(QFile::exists(folder + "/Tavo_V.desktop"));
+}
+
+// The countdown wired to the console as the program does: tSetSynch runs the ticks, the
+// cycle button is off while the countdowns run, and the tables are reopened through the
+// database wait window after the synchronisation.
+TEST_F(PollingTest, TheConsolesCountdownTimerRunsTheSynchronisationAndReopensTheTables) {
+  ctx().shell.ProgEdition = 2;
+  polling::RegisterSynchConsole(ctx());
+  int runs = 0;
+  ctx().Part<polling::SynchHooks>().ShowDirSynch = [&runs] { return ++runs > 0; };
+  WriteLines("Synchr\\Inst.000", {"1", "1", "1"});
+  charg().SetEnabled(polling::ChargRecord::ToolButton_Cycle, true);
+  polling::StartSynchCountdown(ctx());
+  auto& timer = ctx().Part<polling::SynchTimer>().tSetSynch;
+  ASSERT_TRUE(timer.IsActive());
+  EXPECT_EQ(timer.Interval(), 1000);
+  EXPECT_FALSE(charg().Enabled(polling::ChargRecord::ToolButton_Cycle));
+  int ticks = 0;
+  while (timer.IsActive() && ticks < 100) {
+    timer.Fire();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 60);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(home.Exists("Synchr\\Start.000"));
+  EXPECT_EQ(home.ui().opened, QStringList{QStringLiteral("TWr_BD:1")});
+
+  // The countdowns switched off: the next tick stops the timer, the cycle button is back.
+  WriteLines("Synchr\\Inst.000", {"0"});
+  polling::StartSynchCountdown(ctx());
+  EXPECT_TRUE(charg().Enabled(polling::ChargRecord::ToolButton_Cycle));
+  ASSERT_TRUE(timer.IsActive());
+  timer.Fire();
+  EXPECT_FALSE(timer.IsActive());
+  EXPECT_EQ(runs, 1);
+}
+
+// The tuning file's clock mode reaches the console's clock.
+TEST_F(PollingTest, TheTuningFilesClockModeShowsTheDateOnTheConsolesClock) {
+  polling::RegisterSynchConsole(ctx());
+  SetNow(QTime(7, 8, 9));
+  for (const auto& [line6, text] : {std::pair{"1", "05.03.2024 07:08:09"}, std::pair{"0", "07:08:09"}}) {
+    WriteLines("Work\\Tuning.000", {"Alarm1.wav", "1", "1", "1", "0", line6, "0"});
+    polling::RdTuningFile(ctx());
+    EXPECT_EQ(polling::ConsoleClockText(ctx()), QString::fromLatin1(text)) << line6;
+  }
+}
+
+// The record control and the hints of the tuning file reach the polling machine and the
+// console; the viewer edition never controls records.
+TEST_F(PollingTest, TheTuningFilesRecordControlAndHintsReachThePolling) {
+  const QStringList lines = {"Alarm1.wav", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"};
+  for (const auto& [edition, extra] : {std::pair{quint8(3), true}, std::pair{quint8(2), false}}) {
+    ctx().shell.ProgEdition = edition;
+    WriteLines("Work\\Tuning.000", lines);
+    polling::RdTuningFile(ctx());
+    EXPECT_EQ(poll().ExtraRecCheck, extra) << int(edition);
+    EXPECT_FALSE(ctx().Part<polling::ConsoleState>().HintsOn) << int(edition);
+  }
+  QFile::remove(ctx().Path(QStringLiteral("Work\\Tuning.000")));
+  polling::RdTuningFile(ctx());
+  EXPECT_FALSE(poll().ExtraRecCheck);
+  EXPECT_TRUE(ctx().Part<polling::ConsoleState>().HintsOn);
 }
 
 }  // namespace

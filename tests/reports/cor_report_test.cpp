@@ -12,6 +12,7 @@
 #include "reports/print_ku.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
+#include "reports/volume_summary.h"
 #include "reports/wait_pr.h"
 #include "reports_fixture.h"
 #include "shell/hooks.h"
@@ -28,12 +29,6 @@ namespace p = params;
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 QString B(int n) { return QString(n, QLatin1Char(' ')); }
 QString Dash(int n) { return QString(n, QLatin1Char('-')); }
-QString Rule(const QString& line) { return QStringLiteral("|") + Dash(int(line.size()) - 2) + QStringLiteral("|"); }
-QStringList WithRules(const QStringList& rows) {
-  QStringList out;
-  for (const QString& r : rows) out << r << Rule(r);
-  return out;
-}
 
 // A Russian report of an older corrector КМ-2 N 001234 run on 02.04.2024 10:15:30 from the
 // report window: contract day 1, contract hour 10:00 (from the parameter table), two days of
@@ -126,18 +121,19 @@ class CorReport : public ReportsTest {
     lines.removeLast();
     return lines;
   }
-  static QStringList MonthHeading(const QStringList& warnings) {
-    return QStringList{S("/месячный отчет *общий* за 03.2024 Составлен:02.04.2024 10:15:30/")} + warnings +
-           QStringList{
+  // The heading of the report: enterprise, contracted load, the report kind lines, the
+  // corrector and the meter.
+  static QStringList Heading(const QStringList& kindLines) {
+    return QStringList{
                B(32) + S("ООО Газ"),
                S("           (название предприятия, на котором расположен корректор)"),
                QString(),
                S("Договорные обязательства Qст.у (м.куб/час) 150"),
                QString(),
                QString(),
-               S("                           МЕСЯЧНЫЙ ОТЧЕТ"),
-               QString(),
-               S("         ЗА МЕСЯЦ  : 03.2024    Составлен  02.04.2024   10:15:30"),
+           } +
+           kindLines +
+           QStringList{
                QString(),
                S("Корректор КМ-2        001234         Трубопровод Нитка 1"),
                S("                   (зав.ном.)                    (имя  нитки)"),
@@ -145,6 +141,13 @@ class CorReport : public ReportsTest {
                S("Счетчик  газа    G65  0000778"),  // the meter number as the parameters window shows it
                B(31) + S("(зав.ном.)"),
                QString(),
+           };
+  }
+  static QStringList MonthHeading(const QStringList& warnings) {
+    return QStringList{S("/месячный отчет *общий* за 03.2024 Составлен:02.04.2024 10:15:30/")} + warnings +
+           Heading({S("                           МЕСЯЧНЫЙ ОТЧЕТ"), QString(),
+                    S("         ЗА МЕСЯЦ  : 03.2024    Составлен  02.04.2024   10:15:30")}) +
+           QStringList{
                // the previous month from the monthly row of February
                S("Объем за прошлый месяц     | Vраб.+Vраб.авр. =3000+10=3010.00"),
                S("(м.куб.)                   | Vст.у+Vст.у.авр.=2800+5=2805.00"),
@@ -248,24 +251,10 @@ TEST_F(CorReport, MonthWithTotalsFromTheHourlyArchive) {
 TEST_F(CorReport, DayWithOnlyInterventionsHasNoSummary) {
   Run(R::RadioButton1, R::RadioButton5, "02.03.2024");
   const QStringList golden =
+      QStringList{S("/суточный отчет *вмешат. опер.* за 02.03.2024 г. Составлен:02.04.2024 10:15:30/")} +
+      Heading({S("                           СУТОЧНЫЙ ОТЧЕТ"), QString(),
+               S("        ЗА СУТКИ : 02.03.2024 г.    Составлен  02.04.2024   10:15:30")}) +
       QStringList{
-          S("/суточный отчет *вмешат. опер.* за 02.03.2024 г. Составлен:02.04.2024 10:15:30/"),
-          B(32) + S("ООО Газ"),
-          S("           (название предприятия, на котором расположен корректор)"),
-          QString(),
-          S("Договорные обязательства Qст.у (м.куб/час) 150"),
-          QString(),
-          QString(),
-          S("                           СУТОЧНЫЙ ОТЧЕТ"),
-          QString(),
-          S("        ЗА СУТКИ : 02.03.2024 г.    Составлен  02.04.2024   10:15:30"),
-          QString(),
-          S("Корректор КМ-2        001234         Трубопровод Нитка 1"),
-          S("                   (зав.ном.)                    (имя  нитки)"),
-          QString(),
-          S("Счетчик  газа    G65  0000778"),
-          B(31) + S("(зав.ном.)"),
-          QString(),
           S("Объем за прошлый день      | Vраб.+Vраб.авр. =100.5+1=101.50"),
           S("(м.куб.)                   | Vст.у+Vст.у.авр.=90.25+0.5=90.75"),
           QString(),
@@ -282,6 +271,17 @@ TEST_F(CorReport, TheMeterAtTheEndIsComputedWhenAsked) {
   const QStringList lines = Lines();
   EXPECT_TRUE(lines.contains(S("Показания счетчика на конец - 45302.00(м.куб.)")));  // 45000.5 + 300.5 + 1
   EXPECT_TRUE(lines.contains(S("VSTD END 70270.75")));                              // 70000 + 270.25 + 0.5
+}
+
+// The meter and total standard volume texts of a month run do not reach a later day run.
+TEST_F(CorReport, ASecondRunTakesNothingOfTheFirst) {
+  Run(R::RadioButton2, R::RadioButton7, "15.03.2024");
+  home.ui().opened.clear();
+  Run(R::RadioButton1, R::RadioButton3, "02.03.2024");
+  const QStringList lines = Lines();
+  EXPECT_TRUE(lines.contains(S("Показания счетчика на конец - 5300.50(м.куб.)")));  // 5100.5 + 200 + 0
+  EXPECT_TRUE(lines.contains(S("VSTD END 180.00")));                               // 0 + 180 + 0
+  EXPECT_TRUE(lines.contains(S("Итого за день    - Vсум.раб. (м.куб.) = Vраб.+Vраб.авр.  =200.00+0.00=200.00")));
 }
 
 TEST_F(CorReport, EditionsWithoutSummaryOrWithoutTheStandardLine) {
@@ -372,6 +372,7 @@ TEST_F(CorReport, TheGroupAlarmTableEndsTheRun) {
     s.GrAlarmAnyRec = 1;
   };
   bd.BuildRepTitleBD = [this] { reports::WrRepLine(ctx(), S("DB TITLE")); };
+  ctx().Part<reports::CorReportHooks>().PrGrAlarmLegend = [this] { reports::WrRepLine(ctx(), S("LEGEND")); };
   rec().SetRadio(R::RadioButton_StatD);
   rec().SetText(R::DatePickerBeg, S("15.03.2024"));
   rec().SetText(R::DatePickerEnd, S("15.03.2024"));
@@ -385,9 +386,63 @@ TEST_F(CorReport, TheGroupAlarmTableEndsTheRun) {
     ctx().Part<W>().SetEnabled(W::TimerInit, false);
     reports::EnableWaitPrTimer(ctx(), W::tAlarmGr, true);
     ASSERT_TRUE(vclock->RunUntil([this] { return !ctx().Part<W>().open; }, 2000));
-    EXPECT_EQ(Lines(), (QStringList{S("GROUP HEAD"), rows ? S("GROUP ROW") : S(" **записей не было**"), QString(),
-                                    S("DB TITLE")}));
+    EXPECT_EQ(Lines(), (QStringList{S("LEGEND"), S("GROUP HEAD"), rows ? S("GROUP ROW") : S(" **записей не было**"),
+                                    QString(), S("DB TITLE")}));
   }
+}
+
+// The list and poll protocol kinds: their title, then output only when the builder wrote.
+TEST_F(CorReport, DatabaseListsAndProtocolsEndByTheirBuilder) {
+  auto& bd = ctx().Part<reports::BdReportHooks>();
+  bool wrote = false;
+  bd.PrBdDeviceList = [&wrote] { return wrote; };
+  bd.PrPollProtocol = [&wrote] { return wrote; };
+  bd.PrProtTitle = [this] { reports::WrRepLine(ctx(), S("PROT TITLE")); };
+  struct Case {
+    const char* name;
+    R::Id kind, subject;
+    bool wrote;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"all correctors", R::RadioButton_Index, R::RadioButton_Cor, true, "**ПРОТОКОЛ  - /Перечень/все корректора БД/"},
+      {"group", R::RadioButton_Index, R::RadioButton_Group, true, "**ПРОТОКОЛ  - /Перечень/группа корректоров/"},
+      {"gas, nothing listed", R::RadioButton_Index, R::RadioButton_Gas, false, "**ПРОТОКОЛ  - /Перечень/газ/"},
+      {"poll protocol", R::RadioButton_Quest, R::RadioButton_Gas, true, "PROT TITLE"},
+      {"empty poll protocol", R::RadioButton_Quest, R::RadioButton_Gas, false, "PROT TITLE"},
+  };
+  rec().SetChecked(R::CheckBox_PrintBD, true);
+  rec().SetRadio(R::RadioButton_TimeQuest);
+  rec().SetText(R::DatePickerBeg, S("15.03.2024"));
+  rec().SetText(R::DatePickerEnd, S("15.03.2024"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec().SetRadio(c.kind);
+    rec().SetRadio(c.subject);
+    wrote = c.wrote;
+    rec().RichEdit1Lines.Clear();
+    ASSERT_EQ(reports::OpenReport(ctx()), 1);
+    ctx().Part<reports::ReportState>().RepOutMode = 1;
+    reports::OpenWaitPr(ctx(), 1);
+    ASSERT_TRUE(vclock->RunUntil([this] { return !ctx().Part<W>().open; }, 2000));
+    EXPECT_EQ(Lines().value(0), S(c.first));
+    EXPECT_EQ(rec().RichEdit1Lines.Lines().isEmpty(), !c.wrote);
+    EXPECT_EQ(ctx().shell.RepFileOpen, 0);
+  }
+}
+
+TEST_F(CorReport, ThePeriodWordOfTheChosenKind) {
+  const std::pair<R::Id, const char*> cases[] = {{R::RadioButton2, "x/месяц"},
+                                                 {R::RadioButton1, "x/сутки"},
+                                                 {R::RadioButton6, "x/период"},
+                                                 {R::RadioButton8, "x"}};
+  for (const auto& [kind, text] : cases) {
+    rec().SetRadio(kind);
+    EXPECT_EQ(reports::AddRepPeriodSuffix(ctx(), QStringLiteral("x")), S(text));
+  }
+  ctx().Part<reports::PageSetupState>().LangRep = 1;
+  rec().SetRadio(R::RadioButton1);
+  EXPECT_EQ(reports::AddRepPeriodSuffix(ctx(), QStringLiteral("x")), S("x/доба"));
 }
 
 }  // namespace

@@ -22,14 +22,6 @@ using R = reports::PrintKuRecord;
 namespace p = params;
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Rule(const QString& line) {
-  return QStringLiteral("|") + QString(line.size() - 2, QLatin1Char('-')) + QStringLiteral("|");
-}
-QStringList WithRules(const QStringList& rows) {
-  QStringList out;
-  for (const QString& r : rows) out << r << Rule(r);
-  return out;
-}
 
 // A Russian report of an older corrector with contract day 1 and contract hour 10:00; the
 // grids are filled by each case.

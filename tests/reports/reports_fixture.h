@@ -70,6 +70,17 @@ class FakeDialogs : public platform::PrintDialogPort {
   QStringList asked, pdfProposed;
 };
 
+// The rule line under a table row: "|", dashes, "|" of the row's length.
+inline QString RuleUnder(const QString& line) {
+  return QStringLiteral("|") + QString(line.size() - 2, QLatin1Char('-')) + QStringLiteral("|");
+}
+// Table rows, each followed by its rule line.
+inline QStringList WithRules(const QStringList& rows) {
+  QStringList out;
+  for (const QString& r : rows) out << r << RuleUnder(r);
+  return out;
+}
+
 // Lines as a code page 1251 file with CR LF.
 inline QByteArray Cp1251Lines(const QStringList& lines) {
   QByteArray bytes;

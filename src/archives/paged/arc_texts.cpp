@@ -24,12 +24,12 @@ QString SecToDateTimeText(shell::State& st, quint32 seconds) {
   return date + " " + time + ":" + shell::TwoDigits(int(seconds % 60));
 }
 
-QString DurationText(quint32 seconds) {
-  const quint32 days = seconds / 86400;
-  const quint32 rest = seconds % 86400;
+QString DurationText(quint64 seconds) {
+  const quint64 days = seconds / 86400;
+  const quint64 rest = seconds % 86400;
   const QString hms = shell::TwoDigits(int(rest / 3600)) + ":" + shell::TwoDigits(int(rest / 60 % 60)) + ":" +
                       shell::TwoDigits(int(rest % 60));
-  if (days >= 1) return shell::TwoDigits(int(days % 256)) + QString::fromUtf8("д.") + hms;
+  if (days >= 1) return QString::number(days).rightJustified(2, QLatin1Char('0')) + QString::fromUtf8("д.") + hms;
   return QStringLiteral("    ") + hms;
 }
 

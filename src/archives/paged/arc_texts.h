@@ -13,7 +13,7 @@ void MinuteDateTime(shell::State& st, quint64 minutes, QString& date, QString& t
 // Date, blank, HH:mm:ss of a count of seconds; "2000.01.01 00:00:00" when not valid.
 QString SecToDateTimeText(shell::State& st, quint32 seconds);
 // "dd" + "д." + "hh:mm:ss" from one day on, else four blanks + "hh:mm:ss".
-QString DurationText(quint32 seconds);
+QString DurationText(quint64 seconds);
 // 16 binary digits of a status word: byte 0 then byte 1, most significant bit first.
 QString StatusBitsText(quint8 byte0, quint8 byte1);
 // The state text of the two status bit texts of fields 28 and 29.

@@ -244,6 +244,8 @@ void TBDmesk::ShowRecord() {
   }
   for (auto it = models_.cbegin(); it != models_.cend(); ++it) {
     QTableView* view = grids_.value(it.key());
+    const int code = ArchiveKindCodes().value(it.key());
+    view->setVisible(!code || code != rec.HiddenGridKind);
     QSignalBlocker block(view->selectionModel());
     it.value()->Reset();
     ShowColumns(it.key());

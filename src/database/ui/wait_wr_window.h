@@ -1,10 +1,7 @@
 #pragma once
-#include <QDialog>
+#include "stop_progress_window.h"
 
-class QLabel;
-class QProgressBar;
 class QTimer;
-class QToolButton;
 
 namespace shell {
 class AppContext;
@@ -15,22 +12,20 @@ namespace database {
 // The progress window of the check-and-write "Контроль и запись базы данных": runs the write
 // once it is shown, shows its progress and closes when it has ended; F10, Space and the stop
 // button ask whether to stop.
-class TWaitWr_BD : public QDialog {
+class TWaitWr_BD : public StopProgressWindow {
   Q_OBJECT
  public:
   explicit TWaitWr_BD(shell::AppContext& ctx, QWidget* parent = nullptr);
 
-  QLabel* Panel2 = nullptr;
-  QProgressBar* Gauge_StepBD = nullptr;
-  QLabel* Label1 = nullptr;
-  QToolButton* sbExit = nullptr;
+  QLabel* const Panel2;
+  QProgressBar* const Gauge_StepBD;
+  QLabel* const Label1;
+  QToolButton* const sbExit;
   QTimer* Timer_Init = nullptr;
   QTimer* Timer_Start = nullptr;
 
-  void reject() override;
-
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void AskStop() override;
 
  private:
   void Timer_InitTimer();
@@ -39,7 +34,6 @@ class TWaitWr_BD : public QDialog {
 
   shell::AppContext& ctx_;
   QTimer* refresh_ = nullptr;
-  bool running_ = false;
 };
 
 // Whether the main window is hidden in the notification area.

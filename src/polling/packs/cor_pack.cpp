@@ -5,6 +5,7 @@
 
 #include "cor_pack_files.h"
 #include "file_tree.h"
+#include "group_pack_run.h"
 #include "pack_folder.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -36,11 +37,25 @@ QString Tri(shell::AppContext& ctx, const char16_t* ua, const char16_t* ru, cons
   return QString::fromUtf16(lang == 1 ? ua : lang == 3 ? en : ru);
 }
 
+// The run ends with the message: a box, or in a group run red lines of the group window's
+// log, so that the group goes on with its next device.
 void End(shell::AppContext& ctx, const QString& message, Icon icon) {
   PackState& s = St(ctx);
   s.PackStep = 0;
   s.Outcome = message;
-  if (!message.isEmpty()) ctx.ui().Message(message, icon);
+  if (message.isEmpty()) return;
+  if (!s.GroupPackMode) {
+    ctx.ui().Message(message, icon);
+    return;
+  }
+  for (const QString& line : message.split(QLatin1Char('\n')))
+    AppendColoredLine(ctx.Part<GroupPackState>().winStep, line, LogColour::Red);
+}
+
+// A group run's line for a pack that came out whole.
+void EndInGroup(shell::AppContext& ctx, int n, const QString& name) {
+  St(ctx).PackStep = 0;
+  LogGroupPack(ctx, LogColour::Green, n, QStringLiteral(u"норма"), name);
 }
 
 void DiscardStaged(shell::AppContext& ctx) {
@@ -64,7 +79,7 @@ void ReadFailed(shell::AppContext& ctx, const QString& reason) {
   DiscardStaged(ctx);
   DelPackFolder(ctx);
   PackState& s = St(ctx);
-  const QString head = s.GroupPackMode ? QStringLiteral(u"Ошибка данных: ") + s.PackOpenName : QStringLiteral(u"Ошибка");
+  const QString head = s.GroupPackMode ? QStringLiteral(u"Ошибка данных: ") + s.PackSourceName : QStringLiteral(u"Ошибка");
   End(ctx, reason.isEmpty() ? head : head + QStringLiteral("\n") + reason, Icon::Warning);
 }
 
@@ -149,6 +164,7 @@ void StartCorPack(shell::AppContext& ctx, quint8 mode) {
   s.Gauge = 0;
   s.Outcome.clear();
   s.Staged.clear();
+  s.PackSourceName = s.PackOpenName;
 }
 
 bool PackCorStep(shell::AppContext& ctx) {
@@ -176,7 +192,8 @@ bool PackCorStep(shell::AppContext& ctx) {
       s.PackStep = DelPackFolder(ctx) ? 10 : kErrorStep;
       return true;
     case 10:
-      End(ctx, QStringLiteral(u"ФАЙЛ  \"") + s.PackFileName + QStringLiteral(u"\" ЗАПИСАН"), Icon::Warning);
+      if (s.GroupPackMode) EndInGroup(ctx, ctx.Part<GroupPackState>().GroupDevIdx, s.PackFileName);
+      else End(ctx, QStringLiteral(u"ФАЙЛ  \"") + s.PackFileName + QStringLiteral(u"\" ЗАПИСАН"), Icon::Warning);
       return false;
     default:
       DelPackFolder(ctx);
@@ -207,6 +224,7 @@ bool UnpackCorStep(shell::AppContext& ctx) {
             Icon::Error);
         return false;
       }
+      s.PackSourceName = s.PackOpenName;
       s.PackOpenName = local;
       s.PackStep = 4;
       return true;
@@ -270,9 +288,12 @@ bool UnpackCorStep(shell::AppContext& ctx) {
       if (!s.Registered) {
         shell::Call(Hooks(ctx).LoadParFile, s.CurCorId);
         shell::Call(Hooks(ctx).OpenNewCorConfig);
-        End(ctx, {}, Icon::Info);
+      }
+      if (s.GroupPackMode) {
+        const GroupPackState& g = ctx.Part<GroupPackState>();
+        EndInGroup(ctx, g.GroupDevIdx + 1, g.PackNames.value(g.GroupDevIdx));
       } else {
-        End(ctx, s.GroupPackMode ? QString() : QStringLiteral(u"В БД ЗАПИСАНО"), Icon::Warning);
+        End(ctx, s.Registered ? QStringLiteral(u"В БД ЗАПИСАНО") : QString(), Icon::Warning);
       }
       return false;
     default:

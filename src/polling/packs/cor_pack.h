@@ -15,7 +15,8 @@ struct PackState {
   quint16 PackStep = 0;   // step of the running machine; 0 when it has ended
   quint8 PackIdx = 1;
   QString PackFileName;   // the pack to write
-  QString PackOpenName;   // the pack to read
+  QString PackOpenName;   // the pack to read (its local copy once taken)
+  QString PackSourceName; // the pack the person chose
   QString CurCorId;
   quint8 GroupPackMode = 0;
   quint8 PackStop = 0;    // F10, Space or the exit button

@@ -16,6 +16,7 @@
 #include "shell/main_hooks.h"
 #include "synch_countdown.h"
 #include "synch_hooks.h"
+#include "synch_timer.h"
 #include "tuning_file.h"
 
 namespace polling {
@@ -43,6 +44,7 @@ void RegisterPacks(shell::AppContext& ctx) {
     return show && show();
   };
   synch.CloseTables = [&ctx] { shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll); };
+  RegisterSynchConsole(ctx);
   ctx.Part<database::BDmeskHooks>().StartSynchCountdown = [&ctx] { StartSynchCountdown(ctx); };
   main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
   main.PrepareDbFolders = [&ctx] { PrepareDbFolders(ctx); };

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "archives/classic/alarm_signal.h"
+#include "polling/console_hooks.h"
+#include "polling/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/main_state.h"
 #include "shell/text_lines.h"
@@ -25,6 +27,14 @@ void ApplyViewerOverrides(shell::AppContext& ctx) {
   TuningOptions& t = ctx.Part<TuningOptions>();
   t.CsvArcFlags.fill(0);
   t.ExtraRecCheck = 0;
+}
+
+// The switches the polling machine and the console read from their own state.
+void ApplyToPolling(shell::AppContext& ctx) {
+  ApplyViewerOverrides(ctx);
+  const TuningOptions& t = ctx.Part<TuningOptions>();
+  ctx.Part<PollFlags>().ExtraRecCheck = t.ExtraRecCheck == 1;
+  ctx.Part<ConsoleState>().HintsOn = t.ShowHintsOn == 1;
 }
 
 // A desktop-entry argument in double quotes, with its reserved characters escaped for the
@@ -54,7 +64,7 @@ void RdTuningFile(shell::AppContext& ctx) {
   main.RebuildRequest = 0;
   const auto read = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\Tuning.000")));
   if (!read) {
-    ApplyViewerOverrides(ctx);
+    ApplyToPolling(ctx);
     return;
   }
   QStringList lines = *read;
@@ -70,7 +80,7 @@ void RdTuningFile(shell::AppContext& ctx) {
   main.RebuildRequest = on(7);
   for (int i = 0; i < 6; ++i) t.CsvArcFlags[size_t(i)] = on(8 + i);
   t.ExtraRecCheck = on(14);
-  ApplyViewerOverrides(ctx);
+  ApplyToPolling(ctx);
   SetAutorun(ctx, AutostartFolder());
   if (const auto& f = ctx.Part<SynchHooks>().SetClockShowMode) f(t.ClockShowMode);
 }

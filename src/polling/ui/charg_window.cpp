@@ -21,6 +21,7 @@
 #include "coloured_log_view.h"
 #include "polling/charg_record.h"
 #include "polling/console_actions.h"
+#include "polling/console_timers.h"
 #include "polling/device_search.h"
 #include "polling/journal.h"
 #include "polling/schedule.h"
@@ -103,9 +104,13 @@ TfChargBD::TfChargBD(shell::AppContext& ctx, QWidget* parent)
     if (id == R::CheckBox_Look) ShowLookPanel();
   });
   clockTimer_ = new QTimer(this);
-  connect(clockTimer_, &QTimer::timeout, this, [this] { clock_->setText(shell::NowHHMMSS(ctx_)); });
+  const auto showClock = [this] {
+    clock_->setText(ConsoleClockText(ctx_));
+    clock_->setAccessibleName(clock_->text());
+  };
+  connect(clockTimer_, &QTimer::timeout, this, showClock);
   clockTimer_->start(1000);
-  clock_->setText(shell::NowHHMMSS(ctx_));
+  showClock();
   bind_->RefreshAll();
   ShowHints();
   ShowStateColour();
@@ -291,7 +296,7 @@ QWidget* TfChargBD::BuildStatusPanel() {
   bind_->BindValue(port, R::sComWrk);
   clock_ = new QLabel(panel);
   clock_->setObjectName(QStringLiteral("RxClock_Sys"));
-  clock_->setAccessibleName(QStringLiteral("RxClock_Sys"));
+  clock_->setAccessibleDescription(QStringLiteral("RxClock_Sys"));
   auto* line = new QHBoxLayout;
   line->addWidget(modem);
   line->addWidget(port);

@@ -1,5 +1,6 @@
 #include "polling_windows.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "archives/paged/exchange_window_hooks.h"
@@ -47,6 +48,10 @@ PollingWindows::PollingWindows(shell::AppContext& ctx, shell::TMenuCorr& owner)
   ctx.Part<shell::MainHooks>().ShowChargBD = showConsole;
   ctx.Part<params::CorrectHooks>().ShowChargBD = showConsole;
   ctx.Part<ConsoleHooks>().HideToTray = [&owner] { owner.HideToTray(); };
+  ctx.Part<ConsoleHooks>().ShowCorrectWindow = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("TCorrect") && w->isHidden()) w->showMaximized();
+  };
   const auto showModem = [&ctx, parent] {
     QPointer<TModC> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
@@ -70,6 +75,7 @@ PollingWindows::~PollingWindows() {
   for (const QString& name : kWindows) openers.remove(name);
   ctx_.Part<shell::MainHooks>().ShowChargBD = nullptr;
   ctx_.Part<ConsoleHooks>().HideToTray = nullptr;
+  ctx_.Part<ConsoleHooks>().ShowCorrectWindow = nullptr;
   auto& cor = ctx_.Part<params::CorrectHooks>();
   cor.ShowChargBD = nullptr;
   cor.ShowModemForm = nullptr;

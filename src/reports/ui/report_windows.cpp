@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include "mask_al_window.h"
 #include "page_print_window.h"
 #include "print_ku_window.h"
 #include "wait_pr_window.h"
@@ -38,6 +39,7 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
     QPointer<TWaitPr> w;
     shell::OpenModal(w, shell::FrontWindow(parent), ctx);
   });
+  RegisterMaskAlWindow(ctx, parent);
   ctx.Part<ReportHooks>().AskSaveFile = [parent](const SaveAsk& ask) {
     return QFileDialog::getSaveFileName(shell::FrontWindow(parent), QString(), ask.folder + '/' + ask.proposed,
                                         DialogFilter(ask.filter));
@@ -47,6 +49,7 @@ ReportWindows::ReportWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx)
 ReportWindows::~ReportWindows() {
   auto& openers = ctx_.Part<shell::MainHooks>().FormOpeners;
   for (const QString& name : kWindows) openers.remove(name);
+  UnregisterMaskAlWindow(ctx_);
   ctx_.Part<ReportHooks>().AskSaveFile = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "database/ui/wait_wr_window.h"
 #include "shell/delay_ms.h"
 #include "support/screenshot.h"
+#include "window_probe.h"
 
 namespace {
 
@@ -44,20 +45,7 @@ TEST(WaitWrWindow, F10SpaceAndTheStopButtonAskBeforeStopping) {
   dbtest::WriteHome home;
   database::TWaitWr_BD window(home.ctx());
   window.Timer_Init->stop();
-  int asked = 0;
-  for (int k : {int(Qt::Key_F10), int(Qt::Key_Space), -1}) {
-    home.ws().WrStopFlag = 0;
-    home.ui().confirmAnswer = asked != 1;  // the second is answered No
-    if (k < 0) {
-      window.sbExit->click();
-    } else {
-      QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-      QCoreApplication::sendEvent(&window, &press);
-    }
-    EXPECT_EQ(home.ui().questions.size(), ++asked);
-    EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"Запись БД остановить?"));
-    EXPECT_EQ(home.ws().WrStopFlag, asked == 2 ? 0 : 1) << k;
-  }
+  dbtest::ExpectStopKeysAsk(window, window.sbExit, home.ui(), home.ws().WrStopFlag, QStringLiteral(u"Запись БД остановить?"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "group_pack_windows.h"
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/dir_synch.h"
+#include "polling/packs/group_pack_run.h"
 #include "polling/packs/synch_countdown.h"
 #include "polling/packs/synch_state.h"
 #include "shell/app_context.h"
@@ -68,8 +70,12 @@ void TfWR_fBD::Step() {
   Timer_StepPack->stop();
   const bool more = mode_ == 0 ? PackCorStep(ctx_) : UnpackCorStep(ctx_);
   Gauge1->setValue(qMin(ctx_.Part<PackState>().Gauge, Gauge1->maximum()));
-  if (more) Timer_StepPack->start();
-  else accept();
+  if (more) {
+    Timer_StepPack->start();
+    return;
+  }
+  CorPackClosed(ctx_);
+  accept();
 }
 
 void TfWR_fBD::keyPressEvent(QKeyEvent* event) {
@@ -110,6 +116,7 @@ void TfDirSynch::Run() {
 }
 
 void RegisterPackWindows(shell::AppContext& ctx) {
+  RegisterGroupPackWindows(ctx);
   auto& main = ctx.Part<shell::MainHooks>();
   main.FormOpeners.insert(QStringLiteral("TfWR_fBD"), [&ctx](int mode) {
     TfWR_fBD window(ctx, static_cast<quint8>(mode), QApplication::activeWindow());
