@@ -13,7 +13,7 @@ using namespace dbreportstest;
 
 // The group index Group\name_G.000 (a cp1251 file of "/"-separated fields: number, file, name)
 // read through the polling layer's GrFileOfName.
-class GroupChoice : public ReportDb {
+class GroupChoice : public ::testing::Test, public ReportDb {
  protected:
   GroupChoice() {
     ctx().Part<polling::ConsoleHooks>().GrFileOfName = [this](const QString& n) { return polling::GrFileOfName(ctx(), n); };
@@ -38,7 +38,7 @@ TEST_F(GroupChoice, ResolvesTheNameThroughTheIndex) {
       {u" Сев ер1 ", "gr_north"},
       {u"юг", "gr_south"},
       {u"Юг", ""},                // case counts
-      {u"Длинная", "gr_abcdefghijklmnop"},  // cut to 20
+      {u"Длинная", "gr_abcdefghijklmnopq"},  // cut to 20
       {u"Запад", ""},
   };
   for (const auto& c : cases) {

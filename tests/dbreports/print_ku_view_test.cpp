@@ -47,11 +47,11 @@ TEST_P(PrintKuView, FollowsTheRules) {
 }
 
 const ViewCase kCases[] = {
-    {"OperativeForcesPeriodAndCorrector",
+    {"OperativeForcesPeriodAndCorrector",  // with the CSV file but no statistics menu
      {R::RadioButton_StatD, R::RadioButton_Group, R::RadioButton_Oper, R::RadioButton2},
      false, false,
      {R::TimePickerBeg, R::TimePickerEnd, R::DatePickerEnd, R::Label2},
-     {R::RadioButton_Group, R::Panel_Full, R::Panel3, R::fExcel_csv, R::putStat},
+     {R::RadioButton_Group, R::Panel_Full, R::Panel3, R::putStat},
      {R::RadioButton6, R::RadioButton_Cor},
      QStringLiteral(u"Начало"), 230, 14},
     {"DailyOfADayShowsTheDateOnly",
@@ -124,8 +124,8 @@ const ViewCase kCases[] = {
     {"DatedConnectionHidesThePollKind",
      {R::RadioButton_Quest, R::RadioButton_Cor, R::RadioButton_TimeMod},
      true, false,
-     {R::Panel_DateTime},
-     {R::CheckBox_TypeQuest, R::ComboBox_TypeQuest, R::Panel_CorBD},
+     {R::Panel_DateTime, R::Panel_CorBD},
+     {R::CheckBox_TypeQuest, R::ComboBox_TypeQuest},
      {},
      {}, 0, 0,
      {{R::RadioButton_TimeMod, kConnDated}}},
@@ -157,10 +157,12 @@ const ViewCase kCases[] = {
      {R::ComboBox_Group, R::Panel_CorBD}},
 };
 
+class ViewDb : public ::testing::Test, public ReportDb {};
+
 INSTANTIATE_TEST_SUITE_P(Combinations, PrintKuView, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReportDb, GasIsEnabledAgainByTheListAfterStatistics) {
+TEST_F(ViewDb, GasIsEnabledAgainByTheListAfterStatistics) {
   rec().SetChecked(R::CheckBox_PrintBD, true);
   rec().SetRadio(R::RadioButton_StatD);
   dbreports::SetPrintKuBdView(ctx());
@@ -171,7 +173,7 @@ TEST_F(ReportDb, GasIsEnabledAgainByTheListAfterStatistics) {
   EXPECT_TRUE(rec().Visible(R::RadioButton_Gas));
 }
 
-TEST_F(ReportDb, AFilterCountsOnlyWithItsText) {
+TEST_F(ViewDb, AFilterCountsOnlyWithItsText) {
   rec().SetChecked(R::CheckBox_TelCor, true);
   EXPECT_FALSE(dbreports::AnyBdFilterOn(ctx()));
   rec().SetText(R::Edit_TelCor, QStringLiteral("067"));

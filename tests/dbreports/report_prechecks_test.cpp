@@ -14,7 +14,7 @@ namespace mesk = database::mesk;
 
 // The registry (SQLite files through Qt SQL) with corrector ТАВО-1.01 N 000815 and the
 // report window on it through the registry query.
-class PreChecks : public ReportDb {
+class PreChecks : public ::testing::Test, public ReportDb {
  protected:
   void Registered() {
     Registry(QStringLiteral("t000815"), {{mesk::kSerialNum, QStringLiteral("000815")},

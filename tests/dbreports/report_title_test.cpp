@@ -16,7 +16,7 @@ using namespace dbreportstest;
 
 // The report window of corrector ТАВО-1.01 N 000815 in database mode, the clock at
 // 26.12.2024 10:15:30 and the report period March 2024.
-class RepTitle : public ReportDb {
+class RepTitle : public ::testing::Test, public ReportDb {
  protected:
   RepTitle() {
     ctx().SetClock(std::make_unique<shell::FixedClock>(QDateTime(QDate(2024, 12, 26), QTime(10, 15, 30))));
