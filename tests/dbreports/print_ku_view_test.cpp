@@ -24,6 +24,8 @@ struct ViewCase {
   QList<std::pair<R::Id, QString>> captions = {};
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintKuView : public ReportDb, public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(PrintKuView, FollowsTheRules) {

@@ -24,28 +24,27 @@ class PreChecks : public ::testing::Test, public ReportDb {
   }
 };
 
-TEST_F(PreChecks, AMissingParameterFileNamesARegisteredCorrector) {
+// Without its parameter file a corrector statistics report is refused with one message: the
+// registry's type and serial when the registry holds the identifier, the short text when not.
+TEST_F(PreChecks, AMissingParameterFileIsNamed) {
   Registered();
+  const struct {
+    const char* ident;
+    const char16_t* message;
+  } cases[] = {
+      {"t000815", u"Внимание!!! Нет файла параметров для корректора - ТАВО-1.01 N000815"},
+      {"t999999", u"Внимание!!! Нет файла параметров для корректора"},
+      {"../t000815", u"Внимание!!! Нет файла параметров для корректора"},  // no file name
+  };
   rec().SetRadio(R::RadioButton_StatD);
   rec().SetRadio(R::RadioButton_Cor);
-  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
-  EXPECT_EQ(ui().messages, QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора - ТАВО-1.01 N000815")});
-}
-
-TEST_F(PreChecks, AMissingParameterFileOfAnUnregisteredCorrectorGetsTheShortText) {
-  Registered();
-  rec().SetRadio(R::RadioButton_Cor);
-  rec().SetText(R::DBText_IdCor, QStringLiteral("t999999"));
-  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
-  EXPECT_EQ(ui().messages, QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора")});
-}
-
-TEST_F(PreChecks, AnIdentifierThatCannotNameAFileIsRefused) {
-  Registered();
-  rec().SetRadio(R::RadioButton_Cor);
-  rec().SetText(R::DBText_IdCor, QStringLiteral("../t000815"));
-  EXPECT_FALSE(dbreports::PrepStatReport(ctx()));
-  EXPECT_EQ(ui().messages.size(), 1);
+  for (const auto& c : cases) {
+    ui().messages.clear();
+    dbreports::SelCorListBD(ctx());
+    rec().SetText(R::DBText_IdCor, QString::fromLatin1(c.ident));
+    EXPECT_FALSE(dbreports::PrepStatReport(ctx())) << c.ident;
+    EXPECT_EQ(ui().messages, QStringList{QString::fromUtf16(c.message)}) << c.ident;
+  }
 }
 
 TEST_F(PreChecks, WithTheParameterFileTheStatisticsGoOn) {
