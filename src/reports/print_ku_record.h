@@ -22,7 +22,8 @@ namespace reports {
   X(ComboBox_TypeQuest) X(CheckBox_TypeQuest) X(RadioButton_TimeQuest) X(RadioButton_TimeMod)     \
   X(CheckBox_DataQuest) X(rbGrAl_Tab) X(rbGrAl_Cor) X(RichEdit1) X(Timer1) X(Timer_Init)          \
   X(tProtGr) X(N1) X(N3) X(N4) X(N6) X(N5) X(N2) X(fExcel_csv) X(prGraf) X(N12) X(N13) X(putStat) \
-  X(help) X(cAlarm) X(N11) X(HelpBD) X(hPO) X(stepWin) X(N8)
+  X(help) X(cAlarm) X(N11) X(HelpBD) X(hPO) X(stepWin) X(N8) X(Panel3) X(Panel_CorBD)             \
+  X(Panel_DateTime) X(Panel_SelBD) X(Panel_Index) X(Panel_StatD) X(Panel_Full) X(Panel_Quest) X(pTablCor)
 
 // The preview RichEdit1 of the report window: its lines as shown.
 class PreviewLines : public QObject {
@@ -64,6 +65,14 @@ class PrintKuRecord : public shell::ControlRecord {
   void SetRadio(Id id);
 
   PreviewLines RichEdit1Lines;
+
+  // Positions and widths in pixels that the database view sets and the window applies.
+  struct Geometry {
+    int PrintBDLeft = 578;
+    int ShortAlLeft = 490;
+    int Panel3Width = 0;  // the window reports the width it laid out
+    int DateTimeWidth = 230;
+  } Geom;
 
  signals:
   // The exit item went through: the window closes.
