@@ -40,6 +40,8 @@ struct AlarmState {
   quint16 AlarmCurWord = 0, AlarmPrevWord = 0;
   quint8 OtherAlarmFlag = 0;
   quint8 AlarmAnyLine = 0, AlarmDayLines = 0, AlarmRowLine = 0;
+  // The answer Yes to printing the alarms of days without a closing daily record (period report).
+  quint8 AlarmUnclosedDays = 0;
   QString AlarmStampFrom, AlarmStampTo;
   // Per item (index k - 1): occurred in the report, running now.
   std::array<bool, kAlarmItems> Occurred{}, Running{};

@@ -1,5 +1,6 @@
 #include "bodies_register.h"
 
+#include "alarm_body.h"
 #include "change_body.h"
 #include "day_body.h"
 #include "day_lines_body.h"
@@ -18,6 +19,7 @@ void RegisterBdBodies(shell::AppContext& ctx) {
   bd.PrBdMonthRep = bind(PrBdMonthRep);
   bd.PrBdPeriodRep = bind(PrBdPeriodRep);
   bd.PrBdChangeRep = bind(PrBdChangeRep);
+  bd.PrBdAlarmRep = bind(PrBdAlarmRep);
   bd.PrBdPrevVolumes = [&ctx](quint8 decimals) { PrBdPrevVolumes(ctx, decimals); };
   bd.PrVstdStartText = bind(PrVstdStartText);
   bd.PrVstdStartValue = bind(PrVstdStartValue);

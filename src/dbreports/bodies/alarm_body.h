@@ -1,0 +1,13 @@
+#pragma once
+
+namespace shell {
+class AppContext;
+}
+
+namespace dbreports {
+
+// The alarm situations of the report period from the alarm table, gas day by gas day, with
+// day totals, item totals and the period total, or the frame of an empty table.
+void PrBdAlarmRep(shell::AppContext& ctx);
+
+}  // namespace dbreports
