@@ -124,6 +124,7 @@ void BuildCorReport(shell::AppContext& ctx) {
   s.EnergyStartText.clear();
   s.VmeterText.clear();
   s.VstdTotalText.clear();
+  s.BdNumberWarned = false;
   SaveParamTable(ctx);
   PrRepTitleLine(ctx);
   if (!ctx.Part<params::ModelProfile>().NewCorFlag) {

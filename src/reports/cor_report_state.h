@@ -21,6 +21,8 @@ struct CorReportState {
   std::array<double, 13> PeriodSums{};
   quint8 RowFlags = 0, DayFlags = 0, PeriodFlags = 0;  // bit 1 "И", bit 2 "В"
   double RepVolWork = 0, RepVolAlarm = 0, RepVolStd = 0, RepVolStdAlarm = 0;
+  // The database bodies showed their conversion message in this run: one message a run.
+  bool BdNumberWarned = false;
   QString RepPeriodBegText, RepPeriodEndText;
   // The meter volume and the total standard volume at the start of the previous day or month;
   // the heat energy of the period in the chosen unit.

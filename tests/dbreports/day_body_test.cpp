@@ -107,6 +107,8 @@ TEST_F(DayBody, BadNumbersCountZeroWithOneMessage) {
   ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[4].mid(18, 44), C("0.00", 10) + C("3.00", 10) + C("0.00", 10) + C("4.00", 10));
   EXPECT_EQ(db.ui().messages.size(), 1) << db.ui().messages.join("; ").toStdString();
+  Day("04.03.2024");  // a second body of the same run shows no second message
+  EXPECT_EQ(db.ui().messages.size(), 1) << db.ui().messages.join("; ").toStdString();
 }
 
 }  // namespace

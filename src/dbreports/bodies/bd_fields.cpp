@@ -1,6 +1,7 @@
 #include "bd_fields.h"
 
 #include "database/field_access.h"
+#include "reports/cor_report_state.h"
 #include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "shell/app_context.h"
@@ -28,8 +29,9 @@ QString BdNumbers::Text(int slot, int pos) const { return database::GetFieldBD(c
 double BdNumbers::Of(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) {
-    if (!warned_) shell::ReportConvError(ctx_);
-    warned_ = true;
+    bool& warned = ctx_.Part<reports::CorReportState>().BdNumberWarned;
+    if (!warned) shell::ReportConvError(ctx_);
+    warned = true;
     return 0;
   }
   bool ok = false;

@@ -21,8 +21,8 @@ bool IsBdDate(shell::AppContext& ctx, const QString& text);
 // A report language text: 1 Ukrainian, 2 Russian, 3 English.
 quint8 BdLangRep(shell::AppContext& ctx);
 
-// The number fields of one body run. A text that does not read as a number counts 0; so does
-// an empty one, and the first empty one of the run shows the conversion message, no later one.
+// The number fields of the bodies. A text that does not read as a number counts 0; so does an
+// empty one, and the first empty one of a report run shows the conversion message, no later one.
 class BdNumbers {
  public:
   explicit BdNumbers(shell::AppContext& ctx) : ctx_(ctx) {}
@@ -32,7 +32,6 @@ class BdNumbers {
 
  private:
   shell::AppContext& ctx_;
-  bool warned_ = false;
 };
 
 }  // namespace dbreports
