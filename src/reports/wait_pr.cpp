@@ -65,13 +65,13 @@ void StatOfCorrector(shell::AppContext& ctx, const BdReportHooks& bd) {
       orNoData(run(rec.Checked(R::RadioButton_SumDay) ? bd.PrStatDayArc : bd.PrStatHourArc));
   }
   if (rec.Checked(R::RadioButton_Alar)) shell::Call(bd.PrCorAlarmStat);
-  const bool oper = rec.Checked(R::RadioButton_Oper), spec = rec.Checked(R::RadioButton_Spec),
+  const bool oper = rec.Checked(R::RadioButton_Oper), service = rec.Checked(R::RadioButton_Spec),
              meas = rec.Checked(R::RadioButton_Meas);
-  if (!oper && !spec && !meas) return;
+  if (!oper && !service && !meas) return;
   WrRepLine(ctx, QString());
   WrRepLine(ctx, RepText(ctx, "Коректор.... ", "Корректор... ", "Corrector... ") + rec.Text(R::DBText_TypeMesk) +
                      QStringLiteral(" N ") + rec.Text(R::DBText_SerNum));
-  orNoData(run(oper ? bd.PrStatOperArc : spec ? bd.PrStatSpecArc : bd.PrStatMeasArc));
+  orNoData(run(oper ? bd.PrStatOperArc : service ? bd.PrStatSpecArc : bd.PrStatMeasArc));
 }
 
 // The statistics of a group; false when the run goes on in tAlarmGr after the mask window.

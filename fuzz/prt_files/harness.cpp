@@ -1,0 +1,15 @@
+// A report file (*.prt) chosen by the user: the input is the file, loaded into the parameters
+// window as the file menu loads it.
+#include "reports/prt_file_reader.h"
+#include "shell/app_context.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext fc;
+  const QString path = fc.ctx().Path(QStringLiteral("Report\\a.prt"));
+  fc.Write(path, in.Rest());
+  reports::ReadPrtFile(fc.ctx(), path);
+  return 0;
+}
