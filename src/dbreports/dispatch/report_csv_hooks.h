@@ -11,9 +11,13 @@ struct ReportCsvHooks {
   std::function<bool()> RepCsvOpen;
   // The report line written to the CSV file as one line.
   std::function<void(const QString& line)> WrCsvLine;
+  // Total lines go to the CSV file too ("Строка итогов"; RepCsvTotals).
+  std::function<bool()> RepCsvTotals;
 };
 
 // RepCsvOpen of the slot, false while it is empty.
 bool CsvOpen(const ReportCsvHooks& hooks);
+// A CSV file is open and takes total lines.
+bool CsvTotalsOn(const ReportCsvHooks& hooks);
 
 }  // namespace dbreports
