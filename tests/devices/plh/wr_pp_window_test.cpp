@@ -7,7 +7,12 @@
 #include <QTest>
 
 #include "devices/plh/plh_state.h"
+#include "devices/plh/plh_hooks.h"
+#include "devices/plh/ui/plh_windows.h"
+#include "devices/plh/ui/wr_auto_plh_window.h"
 #include "devices/plh/ui/wr_pp_window.h"
+#include "shell/main_hooks.h"
+#include "shell/ui/main_window.h"
 #include "devices/plh/wr_pp_record.h"
 #include "archives/paged/exchange_state.h"
 #include "params/correct_record.h"
@@ -82,6 +87,31 @@ TEST(WrPpWindow, StartsInItsModeAndKeepsItsSettingsWhenClosed) {
     EXPECT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains("4321")) << "the password is never kept";
   }
+}
+
+// The chain's window starts its chain once it is on the screen and closes when the chain
+// ends: here at once, on a set whose meter type is missing, with the box naming the field.
+TEST(WrAutoPlhWindow, StartsTheChainAndClosesWhenItEnds) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  ctx.shell.LangUI = 3;
+  TfWrAutoPLH window(ctx);
+  window.show();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Recording PLH parameters"));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000)) << "the window stays open";
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].contains(QStringLiteral("Meter type"))) << home.ui().messages[0].toStdString();
+}
+
+TEST(PlhWindowOpeners, TheWindowsOpenByTheirClassNames) {
+  testsupport::TempHome home;
+  shell::TMenuCorr mainWindow(home.ctx());
+  PlhWindows windows(home.ctx(), mainWindow);
+  const auto& openers = home.ctx().Part<shell::MainHooks>().FormOpeners;
+  for (const char* name : {"TfHhs_PLH", "TfWrPP_PLH", "TfWrAutoPLH", "TfListParPLH"})
+    EXPECT_TRUE(openers.contains(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(bool(home.ctx().Part<PlhHooks>().ChooseCsvFile));
 }
 
 }  // namespace
