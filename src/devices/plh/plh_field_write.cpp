@@ -6,7 +6,11 @@
 #include "params/correct_record.h"
 #include "params/dictionary.h"
 #include "params/lang_text.h"
+#include "params/modbus_value.h"
+#include "params/model_profile.h"
 #include "params/range_check.h"
+#include "params/reg_map.h"
+#include "params/value_texts.h"
 #include "plh_fields.h"
 #include "plh_state.h"
 #include "shell/app_context.h"
@@ -37,11 +41,15 @@ QString TimeText(shell::AppContext& ctx) {
 }
 
 // The range check of the id: floats by CheckParamRange, whole numbers by their own limits
-// too, since the device refuses both; an empty text fails it.
+// too, since the device refuses both; an empty text fails it, and so does a text its
+// encoder does not know (it would go out as FF FF FF FF).
 bool InRange(shell::AppContext& ctx, const QString& value, int id) {
   if (params::CheckParamRange(ctx, value, id) != params::RangeResult::Accepted) return false;
-  return params::ParDefOf(id).type != params::kTypeInt32 ||
-         params::CheckIntRange(ctx, value, id) == params::RangeResult::Accepted;
+  if (params::ParDefOf(id).type == params::kTypeInt32 &&
+      params::CheckIntRange(ctx, value, id) != params::RangeResult::Accepted)
+    return false;
+  const QByteArray field = params::EncModbusParValue(ctx, params::RegMapRowOfId(id), value);
+  return !field.isEmpty() && !params::IsBadValue(field);
 }
 
 QString FieldCaption(shell::AppContext& ctx, int field) { return PlhFieldName(field, ctx.shell.LangUI); }
@@ -61,6 +69,7 @@ QString PlhFieldValue(shell::AppContext& ctx, int field) {
 }
 
 bool CheckAllFieldsPLH(shell::AppContext& ctx) {
+  ctx.Part<params::ModelProfile>().NewCorFlag = 1;  // the values are encoded for the newer-protocol line
   for (int field = 1; field <= kPlhFields; ++field) {
     if (field == kPlhDateField) continue;
     const QString value = PlhFieldValue(ctx, field);

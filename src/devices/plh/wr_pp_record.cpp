@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "params/value_lists.h"
+#include "shell/caption_tables.h"
+
 namespace devices {
 
 namespace {
@@ -73,18 +76,12 @@ constexpr Text3 kHints[] = {
     {R::TB_Exit, u"Вихід з вікна", u"Выход из окна", u"Leave the window"},
 };
 
-QStringList Items(std::initializer_list<const char16_t*> texts) {
+// The rows of a table as the items of a combo box, in language lang.
+QStringList TableItems(const shell::Lang3Table& table, int lang) {
   QStringList items;
-  for (const char16_t* t : texts) items << QString::fromUtf16(t);
+  for (int row = 0; row < table.Rows(); ++row) items << table.Text(row, lang);
   return items;
 }
-
-QStringList WinterItems(int lang) {
-  if (lang == 1) return Items({u"ВКЛ.", u"ВИМК."});
-  if (lang == 3) return Items({u"ON", u"OFF"});
-  return Items({u"ВКЛ.", u"ВЫКЛ."});
-}
-
 
 }  // namespace
 
@@ -104,7 +101,7 @@ void WrPpRecord::Reset(int lang) {
   SG_PP().SetRowCount(2);
   SetCaption(fWrPP_PLH, QString::fromUtf16(u"Запись группы параметров ПЛХ"));
   ApplyLanguage(lang);
-  SetItems(cbKimp, {QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("0.1")});
+  SetItems(cbKimp, TableItems(params::lists::PulseWeightNew, lang));
   SetText(cbKimp, QStringLiteral("100"));
   SetItems(cbTypeR, {QStringLiteral("G1,6"), QStringLiteral("G2,5"), QStringLiteral("G4"), QStringLiteral("G6")});
   SetText(leDel_CSV, QStringLiteral(";"));
@@ -121,7 +118,7 @@ void WrPpRecord::ApplyLanguage(int lang) {
   for (const Text3& t : kCaptions) SetCaption(t.id, Pick(t, lang));
   for (const Text3& t : kHints) SetHint(t.id, Pick(t, lang));
   const QString winter = Text(cbWinterSum);
-  SetItems(cbWinterSum, WinterItems(lang));
+  SetItems(cbWinterSum, TableItems(shell::OnOffTexts, lang));
   SetText(cbWinterSum, winter);
 }
 

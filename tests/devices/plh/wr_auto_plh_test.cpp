@@ -63,6 +63,8 @@ TEST_F(PlhChain, ValuesTheDeviceWouldRefuseAreNamedBeforeAnyWrite) {
       {R::leQmax, QStringLiteral("800000"), "Макс. расход газа"},
       {R::leQtrs, QStringLiteral("abc"), "Порог чувствит."},
       {R::ePLH_NumMeter, QStringLiteral("0"), "Номер счетчика"},
+      {R::cbKimp, QStringLiteral("7"), "Коэфф.преобраз."},
+      {R::cbWinterSum, QStringLiteral("ON"), "Автоперевод З/Л"},
   };
   for (const Case& c : cases) {
     FillSet();

@@ -21,6 +21,9 @@ class PlhBehindStop : public uvortest::UvorFixture {
     ctx.shell.ProgEdition = 3;
     ctx.shell.LangUI = 2;
     devices::RegisterPlh(ctx);
+    ctx.Part<params::ModbusHooks>().EncPulseSensType = [this](const QString& text) {
+      return reports::EncPulseSensType(ctx, text);
+    };
     ctx.Part<params::CorrectRecord>().SetText(params::StaticText1, QStringLiteral("170017"));
     FillPlhSet(ctx, 1234);
     auto& chain = ctx.Part<devices::WrAutoPlh>();
