@@ -4,7 +4,10 @@
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
 #include "dbreports/csv/ques_csv.h"
+#include "dbreports/dispatch/group_choice.h"
+#include "dbreports/dispatch/group_select_hooks.h"
 #include "dbreports/dispatch/print_ku_view.h"
+#include "dbreports/dispatch/report_prepare.h"
 #include "dbreports/dispatch/report_title.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
@@ -18,6 +21,7 @@
 #include "reports/report_run.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
+#include "shell/report_file.h"
 
 namespace dbreports {
 
@@ -47,6 +51,19 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // The dispatcher of a database report run: its preparation, the group and columns it needs,
+  // and the group selection window (a group report stops, its file closed, while that is empty).
+  report.PrepareBdReport = [&ctx](quint8 mode) { return PrepareBdReport(ctx, mode); };
+  report.SetCurGrOfPrintKu = [&ctx] { return SetCurGrOfPrintKu(ctx); };
+  report.AnyStatItemOn = [&ctx] { return AnyStatItemOn(ctx); };
+  report.ShowSelectBD = [&ctx](quint8 mode) {
+    const auto& show = ctx.Part<GroupSelectHooks>().ShowSelectBD;
+    if (show)
+      show(mode);
+    else
+      shell::CloseRepFile(ctx);
+  };
 }
 
 }  // namespace dbreports

@@ -7,6 +7,7 @@
 #include "archives/paged/arc_grid_setup.h"
 #include "archives/paged/device_lists.h"
 #include "archives/paged/page_hooks.h"
+#include "bd_report_start.h"
 #include "database/queries.h"
 #include "page_geom.h"
 #include "page_setup.h"
@@ -237,7 +238,7 @@ void ShowWaitPr(shell::AppContext& ctx, quint8 mode) {
   shell::Call(h.ClearRepTotals);
   ctx.Part<shell::FormModes>().ModeWaitPr = mode;
   if (r.BdReportFlag && h.PrepareBdReport) {
-    h.PrepareBdReport(mode);
+    StartBdReport(ctx, mode);
     return;
   }
   if (!BeginReport(ctx, mode)) return;
