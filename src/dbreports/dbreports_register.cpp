@@ -6,6 +6,7 @@
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/dispatch/print_ku_view.h"
 #include "dbreports/dispatch/report_title.h"
+#include "dbreports/lists/cor_head_bd.h"
 #include "dbreports/lists/device_list.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
@@ -49,8 +50,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
 
-  // The device list.
+  // The device list and the corrector heading.
   bdReport.PrBdDeviceList = [&ctx] { return PrBdDeviceList(ctx); };
+  bdReport.PrCorHeadBD = [&ctx] { PrCorHeadBD(ctx); };
 }
 
 }  // namespace dbreports
