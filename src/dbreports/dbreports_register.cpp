@@ -8,6 +8,9 @@
 #include "dbreports/dispatch/report_title.h"
 #include "dbreports/lists/cor_head_bd.h"
 #include "dbreports/lists/device_list.h"
+#include "dbreports/protocols/conn_protocol.h"
+#include "dbreports/protocols/poll_protocol.h"
+#include "dbreports/protocols/prot_title.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
@@ -53,6 +56,11 @@ void RegisterDbReports(shell::AppContext& ctx) {
   // The device list and the corrector heading.
   bdReport.PrBdDeviceList = [&ctx] { return PrBdDeviceList(ctx); };
   bdReport.PrCorHeadBD = [&ctx] { PrCorHeadBD(ctx); };
+  // The poll and connection protocols.
+  bdReport.PrProtTitle = [&ctx] { PrProtTitle(ctx); };
+  bdReport.PrProtSelection = [&ctx] { PrProtSelection(ctx); };
+  bdReport.PrPollProtocol = [&ctx] { return PrPollProtocol(ctx); };
+  bdReport.PrConnProtocol = [&ctx] { return PrConnProtocol(ctx); };
 }
 
 }  // namespace dbreports
