@@ -21,7 +21,7 @@ class CorHead : public ::testing::Test, public ListDb {
     csv.WrCsvLine = [this](const QString& line) { csvLines << line; };
   }
   QStringList Head() {
-    return Written([&] { dbreports::PrCorHeadBD(ctx()); });
+    return Written([&] { ctx().Part<reports::BdReportHooks>().PrCorHeadBD(); });
   }
   QStringList csvLines;
 };

@@ -3,7 +3,6 @@
 #include "database/registry.h"
 #include "dbreports/lists/device_list.h"
 #include "dbreports/lists/registry_cards.h"
-#include "polling/group_index.h"
 #include "polling/group_lists.h"
 #include "list_db.h"
 
@@ -39,7 +38,7 @@ class DevList : public ::testing::Test, public ListDb {
   }
   QStringList List() {
     bool listed = false;
-    QStringList lines = Written([&] { listed = dbreports::PrBdDeviceList(ctx()); });
+    QStringList lines = Written([&] { listed = ctx().Part<reports::BdReportHooks>().PrBdDeviceList(); });
     if (!listed) lines.prepend(QStringLiteral("<false>"));
     return lines;
   }

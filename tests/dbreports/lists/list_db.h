@@ -6,6 +6,7 @@
 #include "database/table_set.h"
 #include "polling/console_hooks.h"
 #include "polling/packs/group_packs.h"
+#include "reports/bd_report_hooks.h"
 #include "reports/page_geom.h"
 #include "reports/report_run.h"
 #include "shell/codec1251.h"
@@ -16,7 +17,8 @@
 namespace dbreportstest {
 
 // Registry, gas table and read-books the program made (SQLite files through Qt SQL), the
-// group index with the group "Юг" (file g1), and a report text file read back as lines.
+// group index with the group "Юг" (file g1), and a report text file read back as lines; the
+// builders run through the slots the registration filled.
 class ListDb : public ReportDb {
  public:
   ListDb() {

@@ -22,7 +22,7 @@ class ConnProt : public ::testing::Test, public ProtocolDb {
     Connection(QStringLiteral("t000816"), On(5, 9, 0), On(5, 8, 59, 0), On(5, 9, 0, 0), QStringLiteral("60"), QStringLiteral("--"));
   }
   QStringList Protocol() {
-    return Written([&] { EXPECT_TRUE(dbreports::PrConnProtocol(ctx())); });
+    return Written([&] { EXPECT_TRUE(ctx().Part<reports::BdReportHooks>().PrConnProtocol()); });
   }
   static QString Row(const char16_t* text) { return QString::fromUtf16(text); }
 };

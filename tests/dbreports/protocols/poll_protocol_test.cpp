@@ -19,7 +19,7 @@ class PollProt : public ::testing::Test, public ProtocolDb {
           {40, On(5, 10, 4, 30)}, {45, QStringLiteral("--")}});
   }
   QStringList Protocol() {
-    return Written([&] { EXPECT_TRUE(dbreports::PrPollProtocol(ctx())); });
+    return Written([&] { EXPECT_TRUE(ctx().Part<reports::BdReportHooks>().PrPollProtocol()); });
   }
   static QString T(const char16_t* text) { return QString::fromUtf16(text); }
   static constexpr const char* kId = "t000815";

@@ -40,7 +40,7 @@ TEST_F(ProtTitle, NamesTheProtocolByDateAndPollChoice) {
     rec().SetChecked(R::CheckBox_DataQuest, c.date);
     rec().SetRadio(c.choice);
     const QString title = QString::fromUtf16(c.title);
-    EXPECT_EQ(Written([&] { dbreports::PrProtTitle(ctx()); }), QStringList{title});
+    EXPECT_EQ(Written([&] { ctx().Part<reports::BdReportHooks>().PrProtTitle(); }), QStringList{title});
   }
   // The "C" of "Cоед." and the "c" before the range are Latin letters.
   Lang(2);
@@ -56,7 +56,7 @@ TEST_F(ProtTitle, TheSelectionListsTheTickedFiltersOfTheCorrectorMode) {
 
   rec().SetChecked(R::CheckBox_Owner, true);
   rec().SetText(R::Edit_Owner, QStringLiteral(u"Иванов"));
-  EXPECT_EQ(Written([&] { dbreports::PrProtSelection(ctx()); }),
+  EXPECT_EQ(Written([&] { ctx().Part<reports::BdReportHooks>().PrProtSelection(); }),
             (QStringList{QStringLiteral(u"протокол составлен с селекцией : "), QStringLiteral(u" - владелец Иванов")}))
       << "the owner alone still writes the heading";
 
