@@ -9,6 +9,11 @@
 #include "dbreports/dispatch/print_ku_view.h"
 #include "dbreports/dispatch/report_prepare.h"
 #include "dbreports/dispatch/report_title.h"
+#include "dbreports/lists/cor_head_bd.h"
+#include "dbreports/lists/device_list.h"
+#include "dbreports/protocols/conn_protocol.h"
+#include "dbreports/protocols/poll_protocol.h"
+#include "dbreports/protocols/prot_title.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
@@ -51,6 +56,15 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // The device list and the corrector heading.
+  bdReport.PrBdDeviceList = [&ctx] { return PrBdDeviceList(ctx); };
+  bdReport.PrCorHeadBD = [&ctx] { PrCorHeadBD(ctx); };
+  // The poll and connection protocols.
+  bdReport.PrProtTitle = [&ctx] { PrProtTitle(ctx); };
+  bdReport.PrProtSelection = [&ctx] { PrProtSelection(ctx); };
+  bdReport.PrPollProtocol = [&ctx] { return PrPollProtocol(ctx); };
+  bdReport.PrConnProtocol = [&ctx] { return PrConnProtocol(ctx); };
 
   // The dispatcher of a database report run: its preparation, the group and columns it needs,
   // and the group selection window (a group report stops, its file closed, while that is empty).
