@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -103,6 +105,32 @@ TEST_F(BdReportWindow, TheStatisticsOfADayShowOnlyTheDateBesidePanel3) {
   Click(window, "RadioButton_Alar");
   EXPECT_EQ(Child(window, "CheckBox_ShortAl")->x(), nextToPanel3);
   EXPECT_TRUE(Child(window, "CheckBox_ShortAl")->isVisible());
+}
+
+// "ПРОСМОТР" of a device list: the run is prepared, the progress window builds it and the
+// preview shows the title, the list's protocol line and the registry's corrector.
+TEST_F(BdReportWindow, AListRunFromTheMenuFillsThePreview) {
+  QWidget owner;
+  reports::ReportWindows windows(ctx(), owner);
+  reports::TPrint_ku window(ctx());
+  Open(window);
+  Click(window, "RadioButton_Index");
+  ASSERT_TRUE(rec().Checked(R::RadioButton_Cor));
+  auto* view = window.findChild<QAction*>(QStringLiteral("N2"));
+  ASSERT_TRUE(view->isEnabled());
+  ui().opened.clear();
+  view->trigger();
+  ASSERT_EQ(ui().opened, QStringList{"TWaitPr:1"}) << ui().messages.join("; ").toStdString();
+  ctx().Part<shell::MainHooks>().FormOpeners.value(QStringLiteral("TWaitPr"))(1);  // as the program's port opens it
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the run closed the progress window";
+  EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("; ").toStdString();
+  const QStringList shown = window.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().split(u'\n');
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(shown[0], QStringLiteral(u"/*перечень* Складен:05.03.2024 14:07:09/"));
+  EXPECT_EQ(shown[1], QStringLiteral(u"**ПРОТОКОЛ  - /Перечень/все корректора БД/"));
+  EXPECT_TRUE(shown.contains(QStringLiteral(u"|1    |ТАВО-1.01   |000815|                                |            |")))
+      << shown.join(u'\n').toStdString();
+  EXPECT_EQ(ctx().shell.RepFileOpen, 0);
 }
 
 }  // namespace
