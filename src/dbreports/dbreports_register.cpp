@@ -11,6 +11,7 @@
 #include "dbreports/queries/units_line.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
+#include "dbreports/statistics/stat_register.h"
 #include "polling/console_hooks.h"
 #include "reports/bd_report_hooks.h"
 #include "reports/print_ku_record.h"
@@ -47,6 +48,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // Statistics tables of one corrector.
+  RegisterStatReports(ctx);
 }
 
 }  // namespace dbreports
