@@ -298,6 +298,27 @@ TEST_F(StatTables, AGasDayOf120RecordsCountsThemAll) {
   EXPECT_EQ(lines[7], Row(set, {"--", "120.00", "60.00"}));
 }
 
+// Records go to the gas day of their time stamp whatever order they were stored in; one stamped
+// after the last minute of a gas day and before the next one belongs to none.
+TEST_F(StatTables, RecordsGoToTheGasDayOfTheirStamp) {
+  const char* set = "0111";
+  Columns(set);
+  Period("01.03.2024", "10:00", "03.03.2024", "09:59");
+  Hours({{At(2, 11), {{9, "4"}}},
+         {At(1, 12), {{9, "1"}}},
+         {At(2, 9).addSecs(59 * 60 + 30), {{9, "100"}}},
+         {At(1, 13), {{9, "2"}}}});
+  rep().PrintHourRows = 1;
+  const QStringList lines = Table(dbreports::PrStatHourArc);
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_EQ(lines[3], Row(set, {"01.03.2024", "12:00", "1"}));
+  EXPECT_EQ(lines[5], Row(set, {"01.03.2024", "13:00", "2"}));
+  EXPECT_EQ(lines[7], Row(set, {"01.03.2024", "--", "3.00"}));
+  EXPECT_EQ(lines[9], Row(set, {"02.03.2024", "11:00", "4"}));
+  EXPECT_EQ(lines[11], Row(set, {"02.03.2024", "--", "4.00"}));
+  EXPECT_EQ(lines[15], Row(set, {"--", "--", "7.00"}));
+}
+
 // A month of hourly 123.456 sums to 91851.264: the sums, the meter and the running volumes
 // keep double precision (single precision gives 91850.805).
 TEST_F(StatTables, AMonthOfHoursSumsWithoutLosingDecimals) {
