@@ -41,7 +41,7 @@ bool PrStatDayArc(shell::AppContext& ctx) {
       ReadStatValues(ctx, num, rec);
       sums.Add(rec);
       lastMeter = num.Of(rec.Text(kMeterPos));
-      StatCells cells = StatRecordCells(rec, s.VolDecimals, sums.work, sums.std);
+      StatCells cells = StatRecordCells(rec, s.VolDecimals, sums.vwork, sums.vstd);
       cells[11] = rec.Text(kMeterPos);
       cells[17] = QStringLiteral("--");
       layout.WrRow(layout.Row(cells), false);

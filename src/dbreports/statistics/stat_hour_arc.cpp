@@ -62,13 +62,13 @@ bool PrStatHourArc(shell::AppContext& ctx) {
       daySums.Add(rec);
       total.Add(rec);
       meter += rec.Work();
-      if (hourRows) layout.WrRow(BuildStatHourRow(layout, rec, s.VolDecimals, meter, total.std, total.work), false);
+      if (hourRows) layout.WrRow(BuildStatHourRow(layout, rec, s.VolDecimals, meter, total.vstd, total.vwork), false);
     }
     if (daySums.count == 0) continue;
     StatCells cells = StatTotalCells(daySums, s.VolDecimals, meter);
     cells[1] = shell::DateToText(s, s.PeriodStart.addDays(d).date());
-    cells[14] = StatVolText(s.VolDecimals, total.work);
-    cells[15] = StatVolText(s.VolDecimals, total.std);
+    cells[14] = StatVolText(s.VolDecimals, total.vwork);
+    cells[15] = StatVolText(s.VolDecimals, total.vstd);
     layout.WrRow(layout.Row(cells), true);
   }
   if (total.count == 0) return false;

@@ -46,7 +46,7 @@ bool PrStatHourDay(shell::AppContext& ctx, bool totalsOnly) {
       ReadStatValues(ctx, num, rec);
       sums.Add(rec);
       meter += rec.Work();
-      if (!totalsOnly) layout.WrRow(BuildStatHourRow(layout, rec, s.VolDecimals, meter, sums.std, sums.work), false);
+      if (!totalsOnly) layout.WrRow(BuildStatHourRow(layout, rec, s.VolDecimals, meter, sums.vstd, sums.vwork), false);
       return false;
     });
   }

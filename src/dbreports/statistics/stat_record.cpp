@@ -46,8 +46,8 @@ void ReadStatValues(shell::AppContext& ctx, BdNumbers& num, StatRecord& r) {
 void StatSums::Add(const StatRecord& r) {
   for (size_t i = 0; i < values.size(); ++i) values[i] += r.values[i];
   ++count;
-  work += r.Work();
-  std += r.Std();
+  vwork += r.Work();
+  vstd += r.Std();
   flags |= r.flags;
 }
 
@@ -84,8 +84,8 @@ StatCells StatTotalCells(const StatSums& s, quint8 decimals, double meter) {
   static constexpr quint8 kAvgPlaces[] = {3, 2, 4, 4};
   for (int k = 7; k <= 10; ++k) c[k] = Fixed(kAvgPlaces[k - 7], s.count ? s.values[k - 3] / s.count : 0);
   c[11] = StatVolText(decimals, meter);
-  c[12] = StatVolText(decimals, s.work);
-  c[13] = StatVolText(decimals, s.std);
+  c[12] = StatVolText(decimals, s.vwork);
+  c[13] = StatVolText(decimals, s.vstd);
   c[16] = IvFlagsText(s.flags);
   return c;
 }

@@ -45,7 +45,7 @@ void ReadStatValues(shell::AppContext& ctx, BdNumbers& num, StatRecord& r);
 struct StatSums {
   std::array<double, 8> values{};  // fields 9..16
   int count = 0;
-  double work = 0, std = 0;  // Work() and Std() summed
+  double vwork = 0, vstd = 0;  // Work() and Std() summed
   quint8 flags = 0;
   void Add(const StatRecord& r);
 };
