@@ -19,6 +19,7 @@
 #include "dbreports/queries/units_line.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
+#include "dbreports/statistics/stat_register.h"
 #include "polling/console_hooks.h"
 #include "reports/bd_report_hooks.h"
 #include "reports/print_ku_record.h"
@@ -78,6 +79,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
     else
       shell::CloseRepFile(ctx);
   };
+
+  // Statistics tables of one corrector.
+  RegisterStatReports(ctx);
 }
 
 }  // namespace dbreports

@@ -12,6 +12,7 @@ struct ReportState {
   QString RepDateEnd;
   QString RepMonthBeg;       // "MM.yyyy"
   quint8 RepStopFlag = 0;
+  quint8 PrintHourRows = 0;  // 1: the hourly statistics print their hour rows (ShowWaitPr)
   quint8 RepCallerKind = 0;  // 0 parameters window, 1 corrector register selection, 2 database
                              // window, 3 group register selection, 4 polling console
   quint8 RepWriteFailed = 0; // a line of the run could not be written: the run gives no output
