@@ -4,9 +4,11 @@
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
 #include "dbreports/csv/ques_csv.h"
+#include "dbreports/csv/rep_csv_file.h"
 #include "dbreports/dispatch/group_choice.h"
 #include "dbreports/dispatch/group_select_hooks.h"
 #include "dbreports/dispatch/print_ku_view.h"
+#include "dbreports/dispatch/report_csv_hooks.h"
 #include "dbreports/dispatch/report_prepare.h"
 #include "dbreports/dispatch/report_title.h"
 #include "dbreports/lists/cor_head_bd.h"
@@ -25,6 +27,7 @@
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
+#include "reports/report_state.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/report_file.h"
@@ -82,6 +85,11 @@ void RegisterDbReports(shell::AppContext& ctx) {
 
   // Statistics tables of one corrector.
   RegisterStatReports(ctx);
+  // The report CSV file: the builders hand over their lines in CSV form.
+  auto& repCsv = ctx.Part<ReportCsvHooks>();
+  repCsv.RepCsvOpen = [&ctx] { return ctx.Part<reports::ReportState>().RepCsvOpen != 0; };
+  repCsv.WrCsvLine = [&ctx](const QString& line) { WrRepCsvLine(ctx, line); };
+  repCsv.RepCsvTotals = [&ctx] { return ctx.Part<RepCsvState>().RepCsvTotals; };
 }
 
 }  // namespace dbreports

@@ -175,6 +175,7 @@ void RunReport(shell::AppContext& ctx, quint8 mode) {
     if (mode == 1) shell::Call(ctx.Part<ReportHooks>().CloseAllBD);
   }
   ReadOrWritePageSetup(ctx);
+  ctx.Part<ReportState>().RepCsvOpen = 0;
   ShowWaitPr(ctx, mode);
 }
 
@@ -268,6 +269,7 @@ void PrintKuInit(shell::AppContext& ctx) {
   R& rec = ctx.Part<R>();
   rec.SetEnabled(R::Timer_Init, false);
   rec.SetRadio(R::RadioButton2);
+  ctx.Part<ReportState>().RepCsvOpen = 0;
   const QString today = shell::DateToText(ctx.shell, ctx.clock().Now().date());
   for (R::Id picker : {R::DatePickerBeg, R::DatePickerEnd})
     if (rec.Text(picker).isEmpty()) rec.SetText(picker, today);

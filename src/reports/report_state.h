@@ -19,6 +19,7 @@ struct ReportState {
   quint8 BdReportFlag = 0;   // the run takes its data from the database
   quint8 PrintHourRows = 0;  // the hourly statistics print their hourly rows
   quint8 ReportWindowOpen = 0;
+  quint8 RepCsvOpen = 0;     // the CSV file of the run is open: no preview at the end
   QString RepTitleLine;      // the first line of RepDay
   quint16 RepPageTotal = 0;  // sheets found by the counting pass
   std::unique_ptr<QFile> PageTextFile;
