@@ -17,7 +17,6 @@ struct ReportState {
                              // window, 3 group register selection, 4 polling console
   quint8 RepWriteFailed = 0; // a line of the run could not be written: the run gives no output
   quint8 BdReportFlag = 0;   // the run takes its data from the database
-  quint8 PrintHourRows = 0;  // the hourly statistics print their hourly rows
   quint8 ReportWindowOpen = 0;
   quint8 RepCsvOpen = 0;     // the CSV file of the run is open: no preview at the end
   QString RepTitleLine;      // the first line of RepDay
