@@ -28,8 +28,7 @@ void PrCorHeadBD(shell::AppContext& ctx) {
   const QStringList lines = CorHeadLinesBD(ctx);
   reports::WrRepLine(ctx, QString());
   for (const QString& line : lines) reports::WrRepLine(ctx, line);
-  const auto& csv = ctx.Part<ReportCsvHooks>();
-  if (CsvOpen(csv) && csv.WrCsvLine) csv.WrCsvLine(lines[0] + u' ' + lines[1]);
+  WrCsvText(ctx, lines[0] + u' ' + lines[1]);
 }
 
 }  // namespace dbreports

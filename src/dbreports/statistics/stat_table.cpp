@@ -12,13 +12,6 @@
 namespace dbreports {
 namespace {
 
-// The line as one CSV line, when a CSV report file is open.
-void WrStatCsv(shell::AppContext& ctx, const QString& line, bool totals) {
-  const auto& csv = ctx.Part<ReportCsvHooks>();
-  if (!(totals ? CsvTotalsOn(csv) : CsvOpen(csv)) || !csv.WrCsvLine) return;
-  csv.WrCsvLine(RepLineToCsv(line, ctx.Part<polling::TuningOptions>().CsvDelim));
-}
-
 QString TabRule(shell::AppContext& ctx) { return shell::Dashes(ctx.Part<StatTable>().StatTabWidth); }
 
 }  // namespace
@@ -48,7 +41,7 @@ QString IvFlagsText(quint8 bits) {
 
 void StatLayout::WrRow(const QString& line, bool totals) const {
   reports::WrRepLine(ctx_, line);
-  WrStatCsv(ctx_, line, totals);
+  WrCsvRepLine(ctx_, line, totals);
   reports::WrRepLine(ctx_, rule_);
 }
 

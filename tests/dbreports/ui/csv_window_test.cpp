@@ -8,6 +8,7 @@
 
 #include "../report_db.h"
 #include "dbreports/csv/csv_line.h"
+#include "dbreports/lists/cor_head_bd.h"
 #include "dbreports/dispatch/report_csv_hooks.h"
 #include "dbreports/ui/csv_window.h"
 #include "polling/packs/tuning_file.h"
@@ -127,6 +128,8 @@ TEST_F(CsvWindow, SaveRunsTheReportIntoTheFileAndTellsItWasWritten) {
   };
   const QString path = Path(QStringLiteral("Stat_CSV\\rep.csv"));
   const QString title = QString::fromUtf16(kTitle);
+  // The corrector heading goes to the file as one field, after the title.
+  const QString heading = dbreports::CorHeadLinesBD(ctx()).join(u' ');
   for (const bool totals : {true, false}) {
     SCOPED_TRACE(totals);
     ui->messages.clear();
@@ -142,7 +145,8 @@ TEST_F(CsvWindow, SaveRunsTheReportIntoTheFileAndTellsItWasWritten) {
 
     const QString totalCsv = totals ? QStringLiteral(u"итог;--        ;       ;\r\n") : QString();
     EXPECT_EQ(Read(QStringLiteral("Stat_CSV\\rep.csv")),
-              shell::ToCp1251(title + QStringLiteral(u"\r\nном.;Дата      ;Справка;\r\n") + totalCsv + title +
+              shell::ToCp1251(title + QStringLiteral("\r\n") + heading + QStringLiteral(u"\r\nном.;Дата      ;Справка;\r\n") +
+                              totalCsv + title +
                               QStringLiteral("\r\n")));
     EXPECT_EQ(ui->messages, QStringList{QStringLiteral(u"Файл \"") + QDir::toNativeSeparators(path) +
                                         QStringLiteral(u"\" ЗАПИСАН")});
