@@ -9,6 +9,8 @@
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
+#include "dbreports/statistics/alarm_stat_report.h"
+#include "dbreports/statistics/arc_listing_rows.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
 #include "polling/console_hooks.h"
@@ -47,6 +49,13 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // Archive listings and alarm statistics of the statistics report.
+  bdReport.PrStatOperArc = [&ctx] { return PrStatOperArc(ctx); };
+  bdReport.PrStatSpecArc = [&ctx] { return PrStatSpecArc(ctx); };
+  bdReport.PrStatMeasArc = [&ctx] { return PrStatMeasArc(ctx); };
+  bdReport.PrCorAlarmStat = [&ctx] { PrCorAlarmStat(ctx); };
+  bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
 }
 
 }  // namespace dbreports
