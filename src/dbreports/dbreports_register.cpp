@@ -6,6 +6,7 @@
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/dispatch/print_ku_view.h"
 #include "dbreports/dispatch/report_title.h"
+#include "dbreports/group_alarm/group_alarm_register.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
@@ -50,12 +51,13 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
 
-  // Archive listings and alarm statistics of the statistics report.
+  // Archive listings and alarm statistics of the statistics report; the group alarm table.
   bdReport.PrStatOperArc = [&ctx] { return PrStatOperArc(ctx); };
   bdReport.PrStatSpecArc = [&ctx] { return PrStatSpecArc(ctx); };
   bdReport.PrStatMeasArc = [&ctx] { return PrStatMeasArc(ctx); };
   bdReport.PrCorAlarmStat = [&ctx] { PrCorAlarmStat(ctx); };
   bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
+  RegisterGroupAlarm(ctx);
 }
 
 }  // namespace dbreports
