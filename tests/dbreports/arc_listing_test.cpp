@@ -6,6 +6,8 @@
 #include "dbreports/statistics/arc_listing_heads.h"
 #include "dbreports/statistics/arc_listing_rows.h"
 #include "polling/packs/tuning_file.h"
+#include "reports/reports_register.h"
+#include "reports/wait_pr.h"
 #include "shell/dates.h"
 
 namespace {
@@ -175,6 +177,27 @@ TEST_F(ArcListing, TheStopKeyEndsTheWalk) {
   Spec(AtMin(1, 10, 30), QDate(2024, 3, 1), "0010");
   db.ctx().Part<reports::ReportState>().RepStopFlag = 1;
   EXPECT_EQ(Run(dbreports::PrStatSpecArc).size(), 3);
+}
+
+// The progress window's start step with the statistics of the service archive of a corrector:
+// after the report's titles an empty line, the corrector line and the listing, then the title
+// line again.
+TEST_F(ArcListing, TheProgressWindowListsTheServiceArchive) {
+  reports::RegisterReports(db.ctx());
+  Spec(AtMin(1, 10, 30), QDate(2024, 3, 1), "0010");
+  db.rec().SetChecked(R::CheckBox_PrintBD, true);
+  for (R::Id radio : {R::RadioButton_StatD, R::RadioButton_Cor, R::RadioButton_Spec, R::RadioButton6})
+    db.rec().SetRadio(radio);
+  db.rec().SetText(R::DBText_TypeMesk, QStringLiteral(u"ТАВО-1.01"));
+  db.rec().SetText(R::DBText_SerNum, QStringLiteral("000815"));
+  const QStringList lines = db.Run([this] { reports::WaitPrInit(db.ctx()); });
+  const int at = int(lines.indexOf(QStringLiteral(u"Корректор... ТАВО-1.01 N 000815")));
+  ASSERT_GE(at, 1) << lines.join(QLatin1Char('\n')).toStdString();
+  const QString rule(54, u'-');
+  EXPECT_EQ(lines.mid(at - 1, 7), (QStringList{QString(), QStringLiteral(u"Корректор... ТАВО-1.01 N 000815"), rule, kSpecHeadRu, rule,
+                                              QStringLiteral(u"|3    |01.03.2024|10:30|0010          |0000          |"), rule}));
+  EXPECT_EQ(lines.size(), at + 7);
+  EXPECT_EQ(lines.last(), lines.first());
 }
 
 }  // namespace
