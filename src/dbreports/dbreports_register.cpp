@@ -16,9 +16,12 @@
 #include "dbreports/protocols/conn_protocol.h"
 #include "dbreports/protocols/poll_protocol.h"
 #include "dbreports/protocols/prot_title.h"
+#include "dbreports/group_alarm/group_alarm_register.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
+#include "dbreports/statistics/alarm_stat_report.h"
+#include "dbreports/statistics/arc_listing_rows.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
 #include "dbreports/statistics/stat_register.h"
@@ -90,6 +93,13 @@ void RegisterDbReports(shell::AppContext& ctx) {
   repCsv.RepCsvOpen = [&ctx] { return ctx.Part<reports::ReportState>().RepCsvOpen != 0; };
   repCsv.WrCsvLine = [&ctx](const QString& line) { WrRepCsvLine(ctx, line); };
   repCsv.RepCsvTotals = [&ctx] { return ctx.Part<RepCsvState>().RepCsvTotals; };
+  // Archive listings and alarm statistics of the statistics report; the group alarm table.
+  bdReport.PrStatOperArc = [&ctx] { return PrStatOperArc(ctx); };
+  bdReport.PrStatSpecArc = [&ctx] { return PrStatSpecArc(ctx); };
+  bdReport.PrStatMeasArc = [&ctx] { return PrStatMeasArc(ctx); };
+  bdReport.PrCorAlarmStat = [&ctx] { PrCorAlarmStat(ctx); };
+  bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
+  RegisterGroupAlarm(ctx);
 }
 
 }  // namespace dbreports
