@@ -1,6 +1,6 @@
 #include "arc_listing_heads.h"
 
-#include "arc_listing_csv.h"
+#include "dbreports/dispatch/report_csv_hooks.h"
 #include "arc_listing_layout.h"
 #include "reports/report_run.h"
 #include "shell/report_pieces.h"
@@ -13,7 +13,7 @@ void PrListingHead(shell::AppContext& ctx, const ListingLayout& l) {
   const QString rule = shell::Dashes(int(head.size()));
   reports::WrRepLine(ctx, rule);
   reports::WrRepLine(ctx, head);
-  if (l.unitsAndCsv) WrRepLineCsv(ctx, head);
+  if (l.unitsAndCsv) WrCsvRepLine(ctx, head);
   reports::WrRepLine(ctx, rule);
 }
 

@@ -1,6 +1,6 @@
 #include "arc_listing_rows.h"
 
-#include "arc_listing_csv.h"
+#include "dbreports/dispatch/report_csv_hooks.h"
 #include "arc_listing_heads.h"
 #include "arc_listing_layout.h"
 #include "database/unit_conv.h"
@@ -60,7 +60,7 @@ bool PrListing(shell::AppContext& ctx, const ListingLayout& l, void (*head)(shel
     for (const ListingCell& c : l.cells) line += shell::CellLeft(CellText(ctx, num, l.slot, c), c.width);
     line += QLatin1Char('|');
     reports::WrRepLine(ctx, line);
-    if (l.unitsAndCsv) WrRepLineCsv(ctx, line);
+    if (l.unitsAndCsv) WrCsvRepLine(ctx, line);
     reports::WrRepLine(ctx, rule);
     return false;
   });
