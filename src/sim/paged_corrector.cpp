@@ -338,6 +338,7 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
     return;
   } else {
     regs_[row] = value;
+    if (storeInPages) storeInPages(*this, row, value);
     if (row == kValveCmdRow) telemetry.ValveCommand(value);
   }
   answer(devlink::AddCrc16(frame.left(6)));

@@ -88,6 +88,9 @@ class PagedCorrector {
   // Function 16: a value this refuses (map row, the bytes after the corrector number) gets
   // exception 0x03 and is not stored; none: every value is taken.
   std::function<bool(int row, const QByteArray& value)> acceptWrite;
+  // Function 16: a value taken (not a password) also goes here, for a device that keeps its
+  // parameters in its pages; none: only the register value changes.
+  std::function<void(PagedCorrector& dev, int row, const QByteArray& value)> storeInPages;
   QList<int> pageRequests;     // every page requested
   bool directAccess = true;    // block reading offered
   bool pageHeaders = false;    // one-page answers carry the page header too

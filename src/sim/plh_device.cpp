@@ -4,6 +4,7 @@
 
 #include "params/dictionary.h"
 #include "params/reg_map.h"
+#include "plh_parameter_pages.h"
 
 namespace sim {
 
@@ -32,6 +33,7 @@ void MakePlhDevice(PagedCorrector& dev, IdentSpec id, quint32 adminPassword) {
   dev.writeNeedsAccess = true;
   dev.passwords[params::RegMapRowOfId(53)] = adminPassword;
   dev.acceptWrite = InRange;
+  dev.storeInPages = PutPlhParameter;
 }
 
 }  // namespace sim

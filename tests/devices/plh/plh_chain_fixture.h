@@ -4,6 +4,7 @@
 #include "archives/paged/exchange_state.h"
 #include "archives/paged/exchange_window.h"
 #include "archives/paged/exchange_window_hooks.h"
+#include "archives/paged/paged_register.h"
 #include "archives/paged/rs_newc_record.h"
 #include "archives/paged/ui/wr_rd_eep_window.h"
 #include "devices/plh/plh_hooks.h"
@@ -25,6 +26,7 @@
 #include "shell/clock.h"
 #include "shell/settings_record.h"
 #include "sim/plh_device.h"
+#include "sim/plh_parameter_pages.h"
 #include "support/paged_sim_link.h"
 #include "support/temp_home.h"
 #include "support/write_chain_run.h"
@@ -67,6 +69,7 @@ class PlhChainFixture : public ::testing::Test {
     ctx.Part<params::CorrectRecord>().SetText(params::StaticText1, QStringLiteral("170017"));
     auto& settings = ctx.Part<shell::SettingsRecord>();
     settings.SetText(shell::SettingsRecord::pRSV_nRS, QStringLiteral("COM1"));
+    archives::RegisterPagedLine(ctx);
     params::RegisterModbusHandlers(ctx);
     devices::RegisterTelemetry(ctx);
     devices::RegisterPlh(ctx);

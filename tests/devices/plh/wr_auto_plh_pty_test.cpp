@@ -6,6 +6,7 @@
 
 #include "link/serial_facade.h"
 #include "plh_chain_fixture.h"
+#include "plh_read_back.h"
 #include "sim/paced_server.h"
 #include "support/pty_pair.h"
 
@@ -33,6 +34,7 @@ class PlhChainPty : public ::testing::Test {
     s.SetText(SR::pRSV_Speed, QStringLiteral("115200"));
     ctx.Part<devlink::ClassicLink>().WaitWrMs = 0;
     ctx.Part<params::CorrectRecord>().SetText(params::StaticText1, QStringLiteral("170017"));
+    archives::RegisterPagedLine(ctx);
     params::RegisterModbusHandlers(ctx);
     devices::RegisterTelemetry(ctx);
     devices::RegisterPlh(ctx);
@@ -107,6 +109,9 @@ TEST_F(PlhChainPty, AFullRunWritesTheSetInOrderOverThePseudoTerminal) {
   EXPECT_EQ(listsShown, 1);
   EXPECT_EQ(dev.accessLevel, 3) << "the administrator level";
   EXPECT_TRUE(dev.RegisterValue(params::RegMapRowOfId(46)).startsWith("G4 100"));
+  // The read after the write took the device's pages: texts, a float, a whole number, the
+  // pulse factor, the winter/summer switch, the clock and the meter reading as written.
+  ExpectListShowsTheSet(ctx, {2, 4, 6, 7, 9, 10, 12, 16});
 }
 
 TEST_F(PlhChainPty, AnExceptionMidRunShowsTheWriteErrorAndEndsTheRun) {

@@ -4,6 +4,7 @@
 #include "archives/paged/rs_newc_record.h"
 #include "devices/plh/wr_pp_plh.h"
 #include "plh_chain_fixture.h"
+#include "plh_read_back.h"
 #include "shell/codec1251.h"
 
 namespace {
@@ -43,6 +44,26 @@ TEST_F(PlhChainControls, WritesThePasswordThenTheSixteenFieldsBetweenTwoReads) {
   EXPECT_EQ(rec.Text(R::lNumPLH), ctx.Part<archives::RsNewCRecord>().ItemText(archives::RsNewCRecord::lbCorrDRN).left(20));
   EXPECT_EQ(rec.Text(R::lNumPLH).size(), 20) << "the first 20 characters of the chosen device";
   EXPECT_EQ(rec.Text(R::lCurSost), QString::fromUtf16(u"чтение программируемых параметров")) << "the read back";
+}
+
+// The read after the write fills the parameters window from the device's pages: the list
+// shows what the device took, not what the write left in the controls.
+TEST_F(PlhChain, TheReadBackAndTheListShowTheValuesWritten) {
+  Run();
+  ASSERT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  ASSERT_EQ(listsShown, 1);
+  ExpectListShowsTheSet(ctx);
+}
+
+TEST_F(PlhChain, TheReadBackShowsWhatTheDeviceHoldsNotWhatTheWriteSent) {
+  // The device takes the set but keeps its own meter number: the read-back shows its number.
+  sim.dev.storeInPages = [](sim::PagedCorrector& dev, int row, const QByteArray& value) {
+    if (params::RegMapCell(row, params::kRegId) != 14) sim::PutPlhParameter(dev, row, value);
+  };
+  Run();
+  ASSERT_EQ(listsShown, 1);
+  EXPECT_EQ(PlhListValues(ctx).value(9).toInt(), 0);
+  ExpectListShowsTheSet(ctx, {1, 7, 16});
 }
 
 TEST_F(PlhChainControls, TheComputerClockGoesIntoMaskEditOneAndTwo) {
