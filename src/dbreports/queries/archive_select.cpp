@@ -31,7 +31,7 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds) {
+                      std::initializer_list<PeriodBound> bounds, const QList<int>& fieldPositions) {
   const database::KindInfo* info = database::FindKind(bit);
   if (!info || !database::IsArchiveKind(bit) || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
   const std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
@@ -51,7 +51,9 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
     // Opened before the query, which then reads through the table's connection.
     if (!k.T.Open()) return false;
   }
-  k.Q.Select(address, database::ListingFilter(*info).And(*period));
+  QStringList fields;
+  for (int pos : fieldPositions) fields << ts.Defs(bit).FieldName(pos);
+  k.Q.Select(address, database::ListingFilter(*info).And(*period), fields);
   if (!k.Q.Open()) return false;
   return !k.Q.Text(1).isEmpty();
 }

@@ -27,9 +27,11 @@ struct PeriodBound {
 // index on the period field; while it stays open on the same file the next selection keeps
 // it, so the file keeps its one connection. True when the first row has a record number.
 //
+// With field positions given the query reads only those fields; the others read as empty.
+//
 // An empty identifier, or one that may not name a file, answers false and touches nothing; a
 // bound that does not convert is reported and answers false.
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds);
+                      std::initializer_list<PeriodBound> bounds, const QList<int>& fieldPositions = {});
 
 }  // namespace dbreports
