@@ -3,6 +3,7 @@
 #include "database/bdmesk_hooks.h"
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
+#include "dbreports/charts/charts_register.h"
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/dispatch/print_ku_view.h"
 #include "dbreports/dispatch/report_title.h"
@@ -47,6 +48,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // Charts.
+  RegisterCharts(ctx);
 }
 
 }  // namespace dbreports
