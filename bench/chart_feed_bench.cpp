@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QLineSeries>
 #include <QTemporaryDir>
 
 #include "database/field_access.h"
@@ -166,13 +166,3 @@ void BM_CorChartYearTenItems(benchmark::State& state) {
 BENCHMARK(BM_CorChartYearTenItems)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Windows need a widget application; without a display they are painted offscreen.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -217,6 +217,38 @@ TEST_F(CorChart, ValuesThatAreNoNumberDrawAsZeroWithOneMessageABuild) {
   EXPECT_EQ(db.state().MinMaxVal.Min(1), 0);
 }
 
+// The time field is changed behind the program's back through Qt SQL and its SQLite driver.
+TEST_F(CorChart, AnUnreadableTimeEndsTheBuildNamingItsRecordAndKeepsWhatWasDrawn) {
+  for (int d = 1; d <= 3; ++d)
+    db.Append(kind::nDay, ChartDb::kIdent, {{7, QDate(2024, 3, d)}, {9, QString::number(d)}, {20, HourAt(24 * d)}});
+  const QString path = db.ts().Of(kind::nDay).TabPathBD;
+  ASSERT_EQ(dbtest::RawExec(path, {QStringLiteral("UPDATE nDay SET dDT_Corr='garbage' WHERE rowid=3")}), "");
+  db.Chart(2, {1});
+  Build();
+  EXPECT_EQ(db.Ys(1), QList<double>({1}));
+  ASSERT_EQ(db.ui().messages.size(), 1);
+  EXPECT_TRUE(db.ui().messages[0].contains("3: 'garbage'")) << db.ui().messages[0].toStdString();
+  EXPECT_EQ(db.LegendTexts().size(), 2);
+  EXPECT_FALSE(db.ts().Of(kind::nDay).T.Active());
+}
+
+TEST_F(CorChart, PreviewNeedsATickExceptForFlowClassesAndAColourListThatReads) {
+  db.Chart(1, {});
+  db.ctx().Part<shell::WrBDState>().StopWrBD = 1;
+  EXPECT_FALSE(dbreports::StartChartMK(db.ctx()));
+  EXPECT_EQ(db.ui().messages, QStringList{QStringLiteral(u"Не выбран график!")});
+  EXPECT_EQ(db.ctx().Part<shell::WrBDState>().StopWrBD, 1);
+  db.Chart(6, {});
+  EXPECT_TRUE(dbreports::StartChartMK(db.ctx()));
+  EXPECT_EQ(db.ctx().Part<shell::WrBDState>().StopWrBD, 0);
+  db.Write("Graph\\ColorG.000", "13\r\n60\r\n");
+  db.ctx().Part<shell::WrBDState>().StopWrBD = 1;
+  EXPECT_FALSE(dbreports::StartChartMK(db.ctx()));
+  ASSERT_EQ(db.ui().messages.size(), 2);
+  EXPECT_TRUE(db.ui().messages[1].contains("60"));
+  EXPECT_EQ(db.ctx().Part<shell::WrBDState>().StopWrBD, 1);
+}
+
 TEST_F(CorChart, TheWaitWindowsOperationFiveBuildsTheChartThroughItsSlot) {
   db.HourRow(HourAt(0), {{9, "3"}});
   db.HourRow(HourAt(1), {{9, "4"}});

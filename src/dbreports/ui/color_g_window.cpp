@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
 #include "dbreports/charts/chart_colors.h"
+#include "released_key.h"
 #include "shell/app_context.h"
 
 namespace dbreports {
@@ -65,7 +65,7 @@ void TfColorG::Timer_InitTimer() {
 }
 
 bool TfColorG::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+  if (ReleasedKey(event) == Qt::Key_Escape) {
     reject();
     return true;
   }

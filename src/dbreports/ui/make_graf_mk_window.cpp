@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +20,7 @@
 #include "dbreports/charts/chart_colors.h"
 #include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/chart_state.h"
+#include "released_key.h"
 #include "shell/app_context.h"
 
 namespace dbreports {
@@ -173,7 +173,7 @@ TfMakeGrafMK::TfMakeGrafMK(shell::AppContext& ctx, QWidget* parent) : QDialog(pa
 TfMakeGrafMK::~TfMakeGrafMK() { ctx_.Part<ChartHooks>().CloseMakeGrafMK = nullptr; }
 
 void TfMakeGrafMK::Timer_InitParamTimer() {
-  LoadChartColors(ctx_);
+  if (!LoadChartColors(ctx_)) return;
   ChartSource(ctx_) = 0;
   if (QAbstractButton* b = RadioGroup_SelArc->button(ChartKind(ctx_) - 1)) b->setChecked(true);
   LoadGraphPeriod(ctx_, Rec(ctx_).period);
@@ -226,8 +226,7 @@ bool TfMakeGrafMK::eventFilter(QObject* watched, QEvent* event) {
     ctx_.ui().OpenWindow(QStringLiteral("TfColorG"), 0);
     return true;
   }
-  if (event->type() == QEvent::KeyRelease) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+  if (const int key = ReleasedKey(event)) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       BitBtn_WinGrClick();
       return true;

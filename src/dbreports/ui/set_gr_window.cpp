@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 
 #include "dbreports/charts/chart_settings.h"
 #include "dbreports/charts/chart_style.h"
+#include "released_key.h"
 #include "shell/app_context.h"
 
 namespace dbreports {
@@ -86,7 +86,7 @@ void TfSet_Gr::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TfSet_Gr::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+  if (ReleasedKey(event) == Qt::Key_Escape) {
     reject();
     return true;
   }
