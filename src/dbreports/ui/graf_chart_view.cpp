@@ -3,7 +3,6 @@
 #include <QCategoryAxis>
 #include <QDateTime>
 #include <QDateTimeAxis>
-#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -62,8 +61,6 @@ void GrafChartView::UpdateTimeLabels() {
     while (timeLabels_->categoriesLabels().contains(label)) label += QChar(0x200B);
     timeLabels_->append(label, double(at));
   }
-  // The axis takes the room of its new labels.
-  if (QGraphicsLayout* layout = chart()->layout()) layout->invalidate();
 }
 
 void GrafChartView::Set3D(bool on) {

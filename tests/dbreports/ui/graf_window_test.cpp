@@ -100,6 +100,7 @@ TEST_F(ChartWindow, AnHourlyChartOfThreeItemsDrawsItsLinesAndLegendInTheSeriesCo
   EXPECT_TRUE(w->CaliberGr->isVisible());
   EXPECT_FALSE(w->FileGraf->isEnabled());
   EXPECT_EQ(w->Chart_Graf->chart()->titleFont().pixelSize(), 17);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the time labels' layout pass
   const QImage shot = w->grab().toImage();
   EXPECT_EQ(shot.size(), w->size());
   EXPECT_TRUE(SaveScreenshot(*w, QStringLiteral("TfGraf_hourly")));
