@@ -3,6 +3,8 @@
 #include "database/bdmesk_hooks.h"
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
+#include "dbreports/chart_output/jpeg_settings.h"
+#include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/charts_register.h"
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/dispatch/print_ku_view.h"
@@ -51,6 +53,7 @@ void RegisterDbReports(shell::AppContext& ctx) {
 
   // Charts.
   RegisterCharts(ctx);
+  ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
 }
 
 }  // namespace dbreports

@@ -90,7 +90,9 @@ TEST_F(ChartWindow, AnHourlyChartOfThreeItemsDrawsItsLinesAndLegendInTheSeriesCo
   HourRows(48);
   db.Chart(1, {1, 2, 3});
   ASSERT_TRUE(dbreports::LoadChartColors(db.ctx()));
+  db.Write("Work\\Compr.000", "80\r\n");
   auto w = Open(48);
+  EXPECT_EQ(db.ctx().shell.ChartJpegQuality, 80);  // the window start loads the snapshot quality
   EXPECT_EQ(w->Series[1]->count(), 48);
   EXPECT_EQ(w->Series[2]->count(), 48);
   EXPECT_FALSE(w->Series[3]->isVisible());
