@@ -31,9 +31,11 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, const QList<int>& fieldPositions) {
+                      std::initializer_list<PeriodBound> bounds, const database::Filter& also,
+                      const QList<int>& fieldPositions) {
   const database::KindInfo* info = database::FindKind(bit);
-  if (!info || !database::IsArchiveKind(bit) || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
+  const bool perCorrector = database::IsArchiveKind(bit) || bit == database::kind::BookQ;
+  if (!info || !perCorrector || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
   const std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
   if (!period) return false;
 
@@ -41,7 +43,7 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
   database::KindTables& k = ts.Of(bit);
   const database::TableAddress address{bit, ident};
   const bool keep = k.T.Active() && k.T.Address() == address;
-  if (!keep) database::OpenTabBD(ctx, bit, ident);
+  if (!keep) database::OpenTabKind(ctx, bit, ident);
   // PrepQueryBD, but a table open on the same file stays open.
   k.Q.Clear();
   k.Dat.Bind(&k.Q);
@@ -53,7 +55,7 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
   }
   QStringList fields;
   for (int pos : fieldPositions) fields << ts.Defs(bit).FieldName(pos);
-  k.Q.Select(address, database::ListingFilter(*info).And(*period), fields);
+  k.Q.Select(address, database::ListingFilter(*info).And(*period).And(also), fields);
   if (!k.Q.Open()) return false;
   return !k.Q.Text(1).isEmpty();
 }

@@ -20,7 +20,8 @@ struct PeriodBound {
 };
 
 // The archive builders' common way: the corrector's rows of one archive kind (every row but
-// the placeholder, under the bounds on the field at periodPos) on the kind's query, in
+// the placeholder, under the bounds on the field at periodPos and the further condition) on
+// the kind's query, in
 // record-number order, the query on its first row and bound to the kind's data source; the
 // kind's table left open on the corrector's table file. The table is opened through the
 // kind's open routine (a missing file is created with its placeholder row) and given an
@@ -29,9 +30,11 @@ struct PeriodBound {
 //
 // With field positions given the query reads only those fields; the others read as empty.
 //
-// An empty identifier, or one that may not name a file, answers false and touches nothing; a
-// bound that does not convert is reported and answers false.
+// The read-books are selected the same way. An empty identifier, or one that may not name a
+// file, answers false and touches nothing; a bound that does not convert is reported and
+// answers false.
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, const QList<int>& fieldPositions = {});
+                      std::initializer_list<PeriodBound> bounds, const database::Filter& also = {},
+                      const QList<int>& fieldPositions = {});
 
 }  // namespace dbreports
