@@ -31,11 +31,12 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds) {
+                      std::initializer_list<PeriodBound> bounds, int orderPos) {
   const database::KindInfo* info = database::FindKind(bit);
   if (!info || !database::IsArchiveKind(bit) || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
-  const std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
+  std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
   if (!period) return false;
+  if (orderPos > 0) period = period->OrderedBy(database::Tables(ctx).Defs(bit).FieldName(orderPos));
 
   database::TableSet& ts = database::Tables(ctx);
   database::KindTables& k = ts.Of(bit);
