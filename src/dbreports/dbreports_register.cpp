@@ -6,6 +6,7 @@
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/dispatch/print_ku_view.h"
 #include "dbreports/dispatch/report_title.h"
+#include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
@@ -47,6 +48,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // Group reports.
+  RegisterGroupSelect(ctx);
 }
 
 }  // namespace dbreports
