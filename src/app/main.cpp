@@ -9,6 +9,7 @@
 #include "database/ui/keep_windows.h"
 #include "database/ui/wait_wr_window.h"
 #include "dbreports/ui/put_stat_window.h"
+#include "dbreports/ui/select_bd_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
 #include "devices/plh/ui/plh_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   polling::PollStopWindows pollStopWindows(ctx, menuCorr);
   reports::ReportWindows reportWindows(ctx, menuCorr);
   dbreports::StatWindows statWindows(ctx, menuCorr);
+  dbreports::GroupWindows groupWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::CalibrationWindows calibrationWindows(ctx, menuCorr);
