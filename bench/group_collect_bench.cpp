@@ -18,6 +18,7 @@
 #include "dbreports/queries/archive_builders.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "hourly_table_home.h"
+#include "month_year_turns.h"
 #include "params/correct_record.h"
 #include "polling/console_hooks.h"
 #include "polling/packs/group_packs.h"
@@ -35,8 +36,8 @@ using R = reports::PrintKuRecord;
 constexpr int kCorrectors = 10;
 constexpr int kYearOfHours = 8760;
 constexpr int kFields = 53;
-constexpr double kMonthBar = 4.0;   // collection and table at most this many times the load
-constexpr double kYearBar = 13.0;   // the year's collection and table within this many months
+constexpr double kMonthBar = 4.0;  // collection and table at most this many times the load
+constexpr double kYearBar = 13.0;  // the year's collection and table within this many months
 const QDateTime kFirst(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC);
 
 QString Ident(int k) { return QStringLiteral("t%1").arg(k, 6, 10, QChar(u'0')); }
@@ -45,10 +46,16 @@ QString Ident(int k) { return QStringLiteral("t%1").arg(k, 6, 10, QChar(u'0')); 
 QStringList HourRow(int k, int r) {
   const QDateTime t = kFirst.addSecs(3600LL * r);
   const QString stamp = t.toString("yyyy-MM-dd HH:mm:ss");
-  QStringList f{Ident(k), Ident(k).mid(1), QStringLiteral(u"ТАВО-1.01"), stamp, QString::number(r + 1),
-                t.toString("yyyy-MM-dd"), t.toString("HH:mm:ss")};
+  QStringList f{Ident(k),
+                Ident(k).mid(1),
+                QStringLiteral(u"ТАВО-1.01"),
+                stamp,
+                QString::number(r + 1),
+                t.toString("yyyy-MM-dd"),
+                t.toString("HH:mm:ss")};
   for (int i = 9; i <= 16; ++i) f << QString::number(k + r * 0.125 + i * 0.01, 'f', 3);
-  f << (r % 50 == 0 ? QStringLiteral(u"0И0") : QStringLiteral("000")) << stamp << "12.5" << "10.25";
+  f << (r % 50 == 0 ? QStringLiteral(u"0И0") : QStringLiteral("000")) << stamp << "12.5"
+    << "10.25";
   while (f.size() < kFields - 1) f << "0";
   return f;
 }
@@ -158,26 +165,10 @@ void BM_GroupCollectionAndTable(benchmark::State& state) {
     state.SkipWithError("the group's tables were not written");
     return;
   }
-  qint64 ns[4] = {};
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 t[4];
-    if (turn++ % 2 == 0) {
-      t[0] = b.CollectAndTable(kMonth), t[1] = b.Load(kMonth), t[2] = b.CollectAndTable(kYear), t[3] = b.Load(kYear);
-    } else {
-      t[3] = b.Load(kYear), t[2] = b.CollectAndTable(kYear), t[1] = b.Load(kMonth), t[0] = b.CollectAndTable(kMonth);
-    }
-    qint64 sum = 0;
-    for (int i = 0; i < 4; ++i) {
-      if (t[i] < 0) {
-        state.SkipWithError("a collection or a load did not cover its span");
-        return;
-      }
-      ns[i] += t[i];
-      sum += t[i];
-    }
-    state.SetIterationTime(double(sum) / 1e9);
-  }
+  std::array<qint64, 4> ns{};
+  const MonthYearRuns runs = {[&b] { return b.CollectAndTable(kMonth); }, [&b] { return b.Load(kMonth); },
+                              [&b] { return b.CollectAndTable(kYear); }, [&b] { return b.Load(kYear); }};
+  if (!RunMonthYearTurns(state, runs, ns, "a collection or a load did not cover its span")) return;
   const double month = double(ns[0]) / double(ns[1]);
   state.counters["month_to_load"] = month;
   state.counters["year_load_ratio"] = double(ns[2]) / double(ns[3]);

@@ -106,12 +106,16 @@ TEST_F(GroupCollect, EachCorrectorsDataIsSummedIntoTheSlots) {
   EXPECT_EQ(Column(cor, 5), (QStringList{"B1", "B2", "B3"}));
   EXPECT_EQ(Column(cor, 6), (QStringList{"01.03.2024 10:00", "01.03.2024 10:00", "--"}));
   EXPECT_EQ(Column(cor, 7), (QStringList{"01.03.2024 12:00", "01.03.2024 11:00", "--"}));
-  EXPECT_EQ(Column(cor, 8), (QStringList{QStringLiteral(u"норма"), QStringLiteral(u"мало данных"), QStringLiteral(u"нет данных")}));
+  EXPECT_EQ(Column(cor, 8),
+            (QStringList{QStringLiteral(u"норма"), QStringLiteral(u"мало данных"), QStringLiteral(u"нет данных")}));
 
   const shell::GridModel& grid = sel().sgSelArc();
-  EXPECT_EQ(grid.RowTexts(1), (QStringList{"01.03.2024", "10:00", "6.5", "65.0", "1.0", "2.0", "7.5", "67.0", QStringLiteral(u"-/В")}));
-  EXPECT_EQ(grid.RowTexts(2), (QStringList{"01.03.2024", "11:00", "6.0", "60.0", "0.5", "5.0", "6.5", "65.0", QStringLiteral(u"И/-")}));
-  EXPECT_EQ(grid.RowTexts(3), (QStringList{"01.03.2024", "12:00", "3.0", "30.0", "0.0", "0.0", "3.0", "30.0", QStringLiteral(u"-/-")}));
+  EXPECT_EQ(grid.RowTexts(1),
+            (QStringList{"01.03.2024", "10:00", "6.5", "65.0", "1.0", "2.0", "7.5", "67.0", QStringLiteral(u"-/В")}));
+  EXPECT_EQ(grid.RowTexts(2),
+            (QStringList{"01.03.2024", "11:00", "6.0", "60.0", "0.5", "5.0", "6.5", "65.0", QStringLiteral(u"И/-")}));
+  EXPECT_EQ(grid.RowTexts(3),
+            (QStringList{"01.03.2024", "12:00", "3.0", "30.0", "0.0", "0.0", "3.0", "30.0", QStringLiteral(u"-/-")}));
 
   const shell::GridModel& slim = sel().sgSlimArc();
   EXPECT_EQ(slim.RowTexts(1).mid(4), (QStringList{"7.5", "75.0", "0.5", "5.0", "8.0", "80.0", QStringLiteral(u"И/-")}));
@@ -147,7 +151,8 @@ TEST_F(GroupCollect, AMissingParameterFileStopsTheCollection) {
   HourRec("t000003", T(1, 10), {"1", "1", "0", "0", "1", "1"});
   Period(true, "01.03.2024", "10:00", "01.03.2024", "12:00");
   Collect();
-  EXPECT_EQ(ui().messages, QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора - ТАВО-1.01 N000815")});
+  EXPECT_EQ(ui().messages,
+            QStringList{QStringLiteral(u"Внимание!!! Нет файла параметров для корректора - ТАВО-1.01 N000815")});
   EXPECT_EQ(state().SelAbort, 1);
   EXPECT_EQ(state().SelStep, 0);
   EXPECT_FALSE(sel().Visible(Sel::sbNext));
@@ -175,7 +180,8 @@ TEST_F(GroupCollect, CancelDuringTheCollectionFinishesTheReport) {
   int closed = 0;
   QObject::connect(&sel(), &Sel::CloseRequested, [&closed] { ++closed; });
   QObject guard;
-  QMetaObject::invokeMethod(&guard, [this] { dbreports::SelCancelClick(ctx()); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &guard, [this] { dbreports::SelCancelClick(ctx()); }, Qt::QueuedConnection);
   Collect();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(ctx().shell.RepFileOpen, 0);
@@ -216,6 +222,48 @@ TEST_F(GroupCollect, DailyRecordsFillTheirDates) {
   EXPECT_EQ(Column(sel().sgSelArc(), 8), (QStringList{QStringLiteral(u"-/-"), QStringLiteral(u"И/В")}));
   EXPECT_EQ(sel().sgSelCor().Cell(8, 1), QStringLiteral(u"норма"));
   EXPECT_EQ(sel().sgSlimArc().Cell(4, 1), "19.0");
+}
+
+// Chart mode reads the group chart set-up: the daily chart its dates alone, the hourly one
+// dates and times; another chart kind has no period.
+TEST_F(GroupCollect, ChartModeReadsTheChartSetUp) {
+  Corrector("t000001", "000001", "B1");
+  Group({"t000001"});
+  ctx().Part<shell::FormModes>().ModeSelectBD = 0;
+  dbreports::GrChartSetup setup{QStringLiteral(u"Юг"), "01.03.2024", "02.03.2024", "10:00", "11:30", 2};
+  ctx().Part<dbreports::GrChartSetupHooks>().ReadGrChartSetup = [&setup] { return setup; };
+  const auto text = [](const QDateTime& t) { return t.toString("dd.MM.yyyy HH:mm"); };
+  ASSERT_TRUE(dbreports::GetSelPeriod(ctx()));
+  EXPECT_EQ(state().SelArcKind, 1);
+  EXPECT_EQ(text(state().SelBeg), "01.03.2024 00:00");
+  EXPECT_EQ(text(state().SelEnd), "02.03.2024 00:00");
+  setup.ChartKind = 1;
+  ASSERT_TRUE(dbreports::GetSelPeriod(ctx()));
+  EXPECT_EQ(state().SelArcKind, 0);
+  EXPECT_EQ(text(state().SelBeg), "01.03.2024 10:00");
+  EXPECT_EQ(text(state().SelEnd), "02.03.2024 11:30");
+  EXPECT_EQ(text(state().GrRowTime), "01.03.2024 10:00");
+  Collect();
+  EXPECT_EQ(sel().Caption(Sel::TfSelectBD), QStringLiteral(u"\"график\" - подготовка данных группы  : \"Юг\""));
+  EXPECT_FALSE(sel().Visible(Sel::pReport));
+  EXPECT_EQ(sel().sgSelArc().RowCount(), 27);
+  setup.ChartKind = 3;
+  EXPECT_FALSE(dbreports::GetSelPeriod(ctx()));
+  EXPECT_TRUE(dbreports::SelGrInputOk(ctx()));
+  setup.NameGr.clear();
+  EXPECT_FALSE(dbreports::SelGrInputOk(ctx()));
+}
+
+// The two forms of the report: "итоги за сутки" goes with the group table only.
+TEST_F(GroupCollect, TheFormsOfTheReport) {
+  dbreports::SelFormClick(ctx(), false);
+  EXPECT_TRUE(sel().Checked(Sel::rdCorr));
+  EXPECT_FALSE(sel().Checked(Sel::rdAllTabl));
+  EXPECT_FALSE(sel().Visible(Sel::chSumDay));
+  dbreports::SelFormClick(ctx(), true);
+  EXPECT_FALSE(sel().Checked(Sel::rdCorr));
+  EXPECT_TRUE(sel().Checked(Sel::rdAllTabl));
+  EXPECT_TRUE(sel().Visible(Sel::chSumDay));
 }
 
 TEST(GroupMarks, TextsAndBits) {

@@ -25,7 +25,9 @@ using Sel = dbreports::SelectBDRecord;
 class GroupDb : public ReportDb {
  public:
   GroupDb() {
-    ctx().Part<polling::ConsoleHooks>().GrFileOfName = [this](const QString& n) { return polling::GrFileOfName(ctx(), n); };
+    ctx().Part<polling::ConsoleHooks>().GrFileOfName = [this](const QString& n) {
+      return polling::GrFileOfName(ctx(), n);
+    };
     EXPECT_TRUE(shell::WriteTextLines(Path(QStringLiteral("Group\\name_G.000")), {QStringLiteral(u"1/g1/Юг/")}));
     rec().SetRadio(R::RadioButton_StatD);
     rec().SetRadio(R::RadioButton_Group);
@@ -65,17 +67,33 @@ class GroupDb : public ReportDb {
     rec().SetText(R::TimePickerEnd, endTime);
   }
   // An hourly record at t: the four volumes, the flag text, the stored sums.
-  void HourRec(const QString& ident, const QDateTime& t, const QStringList& vols, const QString& flags = QStringLiteral("0"),
-               const QDate& date = {}) {
+  void HourRec(const QString& ident, const QDateTime& t, const QStringList& vols,
+               const QString& flags = QStringLiteral("0"), const QDate& date = {}) {
     Append(kind::nHour, ident,
-           {{7, date.isValid() ? date : t.date()}, {8, t.time()}, {9, vols.value(0)}, {10, vols.value(1)},
-            {11, vols.value(2)}, {12, vols.value(3)}, {17, flags}, {18, t}, {19, vols.value(4)}, {20, vols.value(5)}});
+           {{7, date.isValid() ? date : t.date()},
+            {8, t.time()},
+            {9, vols.value(0)},
+            {10, vols.value(1)},
+            {11, vols.value(2)},
+            {12, vols.value(3)},
+            {17, flags},
+            {18, t},
+            {19, vols.value(4)},
+            {20, vols.value(5)}});
   }
   // A daily record of the date.
-  void DayRec(const QString& ident, const QDate& d, const QStringList& vols, const QString& flags = QStringLiteral("0")) {
+  void DayRec(const QString& ident, const QDate& d, const QStringList& vols,
+              const QString& flags = QStringLiteral("0")) {
     Append(kind::nDay, ident,
-           {{7, d}, {8, QTime(10, 0)}, {9, vols.value(0)}, {10, vols.value(1)}, {11, vols.value(2)},
-            {12, vols.value(3)}, {18, flags}, {20, QDateTime(d, QTime(10, 0), Qt::UTC)}, {21, vols.value(4)},
+           {{7, d},
+            {8, QTime(10, 0)},
+            {9, vols.value(0)},
+            {10, vols.value(1)},
+            {11, vols.value(2)},
+            {12, vols.value(3)},
+            {18, flags},
+            {20, QDateTime(d, QTime(10, 0), Qt::UTC)},
+            {21, vols.value(4)},
             {22, vols.value(5)}});
   }
   // The window's start and its whole collection, as its two timers run them.

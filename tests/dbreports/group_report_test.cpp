@@ -67,7 +67,8 @@ class GroupReport : public ::testing::Test, public GroupDb {
     for (int k = 1; k <= correctors; ++k) {
       const QString id = QStringLiteral("t%1").arg(k, 6, 10, QChar(u'0'));
       Corrector(id, id.mid(1), QStringLiteral("B%1").arg(k));
-      for (int h = 0; h < hours; ++h) HourRec(id, from.addSecs(3600 * h), {"1", "2", "0", "0", "1", QString::number(k)});
+      for (int h = 0; h < hours; ++h)
+        HourRec(id, from.addSecs(3600 * h), {"1", "2", "0", "0", "1", QString::number(k)});
       ids << id;
     }
     Group(ids);
@@ -87,7 +88,8 @@ TEST_F(GroupReport, GroupTableGolden) {
   const QStringList expected = {
       rule,
       Line({"дата", "время", "Vраб", "Vстд", "Vавр", "Vстд.авр", "Vраб+авр", "Vстд.+ст.авр", "Vраб.н.итог",
-            "Vстд.н.итог", "И/В"}, kTabWidths),
+            "Vстд.н.итог", "И/В"},
+           kTabWidths),
       rule,
       Line({"01.03.2024", "10:00", "1.0", "10.0", "0.5", "5.0", "1.5", "15.0", "1.5", "15.0", "-/-"}, kTabWidths),
       rule,
@@ -176,7 +178,9 @@ TEST_F(GroupReport, BreakdownByCorrector) {
       "",
       QStringLiteral(u"орг.-\"ООО Газ\" ветка-\"B1\""),
       type1 + QStringLiteral(u" N000001 от 01.03.2024 10:00 до 01.03.2024 10:00"),
-      rule, head, rule,
+      rule,
+      head,
+      rule,
       Line({"1.0", "10.0", "0.5", "5.0", "1.5", "15.0", "-/В"}, kCorWidths),
       rule,
       "",
@@ -185,7 +189,9 @@ TEST_F(GroupReport, BreakdownByCorrector) {
       "",
       "",
       QStringLiteral(u"итог группа \"Юг\" :"),
-      rule, head, rule,
+      rule,
+      head,
+      rule,
       Line({"1.0", "10.0", "0.5", "5.0", "1.5", "15.0", "-/В"}, kCorWidths),
       rule,
       "",
@@ -207,7 +213,8 @@ TEST_F(GroupReport, SummaryCsvOfTwelveCorrectors) {
   ASSERT_EQ(csvLines.size(), 5);
   QStringList header = {"дата", "время"};
   for (int k = 1; k <= 12; ++k) header << QStringLiteral("B%1").arg(k);
-  header << "итого по группе" << "";
+  header << "итого по группе"
+         << "";
   EXPECT_EQ(csvLines[0].split(u';'), header);
   const QStringList row1 = csvLines[1].split(u';');
   EXPECT_EQ(row1.mid(0, 4), (QStringList{"01.03.2024", "10:00", "1", "2"}));
@@ -238,7 +245,8 @@ TEST_F(GroupReport, ContinueWritesTheReportAndHandsItOn) {
   EXPECT_TRUE(rec().Enabled(R::tProtGr));
   EXPECT_FALSE(sel().Visible(Sel::sbNext));
   const QString text = shell::FromCp1251(Read(QStringLiteral("RepDay")));
-  EXPECT_TRUE(text.contains(Line({"01.03.2024", "10:00", "1.0", "10.0", "0.0", "0.0", "1.0", "10.0", "1.0", "10.0", "-/-"}, kTabWidths)));
+  EXPECT_TRUE(text.contains(
+      Line({"01.03.2024", "10:00", "1.0", "10.0", "0.0", "0.0", "1.0", "10.0", "1.0", "10.0", "-/-"}, kTabWidths)));
   EXPECT_EQ(Read(QStringLiteral("Current\\tr_gr.000")), QByteArray("150\r\n150\r\n"));
 }
 

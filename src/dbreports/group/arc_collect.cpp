@@ -25,18 +25,18 @@ using Op = database::Filter::Op;
 // Where one archive kind keeps what the collection reads (positions in its field list).
 struct ArcFields {
   quint32 bit;
-  int slot;       // GetFieldBD slot
-  int periodPos;  // the field the period bounds
-  int orderPos;   // the corrector's time stamp the records go by
-  int flagPos;    // flag text: "И" in character 2, "В" in character 3
+  int slot;                   // GetFieldBD slot
+  int periodPos;              // the field the period bounds
+  int orderPos;               // the corrector's time stamp the records go by
+  int flagPos;                // flag text: "И" in character 2, "В" in character 3
   int sumWorkPos, sumStdPos;  // working + alarm, standard + alarm standard as stored
   bool daily;
 };
 constexpr ArcFields kDayArc{database::kind::nDay, kDaySlot, 7, 20, 18, 21, 22, true};
 constexpr ArcFields kHourArc{database::kind::nHour, kHourSlot, 18, 18, 17, 19, 20, false};
 constexpr int kDatePos = 7, kTimePos = 8, kFirstVolPos = 9;
-constexpr int kSlotVolCol = 2;  // sgSelArc
-constexpr int kCorVolCol = 4;   // sgSlimArc
+constexpr int kSlotVolCol = 2;                                   // sgSelArc
+constexpr int kCorVolCol = 4;                                    // sgSlimArc
 constexpr int kFirstKeyCol = 6, kLastKeyCol = 7, kStateCol = 8;  // sgSelCor
 
 QString VolText(double v) { return shell::FloatToTextTrim(9, 1, v); }
@@ -63,8 +63,8 @@ class Collector {
     const QString id = rec_.sgSelCor().Cell(1, row_);
     EnsureRows(rec_.SlotSums, rec_.sgSelArc().RowCount());
     EnsureRows(rec_.CorSums, rec_.sgSlimArc().RowCount());
-    if (SelArchiveRowsBD(ctx_, a_.bit, a_.periodPos, id,
-                         {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}}, a_.orderPos))
+    if (SelArchiveRowsBD(ctx_, a_.bit, a_.periodPos, id, {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}},
+                         a_.orderPos))
       database::WalkRows(ctx_, a_.bit, [this] {
         Record();
         return false;

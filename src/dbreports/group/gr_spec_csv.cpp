@@ -16,7 +16,7 @@ namespace {
 
 using R = SelectBDRecord;
 const QString kDash = QStringLiteral("--");
-constexpr int kStdSumCol = 7;          // "Vстд.+ст.внш" of sgSelArc and the pages
+constexpr int kStdSumCol = 7;  // "Vстд.+ст.внш" of sgSelArc and the pages
 constexpr int kStdSum = kGrVolCount - 1;
 
 QString OrDash(const QString& cell) { return cell.isEmpty() || cell == kDash ? kDash : cell; }
@@ -49,11 +49,12 @@ void CsvSpecTable(shell::AppContext& ctx) {
   GrReportTotals& t = ctx.Part<GrReportTotals>();
   t.SpecDay = {};
   t.SpecPer = {};
-  GrSlotRun(ctx, [&ctx](int row) { CsvSpecRow(ctx, row); },
-            [&ctx, &t](const QString& date) {
-              CsvSpecDayTotal(ctx, date);
-              t.SpecDay = {};
-            });
+  GrSlotRun(
+      ctx, [&ctx](int row) { CsvSpecRow(ctx, row); },
+      [&ctx, &t](const QString& date) {
+        CsvSpecDayTotal(ctx, date);
+        t.SpecDay = {};
+      });
   CsvSpecPerTotal(ctx);
 }
 

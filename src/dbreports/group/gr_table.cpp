@@ -31,11 +31,12 @@ QString TotalLine(shell::AppContext& ctx, const QString& first, const GrVolSums&
 void PrGrTabHead(shell::AppContext& ctx) { GrTabHead(ctx, GrTabCols(ctx)); }
 
 void PrGrTable(shell::AppContext& ctx) {
-  GrSlotRun(ctx, [&ctx](int row) { PrGrTabRow(ctx, row); },
-            [&ctx](const QString& date) {
-              PrGrTabDayTotal(ctx, date);
-              ClearGrTotDay(ctx);
-            });
+  GrSlotRun(
+      ctx, [&ctx](int row) { PrGrTabRow(ctx, row); },
+      [&ctx](const QString& date) {
+        PrGrTabDayTotal(ctx, date);
+        ClearGrTotDay(ctx);
+      });
   PrGrTabPerTotal(ctx);
 }
 

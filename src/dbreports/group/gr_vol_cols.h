@@ -3,20 +3,27 @@
 namespace dbreports {
 
 // Where the statistics columns of the group reports find their cells.
-inline constexpr int kMarkCol = 16;       // "И/В"
-inline constexpr int kSlotMarkCol = 8;    // the mark cell of sgSelArc
-inline constexpr int kCorMarkCol = 10;    // the mark cell of sgSlimArc
+inline constexpr int kMarkCol = 16;     // "И/В"
+inline constexpr int kSlotMarkCol = 8;  // the mark cell of sgSelArc
+inline constexpr int kCorMarkCol = 10;  // the mark cell of sgSlimArc
 
 // The index (0..5) of a volume column k (3..6, 12, 13) among the six sums; -1 for any other.
 constexpr int GrVolIndex(int k) {
   switch (k) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 12: return 4;
-    case 13: return 5;
-    default: return -1;
+    case 3:
+      return 0;
+    case 4:
+      return 1;
+    case 5:
+      return 2;
+    case 6:
+      return 3;
+    case 12:
+      return 4;
+    case 13:
+      return 5;
+    default:
+      return -1;
   }
 }
 // The sgSelArc cell of column k: date 0, time 1, the volumes 2..7, the mark 8; -1 for others.

@@ -32,13 +32,19 @@ using R = SelectBDRecord;
 using PK = reports::PrintKuRecord;
 constexpr int kGroupFileLength = 20;
 
-const QStringList kSelCorTitles = {QStringLiteral("ном."), QStringLiteral("идентиф."), QStringLiteral("сер. номер"), QStringLiteral("тип"), QStringLiteral("организация"),
-                                   QStringLiteral("ветка"), QStringLiteral("начало"), QStringLiteral("конец"), QStringLiteral("коментарий")};
-const QStringList kSlimArcTitles = {QStringLiteral("ном."), QStringLiteral("идентиф."), QStringLiteral("сер. номер"), QStringLiteral("тип"),
-                                    QStringLiteral("Vраб"), QStringLiteral("Vстд"), QStringLiteral("Vвнш"), QStringLiteral("Vстд.внш"),
-                                    QStringLiteral("Vраб+внш"), QStringLiteral("Vстд.+ст.внш"), QStringLiteral("флаги")};
-const QStringList kSelArcTitles = {QStringLiteral("дата"), QStringLiteral("время"), QStringLiteral("Vраб"), QStringLiteral("Vстд"), QStringLiteral("Vвнш"),
-                                   QStringLiteral("Vстд.внш"), QStringLiteral("Vраб+внш"), QStringLiteral("Vстд.+ст.внш"), QStringLiteral("флаги")};
+const QStringList kSelCorTitles = {
+    QStringLiteral("ном."),   QStringLiteral("идентиф."),    QStringLiteral("сер. номер"),
+    QStringLiteral("тип"),    QStringLiteral("организация"), QStringLiteral("ветка"),
+    QStringLiteral("начало"), QStringLiteral("конец"),       QStringLiteral("коментарий")};
+const QStringList kSlimArcTitles = {
+    QStringLiteral("ном."),         QStringLiteral("идентиф."), QStringLiteral("сер. номер"),
+    QStringLiteral("тип"),          QStringLiteral("Vраб"),     QStringLiteral("Vстд"),
+    QStringLiteral("Vвнш"),         QStringLiteral("Vстд.внш"), QStringLiteral("Vраб+внш"),
+    QStringLiteral("Vстд.+ст.внш"), QStringLiteral("флаги")};
+const QStringList kSelArcTitles = {
+    QStringLiteral("дата"),     QStringLiteral("время"),        QStringLiteral("Vраб"),
+    QStringLiteral("Vстд"),     QStringLiteral("Vвнш"),         QStringLiteral("Vстд.внш"),
+    QStringLiteral("Vраб+внш"), QStringLiteral("Vстд.+ст.внш"), QStringLiteral("флаги")};
 const QString kDash = QStringLiteral("--");
 
 void SetTitles(shell::GridModel& grid, const QStringList& titles) {
@@ -189,8 +195,10 @@ bool StepSelGroup(shell::AppContext& ctx) {
     case 1:
       return LoadCorParams(ctx);
     case 2:
-      if (Hourly(ctx)) CollectHourArc(ctx);
-      else CollectDayArc(ctx);
+      if (Hourly(ctx))
+        CollectHourArc(ctx);
+      else
+        CollectDayArc(ctx);
       StepGauge(ctx);
       s.SelStep = 3;
       return true;

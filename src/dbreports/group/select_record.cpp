@@ -24,9 +24,13 @@ QStringList AllGridNames() {
 SelectBDRecord::SelectBDRecord() : ControlRecord(ControlNames(), AllGridNames()) { Reset(); }
 
 void SelectBDRecord::Reset() {
-  const std::pair<Id, const char16_t*> captions[] = {
-      {SpeedButton1, u"ОТМЕНА"}, {sbNext, u"ПРОДОЛЖИТЬ"}, {rdAllTabl, u"общая таблица"},
-      {rdCorr, u"разбивка по корректорам"}, {chSumDay, u"итоги за сутки"}, {leBeg, u"Начало"}, {leEnd, u"Конец"}};
+  const std::pair<Id, const char16_t*> captions[] = {{SpeedButton1, u"ОТМЕНА"},
+                                                     {sbNext, u"ПРОДОЛЖИТЬ"},
+                                                     {rdAllTabl, u"общая таблица"},
+                                                     {rdCorr, u"разбивка по корректорам"},
+                                                     {chSumDay, u"итоги за сутки"},
+                                                     {leBeg, u"Начало"},
+                                                     {leEnd, u"Конец"}};
   for (const auto& [id, caption] : captions) SetCaption(id, QString::fromUtf16(caption));
   for (Id hidden : {sbNext, pReport, TN_SpecTab, sp_Spec}) SetVisible(hidden, false);
   for (Id shown : {rdAllTabl, rdCorr, chSumDay, stepGauge}) SetVisible(shown, true);

@@ -7,10 +7,10 @@
 
 namespace dbreports {
 
-#define TAVO_SELECT_BD_CONTROLS(X)                                                                  \
-  X(TfSelectBD) X(pKlav) X(SpeedButton1) X(sbNext) X(pReport) X(rdAllTabl) X(rdCorr) X(chSumDay)     \
-  X(leBeg) X(leEnd) X(stepGauge) X(pSelGr) X(pSlimArc) X(pSelArc) X(TN_SpecTab) X(sp_Spec) X(tInit) \
-  X(tStepSelG)
+#define TAVO_SELECT_BD_CONTROLS(X)                                                                                \
+  X(TfSelectBD)                                                                                                   \
+  X(pKlav) X(SpeedButton1) X(sbNext) X(pReport) X(rdAllTabl) X(rdCorr) X(chSumDay) X(leBeg) X(leEnd) X(stepGauge) \
+      X(pSelGr) X(pSlimArc) X(pSelArc) X(TN_SpecTab) X(sp_Spec) X(tInit) X(tStepSelG)
 
 // The six volume columns of the group grids (2..7 of sgSelArc, 4..9 of sgSlimArc): working,
 // standard, alarm working, alarm standard, working + alarm, standard + alarm standard.
