@@ -10,13 +10,11 @@
 #include "dbreports/queries/archive_builders.h"
 #include "hourly_table_home.h"
 #include "month_year_turns.h"
-#include "params/correct_record.h"
-#include "params/param_state.h"
+#include "report_corrector_home.h"
 #include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_run.h"
 #include "shell/app_context.h"
-#include "shell/hooks.h"
 #include "shell/report_file.h"
 #include "shell/time_texts.h"
 
@@ -44,14 +42,8 @@ QStringList StoredRow(int r) {
   return f;
 }
 
-// The report of a month or of a period, as the report window sets it.
-struct Span {
-  R::Id button;
-  const char *from, *to;
-  int rows;
-};
-const Span kMonth{R::RadioButton2, "05.03.2023", "05.03.2023", 744};
-const Span kYear{R::RadioButton6, "01.01.2023", "31.12.2023", kYearOfHours};
+const ReportSpan kMonth{R::RadioButton2, "05.03.2023", "05.03.2023", 744};
+const ReportSpan kYear{R::RadioButton6, "01.01.2023", "31.12.2023", kYearOfHours};
 
 // A program folder with one corrector's hourly table of the year 2023, written once, and
 // the report window on that corrector with its totals from the hours.
@@ -61,25 +53,13 @@ struct Bench {
     for (int r = 0; r < kYearOfHours; ++r) rows << StoredRow(r);
     written = WriteHourlyTable(ctx, "t000815", rows, kFields);
     dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2023", "01.01.2023");
-    auto& cor = ctx.Part<params::CorrectRecord>();
-    cor.SetText(params::MaskEdit3, QStringLiteral("10:00"));
-    auto& h = ctx.Part<shell::Hooks>();
-    h.ContractHourText = [&cor] { return cor.Text(params::MaskEdit3); };
-    h.ContractDayText = [] { return QStringLiteral("1"); };
-    h.CorNumKnown = [] { return true; };
-    ctx.Part<params::ParamState>().PressUnitText = QStringLiteral(u"МПа");
+    ReportOnCorrector(ctx, QStringLiteral("t000815"));
     ctx.Part<reports::PageSetupState>().RepTotalsByHour = 1;
-    ctx.Part<R>().SetText(R::DBText_IdCor, QStringLiteral("t000815"));
   }
   // The body over the span into a fresh report file: its nanoseconds, -1 when it wrote no
   // line per day.
-  qint64 Body(const Span& s) {
-    R& rec = ctx.Part<R>();
-    rec.SetRadio(s.button);
-    rec.SetText(R::DatePickerBeg, s.from);
-    rec.SetText(R::DatePickerEnd, s.to);
-    database::Tables(ctx).CloseTabBD(kind::nHour | kind::nDay);
-    if (reports::OpenReport(ctx) != 1) return -1;
+  qint64 Body(const ReportSpan& s) {
+    if (!OpenSpanReport(ctx, s)) return -1;
     QElapsedTimer timer;
     timer.start();
     dbreports::PrBdMonthRep(ctx);
@@ -89,7 +69,7 @@ struct Bench {
     return size > s.rows / 24 * 200 ? ns : -1;
   }
   // The load alone: one selection of the span's rows, reading the fields the body reads.
-  qint64 Load(const Span& s) {
+  qint64 Load(const ReportSpan& s) {
     database::Tables(ctx).CloseTabBD(kind::nHour);
     const QDateTime from = s.button == R::RadioButton2 ? QDateTime(QDate(2023, 3, 1), QTime(10, 0)) : kFirst;
     QElapsedTimer timer;

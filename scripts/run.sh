@@ -6,6 +6,9 @@
 # edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
 # --demo --paged: the simulated corrector is of the paged-memory line, which the base edition
 # nTavo_B reads through its ТАВО-N menu; without an edition argument it starts nTavo_B.
+# --demo --plh: a simulated PLH device answers on COM1 in edition nTavo_T (the PLH edition), so
+# the group write of its exchange window can be tried; the device's administrator password is
+# drawn for the run and printed.
 # uVor --demo: a simulated uVor modem-controller answers on COM1 and streams the modem dialogue
 # of resources/demo/uvor_modem_log.txt to the modem monitor.
 set -euo pipefail
@@ -19,15 +22,18 @@ mkdir -p "$TAVO_HOME"
 
 demo=0
 paged=0
+plh=0
 args=()
 for a in "$@"; do
   case "$a" in
     --demo) demo=1 ;;
     --paged) paged=1 ;;
+    --plh) plh=1 ;;
     *) args+=("$a") ;;
   esac
 done
 [ "$paged" -eq 1 ] && [ "$demo" -eq 0 ] && { echo "--paged goes with --demo" >&2; exit 2; }
+[ "$plh" -eq 1 ] && [ "$demo" -eq 0 ] && { echo "--plh goes with --demo" >&2; exit 2; }
 edition=nTavo_B
 [ "$demo" -eq 1 ] && [ "$paged" -eq 0 ] && edition=nTavo_T
 case "${args[0]:-}" in
@@ -40,6 +46,11 @@ fi
 port="$TAVO_HOME/Ports/COM1"
 sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-19200}" --demo-data)
 [ "$paged" -eq 1 ] && sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --demo-data --paged)
+if [ "$plh" -eq 1 ]; then
+  plh_pass=$(( $(od -An -N2 -tu2 /dev/urandom) % 9000 + 1000 ))
+  echo "PLH demo: administrator password $plh_pass"
+  sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --demo-data --plh --admin-password "$plh_pass")
+fi
 [ "$edition" = uVor ] && sim_args=(--link "$port" --baud "${TAVO_SIM_BAUD:-115200}" --uvor --log-script "$here/../resources/demo/uvor_modem_log.txt")
 "$build/src/sim/tavo-sim" "${sim_args[@]}" &
 sim_pid=$!

@@ -4,21 +4,37 @@
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
 #include "dbreports/csv/ques_csv.h"
+#include "dbreports/csv/rep_csv_file.h"
+#include "dbreports/dispatch/group_choice.h"
+#include "dbreports/dispatch/group_select_hooks.h"
 #include "dbreports/dispatch/print_ku_view.h"
+#include "dbreports/dispatch/report_csv_hooks.h"
+#include "dbreports/dispatch/report_prepare.h"
 #include "dbreports/dispatch/report_title.h"
+#include "dbreports/lists/cor_head_bd.h"
+#include "dbreports/lists/device_list.h"
+#include "dbreports/protocols/conn_protocol.h"
+#include "dbreports/protocols/poll_protocol.h"
+#include "dbreports/protocols/prot_title.h"
+#include "dbreports/group_alarm/group_alarm_register.h"
 #include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
+#include "dbreports/statistics/alarm_stat_report.h"
+#include "dbreports/statistics/arc_listing_rows.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
+#include "dbreports/statistics/stat_register.h"
 #include "polling/console_hooks.h"
 #include "reports/bd_report_hooks.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
+#include "reports/report_state.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
+#include "shell/report_file.h"
 
 namespace dbreports {
 
@@ -48,6 +64,43 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.BuildRepTitleBD = [&ctx] { BuildRepTitleBD(ctx); };
   bdReport.LdParFromDayBD = [&ctx] { LdParFromDayBD(ctx); };
   bdReport.PrUnitsLine = [&ctx] { reports::WrRepLine(ctx, PrUnitsLine(ctx)); };
+
+  // The device list and the corrector heading.
+  bdReport.PrBdDeviceList = [&ctx] { return PrBdDeviceList(ctx); };
+  bdReport.PrCorHeadBD = [&ctx] { PrCorHeadBD(ctx); };
+  // The poll and connection protocols.
+  bdReport.PrProtTitle = [&ctx] { PrProtTitle(ctx); };
+  bdReport.PrProtSelection = [&ctx] { PrProtSelection(ctx); };
+  bdReport.PrPollProtocol = [&ctx] { return PrPollProtocol(ctx); };
+  bdReport.PrConnProtocol = [&ctx] { return PrConnProtocol(ctx); };
+
+  // The dispatcher of a database report run: its preparation, the group and columns it needs,
+  // and the group selection window (a group report stops, its file closed, while that is empty).
+  report.PrepareBdReport = [&ctx](quint8 mode) { return PrepareBdReport(ctx, mode); };
+  report.SetCurGrOfPrintKu = [&ctx] { return SetCurGrOfPrintKu(ctx); };
+  report.AnyStatItemOn = [&ctx] { return AnyStatItemOn(ctx); };
+  report.ShowSelectBD = [&ctx](quint8 mode) {
+    const auto& show = ctx.Part<GroupSelectHooks>().ShowSelectBD;
+    if (show)
+      show(mode);
+    else
+      shell::CloseRepFile(ctx);
+  };
+
+  // Statistics tables of one corrector.
+  RegisterStatReports(ctx);
+  // The report CSV file: the builders hand over their lines in CSV form.
+  auto& repCsv = ctx.Part<ReportCsvHooks>();
+  repCsv.RepCsvOpen = [&ctx] { return ctx.Part<reports::ReportState>().RepCsvOpen != 0; };
+  repCsv.WrCsvLine = [&ctx](const QString& line) { WrRepCsvLine(ctx, line); };
+  repCsv.RepCsvTotals = [&ctx] { return ctx.Part<RepCsvState>().RepCsvTotals; };
+  // Archive listings and alarm statistics of the statistics report; the group alarm table.
+  bdReport.PrStatOperArc = [&ctx] { return PrStatOperArc(ctx); };
+  bdReport.PrStatSpecArc = [&ctx] { return PrStatSpecArc(ctx); };
+  bdReport.PrStatMeasArc = [&ctx] { return PrStatMeasArc(ctx); };
+  bdReport.PrCorAlarmStat = [&ctx] { PrCorAlarmStat(ctx); };
+  bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
+  RegisterGroupAlarm(ctx);
 
   // Group reports.
   RegisterGroupSelect(ctx);

@@ -7,6 +7,7 @@
 #include "archives/paged/arc_grid_setup.h"
 #include "archives/paged/device_lists.h"
 #include "archives/paged/page_hooks.h"
+#include "bd_report_start.h"
 #include "database/queries.h"
 #include "page_geom.h"
 #include "page_setup.h"
@@ -174,6 +175,7 @@ void RunReport(shell::AppContext& ctx, quint8 mode) {
     if (mode == 1) shell::Call(ctx.Part<ReportHooks>().CloseAllBD);
   }
   ReadOrWritePageSetup(ctx);
+  ctx.Part<ReportState>().RepCsvOpen = 0;
   ShowWaitPr(ctx, mode);
 }
 
@@ -237,7 +239,7 @@ void ShowWaitPr(shell::AppContext& ctx, quint8 mode) {
   shell::Call(h.ClearRepTotals);
   ctx.Part<shell::FormModes>().ModeWaitPr = mode;
   if (r.BdReportFlag && h.PrepareBdReport) {
-    h.PrepareBdReport(mode);
+    StartBdReport(ctx, mode);
     return;
   }
   if (!BeginReport(ctx, mode)) return;
@@ -267,6 +269,7 @@ void PrintKuInit(shell::AppContext& ctx) {
   R& rec = ctx.Part<R>();
   rec.SetEnabled(R::Timer_Init, false);
   rec.SetRadio(R::RadioButton2);
+  ctx.Part<ReportState>().RepCsvOpen = 0;
   const QString today = shell::DateToText(ctx.shell, ctx.clock().Now().date());
   for (R::Id picker : {R::DatePickerBeg, R::DatePickerEnd})
     if (rec.Text(picker).isEmpty()) rec.SetText(picker, today);

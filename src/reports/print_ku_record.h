@@ -66,7 +66,8 @@ class PrintKuRecord : public shell::ControlRecord {
 
   PreviewLines RichEdit1Lines;
 
-  // Positions and widths in pixels that the database view sets and the window applies.
+  // Positions and widths in pixels that the database view sets and the window applies once
+  // GeometryChanged is emitted.
   struct Geometry {
     int PrintBDLeft = 578;
     int ShortAlLeft = 490;
@@ -77,6 +78,8 @@ class PrintKuRecord : public shell::ControlRecord {
  signals:
   // The exit item went through: the window closes.
   void CloseRequested();
+  // The database view has set Geom anew.
+  void GeometryChanged();
 };
 
 // The radio groups of the window in the order of their codes in Current\report.000 (code =

@@ -20,11 +20,14 @@ struct ReportHooks {
   // report totals cleared.
   std::function<bool()> PeriodHasData;
   Action PrRepFooter, ClearRepTotals;
-  // Database reports: their checks and preparation (true when the run was started or handed
-  // to the database selection window), the view of the database panel and of the period, the
-  // device list query, the database tables closed when the window closes, the tables of the
-  // database window shown.
-  std::function<void(quint8 mode)> PrepareBdReport;
+  // Database reports: the preparation of a run in an output mode (true when the report file is
+  // open and the kind has data), the group of the window resolved and a statistics column
+  // chosen (both answer "no" while empty), the group selection window of a group report
+  // (mode 1), the view of the database panel and of the period, the device list query, the
+  // database tables closed when the window closes, the tables of the database window shown.
+  std::function<bool(quint8 mode)> PrepareBdReport;
+  std::function<bool()> SetCurGrOfPrintKu, AnyStatItemOn;
+  std::function<void(quint8 mode)> ShowSelectBD;
   Action SetPrintKuBdView;
   std::function<void(int kind)> SetRepPeriodView;
   Action SelCorListBD, CloseAllBD, ShowCorTabsBD;

@@ -102,7 +102,9 @@ void FinishReport(shell::AppContext& ctx) {
   const ReportState& r = ctx.Part<ReportState>();
   if (r.RepWriteFailed) return;
   switch (r.RepOutMode) {
-    case 1: PreviewReport(ctx); break;
+    case 1:
+      if (!r.RepCsvOpen) PreviewReport(ctx);
+      break;
     case 2: SplitReportPages(ctx); break;
     case 3:
       if (SplitReportPages(ctx)) rec.SetEnabled(R::Timer1, true);

@@ -13,6 +13,7 @@
 #include "report_footer.h"
 #include "report_hooks.h"
 #include "report_run.h"
+#include "report_state.h"
 #include "sensor_captions.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -38,6 +39,10 @@ void RegisterReports(shell::AppContext& ctx) {
   };
   RegisterEditionLayouts(ctx);
   RegisterPrtFiles(ctx);
+  auto clearBdReport = [&ctx] { ctx.Part<ReportState>().BdReportFlag = 0; };
+  auto& main = ctx.Part<shell::MainHooks>();
+  shell::Chain(main.ClearTransientState, clearBdReport);
+  shell::Chain(main.PrepareDeviceWindows, clearBdReport);
 }
 
 }  // namespace reports

@@ -113,6 +113,8 @@ bool StatOfGroup(shell::AppContext& ctx, const BdReportHooks& bd) {
 bool BuildBdReport(shell::AppContext& ctx) {
   const R& rec = ctx.Part<R>();
   const auto& bd = ctx.Part<BdReportHooks>();
+  // One conversion message a run.
+  ctx.Part<CorReportState>().BdNumberWarned = false;
   if (!rec.Checked(R::RadioButton_Report)) shell::Call(bd.BuildRepTitleBD);
   if (rec.Checked(R::RadioButton_Quest)) PrProtocolRep(ctx);
   if (rec.Checked(R::RadioButton_Report)) BuildCorReport(ctx);

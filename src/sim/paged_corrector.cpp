@@ -333,6 +333,9 @@ void PagedCorrector::AnswerModbus(const QByteArray& frame, const PagedReplyFault
   } else if (writeNeedsAccess && accessLevel == 0) {
     answer(Exception(func, 0x15));
     return;
+  } else if (acceptWrite && !acceptWrite(row, value)) {
+    answer(Exception(func, 0x03));
+    return;
   } else {
     regs_[row] = value;
     if (row == kValveCmdRow) telemetry.ValveCommand(value);

@@ -85,6 +85,9 @@ class PagedCorrector {
   QHash<int, quint32> passwords;  // register-map row 76..80 -> password that raises the level
   int accessLevel = 0;         // 0: writes other than passwords are refused (exception 0x15)
   bool writeNeedsAccess = false;
+  // Function 16: a value this refuses (map row, the bytes after the corrector number) gets
+  // exception 0x03 and is not stored; none: every value is taken.
+  std::function<bool(int row, const QByteArray& value)> acceptWrite;
   QList<int> pageRequests;     // every page requested
   bool directAccess = true;    // block reading offered
   bool pageHeaders = false;    // one-page answers carry the page header too

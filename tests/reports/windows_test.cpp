@@ -106,7 +106,7 @@ TEST_F(ReportWindows, BothWindowsShowTheirCaptionsInEachLanguage) {
 
 TEST_F(ReportWindows, OpenedFromTheConsoleWithAGroupItStartsInGroupStatistics) {
   ctx().shell.BDEnabled = 1;
-  ctx().Part<reports::ReportHooks>().PrepareBdReport = [](quint8) {};
+  ctx().Part<reports::ReportHooks>().PrepareBdReport = [](quint8) { return false; };
   auto& groups = ctx().Part<polling::ChargRecord>().CheckListBox_ChGroup;
   groups.SetItems({QStringLiteral(u"Юг").leftJustified(20) + "/08:00/", QStringLiteral(u"Северная").leftJustified(20) + "/09:00/"});
   groups.SetItemIndex(1);

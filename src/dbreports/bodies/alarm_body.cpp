@@ -51,11 +51,11 @@ class AlarmReportWalk {
         byHour_(TotalsFromHours(ctx)),
         kind_(reports::ChosenPeriod(ctx)) {}
 
-  void Run() {
-    if (r_.RepStopFlag) return;
+  bool Run() {
+    if (r_.RepStopFlag) return false;
     reports::ClearAlarmTotals(s_);
     s_.AlarmAnyLine = s_.AlarmDayLines = s_.AlarmRowLine = s_.OtherAlarmFlag = 0;
-    if (!SetEventPeriodBD(ctx_, s_.AlarmUnclosedDays != 0)) return;
+    if (!SetEventPeriodBD(ctx_, s_.AlarmUnclosedDays != 0)) return false;
     ContrHourOfDayBD(ctx_, ctx_.shell.PeriodStart);
     const ContrHourRestore restore(ctx_);
     reports::SetRepPeriodTexts(ctx_);
@@ -67,6 +67,7 @@ class AlarmReportWalk {
     if (SelAlarmRangeBD(ctx_, ident_, st_.RepPeriodBegText, BdStamp(loopEnd))) Days(loopEnd);
     if (s_.AlarmAnyLine) PeriodTotal(firstDate);
     else EmptyFrame();
+    return true;
   }
 
  private:
@@ -225,6 +226,6 @@ class AlarmReportWalk {
 
 }  // namespace
 
-void PrBdAlarmRep(shell::AppContext& ctx) { AlarmReportWalk(ctx).Run(); }
+bool PrBdAlarmRep(shell::AppContext& ctx) { return AlarmReportWalk(ctx).Run(); }
 
 }  // namespace dbreports

@@ -19,7 +19,7 @@ void RegisterBdBodies(shell::AppContext& ctx) {
   bd.PrBdMonthRep = bind(PrBdMonthRep);
   bd.PrBdPeriodRep = bind(PrBdPeriodRep);
   bd.PrBdChangeRep = bind(PrBdChangeRep);
-  bd.PrBdAlarmRep = bind(PrBdAlarmRep);
+  bd.PrBdAlarmRep = [&ctx] { PrBdAlarmRep(ctx); };
   bd.PrBdPrevVolumes = [&ctx](quint8 decimals) { PrBdPrevVolumes(ctx, decimals); };
   bd.PrVstdStartText = bind(PrVstdStartText);
   bd.PrVstdStartValue = bind(PrVstdStartValue);

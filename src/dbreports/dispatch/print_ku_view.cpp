@@ -48,6 +48,9 @@ bool Applies(shell::AppContext& ctx, const When& w) {
   return any && (!w.filter || AnyBdFilterOn(ctx));
 }
 
+// SetRepPeriodView without telling the window.
+void ApplyRepPeriodView(shell::AppContext& ctx, bool period);
+
 void Apply(shell::AppContext& ctx, const Effect& e) {
   R& rec = ctx.Part<R>();
   switch (e.op) {
@@ -77,8 +80,8 @@ void Apply(shell::AppContext& ctx, const Effect& e) {
       return;
     case Op::SingleView: SetPrintKuSingleView(ctx, true); return;
     case Op::HideSingleView: SetPrintKuSingleView(ctx, false); return;
-    case Op::PeriodView: SetRepPeriodView(ctx, true); return;
-    case Op::DateView: SetRepPeriodView(ctx, false); return;
+    case Op::PeriodView: ApplyRepPeriodView(ctx, true); return;
+    case Op::DateView: ApplyRepPeriodView(ctx, false); return;
   }
 }
 
@@ -221,7 +224,9 @@ void ShowPeriodWithTime(shell::AppContext& ctx) {
   rec.Geom.DateTimeWidth = kDateTimeWidth;
 }
 
-void SetRepPeriodView(shell::AppContext& ctx, bool period) {
+namespace {
+
+void ApplyRepPeriodView(shell::AppContext& ctx, bool period) {
   R& rec = ctx.Part<R>();
   rec.SetVisible(R::TimePickerBeg, false);
   for (R::Id id : {R::Label2, R::DatePickerEnd, R::TimePickerEnd}) rec.SetVisible(id, true);
@@ -240,11 +245,19 @@ void SetRepPeriodView(shell::AppContext& ctx, bool period) {
   rec.SetVisible(R::DatePickerEnd, period);
 }
 
+}  // namespace
+
+void SetRepPeriodView(shell::AppContext& ctx, bool period) {
+  ApplyRepPeriodView(ctx, period);
+  emit ctx.Part<R>().GeometryChanged();
+}
+
 void SetPrintKuBdView(shell::AppContext& ctx) {
   for (const Rule& rule : BdViewRules()) {
     if (!Applies(ctx, rule.when)) continue;
     for (const Effect& e : rule.effects) Apply(ctx, e);
   }
+  emit ctx.Part<R>().GeometryChanged();
 }
 
 }  // namespace dbreports

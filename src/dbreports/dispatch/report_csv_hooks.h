@@ -2,6 +2,10 @@
 #include <QString>
 #include <functional>
 
+namespace shell {
+class AppContext;
+}
+
 namespace dbreports {
 
 // The CSV report file of the database reports, filled by the CSV export window. Empty slots:
@@ -19,5 +23,11 @@ struct ReportCsvHooks {
 bool CsvOpen(const ReportCsvHooks& hooks);
 // A CSV file is open and takes total lines.
 bool CsvTotalsOn(const ReportCsvHooks& hooks);
+
+// A report line in CSV form (split at its bars) to the open CSV file; a total line only when
+// the file takes totals.
+void WrCsvRepLine(shell::AppContext& ctx, const QString& line, bool totals = false);
+// A text written unchanged (a title, a heading) to the open CSV file as one field.
+void WrCsvText(shell::AppContext& ctx, const QString& text);
 
 }  // namespace dbreports

@@ -15,18 +15,26 @@ namespace {
 using R = reports::PrintKuRecord;
 namespace mesk = database::mesk;
 
-bool RegistryRowChosen(shell::AppContext& ctx) { return !database::MeskField(ctx, mesk::kNum).isEmpty(); }
-
 }  // namespace
 
-bool ParFileThereOrSay(shell::AppContext& ctx, const QString& ident) {
+bool RegistryRowChosen(shell::AppContext& ctx) { return !database::MeskField(ctx, mesk::kNum).isEmpty(); }
+
+bool ParFileThere(shell::AppContext& ctx, const QString& ident) {
   const QString path = database::ParFilePath(ctx, ident);
-  if (!path.isEmpty() && QFileInfo::exists(path)) return true;
+  return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void SayNoParFile(shell::AppContext& ctx, const QString& ident) {
   QString text = QStringLiteral("Внимание!!! Нет файла параметров для корректора");
   if (database::SelCorBD(ctx, ident))
     text += QStringLiteral(" - ") + database::MeskField(ctx, mesk::kTypeMesk) + QStringLiteral(" N") +
             database::MeskField(ctx, mesk::kSerialNum);
   ctx.ui().Message(text);
+}
+
+bool ParFileThereOrSay(shell::AppContext& ctx, const QString& ident) {
+  if (ParFileThere(ctx, ident)) return true;
+  SayNoParFile(ctx, ident);
   return false;
 }
 

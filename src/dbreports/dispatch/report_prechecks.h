@@ -7,8 +7,15 @@ class AppContext;
 
 namespace dbreports {
 
-// The parameter file of the corrector is there; otherwise the missing-file message: with the
-// type and serial of its registry row when the registry holds it, the short text when not.
+// The registry query of the report window stands on a row (its record number is not empty).
+bool RegistryRowChosen(shell::AppContext& ctx);
+
+// The parameter file of the corrector is there.
+bool ParFileThere(shell::AppContext& ctx, const QString& ident);
+// The missing-file message: with the type and serial of its registry row when the registry
+// holds the identifier, the short text when not.
+void SayNoParFile(shell::AppContext& ctx, const QString& ident);
+// ParFileThere, else SayNoParFile.
 bool ParFileThereOrSay(shell::AppContext& ctx, const QString& ident);
 
 // PrepStatReport: a corrector statistics report needs a chosen registry row and its parameter

@@ -84,7 +84,7 @@ void BuildRepTitleBD(shell::AppContext& ctx) {
   const bool csvSummary =
       rec.Checked(R::cbSpecTab) && toCsv && (rec.Checked(R::RadioButton_SumDay) || rec.Checked(R::RadioButton_SumHour));
   if (!csvSummary) reports::WrRepLine(ctx, line);
-  if (toCsv && csv.WrCsvLine) csv.WrCsvLine(line);
+  WrCsvText(ctx, line);
 }
 
 }  // namespace dbreports

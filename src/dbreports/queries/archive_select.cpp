@@ -31,18 +31,18 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, int orderPos) {
+                      std::initializer_list<PeriodBound> bounds, const database::Filter& also) {
   const database::KindInfo* info = database::FindKind(bit);
-  if (!info || !database::IsArchiveKind(bit) || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
-  std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
+  const bool perCorrector = database::IsArchiveKind(bit) || bit == database::kind::BookQ;
+  if (!info || !perCorrector || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
+  const std::optional<Filter> period = BoundsFilter(ctx, bit, periodPos, bounds);
   if (!period) return false;
-  if (orderPos > 0) period = period->OrderedBy(database::Tables(ctx).Defs(bit).FieldName(orderPos));
 
   database::TableSet& ts = database::Tables(ctx);
   database::KindTables& k = ts.Of(bit);
   const database::TableAddress address{bit, ident};
   const bool keep = k.T.Active() && k.T.Address() == address;
-  if (!keep) database::OpenTabBD(ctx, bit, ident);
+  if (!keep) database::OpenTabKind(ctx, bit, ident);
   // PrepQueryBD, but a table open on the same file stays open.
   k.Q.Clear();
   k.Dat.Bind(&k.Q);
@@ -52,7 +52,7 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
     // Opened before the query, which then reads through the table's connection.
     if (!k.T.Open()) return false;
   }
-  k.Q.Select(address, database::ListingFilter(*info).And(*period));
+  k.Q.Select(address, database::ListingFilter(*info).And(*period).And(also));
   if (!k.Q.Open()) return false;
   return !k.Q.Text(1).isEmpty();
 }

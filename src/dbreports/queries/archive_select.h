@@ -20,16 +20,18 @@ struct PeriodBound {
 };
 
 // The archive builders' common way: the corrector's rows of one archive kind (every row but
-// the placeholder, under the bounds on the field at periodPos) on the kind's query, in
-// record-number order (with orderPos, ascending by that field, ties by record number), the query on its first row and bound to the kind's data source; the
+// the placeholder, under the bounds on the field at periodPos and the further condition) on
+// the kind's query, in
+// record-number order (or the further condition's order, ties by record number), the query on its first row and bound to the kind's data source; the
 // kind's table left open on the corrector's table file. The table is opened through the
 // kind's open routine (a missing file is created with its placeholder row) and given an
 // index on the period field; while it stays open on the same file the next selection keeps
 // it, so the file keeps its one connection. True when the first row has a record number.
 //
-// An empty identifier, or one that may not name a file, answers false and touches nothing; a
-// bound that does not convert is reported and answers false.
+// The read-books are selected the same way. An empty identifier, or one that may not name a
+// file, answers false and touches nothing; a bound that does not convert is reported and
+// answers false.
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, int orderPos = 0);
+                      std::initializer_list<PeriodBound> bounds, const database::Filter& also = {});
 
 }  // namespace dbreports

@@ -175,15 +175,36 @@ bool WriteParChecked_TM(shell::AppContext& ctx, const QString& value, int id, co
     return false;
   }
   auto& ws = ctx.Part<WrAutoState>();
+  ws.WritePending = 1;
+  ws.WrittenId = id;
+  StartAcknowledgedWrite(ctx, id, value);
+  return true;
+}
+
+void StartAcknowledgedWrite(shell::AppContext& ctx, int id, const QString& value) {
   auto& ms = ctx.Part<params::ModbusParState>();
   ms.ExchStopFlag = 0;
   ms.RxFuncMB = 0;
   ctx.Part<devlink::NewLink>().NoAnswerNewP = 0;
-  ws.WritePending = 1;
-  ws.WrittenId = id;
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;  // the answer comes on the newer-protocol line
   params::WriteOneParameter(ctx, id, value);
-  return true;
+}
+
+void ShowPartialWriteMessage(shell::AppContext& ctx, bool password, const QString& name) {
+  if (password) {
+    ctx.ui().Message(params::LangText(ctx, "Пароль не прийнято приладом: параметри не записано!",
+                                      "Пароль не принят прибором: параметры не записаны!",
+                                      "The device did not accept the password: no parameter was written!"),
+                     shell::UiPort::Icon::Error);
+    return;
+  }
+  ctx.ui().Message(params::LangText(ctx, "Запис зупинено на параметрі ", "Запись остановлена на параметре ",
+                                    "Writing stopped at parameter ") +
+                       name +
+                       params::LangText(ctx, ": набір записано в прилад лише частково!",
+                                        ": набор записан в прибор только частично!!!",
+                                        ": the set was written to the device only in part!"),
+                   shell::UiPort::Icon::Error);
 }
 
 bool LastWriteAcknowledged(shell::AppContext& ctx) {

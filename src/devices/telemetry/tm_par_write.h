@@ -34,6 +34,14 @@ void WriteParStep_TM(shell::AppContext& ctx);
 // and the value. True when the write was started.
 bool WriteParChecked_TM(shell::AppContext& ctx, const QString& value, int id, const QString& name);
 
+// The single-parameter write of value to id on the newer-protocol line, its answer flags
+// cleared so that LastWriteAcknowledged tells of this write.
+void StartAcknowledgedWrite(shell::AppContext& ctx, int id, const QString& value);
+
+// A write the device did not acknowledge: for the password, that no parameter was written;
+// else that writing stopped at the named parameter and the device holds part of the set.
+void ShowPartialWriteMessage(shell::AppContext& ctx, bool password, const QString& name);
+
 // The write in flight was acknowledged: an answer to function 16 without an exception.
 bool LastWriteAcknowledged(shell::AppContext& ctx);
 

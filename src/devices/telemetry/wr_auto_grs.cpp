@@ -46,23 +46,6 @@ int ChainCLimit(shell::AppContext& ctx) {
   return std::min(9 + 2 * LastConfiguredSensor(ctx), kLimitLast + 1);
 }
 
-void PartialWriteMessage(shell::AppContext& ctx, const WrAutoState& ws) {
-  if (ws.WrittenId == kPasswordId) {
-    ctx.ui().Message(params::LangText(ctx, "Пароль не прийнято приладом: параметри не записано!",
-                                      "Пароль не принят прибором: параметры не записаны!",
-                                      "The device did not accept the password: no parameter was written!"),
-                     shell::UiPort::Icon::Error);
-    return;
-  }
-  ctx.ui().Message(params::LangText(ctx, "Запис зупинено на параметрі ", "Запись остановлена на параметре ",
-                                    "Writing stopped at parameter ") +
-                       ws.WrittenName +
-                       params::LangText(ctx, ": набір записано в прилад лише частково!",
-                                        ": набор записан в прибор только частично!!!",
-                                        ": the set was written to the device only in part!"),
-                   shell::UiPort::Icon::Error);
-}
-
 }  // namespace
 
 void WriteAdminPassword(shell::AppContext& ctx) {
@@ -162,7 +145,7 @@ std::optional<bool> WrAutoGrs::Awaited() {
   if (ws.WritePending == 1) {
     ws.WritePending = 0;
     if (!LastWriteAcknowledged(ctx_)) {
-      PartialWriteMessage(ctx_, ws);
+      ShowPartialWriteMessage(ctx_, ws.WrittenId == kPasswordId, ws.WrittenName);
       return Fail();
     }
   }

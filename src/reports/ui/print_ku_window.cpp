@@ -30,6 +30,11 @@ using R = PrintKuRecord;
 constexpr int kInitMs = 100;
 constexpr int kPrintMs = 500;
 constexpr int kProtGrMs = 50;
+// The period panel: captions, then the date pickers, then the time pickers from kTimeLeft,
+// outside the panel while it is only as wide as the dates.
+constexpr int kRowHeight = 24, kDateLeft = 52, kTimeLeft = 153, kTimeWidth = 72;
+constexpr int kLeftNextToPanel3 = 10;
+constexpr int kMovingCheckWidth = 110;
 
 }  // namespace
 
@@ -70,6 +75,8 @@ TPrint_ku::TPrint_ku(shell::AppContext& ctx, QWidget* parent)
   connect(&rec.RichEdit1Lines, &PreviewLines::Appended, RichEdit1, &QPlainTextEdit::appendPlainText);
   layout->addWidget(RichEdit1, 1);
   resize(900, 640);
+  ApplyGeometry();
+  connect(&rec, &R::GeometryChanged, this, &TPrint_ku::ApplyGeometry);
 
   connect(&rec, &R::CloseRequested, this, &QDialog::accept);
   Timer_Init.setObjectName(QStringLiteral("Timer_Init"));
@@ -130,8 +137,9 @@ QMenuBar* TPrint_ku::BuildMenu() {
   return bar;
 }
 
-QGroupBox* TPrint_ku::RadioBox(const QList<int>& ids, QWidget* parent) {
+QGroupBox* TPrint_ku::RadioBox(const QList<int>& ids, QWidget* parent, int panel) {
   auto* box = new QGroupBox(parent);
+  if (panel >= 0) bind_->BindVisible(box, panel);
   auto* l = new QVBoxLayout(box);
   for (int id : ids) {
     auto* radio = new QRadioButton(box);
@@ -169,49 +177,94 @@ void TPrint_ku::BindDate(QWidget* widget, int id, bool time) {
   });
 }
 
-QWidget* TPrint_ku::BuildOptions() {
-  auto* w = new QWidget(this);
-  auto* l = new QHBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(RadioBox({R::RadioButton2, R::RadioButton1, R::RadioButton6, R::RadioButton8}, w));
-  l->addWidget(RadioBox({R::RadioButton7, R::RadioButton3, R::RadioButton4, R::RadioButton5}, w));
-
-  auto* dates = new QGridLayout;
+QWidget* TPrint_ku::BuildPeriodPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  bind_->BindVisible(panel, R::Panel_DateTime);
   const std::tuple<R::Id, R::Id, R::Id> rows[] = {{R::Label1, R::DatePickerBeg, R::TimePickerBeg},
                                                   {R::Label2, R::DatePickerEnd, R::TimePickerEnd}};
-  int row = 0;
+  int top = 0;
   for (const auto& [label, date, time] : rows) {
-    auto* caption = new QLabel(w);
+    auto* caption = new QLabel(panel);
     bind_->Bind(caption, label);
-    auto* dateEdit = new QDateEdit(w);
-    auto* timeEdit = new QTimeEdit(w);
+    auto* dateEdit = new QDateEdit(panel);
+    auto* timeEdit = new QTimeEdit(panel);
     BindDate(dateEdit, date, false);
     BindDate(timeEdit, time, true);
     caption->setBuddy(dateEdit);
-    dates->addWidget(caption, row, 0);
-    dates->addWidget(dateEdit, row, 1);
-    dates->addWidget(timeEdit, row, 2);
-    ++row;
+    caption->setGeometry(0, top, kDateLeft - 2, kRowHeight);
+    dateEdit->setGeometry(kDateLeft, top, kTimeLeft - kDateLeft - 3, kRowHeight);
+    timeEdit->setGeometry(kTimeLeft, top, kTimeWidth, kRowHeight);
+    top += kRowHeight + 2;
+  }
+  panel->setFixedHeight(top);
+  Panel_DateTime = panel;
+  return panel;
+}
+
+QWidget* TPrint_ku::BuildMovingChecks(QWidget* parent) {
+  auto* strip = new QWidget(parent);
+  const auto check = [this, strip](R::Id id, int top) {
+    auto* box = new QCheckBox(strip);
+    bind_->Bind(box, id, [this, id] { PrintKuOptionClick(ctx_, id); });
+    box->move(0, top);
+    box->resize(kMovingCheckWidth, kRowHeight);
+    return box;
+  };
+  CheckBox_ShortAl = check(R::CheckBox_ShortAl, 0);
+  CheckBox_PrintBD = check(R::CheckBox_PrintBD, kRowHeight);
+  strip->setFixedHeight(2 * kRowHeight);
+  strip->setMinimumWidth(R::Geometry{}.PrintBDLeft + kMovingCheckWidth);
+  return strip;
+}
+
+void TPrint_ku::ApplyGeometry() {
+  const R::Geometry& g = ctx_.Part<R>().Geom;
+  CheckBox_PrintBD->move(g.PrintBDLeft, CheckBox_PrintBD->y());
+  CheckBox_ShortAl->move(g.ShortAlLeft, CheckBox_ShortAl->y());
+  Panel_DateTime->setFixedWidth(g.DateTimeWidth);
+}
+
+QWidget* TPrint_ku::BuildOptions() {
+  auto* w = new QWidget(this);
+  auto* rows = new QVBoxLayout(w);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  auto* l = new QHBoxLayout;
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  QGroupBox* period = RadioBox({R::RadioButton2, R::RadioButton1, R::RadioButton6, R::RadioButton8}, w, R::Panel3);
+  period->setFixedWidth(period->sizeHint().width());
+  ctx_.Part<R>().Geom.Panel3Width = period->width();
+  l->addWidget(period);
+  l->addSpacing(kLeftNextToPanel3);
+  auto* contents = new QWidget(w);
+  auto* column = new QVBoxLayout(contents);
+  for (R::Id id : {R::RadioButton7, R::RadioButton3, R::RadioButton4, R::RadioButton5}) {
+    auto* radio = new QRadioButton(contents);
+    bind_->Bind(radio, id, [this, id] { PrintKuOptionClick(ctx_, id); });
+    column->addWidget(radio);
+  }
+  l->addWidget(contents);
+  l->addWidget(BuildPeriodPanel(w), 0, Qt::AlignTop);
+
+  auto* boxes = new QGridLayout;
+  const R::Id checks[] = {R::CheckBox_Parameter, R::CheckBox1, R::CheckBox_Es, R::chItogVmVstd, R::CheckBox_PrVstd};
+  int i = 0;
+  for (R::Id id : checks) {
+    auto* box = new QCheckBox(w);
+    bind_->Bind(box, id, [this, id] { PrintKuOptionClick(ctx_, id); });
+    boxes->addWidget(box, i % 3, 2 * (i / 3));
+    ++i;
   }
   auto* energy = new QComboBox(w);
   bind_->Bind(energy, R::dimen_Es, nullptr, shell::ComboChoice::Index);
   energy->setAccessibleName(shell::SpokenCaption(ctx_.Part<R>().Caption(R::dimen_Es)));
   connect(energy, &QComboBox::activated, this, [this] { PrintKuOptionClick(ctx_, R::dimen_Es); });
-  dates->addWidget(energy, row, 1);
-  l->addLayout(dates);
-
-  auto* boxes = new QGridLayout;
-  const R::Id checks[] = {R::CheckBox_Parameter, R::CheckBox1,       R::CheckBox_ShortAl, R::CheckBox_Es,
-                          R::chItogVmVstd,       R::CheckBox_PrVstd, R::CheckBox_PrintBD};
-  int i = 0;
-  for (R::Id id : checks) {
-    auto* box = new QCheckBox(w);
-    bind_->Bind(box, id, [this, id] { PrintKuOptionClick(ctx_, id); });
-    boxes->addWidget(box, i % 4, i / 4);
-    ++i;
-  }
+  boxes->addWidget(energy, 2, 1);
   l->addLayout(boxes);
   l->addStretch();
+  rows->addLayout(l);
+  rows->addWidget(BuildMovingChecks(w));
   return w;
 }
 
@@ -221,44 +274,50 @@ QWidget* TPrint_ku::BuildDbPanel() {
   auto* l = new QHBoxLayout(panel);
   l->setContentsMargins(0, 0, 0, 0);
 
-  auto* reg = new QVBoxLayout;
+  auto* registry = new QWidget(panel);
+  bind_->BindVisible(registry, R::Panel_CorBD);
+  auto* reg = new QVBoxLayout(registry);
+  reg->setContentsMargins(0, 0, 0, 0);
   for (R::Id id : {R::DBText_TypeMesk, R::DBText_SerNum, R::DBText_Org, R::DBText_nOrg, R::DBText_NameTube,
                    R::DBText_tOrg, R::DBText_IdCor}) {
-    auto* value = new QLabel(panel);
+    auto* value = new QLabel(registry);
     bind_->BindValue(value, id);
     reg->addWidget(value);
   }
   ctx_.Part<R>().SetVisible(R::DBText_IdCor, false);
-  l->addLayout(reg);
+  l->addWidget(registry);
   l->addWidget(RadioBox({R::RadioButton_Report, R::RadioButton_Index, R::RadioButton_StatD, R::RadioButton_Quest}, panel));
 
-  auto* filters = new QGridLayout;
+  auto* selection = new QWidget(panel);
+  bind_->BindVisible(selection, R::Panel_SelBD);
+  auto* filters = new QGridLayout(selection);
+  filters->setContentsMargins(0, 0, 0, 0);
   const std::pair<R::Id, R::Id> pairs[] = {{R::CheckBox_TypeMesk, R::ComboBox_TypeMesk}, {R::CheckBox_SerNum, R::Edit_SerNum},
                                            {R::CheckBox_Org, R::Edit_Org},               {R::CheckBox_TelOrg, R::Edit_Tel},
                                            {R::CheckBox_Owner, R::Edit_Owner},           {R::CheckBox_TelCor, R::Edit_TelCor}};
   int row = 0;
   for (const auto& [check, edit] : pairs) {
-    auto* box = new QCheckBox(panel);
+    auto* box = new QCheckBox(selection);
     bind_->Bind(box, check, [this, check] { PrintKuOptionClick(ctx_, check); });
     filters->addWidget(box, row, 0);
     const R::Id e = edit;
     if (edit == R::ComboBox_TypeMesk) {
-      auto* combo = new QComboBox(panel);
+      auto* combo = new QComboBox(selection);
       combo->setEditable(true);
       bind_->Bind(combo, edit);
       connect(combo, &QComboBox::editTextChanged, this, [this, e] { PrintKuOptionClick(ctx_, e); });
       filters->addWidget(combo, row, 1);
     } else {
-      auto* line = new QLineEdit(panel);
+      auto* line = new QLineEdit(selection);
       bind_->Bind(line, edit);
       connect(line, &QLineEdit::textEdited, this, [this, e] { PrintKuOptionClick(ctx_, e); });
       filters->addWidget(line, row, 1);
     }
     ++row;
   }
-  l->addLayout(filters);
+  l->addWidget(selection);
 
-  auto* subject = RadioBox({R::RadioButton_Cor, R::RadioButton_Group, R::RadioButton_Gas}, panel);
+  auto* subject = RadioBox({R::RadioButton_Cor, R::RadioButton_Group, R::RadioButton_Gas}, panel, R::Panel_Index);
   auto* group = new QComboBox(panel);
   group->setEditable(true);
   bind_->Bind(group, R::ComboBox_Group);
@@ -270,10 +329,10 @@ QWidget* TPrint_ku::BuildDbPanel() {
   l->addWidget(subject);
   l->addWidget(RadioBox({R::RadioButton_SumHour, R::RadioButton_SumDay, R::RadioButton_Oper, R::RadioButton_Spec,
                          R::RadioButton_Alar, R::RadioButton_Meas},
-                        panel));
-  l->addWidget(RadioBox({R::RadioButton_Full, R::RadioButton_Short}, panel));
+                        panel, R::Panel_StatD));
+  l->addWidget(RadioBox({R::RadioButton_Full, R::RadioButton_Short}, panel, R::Panel_Full));
 
-  auto* quest = RadioBox({R::RadioButton_TimeQuest, R::RadioButton_TimeMod}, panel);
+  auto* quest = RadioBox({R::RadioButton_TimeQuest, R::RadioButton_TimeMod}, panel, R::Panel_Quest);
   auto* kind = new QComboBox(panel);
   bind_->Bind(kind, R::ComboBox_TypeQuest);
   connect(kind, &QComboBox::textActivated, this, [this] { PrintKuOptionClick(ctx_, R::ComboBox_TypeQuest); });
@@ -284,7 +343,7 @@ QWidget* TPrint_ku::BuildDbPanel() {
     quest->layout()->addWidget(box);
   }
   l->addWidget(quest);
-  l->addWidget(RadioBox({R::rbGrAl_Tab, R::rbGrAl_Cor}, panel));
+  l->addWidget(RadioBox({R::rbGrAl_Tab, R::rbGrAl_Cor}, panel, R::pTablCor));
   return panel;
 }
 

@@ -1,5 +1,5 @@
-// tavo-sim: a simulated classic or paged-memory corrector, or a uVor modem-controller with a
-// paged-memory corrector behind it, on a pseudo-terminal or a tty.
+// tavo-sim: a simulated classic or paged-memory corrector, a PLH device, or a uVor
+// modem-controller with a paged-memory corrector behind it, on a pseudo-terminal or a tty.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include "sim/demo_site_classic.h"
 #include "sim/demo_site_paged.h"
 #include "sim/paged_corrector.h"
+#include "sim/plh_device.h"
 #include "sim/paced_server.h"
 #include "sim/uvor_device.h"
 
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption simTexts({QStringLiteral("sim-texts")}, QStringLiteral("uVor: SIM status texts sent after 186, as status:text,status:text."), QStringLiteral("list"));
   const QCommandLineOption logScript({QStringLiteral("log-script")}, QStringLiteral("uVor: the modem dialogue streamed after the send-telemetry task, one answer a line."), QStringLiteral("path"));
   p.addOptions({uvor, identText, simTexts, logScript});
+  const QCommandLineOption plh({QStringLiteral("plh")}, QStringLiteral("Serve a PLH device on the paged-memory line: writes need the administrator password and are checked by range."));
+  const QCommandLineOption adminPassword({QStringLiteral("admin-password")}, QStringLiteral("PLH device: the administrator password (required with --plh)."), QStringLiteral("n"));
+  p.addOptions({plh, adminPassword});
   p.process(app);
 
   const QDateTime now = QDateTime::currentDateTime();
@@ -98,7 +102,17 @@ int main(int argc, char** argv) {
     ident.stampSec = sim::DeviceSeconds(now);
     sim::LoadDemoSitePaged(pagedCorrector, now);
   }
-  pagedCorrector.SetIdent(ident);
+  if (p.isSet(plh)) {
+    bool ok = false;
+    const quint32 password = p.value(adminPassword).toUInt(&ok);
+    if (!ok) {
+      std::fprintf(stderr, "tavo-sim: --plh needs --admin-password\n");
+      return 1;
+    }
+    sim::MakePlhDevice(pagedCorrector, ident, password);
+  } else {
+    pagedCorrector.SetIdent(ident);
+  }
   if (p.isSet(pages) && !sim::LoadPageFileImage(pagedCorrector, p.value(pages))) {
     std::fprintf(stderr, "tavo-sim: cannot read %s\n", qPrintable(p.value(pages)));
     return 1;
@@ -125,7 +139,7 @@ int main(int argc, char** argv) {
     uvorDevice.simScript << sim::UvorDevice::SimText(quint8(item.section(QLatin1Char(':'), 0, 0).toUInt()),
                                                       item.section(QLatin1Char(':'), 1).toLatin1());
 
-  const bool isPaged = p.isSet(paged), isUvor = p.isSet(uvor);
+  const bool isPaged = p.isSet(paged) || p.isSet(plh), isUvor = p.isSet(uvor);
   const int rate = p.value(baud).toInt();
   sim::PacedServer server = isUvor    ? sim::PacedServer(uvorDevice, rate)
                             : isPaged ? sim::PacedServer(pagedCorrector, rate)

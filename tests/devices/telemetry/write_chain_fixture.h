@@ -23,6 +23,7 @@
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
 #include "support/temp_home.h"
+#include "support/write_chain_run.h"
 
 // The write chain of a telemetry module against the paged simulator on the in-process link:
 // the page read runs in the real progress window, each single-parameter write through the
@@ -65,17 +66,7 @@ class WriteChainFixture : public ::testing::Test {
     auto& ms = ctx.Part<params::ModbusParState>();
     if (ms.ParWrMode == 1) writes << ms.ModParId;
     if (refuseId == ms.ModParId) sim.dev.faults.exception = 0x04;
-    bool closed = false;
-    sp.closeWindow = [&closed] { closed = true; };
-    ctx.Part<devlink::ClassicLink>().OneParBusy = 1;
-    sp.Start();
-    for (int i = 0; i < 400 && !closed; ++i) {
-      sim.Pump();
-      for (devlink::LinkTimer* t : {&sp.tContrVers, &sp.tSetPass, &sp.tContrCom_MB}) t->Fire();
-      if (i % 20 == 19 && !ctx.Part<devlink::NewSender>().tRSV_ToutC.Fire()) sp.tPass.Fire();
-    }
-    sp.Stop();
-    ctx.Part<devlink::ClassicLink>().OneParBusy = 0;
+    testsupport::RunSpParWindow(ctx, sp, sim);
   }
 
   // The edition, and a module of it behind the link: the option word of its page 0 names the
@@ -104,14 +95,7 @@ class WriteChainFixture : public ::testing::Test {
   int Run(int limit = 3000) {
     open = true;
     chain.Init();
-    int ticks = 0;
-    while (open && ticks < limit) {
-      for (devlink::LinkTimer* t : {&chain.tWrkRdPPar, &chain.tPassAdm, &chain.tWrkWrPPar}) t->Fire();
-      sim.Pump();
-      if (!chain.tAutoWr_GRS.Fire()) break;
-      ++ticks;
-    }
-    return ticks;
+    return testsupport::RunChainRounds(chain.tAutoWr_GRS, {&chain.tWrkRdPPar, &chain.tPassAdm, &chain.tWrkWrPPar}, sim, open, limit);
   }
 
   QStringList& messages() { return home.ui().messages; }

@@ -1,0 +1,155 @@
+#include "subscriber_list.h"
+
+#include <QRegularExpression>
+#include <array>
+
+#include "devices/telemetry/meter_list.h"
+#include "plh_meter_models.h"
+#include "plh_state.h"
+#include "shell/app_context.h"
+#include "shell/caption_tables.h"
+#include "shell/str_routines.h"
+#include "shell/text_lines.h"
+#include "wr_pp_record.h"
+
+namespace devices {
+
+namespace {
+
+using R = WrPpRecord;
+
+constexpr int kListLines = 10;
+constexpr int kNasSizeCol = 10, kBytSizeCol = 9;
+
+// Column titles 0..10: individuals, then the communal list.
+constexpr std::u16string_view kTitles[] = {
+    u"N", u"N", u"N",
+    u"особовий рахунок", u"лицевой счет", u"personal account",
+    u"EIC", u"EIC", u"EIC",
+    u"населений пункт", u"населенный пункт", u"locality",
+    u"вулиця", u"улица", u"street",
+    u"будинок", u"дом", u"house",
+    u"будинок дріб", u"дом дробь", u"house fraction",
+    u"квартира", u"квартира", u"apartment",
+    u"лічильник", u"счетчик", u"meter",
+    u"зав.номер", u"зав.номер", u"serial no.",
+    u"типорозм.", u"типоразм.", u"size",
+    u"N", u"N", u"N",
+    u"код вузла", u"код узла", u"node code",
+    u"організація", u"организация", u"organisation",
+    u"EIC", u"EIC", u"EIC",
+    u"населений пункт", u"населенный пункт", u"locality",
+    u"вулиця", u"улица", u"street",
+    u"будинок", u"дом", u"house",
+    u"квартира", u"квартира", u"apartment",
+    u"лічильник", u"счетчик", u"meter",
+    u"типорозм.", u"типоразм.", u"size",
+    u"зав.номер", u"зав.номер", u"serial no.",
+};
+const shell::Lang3Table kTitleTab{kTitles};
+constexpr std::array<int, 11> kNasWidths = {50, 100, 130, 220, 200, 70, 70, 70, 150, 70, 70};
+constexpr std::array<int, 11> kBytWidths = {50, 100, 220, 130, 200, 200, 70, 70, 150, 70, 70};
+
+QString ListFilePath(shell::AppContext& ctx, bool nasList) {
+  return ctx.Path(nasList ? QStringLiteral("PLH_CSV\\LIST_NAS.000") : QStringLiteral("PLH_CSV\\LIST_BYT.000"));
+}
+
+bool InMap(const PlhState& st, int field) {
+  for (int k = 1; k <= kListLines; ++k)
+    if (st.PlhFieldMap[size_t(k)] == field) return true;
+  return false;
+}
+
+QString BeforeDotOrComma(const QString& text) {
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+  return at < 0 ? text : text.left(at);
+}
+
+}  // namespace
+
+int ListFieldNumber(const QString& line) {
+  const qsizetype at = line.indexOf(QStringLiteral("//"));
+  if (at < 0) return 0;
+  bool ok = false;
+  const int n = shell::RemoveSpaces(line.left(at)).toInt(&ok);
+  return ok ? n : 0;
+}
+
+QString SubscriberColumnTitle(int col, bool nasList, int lang) {
+  return kTitleTab.Text((nasList ? 0 : 11) + col, lang);
+}
+
+void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec) {
+  auto& st = ctx.Part<PlhState>();
+  st.PlhNasList = rec.Checked(R::rb_Physical) ? 1 : 0;
+  st.PlhFieldMap.fill(0);
+  st.PlhColCount = 0;
+  const auto lines = shell::ReadTextLines(ListFilePath(ctx, st.PlhNasList == 1));
+  if (!lines) return;
+  for (int k = 1; k <= kListLines && k <= lines->size(); ++k) {
+    st.PlhFieldMap[size_t(k)] = qint16(ListFieldNumber(lines->at(k - 1)));
+    ++st.PlhColCount;
+  }
+  shell::GridModel& grid = rec.SG_PP();
+  grid.ClearCells();
+  grid.SetRowCount(2);
+  grid.SetColCount(st.PlhColCount + 1);
+  const auto& widths = st.PlhNasList == 1 ? kNasWidths : kBytWidths;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    grid.SetCell(col, 0, SubscriberColumnTitle(col, st.PlhNasList == 1, ctx.shell.LangUI));
+    grid.SetColWidth(col, widths[size_t(col)]);
+  }
+}
+
+QStringList ParseSubscriberLine(const PlhState& st, const QString& line, int row) {
+  QStringList cells(st.PlhColCount + 1);
+  cells[0] = QString::number(row);
+  const bool nas = st.PlhNasList == 1;
+  const int sizeCol = nas ? kNasSizeCol : kBytSizeCol;
+  const QStringList fields = line.split(st.CsvDelimPLH);
+  int col = 1;
+  for (int n = 1; n <= fields.size() && col < cells.size(); ++n) {
+    if (!InMap(st, n)) continue;
+    QString text = fields[n - 1];
+    if (col == sizeCol) text.prepend(u'G');
+    if (nas && col >= 5 && col <= 7) text = BeforeDotOrComma(text);
+    cells[col++] = text;
+  }
+  return cells;
+}
+
+void LoadSubscribersPLH(shell::AppContext& ctx, WrPpRecord& rec) {
+  auto& st = ctx.Part<PlhState>();
+  st.CsvDelimPLH = MeterListSeparator(rec.Text(R::leDel_CSV));
+  const QString name = rec.Text(st.PlhNasList == 1 ? R::leFlPhysical : R::leFlCommunal);
+  if (name.isEmpty() || st.PlhColCount == 0) return;
+  const auto lines = shell::ReadTextLines(MeterListPath(ctx, name));
+  if (!lines) return;
+  shell::GridModel& grid = rec.SG_PP();
+  grid.SetRowCount(std::max<qsizetype>(2, lines->size()));
+  for (int row = 1; row < lines->size(); ++row) grid.SetRowTexts(row, ParseSubscriberLine(st, lines->at(row), row));
+}
+
+bool SearchSubscriberPLH(shell::AppContext& ctx, WrPpRecord& rec) {
+  const QString text = rec.Text(R::lePhysicalScan);
+  if (ctx.Part<PlhState>().PlhNasList == 1 && text.size() < 10) return false;
+  shell::GridModel& grid = rec.SG_PP();
+  for (int row = 1; row < grid.RowCount(); ++row)
+    if (grid.Cell(1, row) == text) {
+      grid.SetRow(row);
+      return true;
+    }
+  return false;
+}
+
+void ListKindChangedPLH(shell::AppContext& ctx, WrPpRecord& rec) {
+  const QString meterType = rec.Text(R::cbTypeMeter);
+  rec.SetVisible(R::pSetFile, false);
+  LoadListFilePLH(ctx, rec);
+  LoadMeterModelsPLH(ctx, rec);
+  LoadSubscribersPLH(ctx, rec);
+  rec.SetText(R::cbTypeMeter, meterType);
+  rec.SetVisible(R::pSetFile, true);
+}
+
+}  // namespace devices

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include "devices/plh/plh_state.h"
+#include "devices/plh/plh_hooks.h"
+#include "devices/plh/ui/plh_windows.h"
+#include "devices/plh/ui/wr_auto_plh_window.h"
+#include "devices/plh/ui/wr_pp_window.h"
+#include "shell/main_hooks.h"
+#include "shell/ui/main_window.h"
+#include "devices/plh/wr_pp_record.h"
+#include "archives/paged/exchange_state.h"
+#include "params/correct_record.h"
+#include "shell/codec1251.h"
+#include "support/screen_reader.h"
+#include "support/temp_home.h"
+
+using namespace devices;
+
+namespace {
+
+using R = WrPpRecord;
+
+QLineEdit* EditNamed(QWidget& window, const QString& spoken) {
+  for (QLineEdit* e : window.findChildren<QLineEdit*>())
+    if (ScreenReaderText(e, QAccessible::Name) == spoken) return e;
+  return nullptr;
+}
+
+// The window in each mode, in the program's offscreen platform: the start-up fills it from
+// the files and the parameters window, its controls are found by their captions, and its
+// closing keeps the settings without the password.
+TEST(WrPpWindow, StartsInItsModeAndKeepsItsSettingsWhenClosed) {
+  struct Case {
+    bool hand;
+    const char* visible;
+    const char* hidden;
+  } cases[] = {{false, "SG_PP", "ePLH_Manu"}, {true, "ePLH_Manu", "SG_PP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hand);
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    ctx.shell.LangUI = 2;
+    ctx.shell.ProgEdition = 3;
+    auto& cor = ctx.Part<params::CorrectRecord>();
+    cor.SetText(params::StaticText1, QStringLiteral("170017"));
+    cor.SetText(QStringLiteral("LabeledEdit29"), QString::fromUtf16(u"ТОВ Газ"));
+    cor.SetText(QStringLiteral("meDataC"), QStringLiteral("27.12.2026"));
+    home.Write("PLH_CSV/LIST_NAS.000", "1 // account\r\n2 // EIC\r\n");
+    home.Write("PLH_CSV/nas.csv", shell::ToCp1251(QString::fromUtf16(u"рахунок;EIC\r\n1001;56X\r\n")));
+    home.Write("Work/PP_PLH.000", "0\r\nPLH_CSV\\nas.csv\r\n\r\n\r\n;\r\n4321\r\n0\r\n");
+    ctx.Part<PlhState>().PlhHandMode = c.hand ? 1 : 0;
+    {
+      TfWrPP_PLH window(ctx);
+      window.show();
+      auto& rec = ctx.Part<R>();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return ctx.Part<PlhState>().PlhFormOpen == 1; }, 2000));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(ctx.Part<archives::ExchWindowState>().ParEditorOpen, 1);
+      EXPECT_EQ(window.windowTitle(), QString::fromUtf16(u"Запись группы параметров ПЛХ"));
+      EXPECT_TRUE(window.findChild<QWidget*>(QString::fromLatin1(c.visible))->isVisibleTo(&window));
+      EXPECT_FALSE(window.findChild<QWidget*>(QString::fromLatin1(c.hidden))->isVisibleTo(&window));
+      QLineEdit* password = EditNamed(window, QString::fromUtf16(u"ПАРОЛЬ АМИНИСТРАТОР"));
+      ASSERT_NE(password, nullptr);
+      EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+      EXPECT_EQ(ScreenReaderText(EditNamed(window, QString::fromUtf16(u"Показания счетчика")), QAccessible::Name),
+                QString::fromUtf16(u"Показания счетчика"));
+      if (c.hand) {
+        EXPECT_EQ(rec.Text(R::ePLH_Manu), QString::fromUtf16(u"ТОВ Газ")) << "from the parameters window";
+        EXPECT_EQ(rec.Text(R::lSerNum), QString::fromUtf16(u"Серийный номер ПЛХ 170017"));
+      } else {
+        EXPECT_EQ(rec.SG_PP().RowTexts(1), (QStringList{"1", "1001", "56X"}));
+        EXPECT_EQ(rec.Text(R::leSetPass_Adm), QStringLiteral("4321")) << "an older file's password";
+        EXPECT_TRUE(window.grab().save(QDir::temp().filePath(QStringLiteral("tfwrpp_plh.png"))));
+      }
+      EXPECT_EQ(rec.Text(R::meDataC), QStringLiteral("27.12.2026"));
+      window.reject();
+    }
+    EXPECT_EQ(ctx.Part<PlhState>().PlhFormOpen, 0);
+    EXPECT_EQ(ctx.Part<archives::ExchWindowState>().ParEditorOpen, 0);
+    const QByteArray saved = home.Read(c.hand ? "Work/PPh_PLH.000" : "Work/PP_PLH.000");
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_FALSE(saved.contains("4321")) << "the password is never kept";
+  }
+}
+
+// The chain's window starts its chain once it is on the screen and closes when the chain
+// ends: here at once, on a set whose meter type is missing, with the box naming the field.
+TEST(WrAutoPlhWindow, StartsTheChainAndClosesWhenItEnds) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  ctx.shell.LangUI = 3;
+  TfWrAutoPLH window(ctx);
+  window.show();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Recording PLH parameters"));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000)) << "the window stays open";
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].contains(QStringLiteral("Meter type"))) << home.ui().messages[0].toStdString();
+}
+
+TEST(PlhWindowOpeners, TheWindowsOpenByTheirClassNames) {
+  testsupport::TempHome home;
+  shell::TMenuCorr mainWindow(home.ctx());
+  PlhWindows windows(home.ctx(), mainWindow);
+  const auto& openers = home.ctx().Part<shell::MainHooks>().FormOpeners;
+  for (const char* name : {"TfHhs_PLH", "TfWrPP_PLH", "TfWrAutoPLH", "TfListParPLH"})
+    EXPECT_TRUE(openers.contains(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(bool(home.ctx().Part<PlhHooks>().ChooseCsvFile));
+}
+
+}  // namespace
