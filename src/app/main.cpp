@@ -9,6 +9,7 @@
 #include "database/ui/keep_windows.h"
 #include "database/ui/wait_wr_window.h"
 #include "dbreports/ui/csv_window.h"
+#include "dbreports/ui/chart_windows.h"
 #include "dbreports/ui/put_stat_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
 #include "devices/plh/ui/plh_windows.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   reports::ReportWindows reportWindows(ctx, menuCorr);
   dbreports::StatWindows statWindows(ctx, menuCorr);
   dbreports::CsvWindows csvWindows(ctx, menuCorr);
+  dbreports::ChartWindows chartWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::CalibrationWindows calibrationWindows(ctx, menuCorr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
@@ -28,10 +29,13 @@ struct PeriodBound {
 // index on the period field; while it stays open on the same file the next selection keeps
 // it, so the file keeps its one connection. True when the first row has a record number.
 //
-// The read-books are selected the same way. An empty identifier, or one that may not name a
-// file, answers false and touches nothing; a bound that does not convert is reported and
-// answers false.
+// The read-books are selected the same way. With field positions given the query reads only
+// those fields; the others read as empty.
+//
+// An empty identifier, or one that may not name a file, answers false and touches nothing; a
+// bound that does not convert is reported and answers false.
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, const database::Filter& also = {});
+                      std::initializer_list<PeriodBound> bounds, const database::Filter& also = {},
+                      const QList<int>& fieldPositions = {});
 
 }  // namespace dbreports
