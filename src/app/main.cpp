@@ -11,6 +11,7 @@
 #include "dbreports/ui/csv_window.h"
 #include "dbreports/ui/chart_windows.h"
 #include "dbreports/ui/put_stat_window.h"
+#include "dbreports/ui/select_bd_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
 #include "devices/plh/ui/plh_windows.h"
 #include "devices/telemetry/ui/tm_windows.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   dbreports::StatWindows statWindows(ctx, menuCorr);
   dbreports::CsvWindows csvWindows(ctx, menuCorr);
   dbreports::ChartWindows chartWindows(ctx, menuCorr);
+  dbreports::GroupWindows groupWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);
   devices::CalibrationWindows calibrationWindows(ctx, menuCorr);

@@ -183,7 +183,8 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
   if (!use.conn) return st;
   QString sql = QStringLiteral("SELECT rowid FROM ") + TableName(a);
   if (!f.where.isEmpty()) sql += QStringLiteral(" WHERE ") + f.where;
-  sql += QStringLiteral(" ORDER BY rowid");
+  sql += QStringLiteral(" ORDER BY ") + (f.orderBy.isEmpty() ? QString() : f.orderBy + QStringLiteral(", ")) +
+         QStringLiteral("rowid");
   SqlStatement select;
   if ((st = select.Prepare(use.conn->Handle(), sql))) return st;
   for (int i = 0; i < f.binds.size(); ++i) select.Bind(i + 1, f.binds[i]);

@@ -14,9 +14,12 @@ Filter Filter::SameText(const QString& field, const QString& text) {
 }
 
 Filter Filter::And(const Filter& other) const {
-  if (where.isEmpty()) return other;
-  if (other.where.isEmpty()) return *this;
-  return {u'(' + where + QStringLiteral(") AND (") + other.where + u')', binds + other.binds};
+  const QString order = orderBy.isEmpty() ? other.orderBy : orderBy;
+  if (where.isEmpty()) return {other.where, other.binds, order};
+  if (other.where.isEmpty()) return {where, binds, order};
+  return {u'(' + where + QStringLiteral(") AND (") + other.where + u')', binds + other.binds, order};
 }
+
+Filter Filter::OrderedBy(const QString& field) const { return {where, binds, QuoteIdent(field)}; }
 
 }  // namespace database

@@ -37,13 +37,17 @@ using Row = QList<QVariant>;
 struct Filter {
   QString where;  // empty: every record
   QVariantList binds;
+  QString orderBy;  // a quoted field the records go by, ties by record number; empty: record number
 
   enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
   // A field compared with a bound (stored) value.
   static Filter Compare(const QString& field, Op op, const QVariant& value);
   // A text field equal to a bound text, trailing blanks of both left out.
   static Filter SameText(const QString& field, const QString& text);
+  // Both conditions; the order of either (this one's first).
   Filter And(const Filter& other) const;
+  // The same condition, the records ascending by the field.
+  Filter OrderedBy(const QString& field) const;
 };
 
 }  // namespace database

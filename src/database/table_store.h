@@ -36,7 +36,8 @@ class TableStore {
   virtual bool Held(const TableAddress& a) const = 0;
 
   virtual DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) = 0;
-  // The record numbers of the records the filter selects, ascending. The reading is finished
+  // The record numbers of the records the filter selects, in the filter's order (by default
+  // ascending). The reading is finished
   // when it returns: no statement stays open on the table.
   virtual DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) = 0;
   // The records of the numbers given (those that still exist), by record number: every field

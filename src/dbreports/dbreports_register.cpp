@@ -20,6 +20,7 @@
 #include "dbreports/protocols/poll_protocol.h"
 #include "dbreports/protocols/prot_title.h"
 #include "dbreports/group_alarm/group_alarm_register.h"
+#include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
 #include "dbreports/queries/units_line.h"
@@ -106,6 +107,8 @@ void RegisterDbReports(shell::AppContext& ctx) {
   // Charts.
   RegisterCharts(ctx);
   ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
+  // Group reports.
+  RegisterGroupSelect(ctx);
 }
 
 }  // namespace dbreports

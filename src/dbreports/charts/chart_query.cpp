@@ -49,8 +49,8 @@ bool OpenGrafQuery(shell::AppContext& ctx, const QString& from, const QString& t
   const ChartKindInfo* info = FindChartKind(chartKind);
   const QString ident = shell::RemoveSpaces(database::DBText_kIdentif(ctx));
   if (!info || ident.isEmpty()) return false;
-  if (!SelArchiveRowsBD(ctx, info->bit, info->periodPos, ident, {{Op::Ge, from}, {Op::Le, to}}, {},
-                        ChartFields(ctx, chartKind, *info)))
+  if (!SelArchiveRowsBD(ctx, info->bit, info->periodPos, ident, {{Op::Ge, from}, {Op::Le, to}},
+                        {.fields = ChartFields(ctx, chartKind, *info)}))
     return false;
   database::QueryBD& q = database::Tables(ctx).Of(info->bit).Q;
   const QString first = database::GetFieldBD(ctx, info->slot, kRecNoPos);

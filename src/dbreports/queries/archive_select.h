@@ -20,10 +20,18 @@ struct PeriodBound {
   QString text;
 };
 
+// What a selection may add: a further condition, the only fields to read (positions; the
+// others read as empty), a field the rows go by (its position; 0 the record number).
+struct SelectExtras {
+  database::Filter also;
+  QList<int> fields;
+  int orderPos = 0;
+};
+
 // The archive builders' common way: the corrector's rows of one archive kind (every row but
 // the placeholder, under the bounds on the field at periodPos and the further condition) on
-// the kind's query, in
-// record-number order, the query on its first row and bound to the kind's data source; the
+// the kind's query, in record-number order (with an order field, ascending by that field, ties
+// by record number), the query on its first row and bound to the kind's data source; the
 // kind's table left open on the corrector's table file. The table is opened through the
 // kind's open routine (a missing file is created with its placeholder row) and given an
 // index on the period field; while it stays open on the same file the next selection keeps
@@ -35,7 +43,6 @@ struct PeriodBound {
 // An empty identifier, or one that may not name a file, answers false and touches nothing; a
 // bound that does not convert is reported and answers false.
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, const database::Filter& also = {},
-                      const QList<int>& fieldPositions = {});
+                      std::initializer_list<PeriodBound> bounds, const SelectExtras& extras = {});
 
 }  // namespace dbreports
