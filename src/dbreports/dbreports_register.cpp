@@ -3,6 +3,7 @@
 #include "database/bdmesk_hooks.h"
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
+#include "dbreports/chart_output/chart_jpeg.h"
 #include "dbreports/chart_output/jpeg_settings.h"
 #include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/charts_register.h"
@@ -107,6 +108,8 @@ void RegisterDbReports(shell::AppContext& ctx) {
   // Charts.
   RegisterCharts(ctx);
   ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
+  // Chart printing and snapshots.
+  ctx.Part<ChartHooks>().FileGraf = [&ctx] { ShowSaveG(ctx); };
   // Group reports.
   RegisterGroupSelect(ctx);
 }
