@@ -7,6 +7,7 @@
 #include "dbreports/chart_output/jpeg_settings.h"
 #include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/charts_register.h"
+#include "dbreports/charts/group_chart_build.h"
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/csv/rep_csv_file.h"
 #include "dbreports/dispatch/group_choice.h"
@@ -21,6 +22,7 @@
 #include "dbreports/protocols/poll_protocol.h"
 #include "dbreports/protocols/prot_title.h"
 #include "dbreports/group_alarm/group_alarm_register.h"
+#include "dbreports/group/select_record.h"
 #include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
@@ -110,6 +112,12 @@ void RegisterDbReports(shell::AppContext& ctx) {
   ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
   // Chart printing and snapshots.
   ctx.Part<ChartHooks>().FileGraf = [&ctx] { ShowSaveG(ctx); };
+  // Group charts from the group selection window's rows.
+  auto& groupChart = ctx.Part<ChartHooks>();
+  groupChart.GroupParTicks = [&ctx] { return ctx.Part<MakeGrafGrRecord>().ticked; };
+  groupChart.BuildGroupGraf = [&ctx] { BuildGroupGraf(ctx); };
+  groupChart.CaliberGroupGraf = [&ctx] { CaliberGroupGraf(ctx); };
+  groupChart.CloseSelectBD = [&ctx] { emit ctx.Part<SelectBDRecord>().CloseRequested(); };
   // Group reports.
   RegisterGroupSelect(ctx);
 }
