@@ -9,6 +9,7 @@
 #include "dbreports/bodies/day_lines_body.h"
 #include "dbreports/queries/archive_builders.h"
 #include "hourly_table_home.h"
+#include "month_year_turns.h"
 #include "report_corrector_home.h"
 #include "reports/page_geom.h"
 #include "reports/print_ku_record.h"
@@ -99,26 +100,10 @@ void BM_MonthAndYearBodies(benchmark::State& state) {
     state.SkipWithError("the hourly table was not written");
     return;
   }
-  qint64 ns[4] = {};
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 t[4];
-    if (turn++ % 2 == 0) {
-      t[0] = b.Body(kMonth), t[1] = b.Load(kMonth), t[2] = b.Body(kYear), t[3] = b.Load(kYear);
-    } else {
-      t[3] = b.Load(kYear), t[2] = b.Body(kYear), t[1] = b.Load(kMonth), t[0] = b.Body(kMonth);
-    }
-    qint64 sum = 0;
-    for (int i = 0; i < 4; ++i) {
-      if (t[i] < 0) {
-        state.SkipWithError("a body or a load did not cover its span");
-        return;
-      }
-      ns[i] += t[i];
-      sum += t[i];
-    }
-    state.SetIterationTime(double(sum) / 1e9);
-  }
+  std::array<qint64, 4> ns{};
+  const MonthYearRuns runs = {[&b] { return b.Body(kMonth); }, [&b] { return b.Load(kMonth); },
+                              [&b] { return b.Body(kYear); }, [&b] { return b.Load(kYear); }};
+  if (!RunMonthYearTurns(state, runs, ns, "a body or a load did not cover its span")) return;
   const double month = double(ns[0]) / double(ns[1]);
   const double year = double(ns[2]) / double(ns[3]);
   state.counters["month_body_to_load"] = month;

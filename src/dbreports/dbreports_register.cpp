@@ -107,6 +107,7 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.PrCorAlarmStat = [&ctx] { PrCorAlarmStat(ctx); };
   bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
   RegisterGroupAlarm(ctx);
+
   // Charts.
   RegisterCharts(ctx);
   ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };

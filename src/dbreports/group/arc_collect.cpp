@@ -2,6 +2,7 @@
 
 #include "database/field_access.h"
 #include "database/kinds.h"
+#include "database/table_set.h"
 #include "database/walk_rows.h"
 #include "dbreports/bodies/bd_fields.h"
 #include "dbreports/queries/archive_select.h"
@@ -63,8 +64,10 @@ class Collector {
     const QString id = rec_.sgSelCor().Cell(1, row_);
     EnsureRows(rec_.SlotSums, rec_.sgSelArc().RowCount());
     EnsureRows(rec_.CorSums, rec_.sgSlimArc().RowCount());
-    if (SelArchiveRowsBD(ctx_, a_.bit, a_.periodPos, id, {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}},
-                         {.orderPos = a_.orderPos}))
+    const database::Filter byStamp =
+        database::Filter{}.OrderedBy(database::Tables(ctx_).Defs(a_.bit).FieldName(a_.orderPos));
+    if (SelArchiveRowsBD(ctx_, a_.bit, a_.periodPos, id,
+                         {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}}, {.also = byStamp}))
       database::WalkRows(ctx_, a_.bit, [this] {
         Record();
         return false;

@@ -52,8 +52,7 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
     // Opened before the query, which then reads through the table's connection.
     if (!k.T.Open()) return false;
   }
-  Filter f = database::ListingFilter(*info).And(*period).And(extras.also);
-  if (extras.orderPos > 0) f = f.OrderedBy(ts.Defs(bit).FieldName(extras.orderPos));
+  const Filter f = database::ListingFilter(*info).And(*period).And(extras.also);
   QStringList fields;
   for (int pos : extras.fields) fields << ts.Defs(bit).FieldName(pos);
   k.Q.Select(address, f, fields);

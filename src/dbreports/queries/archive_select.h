@@ -20,18 +20,17 @@ struct PeriodBound {
   QString text;
 };
 
-// What a selection may add: a further condition, the only fields to read (positions; the
-// others read as empty), a field the rows go by (its position; 0 the record number).
+// What a selection may add: a further condition (with the order it may give), the only fields
+// to read (positions; the others read as empty).
 struct SelectExtras {
   database::Filter also;
   QList<int> fields;
-  int orderPos = 0;
 };
 
 // The archive builders' common way: the corrector's rows of one archive kind (every row but
 // the placeholder, under the bounds on the field at periodPos and the further condition) on
-// the kind's query, in record-number order (with an order field, ascending by that field, ties
-// by record number), the query on its first row and bound to the kind's data source; the
+// the kind's query, in record-number order (or the further condition's order, ties by record
+// number), the query on its first row and bound to the kind's data source; the
 // kind's table left open on the corrector's table file. The table is opened through the
 // kind's open routine (a missing file is created with its placeholder row) and given an
 // index on the period field; while it stays open on the same file the next selection keeps

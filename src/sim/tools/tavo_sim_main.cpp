@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   if (isUvor)
     std::printf("tavo-sim: uVor %u on %s\n", uvorDevice.serial, qPrintable(server.SlavePath()));
   else
-    std::printf("tavo-sim: %s %u on %s\n", isPaged ? "paged-memory corrector" : "corrector",
+    std::printf("tavo-sim: %s %u on %s\n", p.isSet(plh) ? "PLH device" : isPaged ? "paged-memory corrector" : "corrector",
                 isPaged ? pagedCorrector.address : corrector.address, qPrintable(server.SlavePath()));
   std::fflush(stdout);
   server.Run(g_stop);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTableView>
@@ -8,18 +7,12 @@
 
 #include "../group_fixture.h"
 #include "dbreports/ui/select_bd_window.h"
+#include "support/pty_pair.h"
 #include "support/screenshot.h"
 
 namespace {
 
 using namespace dbreportstest;
-
-bool WaitFor(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 class SelectBDWindow : public ::testing::Test, public GroupDb {};
 
@@ -36,7 +29,7 @@ TEST_F(SelectBDWindow, CollectsAndShowsTheGrids) {
   w.show();
   auto* next = w.findChild<QToolButton*>(QStringLiteral("sbNext"));
   ASSERT_NE(next, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return next->isVisible(); }));
+  ASSERT_TRUE(WaitFor([&] { return next->isVisible(); }, 10000));
   EXPECT_EQ(next->text(), QStringLiteral("ПРОДОЛЖИТЬ"));
   EXPECT_EQ(next->accessibleName(), QStringLiteral("ПРОДОЛЖИТЬ"));
   EXPECT_EQ(w.windowTitle(), QStringLiteral(u"\"отчет\" - подготовка данных группы  : \"Юг\""));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "archives/paged/exchange_state.h"
+#include "archives/paged/exchange_window_hooks.h"
+#include "devices/plh/plh_register.h"
 #include "devices/plh/plh_state.h"
+#include "devices/uvor/uvor_hooks.h"
 #include "devices/plh/subscriber_list.h"
 #include "devices/plh/wr_pp_plh.h"
 #include "devices/plh/wr_pp_record.h"
@@ -237,6 +241,34 @@ TEST_F(WrPpFiles, CheckFieldsNamesTheFirstEmptyOfItsTen) {
   home.ui().messages.clear();
   EXPECT_TRUE(CheckFieldsPLH(ctx, rec));
   EXPECT_TRUE(home.ui().messages.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The slots the group write window serves: the exchange window's button opens it in the mode
+// its question chose, and the modem stop's countdown shows in lStopMod only while it is open.
+TEST(WrPpSlots, TheButtonChoosesTheModeAndTheCountdownShowsWhileOpen) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  RegisterPlh(ctx);
+  for (quint8 answer : {quint8(0), quint8(1)}) {
+    ctx.Part<archives::ExchWindowState>().FromFileAnswer = answer;
+    ctx.Part<archives::ExchWindowHooks>().ShowWrPP_PLH();
+    EXPECT_EQ(ctx.Part<PlhState>().PlhHandMode, answer);
+  }
+  EXPECT_EQ(home.ui().opened, QStringList({"TfWrPP_PLH:0", "TfWrPP_PLH:0"}));
+  auto& rec = ctx.Part<R>();
+  auto& stopSec = ctx.Part<UvorHooks>().ShowStopSec;
+  stopSec(12);
+  EXPECT_FALSE(rec.Visible(R::lStopMod)) << "the window is closed";
+  ctx.Part<PlhState>().PlhFormOpen = 1;
+  stopSec(12);
+  EXPECT_TRUE(rec.Visible(R::lStopMod));
+  EXPECT_EQ(rec.Text(R::lStopMod), QStringLiteral("12"));
+  stopSec(0);
+  EXPECT_FALSE(rec.Visible(R::lStopMod));
 }
 
 }  // namespace
