@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "dbreports/group/select_state.h"
 #include "graph_period_file.h"
 
 namespace shell {
@@ -39,5 +40,19 @@ QString GroupParNames(int j);
 bool GroupParChecked(shell::AppContext& ctx, int j);
 // AnyParCheckedGr: a parameter is ticked.
 bool AnyParCheckedGr(shell::AppContext& ctx);
+
+// The set-up window's start: nothing ticked and no group, colours loaded, a group chart of the daily archive, the period of
+// Current\graph.000, and while the polling console lists groups their names as the items and
+// as the name the console's selected group (origin 1) or the report window's group (origin
+// 2); without groups the name stays empty. Changed is emitted.
+void InitMakeGrafGr(shell::AppContext& ctx, int origin);
+// Просмотр: "Не выбрана группа!" for an empty name, "Не выбран график!" without a tick (false);
+// else the colours loaded and ChartStop cleared, true: the caller then opens the selection.
+bool StartChartGr(shell::AppContext& ctx);
+// What the group selection reads of the window: the group, the picker texts ("dd.MM.yyyy",
+// "HH:mm") and the chart kind.
+GrChartSetup ReadGrChartSetup(shell::AppContext& ctx);
+// SaveGraphPeriodGr: the window's period as Current\graph.000.
+bool SaveGraphPeriodGr(shell::AppContext& ctx);
 
 }  // namespace dbreports

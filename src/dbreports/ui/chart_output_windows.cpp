@@ -10,6 +10,7 @@
 #include "dbreports/charts/chart_setup.h"
 #include "graf_chart_view.h"
 #include "graf_window.h"
+#include "make_graf_gr_window.h"
 #include "save_g_window.h"
 
 namespace dbreports {
@@ -29,9 +30,14 @@ void PrintShownChart(shell::AppContext& ctx) {
 
 ChartOutputWindows::ChartOutputWindows(shell::AppContext& ctx, QWidget& owner)
     : ctx_(ctx),
-      scope_(ctx, {{QStringLiteral("TfSaveG"), [&ctx, owner = &owner](int) {
+      scope_(ctx, {{QStringLiteral("TfSaveG"),
+                    [&ctx, owner = &owner](int) {
                       QPointer<TfSaveG> w;
                       shell::OpenModal(w, shell::FrontWindow(owner), ctx);
+                    }},
+                   {QStringLiteral("TfMakeGrafGr"), [&ctx, owner = &owner](int origin) {
+                      QPointer<TfMakeGrafGr> w;
+                      shell::OpenModal(w, shell::FrontWindow(owner), ctx, origin);
                     }}}) {
   ctx.Part<ChartHooks>().printGraph = [&ctx] { PrintShownChart(ctx); };
   ctx.Part<ChartJpegHooks>().AskJpegName = [&owner](const QString& folder) {

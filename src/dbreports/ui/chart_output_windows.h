@@ -3,9 +3,9 @@
 
 namespace dbreports {
 
-// The outputs of the chart window while this object lives: ПЕЧАТЬ prints the shown chart
-// window's chart, the snapshot window TfSaveG opens by name, and its save dialog asks for the
-// JPEG file.
+// While this object lives: the group chart set-up window TfMakeGrafGr and the snapshot window
+// TfSaveG open by name, ПЕЧАТЬ prints the shown chart window's chart, and the snapshot's save
+// dialog asks for the JPEG file.
 class ChartOutputWindows {
  public:
   ChartOutputWindows(shell::AppContext& ctx, QWidget& owner);
