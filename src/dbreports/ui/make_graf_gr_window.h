@@ -14,6 +14,8 @@ class AppContext;
 
 namespace dbreports {
 
+struct PeriodPickers;
+
 // The group chart set-up window TfMakeGrafGr "Графики группы": the group, the archive (hourly
 // or daily), the six group parameters and the period. Просмотр opens the group selection for
 // a chart from its start timer; closing keeps the period in Current\graph.000. Releasing the
@@ -44,6 +46,7 @@ class TfMakeGrafGr : public QDialog {
   void BitBtn_WinGrClick();
   void ShowRecord();
   void TakePeriod();
+  PeriodPickers Pickers() const;
   shell::AppContext& ctx_;
   const int origin_;
   bool closed_ = false;

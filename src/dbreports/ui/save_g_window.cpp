@@ -16,25 +16,22 @@ namespace {
 
 constexpr int kInitMs = 50;
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 }  // namespace
 
 TfSaveG::TfSaveG(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("TfSaveG"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   auto* lay = new QVBoxLayout(this);
-  Label2 = Named(new QLabel(QStringLiteral(u"Сохранить график в формате \"jpg\""), this), "Label2");
+  Label2 = new QLabel(QStringLiteral(u"Сохранить график в формате \"jpg\""), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
   QPalette navy = Label2->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   Label2->setPalette(navy);
   auto* spinRow = new QHBoxLayout;
-  Label1 = Named(new QLabel(QStringLiteral(u"компрессия (5..100)"), this), "Label1");
-  SpinEdit_Compr = Named(new QSpinBox(this), "SpinEdit_Compr");
+  Label1 = new QLabel(QStringLiteral(u"компрессия (5..100)"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  SpinEdit_Compr = new QSpinBox(this);
+  SpinEdit_Compr->setObjectName(QStringLiteral("SpinEdit_Compr"));
   SpinEdit_Compr->setRange(5, 100);
   SpinEdit_Compr->setValue(50);
   SpinEdit_Compr->setAccessibleName(Label1->text());
@@ -42,8 +39,10 @@ TfSaveG::TfSaveG(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx
   spinRow->addWidget(Label1);
   spinRow->addWidget(SpinEdit_Compr);
   auto* buttons = new QHBoxLayout;
-  BitBtn_Yes = Named(new QPushButton(QStringLiteral(u"Сохранить"), this), "BitBtn_Yes");
-  BitBtn_No = Named(new QPushButton(QStringLiteral(u"Отмена"), this), "BitBtn_No");
+  BitBtn_Yes = new QPushButton(QStringLiteral(u"Сохранить"), this);
+  BitBtn_Yes->setObjectName(QStringLiteral("BitBtn_Yes"));
+  BitBtn_No = new QPushButton(QStringLiteral(u"Отмена"), this);
+  BitBtn_No->setObjectName(QStringLiteral("BitBtn_No"));
   for (QPushButton* b : {BitBtn_Yes, BitBtn_No}) {
     b->setAccessibleName(b->text());
     b->setAutoDefault(false);

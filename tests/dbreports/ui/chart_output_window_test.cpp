@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -22,19 +21,13 @@
 #include "dbreports/ui/save_g_window.h"
 #include "platform/ui/qt_printer.h"
 #include "shell/main_hooks.h"
+#include "support/pty_pair.h"
 #include "support/opening_ui.h"
 
 namespace {
 
 using charttest::ChartDb;
 using charttest::HourAt;
-
-bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 // Qt Print Support printing to a PDF file, as when no printer is installed.
 class PdfOnlyPrinter : public platform::QtPrinterPort {
@@ -72,7 +65,7 @@ class ChartOutput : public ::testing::Test {
     chart = std::make_unique<dbreports::TfGraf>(db.ctx());
     chart->resize(1000, 700);
     chart->show();
-    EXPECT_TRUE(WaitFor([&] { return chart->Series[0]->count() == 24 && !chart->RichEdit_Legend->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(WaitFor([&] { return chart->Series[0]->count() == 24 && !chart->RichEdit_Legend->toPlainText().isEmpty(); }, 8000));
   }
   QWidget* panel() { return chart->findChild<QWidget*>(QStringLiteral("Panel_WinGraf")); }
   // Сохранить in the snapshot window at the quality, the name chosen; true once the picture
@@ -180,7 +173,7 @@ TEST_F(ChartOutput, AFolderWithADotKeepsItsPathAndAnUnwritableFileIsReportedWith
 TEST_F(ChartOutput, TheSnapshotWindowStartsAtTheQualityAndFileGrafOpensIt) {
   db.ctx().shell.ChartJpegQuality = 37;
   dbreports::TfSaveG save(db.ctx(), chart.get());
-  EXPECT_TRUE(WaitFor([&] { return save.SpinEdit_Compr->value() == 37; }));
+  EXPECT_TRUE(WaitFor([&] { return save.SpinEdit_Compr->value() == 37; }, 8000));
   EXPECT_EQ(save.SpinEdit_Compr->accessibleName(), QStringLiteral(u"компрессия (5..100)"));
   EXPECT_EQ(save.BitBtn_Yes->accessibleName(), QStringLiteral(u"Сохранить"));
   EXPECT_EQ(save.BitBtn_No->accessibleName(), QStringLiteral(u"Отмена"));

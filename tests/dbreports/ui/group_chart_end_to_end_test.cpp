@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,19 +21,13 @@
 #include "dbreports/ui/graf_window.h"
 #include "dbreports/ui/make_graf_gr_window.h"
 #include "dbreports/ui/select_bd_window.h"
+#include "support/pty_pair.h"
 #include "support/opening_ui.h"
 #include "support/screenshot.h"
 
 namespace {
 
 using namespace dbreportstest;
-
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 int NearPixels(const QImage& image, QRgb colour) {
   const QImage img = image.convertToFormat(QImage::Format_RGB32);
@@ -82,7 +75,7 @@ TEST_F(GroupChartEndToEnd, PreviewCollectsTheGroupAndTheChartDrawsOnePointASlotA
 
   dbreports::TfMakeGrafGr setup(ctx(), 1);
   setup.show();
-  ASSERT_TRUE(WaitUntil([&] { return dbreports::ChartKind(ctx()) == 2 && dbreports::ChartSource(ctx()) == 1; }, 4000));
+  ASSERT_TRUE(WaitFor([&] { return dbreports::ChartKind(ctx()) == 2 && dbreports::ChartSource(ctx()) == 1; }, 4000));
   setup.RadioGroup_SelArc->button(0)->click();
   setup.ComboBox_NameGr->setEditText(QStringLiteral(u"Юг"));
   setup.DateTimePicker_BegDate->setDate(QDate(2024, 3, 1));
@@ -127,7 +120,7 @@ TEST_F(GroupChartEndToEnd, PreviewCollectsTheGroupAndTheChartDrawsOnePointASlotA
   });
   driver.start(20);
   setup.BitBtn_WinGr->click();
-  ASSERT_TRUE(WaitUntil([&] { return seen.seen; }, 20000)) << port->messages.join(" / ").toStdString();
+  ASSERT_TRUE(WaitFor([&] { return seen.seen; }, 20000)) << port->messages.join(" / ").toStdString();
   driver.stop();
   EXPECT_TRUE(port->opened.contains(QStringLiteral("TfSelectBD:0")));
   EXPECT_FALSE(seen.selectionOpen);

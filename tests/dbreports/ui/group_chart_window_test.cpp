@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QTextEdit>
 #include <QValueAxis>
@@ -13,16 +12,10 @@
 #include "dbreports/group/select_record.h"
 #include "dbreports/ui/graf_chart_view.h"
 #include "dbreports/ui/graf_window.h"
+#include "support/pty_pair.h"
 #include "support/screenshot.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 // The chart window of a group chart over a filled selection grid, in a home whose tables the
 // program made (SQLite through Qt SQL).
@@ -48,7 +41,7 @@ TEST(GroupChartWindow, TheFirstBuildDrawsTheGridClosesTheSelectionAndMasshtabSca
   dbreports::TfGraf w(ctx);
   w.resize(1000, 700);
   w.show();
-  ASSERT_TRUE(WaitFor([&] { return w.Series[1]->count() == 12 && !w.RichEdit_Legend->toPlainText().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return w.Series[1]->count() == 12 && !w.RichEdit_Legend->toPlainText().isEmpty(); }, 8000));
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(w.Series[0]->count(), 12);
   EXPECT_FALSE(w.Series[2]->isVisible());
@@ -57,7 +50,7 @@ TEST(GroupChartWindow, TheFirstBuildDrawsTheGridClosesTheSelectionAndMasshtabSca
   EXPECT_TRUE(w.RichEdit_Legend->toPlainText().contains(QStringLiteral(u"Vсум.раб")));
   EXPECT_TRUE(SaveScreenshot(w, QStringLiteral("TfGraf_group")));
   w.CaliberGr->trigger();
-  ASSERT_TRUE(WaitFor([&] { return w.Series[11]->count() == 12 && w.RichEdit_Legend->toPlainText().contains("% "); }));
+  ASSERT_TRUE(WaitFor([&] { return w.Series[11]->count() == 12 && w.RichEdit_Legend->toPlainText().contains("% "); }, 8000));
   double top = 0, bottom = 100;
   for (const QPointF& p : w.Series[0]->points()) {
     top = std::max(top, p.y());

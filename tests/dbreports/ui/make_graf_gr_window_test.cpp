@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,14 +16,9 @@
 #include "reports/print_ku_record.h"
 #include "shell/main_hooks.h"
 
-namespace {
+#include "support/pty_pair.h"
 
-bool WaitFor(const std::function<bool()>& done, int ms = 4000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
+namespace {
 
 // The group chart set-up window in a home of the program's own tables (SQLite through Qt SQL),
 // the polling console's group list set by the test.
@@ -40,7 +34,7 @@ class MakeGrafGr : public ::testing::Test {
   std::unique_ptr<dbreports::TfMakeGrafGr> Open(int origin) {
     auto w = std::make_unique<dbreports::TfMakeGrafGr>(db.ctx(), origin);
     w->show();
-    EXPECT_TRUE(WaitFor([&] { return dbreports::ChartSource(db.ctx()) == 1 && dbreports::ChartKind(db.ctx()) == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return dbreports::ChartSource(db.ctx()) == 1 && dbreports::ChartKind(db.ctx()) == 2; }, 4000));
     return w;
   }
   void Tick(dbreports::TfMakeGrafGr& w, int row) { w.CheckListBox_Par->item(row)->setCheckState(Qt::Checked); }
@@ -67,12 +61,12 @@ TEST_F(MakeGrafGr, OriginOneTakesTheConsolesSelectedGroupAndOriginTwoTheReportWi
   db.ctx().Part<reports::PrintKuRecord>().SetText(reports::PrintKuRecord::ComboBox_Group, QStringLiteral(u"Север"));
   {
     auto w = Open(1);
-    ASSERT_TRUE(WaitFor([&] { return w->ComboBox_NameGr->currentText() == QStringLiteral(u"Юг"); }));
+    ASSERT_TRUE(WaitFor([&] { return w->ComboBox_NameGr->currentText() == QStringLiteral(u"Юг"); }, 4000));
     EXPECT_EQ(w->ComboBox_NameGr->count(), 2);
     EXPECT_EQ(w->ComboBox_NameGr->itemText(0), QStringLiteral(u"Север"));
   }
   auto w = Open(2);
-  EXPECT_TRUE(WaitFor([&] { return w->ComboBox_NameGr->currentText() == QStringLiteral(u"Север"); }));
+  EXPECT_TRUE(WaitFor([&] { return w->ComboBox_NameGr->currentText() == QStringLiteral(u"Север"); }, 4000));
 }
 
 TEST_F(MakeGrafGr, WithoutGroupsTheNameStaysEmptyAndPreviewAsksForAGroupThenForATick) {
@@ -88,7 +82,7 @@ TEST_F(MakeGrafGr, WithoutGroupsTheNameStaysEmptyAndPreviewAsksForAGroupThenForA
   w->BitBtn_WinGr->click();
   EXPECT_EQ(Messages().size(), 2);
   // The selection opens from the start timer; what it reads is the window's choice.
-  ASSERT_TRUE(WaitFor([&] { return !db.ui().opened.isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !db.ui().opened.isEmpty(); }, 4000));
   EXPECT_EQ(db.ui().opened, QStringList{QStringLiteral("TfSelectBD:0")});
   const dbreports::GrChartSetup s = dbreports::ReadGrChartSetup(db.ctx());
   EXPECT_EQ(s.NameGr, QStringLiteral(u"Юг"));
