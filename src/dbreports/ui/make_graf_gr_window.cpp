@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
