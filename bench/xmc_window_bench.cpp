@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -61,13 +60,3 @@ void BM_XmcWorkWindowOverFilledGrids(benchmark::State& state) {
 BENCHMARK(BM_XmcWorkWindowOverFilledGrids)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Windows need a widget application; without a display they are painted offscreen.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

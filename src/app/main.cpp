@@ -8,6 +8,7 @@
 #include "database/ui/database_windows.h"
 #include "database/ui/keep_windows.h"
 #include "database/ui/wait_wr_window.h"
+#include "dbreports/ui/chart_windows.h"
 #include "dbreports/ui/csv_window.h"
 #include "dbreports/ui/put_stat_window.h"
 #include "dbreports/ui/select_bd_window.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   reports::ReportWindows reportWindows(ctx, menuCorr);
   dbreports::StatWindows statWindows(ctx, menuCorr);
   dbreports::CsvWindows csvWindows(ctx, menuCorr);
+  dbreports::ChartWindows chartWindows(ctx, menuCorr);
   dbreports::GroupWindows groupWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);

@@ -20,7 +20,7 @@ DataSetBD::DataSetBD(TableSet& owner, const KindInfo& kind, const char* name)
 
 void DataSetBD::Report(const DbError& e) const { owner_.Report(e); }
 
-bool DataSetBD::OpenRecords(const Filter& f) {
+bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
   Forget();
   TableStore& store = owner_.Store();
   QList<ColumnDef> cols;
@@ -31,8 +31,11 @@ bool DataSetBD::OpenRecords(const Filter& f) {
     Report(*st);
     return false;
   }
-  cols_ = cols;
+  for (const ColumnDef& c : cols)
+    if (only.isEmpty() || only.contains(c.name)) cols_ << c;
   for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
+  if (!only.isEmpty())
+    for (const ColumnDef& c : cols_) fetched_ << c.name;
   recnos_ = recnos;
   active_ = true;
   Place(recnos_.isEmpty() ? -1 : 0);
@@ -44,6 +47,7 @@ bool DataSetBD::OpenRecords(const Filter& f) {
 void DataSetBD::Forget() {
   active_ = false;
   cols_.clear();
+  fetched_.clear();
   colIndex_.clear();
   recnos_.clear();
   cache_.clear();
@@ -96,7 +100,7 @@ const Row* DataSetBD::RowAt(int index) const {
   if (fetchFailed_) return nullptr;
   const int from = index / kBlock * kBlock;
   QHash<qint64, Row> rows;
-  if (DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, kBlock), &rows)) {
+  if (DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, kBlock), fetched_, &rows)) {
     fetchFailed_ = true;
     Report(*st);
     return nullptr;

@@ -68,9 +68,10 @@ class DataSetBD {
   virtual bool Delete();
 
  protected:
-  // Reads the fields and the record numbers; the first record becomes current. A failure is
-  // reported and leaves the dataset closed.
-  bool OpenRecords(const Filter& f);
+  // Reads the fields and the record numbers; the first record becomes current. With names
+  // given only those fields are read (in the table's order), the others read as empty. A
+  // failure is reported and leaves the dataset closed.
+  bool OpenRecords(const Filter& f, const QStringList& only = {});
   void Forget();
   void Report(const DbError& e) const;
   // The field name at a position of the kind's field list; empty outside it.
@@ -95,6 +96,7 @@ class DataSetBD {
   TableAddress addr_;
   bool active_ = false;
   QList<ColumnDef> cols_;
+  QStringList fetched_;  // the names of the fields read; empty when every field is
   QHash<QString, int> colIndex_;
   QList<qint64> recnos_;
   int cur_ = -1;

@@ -6,12 +6,14 @@ void QueryBD::Clear() {
   Close();
   hasSql_ = false;
   filter_ = {};
+  fields_.clear();
 }
 
-void QueryBD::Select(const TableAddress& a, const Filter& f) {
+void QueryBD::Select(const TableAddress& a, const Filter& f, const QStringList& fields) {
   Close();
   addr_ = a;
   filter_ = f;
+  fields_ = fields;
   hasSql_ = true;
 }
 
@@ -21,7 +23,7 @@ bool QueryBD::Open() {
     Report({0, QStringLiteral(u"запрос %1 пуст").arg(QLatin1String(name_))});
     return false;
   }
-  return OpenRecords(filter_);
+  return OpenRecords(filter_, fields_);
 }
 
 void QueryBD::Refresh() {

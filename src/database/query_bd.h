@@ -13,8 +13,9 @@ class QueryBD : public DataSetBD {
 
   // SQL.Clear: the query closes and selects nothing.
   void Clear();
-  // The SELECT of a table with the filter; an open query closes.
-  void Select(const TableAddress& a, const Filter& f);
+  // The SELECT of a table with the filter; an open query closes. With field names given the
+  // query reads only those fields; the others read as empty.
+  void Select(const TableAddress& a, const Filter& f, const QStringList& fields = {});
   bool HasSql() const { return hasSql_; }
   const Filter& Where() const { return filter_; }
   // Active := true; false (reported) when the SELECT fails or there is none.
@@ -26,6 +27,7 @@ class QueryBD : public DataSetBD {
  private:
   bool hasSql_ = false;
   Filter filter_;
+  QStringList fields_;
 };
 
 }  // namespace database

@@ -195,17 +195,24 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
   return std::nullopt;
 }
 
-DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, QHash<qint64, Row>* out) {
+DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
+                                     QHash<qint64, Row>* out) {
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  const auto sql = [&a] {
-    QStringList marks;
+  const auto sql = [&a, &columns] {
+    QStringList marks, names;
     for (int i = 0; i < kFetchBlock; ++i) marks << QStringLiteral("?");
-    return QStringLiteral("SELECT rowid,* FROM ") + TableName(a) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')';
+    for (const QString& c : columns) names << QuoteIdent(c);
+    const QString fields = columns.isEmpty() ? QStringLiteral("*") : names.join(u',');
+    return QStringLiteral("SELECT rowid,") + fields + QStringLiteral(" FROM ") + TableName(a) +
+           QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')';
   };
+  // A chosen set of fields has a statement of its own for the call; every field the kept one.
+  SqlStatement some;
+  if (!columns.isEmpty() && (st = some.Prepare(use.conn->Handle(), sql()))) return st;
   for (qsizetype from = 0; from < recnos.size(); from += kFetchBlock) {
-    SqlStatement* fetch = use.conn->Statement(SqliteConnection::Kept::Fetch, sql, &st);
+    SqlStatement* fetch = columns.isEmpty() ? use.conn->Statement(SqliteConnection::Kept::Fetch, sql, &st) : &some;
     if (!fetch) return st;
     for (int i = 0; i < kFetchBlock; ++i)
       fetch->Bind(i + 1, from + i < recnos.size() ? QVariant(recnos[from + i]) : QVariant());

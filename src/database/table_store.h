@@ -40,8 +40,10 @@ class TableStore {
   // ascending). The reading is finished
   // when it returns: no statement stays open on the table.
   virtual DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) = 0;
-  // The records of the numbers given (those that still exist), by record number.
-  virtual DbStatus FetchRows(const TableAddress& a, const QList<qint64>& recnos, QHash<qint64, Row>* out) = 0;
+  // The records of the numbers given (those that still exist), by record number: every field
+  // in the table's order, or only the named ones in the order given.
+  virtual DbStatus FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
+                             QHash<qint64, Row>* out) = 0;
 
   // Rows are in the table's field order; the auto-increment field is given by the table.
   virtual DbStatus Insert(const TableAddress& a, const Row& row, qint64* recno) = 0;

@@ -3,6 +3,9 @@
 #include "database/bdmesk_hooks.h"
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
+#include "dbreports/chart_output/jpeg_settings.h"
+#include "dbreports/charts/chart_setup.h"
+#include "dbreports/charts/charts_register.h"
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/csv/rep_csv_file.h"
 #include "dbreports/dispatch/group_choice.h"
@@ -102,6 +105,9 @@ void RegisterDbReports(shell::AppContext& ctx) {
   bdReport.PrGrAlarmStat = [&ctx] { PrGrAlarmStat(ctx); };
   RegisterGroupAlarm(ctx);
 
+  // Charts.
+  RegisterCharts(ctx);
+  ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
   // Group reports.
   RegisterGroupSelect(ctx);
 }

@@ -105,6 +105,13 @@ bool LoadChartColors(shell::AppContext& ctx) {
   return true;
 }
 
+std::array<int, kColorEntries> ShowColorChoices(shell::AppContext& ctx) {
+  std::array<int, kColorEntries> idx{};
+  const ChartColors& colors = ctx.Part<ChartSettings>().colors;
+  for (int e = 0; e < kColorEntries; ++e) idx[e] = colors.ColorIdx[e];
+  return idx;
+}
+
 bool SaveChartColors(shell::AppContext& ctx, const std::array<ChartColor, kColorEntries>& chosen) {
   ChartColors& colors = ctx.Part<ChartSettings>().colors;
   QStringList lines;

@@ -46,6 +46,8 @@ const std::array<ChartColor, kColorEntries>& DefSeriesColors();
 // is reported as the list-index error and gives false: the colours of that entry and after
 // it, and GrColors, stay as they were, and the caller stops.
 bool LoadChartColors(shell::AppContext& ctx);
+// ShowColorChoices: the list index each colour box of the colour window selects, per entry.
+std::array<int, kColorEntries> ShowColorChoices(shell::AppContext& ctx);
 // SaveChartColors: the chosen colour of each entry into ColorIdx (unchanged for a colour not
 // in the list), then the whole file. SeriesColors and GrColors wait for the next load. A file
 // that cannot be written is reported with its path, and false.

@@ -10,7 +10,11 @@ std::array<bool, kChartItems> ChartMinMax::MakeFirst() {
   return first;
 }
 
-void ChartMinMax::ResetMinMax() { first_ = MakeFirst(); }
+void ChartMinMax::ResetMinMax() {
+  first_ = MakeFirst();
+  minVal_.fill(0);
+  maxVal_.fill(0);
+}
 
 void ChartMinMax::Update(int k, double v, const QDateTime& t) {
   const int i = k - 1;

@@ -67,7 +67,7 @@ class Collector {
     const database::Filter byStamp =
         database::Filter{}.OrderedBy(database::Tables(ctx_).Defs(a_.bit).FieldName(a_.orderPos));
     if (SelArchiveRowsBD(ctx_, a_.bit, a_.periodPos, id,
-                         {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}}, byStamp))
+                         {{Op::Ge, rec_.Text(R::leBeg)}, {Op::Le, rec_.Text(R::leEnd)}}, {.also = byStamp}))
       database::WalkRows(ctx_, a_.bit, [this] {
         Record();
         return false;

@@ -18,9 +18,10 @@ using database::Filter;
 bool SelBookQ(shell::AppContext& ctx, const QString& ident, const Filter& kindOfPoll) {
   if (ident.isEmpty()) return false;
   if (!ctx.Part<R>().Checked(R::CheckBox_DataQuest))
-    return SelArchiveRowsBD(ctx, database::kind::BookQ, book::bDateTime, ident, {}, kindOfPoll);
+    return SelArchiveRowsBD(ctx, database::kind::BookQ, book::bDateTime, ident, {}, {.also = kindOfPoll});
   return SelArchiveRowsBD(ctx, database::kind::BookQ, book::bDateTime, ident,
-                          {{Filter::Op::Ge, ProtPeriodFrom(ctx)}, {Filter::Op::Le, ProtPeriodTo(ctx)}}, kindOfPoll);
+                          {{Filter::Op::Ge, ProtPeriodFrom(ctx)}, {Filter::Op::Le, ProtPeriodTo(ctx)}},
+                          {.also = kindOfPoll});
 }
 
 Filter StrQuestIs(shell::AppContext& ctx, const QString& text) {

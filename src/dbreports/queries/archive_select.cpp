@@ -31,7 +31,7 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
-                      std::initializer_list<PeriodBound> bounds, const database::Filter& also) {
+                      std::initializer_list<PeriodBound> bounds, const SelectExtras& extras) {
   const database::KindInfo* info = database::FindKind(bit);
   const bool perCorrector = database::IsArchiveKind(bit) || bit == database::kind::BookQ;
   if (!info || !perCorrector || ident.isEmpty() || !database::IsPathIdent(ident)) return false;
@@ -52,7 +52,10 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
     // Opened before the query, which then reads through the table's connection.
     if (!k.T.Open()) return false;
   }
-  k.Q.Select(address, database::ListingFilter(*info).And(*period).And(also));
+  const Filter f = database::ListingFilter(*info).And(*period).And(extras.also);
+  QStringList fields;
+  for (int pos : extras.fields) fields << ts.Defs(bit).FieldName(pos);
+  k.Q.Select(address, f, fields);
   if (!k.Q.Open()) return false;
   return !k.Q.Text(1).isEmpty();
 }
