@@ -10,6 +10,7 @@
 #include "database/ui/wait_wr_window.h"
 #include "dbreports/ui/chart_windows.h"
 #include "dbreports/ui/csv_window.h"
+#include "dbreports/ui/chart_output_windows.h"
 #include "dbreports/ui/put_stat_window.h"
 #include "dbreports/ui/select_bd_window.h"
 #include "devices/calibration/ui/calibration_windows.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   dbreports::StatWindows statWindows(ctx, menuCorr);
   dbreports::CsvWindows csvWindows(ctx, menuCorr);
   dbreports::ChartWindows chartWindows(ctx, menuCorr);
+  dbreports::ChartOutputWindows chartOutputWindows(ctx, menuCorr);
   dbreports::GroupWindows groupWindows(ctx, menuCorr);
   devices::UvorWindows uvorWindows(ctx, menuCorr);
   devices::XmcWindows xmcWindows(ctx, menuCorr);

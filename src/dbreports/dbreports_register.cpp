@@ -1,11 +1,15 @@
 #include "dbreports_register.h"
 
 #include "database/bdmesk_hooks.h"
+#include "database/bdmesk_openers.h"
 #include "database/write_hooks.h"
 #include "dbreports/bodies/bodies_register.h"
+#include "dbreports/chart_output/chart_jpeg.h"
 #include "dbreports/chart_output/jpeg_settings.h"
 #include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/charts_register.h"
+#include "dbreports/charts/group_chart_build.h"
+#include "dbreports/charts/group_chart_setup.h"
 #include "dbreports/csv/ques_csv.h"
 #include "dbreports/csv/rep_csv_file.h"
 #include "dbreports/dispatch/group_choice.h"
@@ -20,6 +24,8 @@
 #include "dbreports/protocols/poll_protocol.h"
 #include "dbreports/protocols/prot_title.h"
 #include "dbreports/group_alarm/group_alarm_register.h"
+#include "dbreports/group/select_record.h"
+#include "dbreports/group/select_state.h"
 #include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
@@ -108,6 +114,17 @@ void RegisterDbReports(shell::AppContext& ctx) {
   // Charts.
   RegisterCharts(ctx);
   ctx.Part<ChartHooks>().LoadJpegQuality = [&ctx] { LoadJpegQuality(ctx); };
+  // Chart printing and snapshots.
+  ctx.Part<ChartHooks>().FileGraf = [&ctx] { ShowSaveG(ctx); };
+  // Group charts from the group selection window's rows.
+  auto& groupChart = ctx.Part<ChartHooks>();
+  groupChart.GroupParTicks = [&ctx] { return ctx.Part<MakeGrafGrRecord>().ticked; };
+  groupChart.BuildGroupGraf = [&ctx] { BuildGroupGraf(ctx); };
+  groupChart.CaliberGroupGraf = [&ctx] { CaliberGroupGraf(ctx); };
+  groupChart.CloseSelectBD = [&ctx] { emit ctx.Part<SelectBDRecord>().CloseRequested(); };
+  // The group chart set-up: the report window's menu opens it, the selection reads it.
+  ctx.Part<reports::ReportHooks>().ShowMakeGrafGr = [&ctx] { database::ShowMakeGrafGr(ctx, 2); };
+  ctx.Part<GrChartSetupHooks>().ReadGrChartSetup = [&ctx] { return std::optional<GrChartSetup>(ReadGrChartSetup(ctx)); };
   // Group reports.
   RegisterGroupSelect(ctx);
 }

@@ -1,8 +1,12 @@
 #pragma once
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QPainter;
 
 namespace platform {
 
@@ -35,6 +39,14 @@ class PrinterPort {
   virtual void NewPage() = 0;
   // Ends the document; false when it could not be written.
   virtual bool End() = 0;
+
+  // Free drawing on the open page, in device units: a text whose top-left is (x, y) in a
+  // colour (0xRRGGBB), and a picture that `draw` paints into the rectangle. A printer that
+  // only takes lines ignores both.
+  virtual void TextAt(double, double, const QString&, quint32) {}
+  virtual void Picture(const QRectF&, const std::function<void(QPainter&, const QRectF&)>&) {}
+  // Drops the open document unfinished.
+  virtual void Abort() {}
 };
 
 // The page range of a print: all pages, or from..to.

@@ -4,7 +4,7 @@
 #include "cor_par_file.h"
 #include "database/param_file.h"
 #include "dbreports/group_alarm/group_alarm_period.h"
-#include "dbreports/group_alarm/group_alarm_state.h"
+#include "dbreports/group/select_state.h"
 #include "dbreports/group_alarm/group_alarm_step.h"
 #include "dbreports/group_alarm/group_alarm_table.h"
 #include "params/model_profile.h"
@@ -78,7 +78,7 @@ class GroupAlarm : public ::testing::Test {
     EXPECT_TRUE(dbreports::StartGroupAlarmPeriod(db.ctx()));
     return db.Run([this] { dbreports::StepGrAlarmRep(db.ctx()); });
   }
-  dbreports::GroupAlarmState& state() { return db.ctx().Part<dbreports::GroupAlarmState>(); }
+  dbreports::SelectState& state() { return db.ctx().Part<dbreports::SelectState>(); }
 
   BodiesDb db;
 };

@@ -6,6 +6,7 @@
 #include "dbreports/group/gr_totals.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "group_fixture.h"
+#include "polling/packs/tuning_file.h"
 #include "reports/report_run.h"
 #include "shell/codec1251.h"
 #include "shell/report_file.h"
@@ -50,7 +51,8 @@ class GroupReport : public ::testing::Test, public GroupDb {
     auto& csv = ctx().Part<dbreports::ReportCsvHooks>();
     csv.RepCsvOpen = [this] { return csvOpen; };
     csv.RepCsvTotals = [] { return true; };
-    csv.WrCsvLine = [this](const QString& line) { csvLines << dbreports::RepLineToCsv(line, u';'); };
+    csv.WrCsvLine = [this](const QString& line) { csvLines << line; };
+    ctx().Part<polling::TuningOptions>().CsvDelim = u';';
   }
   QStringList Report() {
     if (reports::OpenReport(ctx()) != 1) return {"report not opened"};

@@ -19,11 +19,6 @@ QList<int> ChosenOf(shell::AppContext& ctx, std::initializer_list<int> ks) {
   return cols;
 }
 
-void ToCsv(shell::AppContext& ctx, const QString& line) {
-  const auto& csv = ctx.Part<ReportCsvHooks>();
-  if (csv.WrCsvLine) csv.WrCsvLine(line);
-}
-
 }  // namespace
 
 QList<int> GrTabCols(shell::AppContext& ctx) {
@@ -52,12 +47,12 @@ void GrOut(shell::AppContext& ctx, const QString& line) { reports::WrRepLine(ctx
 
 void GrOutCsv(shell::AppContext& ctx, const QString& line) {
   GrOut(ctx, line);
-  if (CsvOpen(ctx.Part<ReportCsvHooks>())) ToCsv(ctx, line);
+  WrCsvRepLine(ctx, line);
 }
 
 void GrOutTotal(shell::AppContext& ctx, const QString& line) {
   GrOut(ctx, line);
-  if (CsvTotalsOn(ctx.Part<ReportCsvHooks>())) ToCsv(ctx, line);
+  WrCsvRepLine(ctx, line, true);
 }
 
 void GrSlotRun(shell::AppContext& ctx, const std::function<void(int row)>& row,

@@ -24,9 +24,7 @@ QString OrDash(const QString& cell) { return cell.isEmpty() || cell == kDash ? k
 int Correctors(shell::AppContext& ctx) { return ctx.Part<SelectState>().GrCorCount; }
 
 void ToCsv(shell::AppContext& ctx, const QStringList& fields, bool total) {
-  const auto& csv = ctx.Part<ReportCsvHooks>();
-  if (!(total ? CsvTotalsOn(csv) : CsvOpen(csv)) || !csv.WrCsvLine) return;
-  csv.WrCsvLine(fields.join(u'|') + u'|');
+  WrCsvRepLine(ctx, fields.join(u'|') + u'|', total);
 }
 
 // The corrector fields of a totals line from the sums of the pages, then the group's.

@@ -11,8 +11,8 @@ namespace dbreports {
 // each corrector's "Vстд.+ст.внш" (its page) and the group's, day totals as the group table
 // has them, and the period total. Every field is followed by the delimiter; a corrector past
 // the tenth has no page and gets "--" in every line, so each line has one field per header
-// column. The lines are handed to the CSV file as report lines of "|"-ended cells, which its
-// conversion turns into the delimited fields.
+// column. The lines go through the CSV conversion of report lines as "|"-ended cells, which
+// it turns into the delimited fields.
 
 void CsvSpecHead(shell::AppContext& ctx);
 void CsvSpecTable(shell::AppContext& ctx);

@@ -1,6 +1,6 @@
 #include "group_alarm_period.h"
 
-#include "group_alarm_state.h"
+#include "dbreports/group/select_state.h"
 #include "reports/print_ku_record.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
@@ -24,7 +24,7 @@ QDateTime PickerStamp(shell::AppContext& ctx, R::Id date, R::Id time) {
 }  // namespace
 
 bool GetRepPeriodBD(shell::AppContext& ctx) {
-  GroupAlarmState& g = ctx.Part<GroupAlarmState>();
+  SelectState& g = ctx.Part<SelectState>();
   g.SelBeg = PickerStamp(ctx, R::DatePickerBeg, R::TimePickerBeg);
   g.SelEnd = PickerStamp(ctx, R::DatePickerEnd, R::TimePickerEnd);
   g.GrRowTime = g.SelBeg;
@@ -33,7 +33,7 @@ bool GetRepPeriodBD(shell::AppContext& ctx) {
 
 bool StartGroupAlarmPeriod(shell::AppContext& ctx) {
   if (!GetRepPeriodBD(ctx)) return false;
-  ctx.Part<GroupAlarmState>().SelCorRow = 1;
+  ctx.Part<SelectState>().SelCorRow = 1;
   return true;
 }
 

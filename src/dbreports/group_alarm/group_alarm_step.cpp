@@ -6,7 +6,7 @@
 #include "dbreports/bodies/bd_fields.h"
 #include "dbreports/dispatch/report_prechecks.h"
 #include "dbreports/queries/archive_builders.h"
-#include "group_alarm_state.h"
+#include "dbreports/group/select_state.h"
 #include "group_alarm_table.h"
 #include "polling/group_lists.h"
 #include "reports/alarm_items.h"
@@ -24,7 +24,7 @@ constexpr int kPauseEvery = 5;
 }  // namespace
 
 void GrAlarmOfCor(shell::AppContext& ctx, const QString& ident) {
-  const GroupAlarmState& g = ctx.Part<GroupAlarmState>();
+  const SelectState& g = ctx.Part<SelectState>();
   const reports::AlarmMask& m = ctx.Part<reports::AlarmMask>();
   reports::AlarmState& s = ctx.Part<reports::AlarmState>();
   const quint16 mask = reports::AlarmMask16(m);
@@ -44,7 +44,7 @@ void GrAlarmOfCor(shell::AppContext& ctx, const QString& ident) {
 void StepGrAlarmRep(shell::AppContext& ctx) {
   const shell::GridModel& grid = ctx.Part<polling::ListGrCor>().StringGrid_ListCorr;
   quint8& stop = ctx.Part<reports::ReportState>().RepStopFlag;
-  int& row = ctx.Part<GroupAlarmState>().SelCorRow;
+  auto& row = ctx.Part<SelectState>().SelCorRow;
   auto& wait = ctx.Part<reports::WaitPrRecord>();
   int k = 0;
   while (!stop && row < grid.RowCount()) {

@@ -20,6 +20,7 @@
 #include "dbreports/charts/chart_colors.h"
 #include "dbreports/charts/chart_setup.h"
 #include "dbreports/charts/chart_state.h"
+#include "chart_setup_controls.h"
 #include "released_key.h"
 #include "shell/app_context.h"
 
@@ -37,14 +38,6 @@ QLabel* ValueLabel(const char* name, const QString& caption, QWidget* parent) {
   l->setObjectName(QString::fromLatin1(name));
   l->setAccessibleDescription(caption);
   return l;
-}
-
-template <class W>
-W* Picker(const char* name, const QString& caption, QWidget* parent) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setAccessibleName(caption);
-  return w;
 }
 
 }  // namespace
@@ -87,65 +80,21 @@ TfMakeGrafMK::TfMakeGrafMK(shell::AppContext& ctx, QWidget* parent) : QDialog(pa
   lay->addLayout(org);
 
   auto* period = new QGridLayout;
-  DateTimePicker_BegDate = Picker<QDateEdit>("DateTimePicker_BegDate", QStringLiteral(u"Начало"), this);
-  DateTimePicker_EndDate = Picker<QDateEdit>("DateTimePicker_EndDate", QStringLiteral(u"Конец"), this);
-  DateTimePicker_BegTime = Picker<QTimeEdit>("DateTimePicker_BegTime", QStringLiteral(u"Начало, время"), this);
-  DateTimePicker_EndTime = Picker<QTimeEdit>("DateTimePicker_EndTime", QStringLiteral(u"Конец, время"), this);
-  for (QDateEdit* d : {DateTimePicker_BegDate, DateTimePicker_EndDate}) {
-    d->setDateRange(QDate(2005, 1, 1), QDate(2030, 1, 1));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-  }
-  for (QTimeEdit* t : {DateTimePicker_BegTime, DateTimePicker_EndTime}) t->setDisplayFormat(QStringLiteral("HH:mm"));
-  auto* beg = new QLabel(QStringLiteral(u"Начало"), this);
-  auto* end = new QLabel(QStringLiteral(u"Конец"), this);
-  beg->setBuddy(DateTimePicker_BegDate);
-  end->setBuddy(DateTimePicker_EndDate);
-  period->addWidget(beg, 0, 0);
-  period->addWidget(DateTimePicker_BegDate, 0, 1);
-  period->addWidget(DateTimePicker_BegTime, 0, 2);
-  period->addWidget(end, 1, 0);
-  period->addWidget(DateTimePicker_EndDate, 1, 1);
-  period->addWidget(DateTimePicker_EndTime, 1, 2);
+  const PeriodPickers pickers = AddPeriodPickers(this, period, 0);
+  DateTimePicker_BegDate = pickers.begDate;
+  DateTimePicker_EndDate = pickers.endDate;
+  DateTimePicker_BegTime = pickers.begTime;
+  DateTimePicker_EndTime = pickers.endTime;
   lay->addLayout(period);
 
-  auto* arcBox = new QGroupBox(QStringLiteral(u"                Выбираемый архив"), this);
-  arcBox->setObjectName(QStringLiteral("RadioGroup_SelArc"));
-  auto* arcLay = new QVBoxLayout(arcBox);
-  RadioGroup_SelArc = new QButtonGroup(this);
-  for (int i = 0; i < 6; ++i) {
-    auto* rb = new QRadioButton(QString::fromUtf16(kArchives[i]), arcBox);
-    rb->setAccessibleName(rb->text());
-    RadioGroup_SelArc->addButton(rb, i);
-    arcLay->addWidget(rb);
-  }
-  lay->addWidget(arcBox);
-  auto* parBox = new QGroupBox(QStringLiteral(u"          Выбираемый параметр"), this);
-  auto* parLay = new QVBoxLayout(parBox);
-  CheckListBox_Par = new QListWidget(parBox);
-  CheckListBox_Par->setObjectName(QStringLiteral("CheckListBox_Par"));
-  CheckListBox_Par->setAccessibleName(QStringLiteral(u"Выбираемый параметр"));
-  CheckListBox_Par->setToolTip(QStringLiteral(u"Правая кнопка мышки вызывает окно выбора цвета..."));
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setPixelSize(13);
-  CheckListBox_Par->setFont(courier);
-  CheckListBox_Par->viewport()->installEventFilter(this);
-  parLay->addWidget(CheckListBox_Par);
-  lay->addWidget(parBox);
+  QStringList archives;
+  for (const char16_t* a : kArchives) archives << QString::fromUtf16(a);
+  lay->addWidget(ArchiveChoice(this, archives, &RadioGroup_SelArc));
+  lay->addWidget(ParameterList(this, this, &CheckListBox_Par));
 
-  auto* bottom = new QHBoxLayout;
-  BitBtn_WinGr = new QPushButton(QStringLiteral(u"Просмотр"), this);
-  BitBtn_WinGr->setObjectName(QStringLiteral("BitBtn_WinGr"));
-  BitBtn_Esc = new QPushButton(QStringLiteral(u"Выход"), this);
-  BitBtn_Esc->setObjectName(QStringLiteral("BitBtn_Esc"));
-  BitBtn1 = new QPushButton(QStringLiteral(u"Настройка..."), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  for (QPushButton* b : {BitBtn_WinGr, BitBtn_Esc, BitBtn1}) {
-    b->setAccessibleName(b->text());
-    b->setAutoDefault(false);
-    bottom->addWidget(b);
-  }
-  lay->addLayout(bottom);
+  lay->addLayout(ButtonRow(this, {{&BitBtn_WinGr, {"BitBtn_WinGr", QStringLiteral(u"Просмотр")}},
+                                  {&BitBtn_Esc, {"BitBtn_Esc", QStringLiteral(u"Выход")}},
+                                  {&BitBtn1, {"BitBtn1", QStringLiteral(u"Настройка...")}}}));
   for (QWidget* w : std::initializer_list<QWidget*>{CheckListBox_Par, DateTimePicker_BegDate, DateTimePicker_BegTime,
                                                     DateTimePicker_EndDate, DateTimePicker_EndTime, BitBtn_WinGr, BitBtn_Esc})
     w->installEventFilter(this);
@@ -154,11 +103,7 @@ TfMakeGrafMK::TfMakeGrafMK(shell::AppContext& ctx, QWidget* parent) : QDialog(pa
     ChartKind(ctx_) = id + 1;
     FillParListMK(ctx_);
   });
-  connect(CheckListBox_Par, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    auto& ticked = Rec(ctx_).ticked;
-    const int row = CheckListBox_Par->row(item);
-    if (row >= 0 && row < int(ticked.size())) ticked[size_t(row)] = item->checkState() == Qt::Checked;
-  });
+  BindTicks(CheckListBox_Par, [this]() -> std::vector<bool>& { return Rec(ctx_).ticked; });
   for (QDateTimeEdit* e : std::initializer_list<QDateTimeEdit*>{DateTimePicker_BegDate, DateTimePicker_BegTime,
                                                                 DateTimePicker_EndDate, DateTimePicker_EndTime})
     connect(e, &QDateTimeEdit::dateTimeChanged, this, &TfMakeGrafMK::TakePeriod);
@@ -194,25 +139,16 @@ void TfMakeGrafMK::ShowRegistryRow() {
 // The list and the pickers as the record has them.
 void TfMakeGrafMK::ShowRecord() {
   const MakeGrafMKRecord& rec = Rec(ctx_);
-  const QSignalBlocker block(CheckListBox_Par);
-  CheckListBox_Par->clear();
-  for (int i = 0; i < rec.items.size(); ++i) {
-    auto* item = new QListWidgetItem(rec.items[i], CheckListBox_Par);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(size_t(i) < rec.ticked.size() && rec.ticked[size_t(i)] ? Qt::Checked : Qt::Unchecked);
-  }
-  const GraphPeriod p = rec.period;
-  const QSignalBlocker b1(DateTimePicker_BegDate), b2(DateTimePicker_BegTime), b3(DateTimePicker_EndDate),
-      b4(DateTimePicker_EndTime);
-  DateTimePicker_BegDate->setDate(p.begDate);
-  DateTimePicker_BegTime->setTime(p.begTime);
-  DateTimePicker_EndDate->setDate(p.endDate);
-  DateTimePicker_EndTime->setTime(p.endTime);
+  ShowTickList(CheckListBox_Par, rec.items, rec.ticked);
+  ShowPeriod(Pickers(), rec.period);
+}
+
+PeriodPickers TfMakeGrafMK::Pickers() const {
+  return {DateTimePicker_BegDate, DateTimePicker_EndDate, DateTimePicker_BegTime, DateTimePicker_EndTime};
 }
 
 void TfMakeGrafMK::TakePeriod() {
-  Rec(ctx_).period = {DateTimePicker_BegDate->date(), DateTimePicker_BegTime->time(), DateTimePicker_EndDate->date(),
-                      DateTimePicker_EndTime->time()};
+  Rec(ctx_).period = PickedPeriod(Pickers());
 }
 
 void TfMakeGrafMK::BitBtn_WinGrClick() {
@@ -221,8 +157,7 @@ void TfMakeGrafMK::BitBtn_WinGrClick() {
 }
 
 bool TfMakeGrafMK::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == CheckListBox_Par->viewport() && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+  if (ColourClick(CheckListBox_Par, watched, event)) {
     ctx_.ui().OpenWindow(QStringLiteral("TfColorG"), 0);
     return true;
   }

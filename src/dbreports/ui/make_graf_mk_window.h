@@ -16,6 +16,8 @@ class AppContext;
 
 namespace dbreports {
 
+struct PeriodPickers;
+
 // The corrector chart set-up window TfMakeGrafMK "Графики корректора": the registry row with
 // its navigator, the archive kind, the parameters of the kind and the period. Просмотр starts
 // the chart (ShowGraf) from its start timer; closing keeps the period in Current\graph.000
@@ -51,6 +53,7 @@ class TfMakeGrafMK : public QDialog {
   void ShowRecord();
   void ShowRegistryRow();
   void TakePeriod();
+  PeriodPickers Pickers() const;
   shell::AppContext& ctx_;
   bool closed_ = false;
 };

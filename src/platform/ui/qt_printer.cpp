@@ -1,6 +1,7 @@
 #include "qt_printer.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -96,6 +97,28 @@ bool QtPrinterPort::End() {
   const bool ok = painter_.end();
   printer_.reset();
   return ok;
+}
+
+void QtPrinterPort::TextAt(double x, double y, const QString& text, quint32 rgb) {
+  if (!printer_) return;
+  painter_.setPen(QColor(QRgb(rgb)));
+  painter_.drawText(QPointF(x, y + ascent_), text);
+  pageUsed_ = true;
+}
+
+void QtPrinterPort::Picture(const QRectF& rect, const std::function<void(QPainter&, const QRectF&)>& draw) {
+  if (!printer_ || !draw) return;
+  painter_.save();
+  draw(painter_, rect);
+  painter_.restore();
+  pageUsed_ = true;
+}
+
+void QtPrinterPort::Abort() {
+  if (!printer_) return;
+  printer_->abort();
+  if (painter_.isActive()) painter_.end();
+  printer_.reset();
 }
 
 QString QtPrintDialogs::Text(const char* ua, const char* ru, const char* en) const {

@@ -20,6 +20,9 @@ class QtPrinterPort : public PrinterPort {
   void Line(const QString& text) override;
   void NewPage() override;
   bool End() override;
+  void TextAt(double x, double y, const QString& text, quint32 rgb) override;
+  void Picture(const QRectF& rect, const std::function<void(QPainter&, const QRectF&)>& draw) override;
+  void Abort() override;
 
  private:
   std::unique_ptr<QPrinter> MakePrinter(const QString& pdfPath);

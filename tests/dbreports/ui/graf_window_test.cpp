@@ -100,7 +100,7 @@ TEST_F(ChartWindow, AnHourlyChartOfThreeItemsDrawsItsLinesAndLegendInTheSeriesCo
   EXPECT_EQ(w->Series[0]->color(), QColor(0xFF, 0x00, 0xFF));
   EXPECT_EQ(w->Panel_Legend->height(), 63 + 14 * 3);
   EXPECT_TRUE(w->CaliberGr->isVisible());
-  EXPECT_FALSE(w->FileGraf->isEnabled());
+  EXPECT_TRUE(w->FileGraf->isEnabled());  // the snapshot window is registered
   EXPECT_EQ(w->Chart_Graf->chart()->titleFont().pixelSize(), 17);
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the time labels' layout pass
   const QImage shot = w->grab().toImage();
