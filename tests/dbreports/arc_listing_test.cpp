@@ -123,9 +123,9 @@ TEST_F(ArcListing, AnInvalidDateSkipsAServiceRowNotAnInstantaneousOne) {
   Spec(AtMin(1, 10, 30), QDate(2024, 3, 1), "0010");
   Spec(AtMin(1, 11, 30), QString(), "0020");
   CsvOn();
-  const QStringList spec = Run(dbreports::PrStatSpecArc);
+  const QStringList service = Run(dbreports::PrStatSpecArc);
   const QString rule(54, u'-');
-  EXPECT_EQ(spec, (QStringList{rule, kSpecHeadRu, rule, QStringLiteral(u"|3    |01.03.2024|10:30|0010          |0000          |"), rule}));
+  EXPECT_EQ(service, (QStringList{rule, kSpecHeadRu, rule, QStringLiteral(u"|3    |01.03.2024|10:30|0010          |0000          |"), rule}));
   EXPECT_TRUE(csvLines.isEmpty());
 
   Meas(AtMin(1, 10, 0));
