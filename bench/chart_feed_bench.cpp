@@ -36,12 +36,11 @@ const char* const kIdent = "t000815";
 // Fields 2..53 of hourly row r as the table stores them (dates and times as ISO texts).
 QStringList StoredRow(int r) {
   const QDateTime t = kFirst.addSecs(3600LL * r);
-  const QString stamp = t.toString("yyyy-MM-dd HH:mm:ss");
-  QStringList f{kIdent, "000815", QStringLiteral(u"ТАВО-1.01"), stamp, QString::number(r + 1),
-                t.toString("yyyy-MM-dd"), t.toString("HH:mm:ss")};
+  QStringList f = HourRowHead(t, r);
+  const QString stamp = f[3];
   for (int i = 9; i <= 16; ++i) f << QString::number(1000.0 + (r % 97) * 0.125 + i, 'f', 3);
   f << "0x7001" << stamp << "1234.567" << "1200.125" << "0" << QStringLiteral(u"МПа");
-  while (f.size() < kFields - 1) f << QString::number(r * 31 + f.size());
+  PadHourRow(f, kFields, r * 31);
   return f;
 }
 

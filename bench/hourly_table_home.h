@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <memory>
@@ -24,4 +25,17 @@ inline bool WriteHourlyTable(shell::AppContext& ctx, const QString& ident, const
   const QString path = ts.Of(database::kind::nHour).TabPathBD;
   ts.CloseTabBD(database::kind::nHour);
   return RawPreparedInserts(path, "nHour", ts.Defs(database::kind::nHour), fields, rows) >= 0;
+}
+
+// Fields 2..8 of hourly row r of corrector t000815 stamped t, as the table stores them: the
+// identifier, serial number, model, time stamp, record number, date and time (ISO texts).
+inline QStringList HourRowHead(const QDateTime& t, int r) {
+  return {QStringLiteral("t000815"), QStringLiteral("000815"), QStringLiteral(u"ТАВО-1.01"),
+          t.toString("yyyy-MM-dd HH:mm:ss"), QString::number(r + 1), t.toString("yyyy-MM-dd"),
+          t.toString("HH:mm:ss")};
+}
+
+// The row's remaining fields up to the last of `fields`, each a number of its own.
+inline void PadHourRow(QStringList& row, int fields, int seed) {
+  while (row.size() < fields - 1) row << QString::number(seed + row.size());
 }

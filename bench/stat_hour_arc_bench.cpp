@@ -35,13 +35,12 @@ const QDateTime kFirst(QDate(2023, 1, 1), QTime(10, 0), Qt::UTC);
 // Fields 2..53 of hourly record r as the table stores them, with flags and a reference text.
 QStringList StatHourRecord(int r) {
   const QDateTime t = kFirst.addSecs(3600LL * r);
-  const QString stamp = t.toString("yyyy-MM-dd HH:mm:ss");
-  QStringList f{"t000815", "000815", QStringLiteral(u"ТАВО-1.01"), stamp, QString::number(r + 1),
-                t.toString("yyyy-MM-dd"), t.toString("HH:mm:ss")};
+  QStringList f = HourRowHead(t, r);
+  const QString stamp = f[3];
   for (int i = 9; i <= 16; ++i) f << QString::number(10.0 + (r % 97) * 0.125 + i, 'f', 3);
   f << (r % 5 ? QStringLiteral(u"0И  ") : QStringLiteral(u"00В ")) + QString::number(1000000 + r) << stamp;
   f << "0" << "0" << "0" << (r % 2 ? QStringLiteral(u"МПа") : QStringLiteral(u"кгс/см2"));
-  while (f.size() < kFields - 1) f << QString::number(r * 7 + f.size());
+  PadHourRow(f, kFields, r * 7);
   return f;
 }
 
