@@ -10,11 +10,13 @@ TAVO_PACKAGES=(
   clang libclang-rt-14-dev  # scripts/fuzz.sh: clang only recommends its sanitizer and libFuzzer runtimes
 )
 
-# Installs what is missing; without root prints the exact command and fails.
+# Installs what is missing; without root prints the exact command and fails. dpkg-query exits
+# non-zero when a listed package is not installed or unknown: that is the case to handle, not
+# an error.
 tavo_install_deps() {
-  local installed missing=()
-  installed=" $(dpkg-query -W -f='${Package}:${Status}\n' "${TAVO_PACKAGES[@]}" 2>/dev/null |
-    sed -n 's/:install ok installed$//p' | tr '\n' ' ') "
+  local status installed missing=()
+  status=$(dpkg-query -W -f='${Package}:${Status}\n' "${TAVO_PACKAGES[@]}" 2>/dev/null || true)
+  installed=" $(printf '%s\n' "$status" | sed -n 's/:install ok installed$//p' | tr '\n' ' ') "
   for p in "${TAVO_PACKAGES[@]}"; do
     [[ $installed == *" $p "* ]] || missing+=("$p")
   done
@@ -24,8 +26,12 @@ tavo_install_deps() {
     echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
     return 1
   fi
+  echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! apt-get update -qq || ! apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "Failed to install: ${missing[*]}" >&2
+    return 1
+  fi
 }
 
 # The source and resource files of the checkout, one a line: a changed list means the globs
