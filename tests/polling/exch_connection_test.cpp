@@ -15,8 +15,8 @@ namespace {
 
 using R = archives::RsNewCRecord;
 
-class ExchConnection : public ::testing::Test {
- protected:
+class ExchConnectionTest : public ::testing::Test {
+ public:
   void SetUp() override {
     mm().SetManual(true);
     blink().SetManual(true);
@@ -35,7 +35,7 @@ class ExchConnection : public ::testing::Test {
   testsupport::ProgramHome home{0};
 };
 
-TEST_F(ExchConnection, TheOpenWindowShowsTheLineBlinkingAndTheHoldSeconds) {
+TEST_F(ExchConnectionTest, TheOpenWindowShowsTheLineBlinkingAndTheHoldSeconds) {
   exch().RS_NewCReady = 1;  // the exchange window is open
   ctx().shell.ModemHoldSec = 0;
   Connect();
@@ -61,14 +61,14 @@ TEST_F(ExchConnection, TheOpenWindowShowsTheLineBlinkingAndTheHoldSeconds) {
   EXPECT_FALSE(exch().Visible(R::lTelemetry));
 }
 
-TEST_F(ExchConnection, ALostCarrierOrTheEndOfTheHoldShowXxx) {
+TEST_F(ExchConnectionTest, ALostCarrierOrTheEndOfTheHoldShowXxx) {
   struct Case {
     const char* name;
-    std::function<void(ExchConnection&)> drop;
+    std::function<void(ExchConnectionTest&)> drop;
   };
   const Case cases[] = {
-      {"NO CARRIER", [](ExchConnection& t) { t.ctx().Part<devlink::Handlers>().OnNoCarrier(QStringLiteral("\r\nNO CARRIER\r\n")); }},
-      {"the hold count-down ends", [](ExchConnection& t) {
+      {"NO CARRIER", [](ExchConnectionTest& t) { t.ctx().Part<devlink::Handlers>().OnNoCarrier(QStringLiteral("\r\nNO CARRIER\r\n")); }},
+      {"the hold count-down ends", [](ExchConnectionTest& t) {
          t.ctx().shell.ModemHoldSec = 1;
          ASSERT_TRUE(t.mm().Timer_ConnectModOff.Fire());
        }},
@@ -83,7 +83,7 @@ TEST_F(ExchConnection, ALostCarrierOrTheEndOfTheHoldShowXxx) {
   }
 }
 
-TEST_F(ExchConnection, AClosedWindowIsLeftAlone) {
+TEST_F(ExchConnectionTest, AClosedWindowIsLeftAlone) {
   exch().RS_NewCReady = 0;
   exch().SetText(R::curEdit_Break, QStringLiteral("17"));
   Connect();
