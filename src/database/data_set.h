@@ -8,15 +8,19 @@
 #include "field_defs.h"
 #include "kinds.h"
 #include "store_types.h"
+#include "table_store.h"
 
 namespace database {
 
 class TableSet;
 
 // What a table object and a query object share: the open state, the record numbers of the
-// records they show, ascending, the current record, and the records themselves, fetched
-// from the store in blocks when first shown. Fields are read by name or by position in the
-// kind's field list (FieldDefsBD).
+// records they show in their order, the current record, and the records themselves, fetched
+// from the store in blocks when first shown, the blocks growing while records are read one
+// after another. A query knows every record number from its opening; a table knows those of
+// a window around the current record, widened as it moves, and reads the others only when a
+// position or the count is asked for. Fields are read by name or by position in the kind's
+// field list (FieldDefsBD).
 class DataSetBD {
  public:
   DataSetBD(TableSet& owner, const KindInfo& kind, const char* name);
@@ -29,9 +33,9 @@ class DataSetBD {
   const TableAddress& Address() const { return addr_; }
   bool Active() const { return active_; }
 
-  int RecordCount() const { return active_ ? int(recnos_.size()) : 0; }
+  int RecordCount() const;
   // The position of the current record from 1; 0 when there is none.
-  int RecNo() const { return cur_ + 1; }
+  int RecNo() const;
   bool Bof() const { return bof_; }
   bool Eof() const { return eof_; }
   // Next on the last record and Prior on the first stay where they are.
@@ -72,6 +76,19 @@ class DataSetBD {
   // given only those fields are read (in the table's order), the others read as empty. A
   // failure is reported and leaves the dataset closed.
   bool OpenRecords(const Filter& f, const QStringList& only = {});
+  // The same over every record of the table, reading only the first window of numbers.
+  bool OpenWindow();
+  // The window starts again at the record number (or the next one), else at the last record;
+  // false (reported) when it cannot be read.
+  bool WindowAt(qint64 recno);
+  // Every record number read, the current record kept; false (reported) when it cannot be.
+  bool MakeWhole() const;
+  // A new record number into the known ones, current.
+  void PlaceNew(qint64 recno);
+  // The current record number is gone: the next one becomes current, else the last one.
+  void DropCurrent();
+  // The shown record's values changed at the current record.
+  void StoreCurrent(const Row& row);
   void Forget();
   void Report(const DbError& e) const;
   // The field name at a position of the kind's field list; empty outside it.
@@ -81,10 +98,11 @@ class DataSetBD {
   int ColumnAt(int pos) const;
   QString TextOfColumn(int i) const;
   QVariant ValueOfColumn(int i) const;
-  // The record at an index of the record numbers, fetched with its block when not yet read.
-  const Row* RowAt(int index) const;
+  // The first value of the record at an index of the record numbers, fetched with its block
+  // when not yet read; null when there is none.
+  const QVariant* RowAt(int index) const;
   // The record the fields show: the current one, or the one being edited.
-  virtual const Row* ShownRow() const;
+  virtual const QVariant* ShownRow() const;
   // Before a move: a table posts or cancels the record it is editing.
   virtual void CheckBrowseMode() {}
   void Place(int index);
@@ -98,11 +116,30 @@ class DataSetBD {
   QList<ColumnDef> cols_;
   QStringList fetched_;  // the names of the fields read; empty when every field is
   QHash<QString, int> colIndex_;
-  QList<qint64> recnos_;
-  int cur_ = -1;
+  // The known record numbers; whether they reach the first and the last record (both for a
+  // query, and for a table once it read them all).
+  mutable QList<qint64> recnos_;
+  mutable bool atStart_ = true, atEnd_ = true;
+  mutable int cur_ = -1;
   bool bof_ = true, eof_ = true;
-  mutable QHash<qint64, Row> cache_;
+
+ private:
+  // Adds the numbers next to the known ones, after or before them; false when there are none.
+  bool Widen(bool after) const;
+  void SetWindow(const QList<qint64>& recnos, bool atStart, bool atEnd) const;
+  // The block read holds the records of recnos_[blockFrom_...]; forgotten when they move.
+  void DropBlock() const;
+  bool Whole() const { return atStart_ && atEnd_; }
+  // The first or the last window of the table; false (reported) when it cannot be read.
+  bool WindowAtEnd(bool last) const;
+  void TakeColumns(const QList<ColumnDef>& cols, const QStringList& only);
+
+  mutable RowBlock block_;
+  mutable int blockFrom_ = 0;
+  mutable int blockSize_ = 0;  // the records the last read asked for
   mutable bool fetchFailed_ = false;
+  mutable bool wholeFailed_ = false;
+  mutable int widenSize_ = 0;
   mutable QList<int> posColumns_;  // ColumnAt by position, for the field list's generation
   mutable quint64 posGeneration_ = 0;
 };
