@@ -9,7 +9,7 @@ namespace database {
 namespace {
 
 constexpr int kBlock = 64;       // records fetched by a read that starts anywhere
-constexpr int kMaxBlock = 2048;  // the most a read going on from the last one takes at once
+constexpr int kMaxBlock = 1024;  // the most a read going on from the last one takes at once
 constexpr int kWindow = 64;      // record numbers a table reads at first next to a position
 constexpr int kMaxWindow = 4096;  // the most it adds at once while moving on
 
@@ -74,6 +74,7 @@ bool DataSetBD::OpenWindow() {
 
 void DataSetBD::Forget() {
   active_ = false;
+  nameSeen_.fill({});
   cols_.clear();
   fetched_.clear();
   colIndex_.clear();
@@ -195,8 +196,7 @@ void DataSetBD::DropCurrent() {
 
 void DataSetBD::StoreCurrent(const Row& row) {
   const qsizetype place = cur_ - blockFrom_;
-  if (!block_.At(place) || row.size() != block_.width) return;
-  std::copy(row.begin(), row.end(), block_.values.begin() + place * block_.width);
+  if (block_.Present(place)) block_.Set(place, row);
 }
 
 void DataSetBD::Place(int index) {
@@ -247,31 +247,39 @@ void DataSetBD::Prior() {
   else bof_ = true;
 }
 
-const QVariant* DataSetBD::RowAt(int index) const {
+const RowBlock* DataSetBD::BlockAt(int index, qsizetype* place) const {
   if (index < 0 || index >= recnos_.size()) return nullptr;
-  if (index >= blockFrom_ && index < blockFrom_ + block_.Size()) return block_.At(index - blockFrom_);
+  if (index >= blockFrom_ && index < blockFrom_ + block_.Size()) {
+    *place = index - blockFrom_;
+    return block_.Present(*place) ? &block_ : nullptr;
+  }
   if (fetchFailed_) return nullptr;
-  // A read going on from the last block, either way, takes twice as many records.
+  // A read going on from the last block, either way, takes four times as many records.
   const bool onward = blockSize_ > 0 && index == blockFrom_ + block_.Size();
   const bool back = blockSize_ > 0 && index == blockFrom_ - 1;
-  const int size = onward || back ? qMin(blockSize_ * 2, kMaxBlock) : kBlock;
+  const int size = onward || back ? qMin(blockSize_ * 4, kMaxBlock) : kBlock;
   const int from = onward ? index : back ? qMax(0, index - size + 1) : index / kBlock * kBlock;
-  RowBlock rows;
-  DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, size), fetched_, &rows);
-  if (!st && rows.width != cols_.size())
+  DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, size), fetched_, &block_);
+  if (!st && block_.Width() != cols_.size())
     st = DbError{0, QStringLiteral(u"поля таблицы %1 изменились").arg(QLatin1String(name_))};
   if (st) {
+    DropBlock();
     fetchFailed_ = true;
     Report(*st);
     return nullptr;
   }
-  block_ = std::move(rows);
   blockFrom_ = from;
   blockSize_ = size;
-  return block_.At(index - from);
+  *place = index - from;
+  return block_.Present(*place) ? &block_ : nullptr;
 }
 
-const QVariant* DataSetBD::ShownRow() const { return active_ ? RowAt(cur_) : nullptr; }
+QString DataSetBD::TextIn(const RowBlock& b, qsizetype place, int column) const {
+  const FieldType type = cols_[column].type;
+  // A text is shown as stored, straight from the block.
+  if (type == FieldType::Text || type == FieldType::None) return b.Text(place, column);
+  return DisplayText(type, b.Value(place, column));
+}
 
 QString DataSetBD::NameAt(int pos) const { return defs_.FieldName(pos); }
 
@@ -285,13 +293,29 @@ int DataSetBD::ColumnAt(int pos) const {
 }
 
 QString DataSetBD::TextOfColumn(int i) const {
-  const QVariant* row = i < 0 || i >= cols_.size() ? nullptr : ShownRow();
-  return row ? DisplayText(cols_[i].type, row[i]) : QString();
+  if (i < 0 || i >= cols_.size()) return QString();
+  if (const Row* edited = EditedRow()) return i < edited->size() ? DisplayText(cols_[i].type, edited->at(i)) : QString();
+  qsizetype place = 0;
+  const RowBlock* b = active_ ? BlockAt(cur_, &place) : nullptr;
+  return b ? TextIn(*b, place, i) : QString();
 }
 
 QVariant DataSetBD::ValueOfColumn(int i) const {
-  const QVariant* row = i < 0 || i >= cols_.size() ? nullptr : ShownRow();
-  return row ? TypedValue(cols_[i].type, row[i]) : QVariant();
+  if (i < 0 || i >= cols_.size()) return QVariant();
+  if (const Row* edited = EditedRow()) return i < edited->size() ? TypedValue(cols_[i].type, edited->at(i)) : QVariant();
+  qsizetype place = 0;
+  const RowBlock* b = active_ ? BlockAt(cur_, &place) : nullptr;
+  return b ? TypedValue(cols_[i].type, b->Value(place, i)) : QVariant();
+}
+
+int DataSetBD::FieldIndex(const QString& name) const {
+  const quintptr key = quintptr(name.constData());
+  SeenName& seen = nameSeen_[((key >> 4) ^ (key >> 12)) % nameSeen_.size()];
+  if (seen.name.constData() == name.constData() && seen.name.size() == name.size() && !name.isNull())
+    return seen.index;
+  const int i = colIndex_.value(name, -1);
+  seen = {name, i};
+  return i;
 }
 
 QString DataSetBD::Text(const QString& name) const { return TextOfColumn(FieldIndex(name)); }
@@ -303,8 +327,9 @@ qint64 DataSetBD::RecordNumber() const { return active_ && cur_ >= 0 ? recnos_[c
 
 QString DataSetBD::TextAt(int index, int column) const {
   if (!active_ || column < 0 || column >= cols_.size() || !MakeWhole()) return QString();
-  const QVariant* row = RowAt(index);
-  return row ? DisplayText(cols_[column].type, row[column]) : QString();
+  qsizetype place = 0;
+  const RowBlock* b = BlockAt(index, &place);
+  return b ? TextIn(*b, place, column) : QString();
 }
 
 void DataSetBD::GoTo(int index) {

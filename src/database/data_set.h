@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <array>
 
 #include "db_error.h"
 #include "field_defs.h"
@@ -46,7 +47,7 @@ class DataSetBD {
 
   // The fields of the open dataset in the table's order.
   const QList<ColumnDef>& Fields() const { return cols_; }
-  int FieldIndex(const QString& name) const { return colIndex_.value(name, -1); }
+  int FieldIndex(const QString& name) const;
   // The current record's field as the program shows it (field_values.h), by name or by
   // position in the kind's field list; empty when closed, without a record or no such field.
   QString Text(const QString& name) const;
@@ -98,11 +99,11 @@ class DataSetBD {
   int ColumnAt(int pos) const;
   QString TextOfColumn(int i) const;
   QVariant ValueOfColumn(int i) const;
-  // The first value of the record at an index of the record numbers, fetched with its block
-  // when not yet read; null when there is none.
-  const QVariant* RowAt(int index) const;
-  // The record the fields show: the current one, or the one being edited.
-  virtual const QVariant* ShownRow() const;
+  // The block holding the record at an index of the record numbers, fetched with it when not
+  // yet read, and the record's place in it; null when there is none.
+  const RowBlock* BlockAt(int index, qsizetype* place) const;
+  // The record being edited, which the fields show instead of the current one; null when none.
+  virtual const Row* EditedRow() const { return nullptr; }
   // Before a move: a table posts or cancels the record it is editing.
   virtual void CheckBrowseMode() {}
   void Place(int index);
@@ -134,12 +135,23 @@ class DataSetBD {
   bool WindowAtEnd(bool last) const;
   void TakeColumns(const QList<ColumnDef>& cols, const QStringList& only);
 
+  // The text of a field of a record as the program shows it.
+  QString TextIn(const RowBlock& b, qsizetype place, int column) const;
+
   mutable RowBlock block_;
   mutable int blockFrom_ = 0;
   mutable int blockSize_ = 0;  // the records the last read asked for
   mutable bool fetchFailed_ = false;
   mutable bool wholeFailed_ = false;
   mutable int widenSize_ = 0;
+  // Names looked up before, kept (so that their characters stay where they are) and found
+  // again by the address of the characters: callers name fields with the field list's own
+  // strings, so a read of many records looks each name up once.
+  struct SeenName {
+    QString name;
+    int index = -1;
+  };
+  mutable std::array<SeenName, 256> nameSeen_;
   mutable QList<int> posColumns_;  // ColumnAt by position, for the field list's generation
   mutable quint64 posGeneration_ = 0;
 };

@@ -219,9 +219,7 @@ DbStatus SqliteTableStore::RecordNumbersNear(const TableAddress& a, qint64 from,
 
 DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
                                      RowBlock* out) {
-  out->width = 0;
-  out->values.clear();
-  out->present.fill(false, recnos.size());
+  out->Start(0, recnos.size());
   if (recnos.isEmpty()) return std::nullopt;
   DbStatus st;
   Use use = Connect(a, &st);
@@ -247,20 +245,43 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   else if (!(st = own.Prepare(use.conn->Handle(), range ? rangeSql() : listSql()))) fetch = &own;
   if (!fetch) return st;
   const int width = fetch->ColumnCount() - 1;
-  out->width = width;
-  out->values.resize(recnos.size() * width);
-  QVariant* values = out->values.data();
+  out->Start(width, recnos.size());
+  sqlite3_stmt* stmt = fetch->Handle();
+  // A column of text affinity holds texts and nulls only: its values are read as texts at once.
+  QList<bool> textual(width + 1, false);
+  for (int c = 1; c <= width; ++c) {
+    const QByteArray declared = QByteArray(sqlite3_column_decltype(stmt, c)).toUpper();
+    textual[c] = !declared.contains("INT") &&
+                 (declared.contains("CHAR") || declared.contains("CLOB") || declared.contains("TEXT"));
+  }
   const auto take = [&](qsizetype place) {
-    out->present[place] = true;
-    QVariant* v = values + place * width;
-    for (int c = 0; c < width; ++c) v[c] = fetch->Column(c + 1);
+    out->Take(place);
+    for (int c = 1; c <= width; ++c) {
+      if (textual[c]) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        if (text) out->AddText(text, sqlite3_column_bytes(stmt, c));
+        else out->AddNull();
+        continue;
+      }
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER: out->AddInteger(sqlite3_column_int64(stmt, c)); break;
+        case SQLITE_FLOAT: out->AddFloat(sqlite3_column_double(stmt, c)); break;
+        case SQLITE_TEXT:
+          out->AddText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c));
+          break;
+        case SQLITE_BLOB:
+          out->AddBlob(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c));
+          break;
+        default: out->AddNull();
+      }
+    }
   };
   if (range) {
     fetch->Bind(1, recnos.first());
     fetch->Bind(2, recnos.last());
     qsizetype place = 0;
     while (fetch->Step(&st)) {
-      const qint64 recno = fetch->Column(0).toLongLong();
+      const qint64 recno = sqlite3_column_int64(stmt, 0);
       while (place < recnos.size() && recnos[place] < recno) ++place;
       if (place < recnos.size() && recnos[place] == recno) take(place++);
     }
@@ -273,7 +294,7 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   for (qsizetype from = 0; from < recnos.size(); from += kFetchBlock) {
     for (int i = 0; i < kFetchBlock; ++i)
       fetch->Bind(i + 1, from + i < recnos.size() ? QVariant(recnos[from + i]) : QVariant());
-    while (fetch->Step(&st)) take(places.value(fetch->Column(0).toLongLong()));
+    while (fetch->Step(&st)) take(places.value(sqlite3_column_int64(stmt, 0)));
     fetch->Reset();
     if (st) return st;
   }

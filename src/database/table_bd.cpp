@@ -67,9 +67,7 @@ void TableBD::CheckBrowseMode() {
   else Cancel();
 }
 
-const QVariant* TableBD::ShownRow() const {
-  return state_ == State::Browse ? DataSetBD::ShownRow() : buffer_.constData();
-}
+const Row* TableBD::EditedRow() const { return state_ == State::Browse ? nullptr : &buffer_; }
 
 void TableBD::Insert() {
   if (!active_) {
@@ -88,9 +86,10 @@ void TableBD::Edit() {
     Insert();
     return;
   }
-  const QVariant* row = RowAt(cur_);
-  if (!row) return;
-  buffer_ = Row(row, row + cols_.size());
+  qsizetype place = 0;
+  const RowBlock* b = BlockAt(cur_, &place);
+  if (!b) return;
+  buffer_ = b->RowAt(place);
   state_ = State::Edit;
   modified_ = rowFailed_ = false;
 }

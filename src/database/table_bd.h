@@ -49,7 +49,7 @@ class TableBD : public DataSetBD {
   bool InRun() const { return run_; }
 
  protected:
-  const QVariant* ShownRow() const override;
+  const Row* EditedRow() const override;
   void CheckBrowseMode() override;
 
  private:

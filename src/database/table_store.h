@@ -5,25 +5,13 @@
 #include <limits>
 
 #include "db_error.h"
+#include "row_block.h"
 #include "store_types.h"
 
 namespace database {
 
 // A record number beyond every record of a table.
 constexpr qint64 kLastRecno = std::numeric_limits<qint64>::max();
-
-// Records read together: the values of one record after another in one list, so that a read
-// of many records allocates once for all of them.
-struct RowBlock {
-  int width = 0;  // values per record
-  QList<QVariant> values;
-  QList<bool> present;  // per place: the record was found
-  qsizetype Size() const { return present.size(); }
-  // The first value of the record at a place; null when it was not found.
-  const QVariant* At(qsizetype place) const {
-    return place >= 0 && place < present.size() && present[place] ? values.constData() + place * width : nullptr;
-  }
-};
 
 // Where the tables live, addressed by (kind, identifier). The program's implementation keeps
 // one SQLite file per table below DirProg; another (a shared server) can stand in its place
