@@ -247,31 +247,25 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   const int width = fetch->ColumnCount() - 1;
   out->Start(width, recnos.size());
   sqlite3_stmt* stmt = fetch->Handle();
-  // A column of text affinity holds texts and nulls only: its values are read as texts at once.
-  QList<bool> textual(width + 1, false);
-  for (int c = 1; c <= width; ++c) {
-    const QByteArray declared = QByteArray(sqlite3_column_decltype(stmt, c)).toUpper();
-    textual[c] = !declared.contains("INT") &&
-                 (declared.contains("CHAR") || declared.contains("CLOB") || declared.contains("TEXT"));
-  }
+  // Each value is taken once from the row and read without the connection's lock: a
+  // connection of the store is used by one thread only.
   const auto take = [&](qsizetype place) {
     out->Take(place);
     for (int c = 1; c <= width; ++c) {
-      if (textual[c]) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        if (text) out->AddText(text, sqlite3_column_bytes(stmt, c));
-        else out->AddNull();
-        continue;
-      }
-      switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_INTEGER: out->AddInteger(sqlite3_column_int64(stmt, c)); break;
-        case SQLITE_FLOAT: out->AddFloat(sqlite3_column_double(stmt, c)); break;
-        case SQLITE_TEXT:
-          out->AddText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c));
+      sqlite3_value* v = sqlite3_column_value(stmt, c);
+      switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: out->AddInteger(sqlite3_value_int64(v)); break;
+        case SQLITE_FLOAT: out->AddFloat(sqlite3_value_double(v)); break;
+        case SQLITE_TEXT: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+          out->AddText(text, sqlite3_value_bytes(v));
           break;
-        case SQLITE_BLOB:
-          out->AddBlob(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c));
+        }
+        case SQLITE_BLOB: {
+          const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
+          out->AddBlob(data, sqlite3_value_bytes(v));
           break;
+        }
         default: out->AddNull();
       }
     }
