@@ -111,15 +111,16 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> DisplayReporter(Verdict& v,
       v, benchmark::ConsoleReporter::OutputOptions(opts));
 }
 
-// Runs the benchmarks the command line names and gives the verdict as the exit status.
+// Runs the benchmarks the command line names and gives the verdict as the exit status; 1 too
+// when the command line names none.
 inline int RunChecked(int argc, char** argv) {
   Verdict verdict;
   std::unique_ptr<benchmark::BenchmarkReporter> display = DisplayReporter(verdict, argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks(display.get());
+  const std::size_t ran = benchmark::RunSpecifiedBenchmarks(display.get());
   benchmark::Shutdown();
-  return verdict.ExitStatus();
+  return ran == 0 ? 1 : verdict.ExitStatus();
 }
 
 }  // namespace bench
