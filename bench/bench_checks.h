@@ -15,11 +15,14 @@
 // each measured figure as a counter in every repetition:
 //   - "to_bar": its figure over its bar (above 1 the bar tripped), the highest of its bars;
 //   - "failed": 1 when it could not do its work (it then idles through its iterations).
-// After the run the median "to_bar" of each benchmark's repetitions above 1, or any "failed",
-// makes the exit status 1, with a line on the error stream that names the benchmark.
+// After the run any "failed", or the median "to_bar" of a benchmark's repetitions above 1,
+// makes the exit status 1, with a line on the error stream that names the benchmark. A bar is
+// decided over three repetitions at least (--benchmark_repetitions=3): a shorter run, as the
+// tests make, shows its figures and fails only when a benchmark could not do its work.
 namespace bench {
 
 inline constexpr double kIdleIterationS = 1.0;  // the manual time of an idle iteration
+inline constexpr std::size_t kBarRepetitions = 3;
 
 // The figure over its bar, kept with the benchmark's other bars as the counter "to_bar".
 inline void Bar(benchmark::State& state, double figure, double bar) {
@@ -60,7 +63,7 @@ class Verdict {
         std::fprintf(stderr, "%s: failed\n", name.c_str());
         status = 1;
       }
-      if (f.toBar.empty()) continue;
+      if (f.toBar.size() < kBarRepetitions) continue;
       std::vector<double> v = f.toBar;
       std::sort(v.begin(), v.end());
       const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;

@@ -59,20 +59,24 @@ struct Case {
   const char* filter;
   int status;
   int repetitionsKept;
+  const char* repetitions = "--benchmark_repetitions=3";
 };
 
-TEST(BenchChecks, ExitStatusFollowsTheMedianBarAndFailuresWithEveryRepetitionKept) {
+TEST(BenchChecks, ExitStatusFollowsTheMedianBarOfThreeAndFailuresWithEveryRepetitionKept) {
   const Case cases[] = {
       {"BM_Under/", 0, 3},      {"BM_Over/", 1, 3},   {"BM_OneOver/", 0, 3},         {"BM_TwoOver/", 1, 3},
       {"BM_FailsOnce/", 1, 3},  {"BM_TwoBars/", 1, 3}, {"BM_TwoBarsReversed/", 1, 3}, {"BM_NoBar/", 0, 3},
       {"BM_FailsBeforeItsLoop/", 1, 3},
       {"BM_NoSuchBenchmark", 1, 0},  // a filter that matches nothing runs nothing: no success
+      // One repetition shows its figures and decides no bar; a failure still fails.
+      {"BM_Over/", 0, 1, "--benchmark_repetitions=1"},
+      {"BM_FailsBeforeItsLoop/", 1, 1, "--benchmark_repetitions=1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
     QTemporaryDir dir;
     const std::string out = dir.filePath("runs.json").toStdString();
-    std::vector<std::string> args = {"bench", std::string("--benchmark_filter=") + c.filter, "--benchmark_repetitions=3",
+    std::vector<std::string> args = {"bench", std::string("--benchmark_filter=") + c.filter, c.repetitions,
                                      "--benchmark_out=" + out, "--benchmark_out_format=json"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -97,7 +101,7 @@ TEST(BenchChecks, OnlyRepetitionsCountAndEachBenchmarkStandsAlone) {
   bench::Verdict a, b;
   a.Take({held, held, held, aggregate});
   EXPECT_EQ(a.ExitStatus(), 0);
-  b.Take({held, held, held, over});
+  b.Take({held, held, held, over, over, over});
   EXPECT_EQ(b.ExitStatus(), 1);
 }
 

@@ -192,11 +192,16 @@ qint64 RawRead(Bench& b) {
 void BM_CorChart(benchmark::State& state) {
   Bench b(int(state.range(0)), int(state.range(1)));
   if (!b.written) return bench::FailIdle(state, "the tables were not written");
-  Parts parts;
+  Parts parts, untimed;
+  bool warm = false;  // the first chart is the untimed turn's
+  const auto chart = [&] {
+    const qint64 ns = Chart(b, warm ? parts : untimed);
+    warm = true;
+    return ns;
+  };
   std::array<qint64, 4> ns{};
-  RunTurns<4>(state, {[&] { return Chart(b, parts); }, [&] { return LoadAlone(b); }, [&] { return RawRead(b); },
-                      [&] { return QueryAlone(b); }},
-              ns, "a way did not read the period's rows");
+  RunTurns<4>(state, {chart, [&] { return LoadAlone(b); }, [&] { return RawRead(b); }, [&] { return QueryAlone(b); }}, ns,
+              "a way did not read the period's rows");
   const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   const double chartMs = ns[0] / 1e6 / n;
   state.counters["chart_ms"] = chartMs;

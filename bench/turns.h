@@ -9,10 +9,10 @@
 #include "bench_checks.h"
 
 // Ways of doing a work and their references, each timed once in every iteration and run in
-// turns, forwards and backwards (so that none always finds the caches warm). Each gives its
-// nanoseconds, or -1 when it failed; ns sums each one's; the iteration time is the turn's
-// total. False, the benchmark failed with the message (its remaining iterations idle), when
-// one failed.
+// turns, forwards and backwards (so that none always finds the caches warm), after one turn
+// untimed (so that a run of one iteration measures no first use). Each gives its nanoseconds,
+// or -1 when it failed; ns sums each one's; the iteration time is the turn's total. False, the
+// benchmark failed with the message (its remaining iterations idle), when one failed.
 template <std::size_t N>
 using Ways = std::array<std::function<qint64()>, N>;
 
@@ -21,7 +21,8 @@ bool RunTurns(benchmark::State& state, const Ways<N>& ways, std::array<qint64, N
               const char* failure) {
   ns.fill(0);
   int turn = 0;
-  bool failed = false;
+  bool failed = std::any_of(ways.begin(), ways.end(), [](const std::function<qint64()>& w) { return w() < 0; });
+  if (failed) bench::Fail(state, failure);
   for (auto _ : state) {
     if (failed) {
       state.SetIterationTime(bench::kIdleIterationS);
