@@ -16,6 +16,25 @@ const std::map<QString, const char*> kEmptyByDesign = {
     {"devices::CalAccessRuleSlot::rule",
      "the device's calibration access rules are withheld from the program; without one the access exchange is "
      "not offered"},
+    {"platform::DatabaseEngine::DriverAvailable",
+     "a replacement for tests; while empty the engine check asks Qt SQL for its SQLite driver"},
+    {"params::ModbusHooks::AfterLevelTimer",
+     "what follows a granted access level is the exchange window's close timer (StartCloseWin); nothing else"},
+    {"shell::Hooks::ClearArcDecodeByte",
+     "no reading window keeps an archive-decoding byte; a new context starts with every state cleared"},
+    {"archives::ExchWindowHooks::TakeModemMode", "no routine calls it"},
+    {"archives::ExchWindowHooks::SetModemLinkMode", "no routine calls it"},
+    {"archives::ExchWindowHooks::ClosePortCor", "no routine calls it; the exchange closes the port through the link"},
+};
+
+// Slots whose work is not built yet, each with what is missing; filling one fails the test
+// until it leaves this list.
+const std::map<QString, const char*> kNotBuiltYet = {
+    {"archives::AlarmHooks::SetSoundButtonImage",
+     "the polling console's record does not hold the images of its tool buttons"},
+    {"params::Hooks::SetLinkState",
+     "which link-state byte the parameters window's reset sets to 1 is open (the link data mode or the modem "
+     "link flag)"},
 };
 
 // "set::slot" of every empty slot of the context, with the edition's start name.
@@ -34,7 +53,7 @@ QString SlotOf(const QString& entry) { return entry.left(entry.indexOf(u' ')); }
 
 TEST(Wiring, EverySlotIsFilledByTheProgramInEveryEdition) {
   QStringList unexpected;
-  QSet<QString> designedSeenEmpty;
+  QSet<QString> listedSeenEmpty;
   for (int edition = 0; edition < shell::EditionExeNames.Size(); ++edition) {
     const QString name = shell::EditionExeNames.Text(edition);
     testsupport::TempHome home;
@@ -43,16 +62,17 @@ TEST(Wiring, EverySlotIsFilledByTheProgramInEveryEdition) {
     app::ProgramWindows windows(home.ctx());
     ASSERT_EQ(home.ctx().shell.ProgEdition, edition) << name.toStdString();
     for (const QString& entry : EmptySlots(home.ctx(), name)) {
-      if (kEmptyByDesign.count(SlotOf(entry)))
-        designedSeenEmpty << SlotOf(entry);
+      if (kEmptyByDesign.count(SlotOf(entry)) || kNotBuiltYet.count(SlotOf(entry)))
+        listedSeenEmpty << SlotOf(entry);
       else
         unexpected << entry;
     }
   }
   EXPECT_TRUE(unexpected.isEmpty()) << "slots no registration fills:\n" << unexpected.join('\n').toStdString();
-  // A slot on the list that every edition fills is no longer empty by design.
-  for (const auto& [slot, reason] : kEmptyByDesign)
-    EXPECT_TRUE(designedSeenEmpty.contains(slot)) << slot.toStdString() << " is filled now; " << reason;
+  // A listed slot that every edition fills leaves its list.
+  for (const auto* list : {&kEmptyByDesign, &kNotBuiltYet})
+    for (const auto& [slot, reason] : *list)
+      EXPECT_TRUE(listedSeenEmpty.contains(slot)) << slot.toStdString() << " is filled now; " << reason;
 }
 
 // The list holds the sets of every subsystem, the link's handler slots among them, once each.
