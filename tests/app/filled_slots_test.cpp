@@ -9,7 +9,9 @@
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
 #include "archives/paged/page_steps.h"
+#include "archives/paged/page_request.h"
 #include "archives/paged/read_operations.h"
+#include "archives/paged/rs_newc_record.h"
 #include "archives/paged/wr_rd_eep.h"
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -32,6 +34,7 @@
 #include "reports/print_ku.h"
 #include "shell/check_list_model.h"
 #include "shell/main_hooks.h"
+#include "shell/menu_corr_record.h"
 #include "shell/settings_record.h"
 #include "shell/str_routines.h"
 #include "sim/archive_images.h"
@@ -121,6 +124,43 @@ TEST(PageSlots, InterventionsShowTheirValues) {
   for (int n = 0; n < 2; ++n) {
     EXPECT_EQ(grid.Cell(5, n + 1), QString::fromLatin1(cases[n].before)) << cases[n].row;
     EXPECT_EQ(grid.Cell(6, n + 1), QString::fromLatin1(cases[n].after)) << cases[n].row;
+  }
+}
+
+// The service unpack grid comes with a loaded page file only while the main window's debug
+// box is ticked.
+TEST(PageSlots, TheUnpackGridFollowsTheMainWindowsDebugBox) {
+  for (bool debug : {true, false}) {
+    ProgramHome home("uVor");
+    sim::PagedCorrector dev;
+    sim::IdentSpec id;
+    id.serN = 4711;
+    dev.SetIdent(id);
+    const QString path = home.Path("EEx_NewC\\pb_004711.prb");
+    ASSERT_TRUE(sim::WritePageFileImage(dev, path));
+    auto& cor = home.ctx().Part<params::CorrectRecord>();
+    cor.SetGridVisible(QStringLiteral("SG_RezUnPack"), !debug);
+    home.ctx().Part<shell::MenuCorrRecord>().SetChecked(QStringLiteral("CheckBox_DebugCh"), debug);
+    ASSERT_TRUE(archives::OpenPageFile(home.ctx(), path));
+    archives::LoadArchivesLoop(home.ctx());
+    archives::ClosePageFile(home.ctx());
+    EXPECT_EQ(cor.GridVisible(QStringLiteral("SG_RezUnPack")), debug);
+  }
+}
+
+// Each page request logs its scan line in the exchange window's log while its debug box is
+// ticked, but not while a group is polled.
+TEST(PageSlots, PageRequestsLogTheirScanLine) {
+  for (bool polling : {false, true}) {
+    ProgramHome home("nTavo_T");
+    auto& rec = home.ctx().Part<archives::RsNewCRecord>();
+    rec.RS_NewCReady = 1;
+    rec.SetChecked(archives::RsNewCRecord::chDebug, true);
+    home.ctx().Part<archives::ExchState>().PollWinOpen = polling ? 1 : 0;
+    archives::PageRequestAddress(home.ctx(), 37);
+    QStringList lines;
+    for (const archives::LogLine& line : rec.Log()) lines << line.text;
+    EXPECT_EQ(lines.filter(QStringLiteral("curStr=0037")).size(), polling ? 0 : 1) << lines.join('|').toStdString();
   }
 }
 
