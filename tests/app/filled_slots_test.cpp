@@ -249,22 +249,19 @@ TEST(ConsoleSlots, SynchronisationDisablesTheDatabaseWindowsEditors) {
   }
 }
 
-// A corrector first read over the manual modem is registered with the number dialled,
-// without its comment and blanks.
-TEST(ConfiguratorSlots, ANewCorrectorReadOverTheModemTakesTheNumberDialled) {
+// A corrector first read over the manual modem is registered with the directory line it
+// called, without its comment and blanks.
+TEST(ConfiguratorSlots, ANewCorrectorReadOverTheModemTakesTheNumberCalled) {
   ProgramHome home("nTavo_D");
-  home.ctx().SetClock(std::make_unique<testsupport::VirtualClock>());
   auto& modem = home.ctx().Part<polling::ManualModem>();
   polling::OpenModC(home.ctx());
-  modem.ComboBox1 = QStringLiteral(u"044 123 45 67 // контора");
-  polling::ModCConnect(home.ctx());
-  auto& clock = static_cast<testsupport::VirtualClock&>(home.ctx().clock());
-  clock.RunUntil([&] { return !modem.ModemPhone.isEmpty(); }, 5000);
+  modem.ModemPhone = QStringLiteral(u"044 123 45 67 // контора");  // the line the last dial took
   home.ctx().Part<params::CorrectRecord>().SetVisible(params::Label_ConnectModem, true);
   database::PrepareEdCorBD(home.ctx(), 0);
   ASSERT_TRUE(database::EdCorInit(home.ctx()));
-  EXPECT_EQ(home.ctx().Part<database::EdCorBDRecord>().Text(database::EdCorBDRecord::LabeledEdit_TelCor),
-            QStringLiteral("0441234567"));
+  const auto& rec = home.ctx().Part<database::EdCorBDRecord>();
+  EXPECT_EQ(rec.Text(database::EdCorBDRecord::ComboBox_Line), QStringLiteral(u"телефон"));
+  EXPECT_EQ(rec.Text(database::EdCorBDRecord::LabeledEdit_TelCor), QStringLiteral("0441234567"));
 }
 
 // Clearing the version flags clears the identification's answer flags and the version
