@@ -65,15 +65,16 @@ void TwoCorrectorsOnTheSecond(ProgramHome& home) {
   database::ShowCorTabsBD(home.ctx());
 }
 
-// N2 of the report window closes every database table of the dispatcher.
+// N2 of the report window closes every database table of the dispatcher before the report
+// runs (their lists stay as they are).
 TEST(ReportWindowSlots, PreviewClosesTheDatabaseTables) {
   ProgramHome home("nTavo_D");
   TwoCorrectorsOnTheSecond(home);
-  ASSERT_TRUE(home.ts().Of(kind::Mesk).Dat.DataSet()->Active());
-  ASSERT_TRUE(home.ts().Of(kind::nHour).Dat.DataSet()->Active());
+  ASSERT_TRUE(home.ts().Of(kind::Mesk).T.Active());
+  ASSERT_TRUE(home.ts().Of(kind::nHour).T.Active());
   reports::PrintKuMenu(home.ctx(), reports::PrintKuRecord::N2);
-  EXPECT_FALSE(home.ts().Of(kind::Mesk).Dat.DataSet() && home.ts().Of(kind::Mesk).Dat.DataSet()->Active());
-  EXPECT_FALSE(home.ts().Of(kind::nHour).Dat.DataSet() && home.ts().Of(kind::nHour).Dat.DataSet()->Active());
+  EXPECT_FALSE(home.ts().Of(kind::Mesk).T.Active());
+  EXPECT_FALSE(home.ts().Of(kind::nHour).T.Active());
 }
 
 // Closing the report window in the database editions: the tables close, and the database

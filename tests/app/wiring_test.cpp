@@ -25,6 +25,14 @@ const std::map<QString, const char*> kEmptyByDesign = {
     {"archives::ExchWindowHooks::TakeModemMode", "no routine calls it"},
     {"archives::ExchWindowHooks::SetModemLinkMode", "no routine calls it"},
     {"archives::ExchWindowHooks::ClosePortCor", "no routine calls it; the exchange closes the port through the link"},
+    // Filled by a window while it is open, and called only from its own work.
+    {"params::CorrectHooks::CloseRS_NewC", "filled by the exchange window TfRS_NewC while it is open"},
+    {"archives::KeyHooks::CloseDrnWindow", "filled by the memory-key window while it is open"},
+    {"archives::ExchWindowHooks::CloseWrRdEEp", "filled by the progress window TfWrRdEEp while it is open"},
+    {"archives::PageHooks::StopProgressTimer", "filled by the progress window TfWrRdEEp while it is open"},
+    {"reports::CorReportHooks::ResumeAlarmGr", "filled by the report progress window while a group alarm report runs"},
+    {"dbreports::ChartHooks::CloseMakeGrafMK", "filled by the chart set-up window TfMakeGrafMK while it is open"},
+    {"devices::XmcHooks::MoveMainWindowTop", "filled by the telemetry corrector window TfTavoTM_C while it is open"},
 };
 
 // Slots whose work is not built yet, each with what is missing; filling one fails the test
