@@ -90,7 +90,7 @@ const std::vector<HookSetEntry>& ProgramHookSets() {
           ShowMet_K300, ShowJLR, ShowPassJLR, ShowModemForm, ShowTesMod, HangUpModem, ModemOnLine,
           HangUpPending, ShowDebug_RS, ShowPrPar, RefreshAllBD, CheckArcGaps, ShowParolCr, ShowHhs_PLH,
           ShowHhs_cr, OpenHelp, ShowChargBD, RenamePrbFiles, ArcToolButton, AskFile, HideCorrect,
-          CloseCorrect, ShowTavoTM_C, SetCorViewEdition, PanelButton),
+          CloseCorrect, ShowTavoTM_C, SetCorViewEdition, SetPrbFileView, PanelButton),
       TAVO_HOOK_SET(params::ModbusHooks, ShowWrRdSpP, SpParClosed, ShowOneParam, StartErrRS_MB,
           StartNoNumCorr, StartRdSpecParam, AfterLevelTimer, StartCloseWin, CheckFlashAnswer,
           ChkReplyJLR, ValveWindowOpen, ValveStateReceived, ValveCmdDone, JlrExchangeActive,
