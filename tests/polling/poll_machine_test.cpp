@@ -294,10 +294,6 @@ TEST_F(PollMachineTest, APagedMemoryDeviceFailsWithoutAWindowAndThePollGoesOn) {
   EXPECT_EQ(Stored(kind::BookQ, QStringLiteral("t123456")), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // The gas and clock tasks of a corrector whose link settings hold no password: the poll ends
 // "*БРАК*" and the journal's device record names that reason, not an exchange error (today's
 // journal read straight from its SQLite file through Qt SQL).
