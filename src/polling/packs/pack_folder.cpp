@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <vector>
 
 #include "file_tree.h"
+#include "zlib_codec.h"
 
 namespace polling {
 namespace {
@@ -90,7 +92,13 @@ bool PackFolder(const QString& folder, const QString& packPath, const PackMember
   return true;
 }
 
-bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& expand, PackFault* fault) {
+qint64 FreeDiskBytes(const QString& folder) {
+  QStorageInfo storage(folder);
+  return storage.isValid() ? storage.bytesAvailable() : 0;
+}
+
+bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& expand, PackFault* fault,
+                  const PackLimits& limits) {
   if (fault) *fault = PackFault::None;
   QFile file(packPath);
   if (!file.open(QIODevice::ReadOnly)) return Fail(fault, PackFault::CannotRead);
@@ -101,9 +109,19 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
   const PackLayout layout = ReadPackLayout(bytes);
   if (layout.fault != PackFault::None) return Fail(fault, layout.fault);
 
+  qint64 expanded = 0;
+  for (const PackMember& m : layout.members) {
+    const auto size = ExpandedZSize(bytes.constData() + m.offset, m.size, limits.memberBytes);
+    if (!size) return Fail(fault, PackFault::BadStream);
+    if (*size > limits.memberBytes) return Fail(fault, PackFault::MemberTooLarge);
+    if ((expanded += *size) > limits.expandedBytes) return Fail(fault, PackFault::ExpandedTooLarge);
+  }
+
   const QString target = CleanFolder(folder);
   const QString parent = QFileInfo(target).absolutePath();
   if (!ForceFolderPath(parent)) return Fail(fault, PackFault::CannotWrite);
+  const auto diskFull = [&] { return limits.freeBytes(parent) < limits.reserveBytes; };
+  if (limits.freeBytes(parent) - expanded < limits.reserveBytes) return Fail(fault, PackFault::DiskFull);
   QTemporaryDir stage(parent + QStringLiteral("/.qbd-unpack-XXXXXX"));
   if (!stage.isValid()) return Fail(fault, PackFault::CannotWrite);
   const QString storedPath = stage.filePath(QStringLiteral("stored"));
@@ -112,12 +130,13 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
     {
       QFile stored(storedPath);
       if (!stored.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-          stored.write(bytes.constData() + m.offset, m.size) != qint64(m.size))
-        return Fail(fault, PackFault::CannotWrite);
+          stored.write(bytes.constData() + m.offset, m.size) != qint64(m.size) || !stored.flush())
+        return Fail(fault, diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
     }
     const QString staged = stagedBase + m.relative;
     if (!ForceFolderPath(QFileInfo(staged).absolutePath())) return Fail(fault, PackFault::CannotWrite);
-    if (!expand(storedPath, staged)) return Fail(fault, PackFault::BadStream);
+    // The streams were found whole: a member that does not come out failed to be written.
+    if (!expand(storedPath, staged)) return Fail(fault, diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
   }
   for (const PackMember& m : layout.members)
     if (!CanPlace(target, m.relative)) return Fail(fault, PackFault::CannotWrite);
