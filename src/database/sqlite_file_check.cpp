@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 #include "field_index.h"
@@ -74,11 +76,11 @@ QString CreationSql(const KindInfo& k, const QList<FieldDef>& fields) {
 int FirstOtherField(sqlite3* db, const KindInfo& k, const QList<FieldDef>& fields, QList<FieldDef>* actual) {
   const auto info = Rows(db, QStringLiteral("PRAGMA table_xinfo(") + QuoteIdent(QLatin1String(k.name)) + u')');
   if (!info) return 1;
-  for (int i = 0; i < std::max(info->size(), fields.size()); ++i) {
-    if (i >= info->size() || i >= fields.size()) return i + 1;
+  for (qsizetype i = 0; i < std::max(info->size(), fields.size()); ++i) {
+    if (i >= info->size() || i >= fields.size()) return int(i) + 1;
     const QStringList& c = info->at(i);  // cid, name, type, notnull, default, pk, hidden
     const ColumnDef col = SqliteTableStore::ColumnOfDeclared(c[1], c[2], c[5] == QLatin1String("1"));
-    if (c[1] != fields[i].name || col.type != fields[i].type || c[6] != QLatin1String("0")) return i + 1;
+    if (c[1] != fields[i].name || col.type != fields[i].type || c[6] != QLatin1String("0")) return int(i) + 1;
     actual->append(FieldDef{col.name, col.type, quint8(std::clamp(col.size, 0, 255))});
   }
   return 0;

@@ -8,6 +8,7 @@
 #include "database/sqlite_connection.h"
 #include "database/sqlite_file_check.h"
 #include "database/start_table_check.h"
+#include "database/table_set.h"
 #include "db_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(ForeignTableTest, WhatTheProgramMakesPassesAndEveryForeignObjectIsNamed) 
   struct Case {
     const char* label;
     QByteArray sql;
-    QStringList found;  // every part the message must hold
+    std::vector<const char16_t*> found;  // every part the message must hold
   };
   const QList<Case> cases = {
       {"the view", view, {u"нет таблицы \"nHour\"", u"представление \"nHour\"", u"таблица \"other\""}},
@@ -78,7 +79,8 @@ TEST_F(ForeignTableTest, WhatTheProgramMakesPassesAndEveryForeignObjectIsNamed) 
     ASSERT_TRUE(QFile::copy(path, copy));
     ASSERT_EQ(Foreign(copy, c.sql), "");
     const QString fault = Fault(copy);
-    for (const QString& part : c.found) EXPECT_TRUE(fault.contains(part)) << fault.toStdString() << " / " << part.toStdString();
+    for (const char16_t* part : c.found)
+      EXPECT_TRUE(fault.contains(QString::fromUtf16(part))) << fault.toStdString() << " / " << QString::fromUtf16(part).toStdString();
   }
 }
 
@@ -106,7 +108,7 @@ TEST_F(ForeignTableTest, FilesThatAreNoSqliteTableAreRefusedInTheInterfaceLangua
   home.Write("Current\\text.db", "just text");
   home.Write("Current\\cut.db", QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\xff'));
   for (const char* f : {"Current\\text.db", "Current\\cut.db"}) EXPECT_NE(Fault(home.Path(f)), "") << f;
-  EXPECT_EQ(Fault(home.Path("Current\\text.db")), u"не файл таблицы SQLite");
+  EXPECT_EQ(Fault(home.Path("Current\\text.db")), QStringLiteral(u"не файл таблицы SQLite"));
   home.ctx().shell.LangUI = 3;
   EXPECT_EQ(Fault(home.Path("Current\\text.db")), "not an SQLite table file");
   EXPECT_EQ(database::RefusedTableText(home.ctx(), "x.db", "y"), "File x.db refused: y");
@@ -152,6 +154,17 @@ TEST_F(ForeignTableTest, ConnectionsRunNoViewNoTriggerAndNoSchemaWrite) {
   EXPECT_TRUE(database::Exec(conn->Handle(), "UPDATE sqlite_master SET sql = 'x' WHERE name = 'log'").has_value());
 }
 
+// A view in place of a corrector's hourly table that runs for as long as its author wants:
+// the database window's refresh selects the corrector's table (SelCorKind) and fails at once.
+TEST_F(ForeignTableTest, TheRefreshsSelectionOnAViewFailsAtOnce) {
+  ASSERT_EQ(Foreign(path,
+                    "ALTER TABLE nHour RENAME TO other; CREATE VIEW nHour AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                    "SELECT x+1 FROM c LIMIT 100000000) SELECT other.* FROM other, c;"),
+            "");
+  EXPECT_FALSE(database::SelCorKind(home.ctx(), kind::nHour, kId));
+  database::Tables(home.ctx()).CloseTabBD(kind::nHour);
+}
+
 TEST_F(ForeignTableTest, AStopRequestEndsARunningStatement) {
   database::DbError error;
   auto conn = database::SqliteConnection::Open(path, false, 0, &error);
@@ -165,7 +178,7 @@ TEST_F(ForeignTableTest, AStopRequestEndsARunningStatement) {
   EXPECT_EQ(asked, 51);
   // A statement that ends by itself is left alone while no stop is asked.
   database::StatementStop none([] { return false; });
-  EXPECT_FALSE(database::Exec(conn->Handle(), endless + QStringLiteral(" LIMIT 100000")).has_value());
+  EXPECT_FALSE(database::Exec(conn->Handle(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 100000) SELECT count(*) FROM c").has_value());
 }
 
 TEST_F(ForeignTableTest, TheStartSetsAsideEveryTableFileHoldingForeignObjects) {
@@ -173,18 +186,18 @@ TEST_F(ForeignTableTest, TheStartSetsAsideEveryTableFileHoldingForeignObjects) {
   database::OpenTabBD(home.ctx(), kind::Alarm, kId);
   ASSERT_EQ(Foreign(home.Path("nDay\\nd_t000123.db"), "CREATE TABLE extra(a);"), "");
   ASSERT_EQ(Foreign(home.Path("Alarm\\a_t000123.db"), "CREATE VIEW w AS SELECT 1;"), "");
-  home.Write("Alarm\\a_t000123.db-journal", "a journal of the file");
+  home.Write("Alarm\\a_t000123.db-journal", {});  // an empty journal, which is no hot one
   const QByteArray clean = home.Read("nHour\\nh_t000123.db");
   EXPECT_EQ(database::RefuseForeignTables(home.ctx()), (QStringList{"nDay\\nd_t000123.db", "Alarm\\a_t000123.db"}));
   EXPECT_EQ(home.Read("nHour\\nh_t000123.db"), clean);
   EXPECT_FALSE(home.Exists("nDay\\nd_t000123.db"));
   EXPECT_TRUE(home.Exists("nDay\\nd_t000123.db.refused"));
   EXPECT_FALSE(home.Exists("Alarm\\a_t000123.db-journal"));
-  EXPECT_EQ(home.Read("Alarm\\a_t000123.db.refused-journal"), "a journal of the file");
+  EXPECT_TRUE(home.Exists("Alarm\\a_t000123.db.refused-journal"));
   ASSERT_EQ(home.ui().messages.size(), 1);
   const QString& m = home.ui().messages[0];
-  EXPECT_TRUE(m.contains(home.Path("nDay\\nd_t000123.db") + u" отклонён: таблица \"extra\"")) << m.toStdString();
-  EXPECT_TRUE(m.contains(home.Path("Alarm\\a_t000123.db") + u" отклонён: представление \"w\"")) << m.toStdString();
+  EXPECT_TRUE(m.contains(home.Path("nDay\\nd_t000123.db") + QStringLiteral(u" отклонён: таблица \"extra\""))) << m.toStdString();
+  EXPECT_TRUE(m.contains(home.Path("Alarm\\a_t000123.db") + QStringLiteral(u" отклонён: представление \"w\""))) << m.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "database/sqlite_connection.h"
 #include "polling/packs/packs_register.h"
 #include "polling/packs/synch_state.h"
+#include "shell/hooks.h"
 #include "shell/main_hooks.h"
 
 #include "pack_fixture.h"
@@ -206,8 +207,9 @@ TEST_F(CorPackTest, DataFileNamesFollowTheTableKinds) {
   EXPECT_EQ(polling::CorDataFileName(kId, 12, false), "");
 }
 
-// A table member holding a view, a trigger, an extra table or other columns: the whole pack
-// is refused with the file and what it holds named, and nothing local changes.
+// A table member holding a view, a trigger, an extra table or other columns, in a pack of the
+// independent writer (Python's zlib): the whole pack is refused with the file and what it
+// holds named, and nothing local changes.
 TEST_F(CorPackTest, ATableMemberHoldingForeignObjectsRefusesThePack) {
   for (const ForeignChange& c : ForeignChanges("nHour")) {
     SCOPED_TRACE(c.label);
@@ -266,7 +268,7 @@ TEST_F(CorPackTest, TheRegistrationEndsAStatementOnTheStopOfARunInProgress) {
   auto conn = database::SqliteConnection::Open(MakeTable(database::kind::nHour, "x"), false, 0, &error);
   ASSERT_TRUE(conn);
   const QString endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c";
-  const QString bounded = endless + QStringLiteral(" LIMIT 100000");
+  const QString bounded = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 100000) SELECT count(*) FROM c";
   auto& synch = ctx().Part<polling::SynchState>();
   struct Case {
     const char* label;

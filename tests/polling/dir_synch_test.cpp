@@ -230,9 +230,8 @@ TEST_F(DirSynchTest, AForeignTableIsRefusedWholeAndTheLocalOneKept) {
   WriteLines("Work\\SynDir.000", {"1*Current\\*SynCor.000", "1*Data\\*Bd_Mesk.DB", "4*nHour\\*nh_"});
   for (const ForeignChange& c : ForeignChanges("nHour")) {
     SCOPED_TRACE(c.label);
-    const QString local = MakeProgramTable(ctx(), database::kind::nHour, "t000123", "local");
     const QString foreign = RemoteTable(database::kind::nHour, "t000123", "remote");
-    MakeProgramTable(ctx(), database::kind::nHour, "t000123", "local");
+    const QString local = MakeProgramTable(ctx(), database::kind::nHour, "t000123", "local");
     ASSERT_EQ(ForeignSql(foreign, c.sql), "");
     home.ui().messages.clear();
     polling::RunSynInstructions(ctx(), {});

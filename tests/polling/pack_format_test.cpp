@@ -175,7 +175,7 @@ TEST_F(PackFormatTest, AMemberOverItsLimitIsNamedAsSuch) {
   EXPECT_EQ(polling::PackFaultText(fault, 2), QStringLiteral(u"файл пакета после распаковки больше 1024 МБ"));
 }
 
-// The limits of a whole pack, small here: all members together and the free disk they
+// The limits of a whole pack (its members of zeros written by Python's zlib), small here: all members together and the free disk they
 // would leave, measured before anything is written; a disk that fills while the members are
 // written is named as a full disk.
 TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
@@ -196,8 +196,8 @@ TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
     PackFault fault = PackFault::None;
     EXPECT_EQ(polling::UnpackFolder(Out(), PackPath(), polling::PackMemberExpand, &fault, limits), c.fault == PackFault::None);
     EXPECT_EQ(fault, c.fault);
-    EXPECT_EQ(FolderEntries(dir.path()),
-              c.fault == PackFault::None ? QStringList{"out", "out/z1", "out/z2", "out/z3", "p.qbd"} : QStringList{"p.qbd"});
+    const QStringList all{"out", "out/z1", "out/z2", "out/z3", "p.qbd"};
+    EXPECT_EQ(FolderEntries(dir.path()), c.fault == PackFault::None ? all : QStringList{"p.qbd"});
   }
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "the disk fills" : "a write fails");

@@ -177,7 +177,6 @@ QString PackWorkFolderText(shell::AppContext& ctx) {
          Tri(ctx, u" - робоча папка програми, пакет у ній не зберігається",
              u" - рабочая папка программы, пакет в ней не сохраняется", u" is the program's work folder; a pack is not saved there");
 }
-}  // namespace
 
 bool DelPackFolder(shell::AppContext& ctx) {
   QDir pack(ctx.Path(QStringLiteral("pack\\")));
