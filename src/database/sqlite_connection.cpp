@@ -40,7 +40,7 @@ std::unique_ptr<StatementWatch> StatementWatch::Apply(sqlite3* db, DbError* erro
     *error = {SQLITE_MISUSE, QStringLiteral("the SQLite library refuses its defensive settings")};
     return nullptr;
   }
-  watch->stepStartMs_ = NowMs();
+  watch->stepStartMs_ = watch->lastProgressMs_ = NowMs();
   sqlite3_progress_handler(db, 1000, &StatementWatch::OnProgress, watch.get());
   sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &StatementWatch::OnTrace, watch.get());
   return watch;
@@ -48,12 +48,19 @@ std::unique_ptr<StatementWatch> StatementWatch::Apply(sqlite3* db, DbError* erro
 
 // A statement's run and each row it gives start the time of its next step.
 int StatementWatch::OnTrace(unsigned, void* watch, void*, void*) {
-  static_cast<StatementWatch*>(watch)->stepStartMs_ = NowMs();
+  auto* w = static_cast<StatementWatch*>(watch);
+  w->stepStartMs_ = w->lastProgressMs_ = NowMs();
   return 0;
 }
 
+// The handler runs every few thousand steps of the engine; a long pause since its last call
+// means the work in hand (a statement or the reading of the schema) has begun anew.
 int StatementWatch::OnProgress(void* watch) {
-  return StatementStop::Requested() || NowMs() - static_cast<StatementWatch*>(watch)->stepStartMs_ > kStatementBudgetMs;
+  auto* w = static_cast<StatementWatch*>(watch);
+  const qint64 now = NowMs();
+  if (now - w->lastProgressMs_ > kProgressGapMs) w->stepStartMs_ = now;
+  w->lastProgressMs_ = now;
+  return StatementStop::Requested() || now - w->stepStartMs_ > kStatementBudgetMs;
 }
 
 StatementStop::StatementStop(std::function<bool()> requested) : requested_(std::move(requested)) { gStop = this; }

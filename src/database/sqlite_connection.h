@@ -30,7 +30,8 @@ class StatementWatch {
   StatementWatch() = default;
   static int OnProgress(void* watch);
   static int OnTrace(unsigned event, void* watch, void* statement, void* detail);
-  qint64 stepStartMs_ = 0;
+  static constexpr qint64 kProgressGapMs = 1000;
+  qint64 stepStartMs_ = 0, lastProgressMs_ = 0;
 };
 
 // The stop request that ends a running statement on any connection: one per process, set by

@@ -63,11 +63,10 @@ void RegisterPacks(shell::AppContext& ctx) {
     FinishInterruptedPacks(ctx);
   };
   // A running statement ends on the stop of a pack run or of a synchronisation in progress.
-  ctx.Part<StatementStopScope>().stop = std::make_unique<database::StatementStop>([&ctx] {
-    const PackState& pack = ctx.Part<PackState>();
-    const SynchState& synch = ctx.Part<SynchState>();
-    return (pack.PackStep != 0 && pack.PackStop) || (synch.SynRunning && synch.SynStop);
-  });
+  ctx.Part<StatementStopScope>().stop = std::make_unique<database::StatementStop>(
+      [&pack = ctx.Part<PackState>(), &synch = ctx.Part<SynchState>()] {
+        return (pack.PackStep != 0 && pack.PackStop) || (synch.SynRunning && synch.SynStop);
+      });
   main.StartRebuildExe = [&ctx] { return StartRebuildExe(ctx); };
   main.IsExeRunning = [](const QString& name) { return IsExeRunning(name, false); };
 }
