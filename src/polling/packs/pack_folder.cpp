@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "file_tree.h"
@@ -109,13 +111,33 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
   const PackLayout layout = ReadPackLayout(bytes);
   if (layout.fault != PackFault::None) return Fail(fault, layout.fault);
 
-  qint64 expanded = 0;
-  for (const PackMember& m : layout.members) {
+  // What each member expands to: measured where its stream could pass a limit, else the most
+  // a zlib stream of its size can give.
+  const size_t count = layout.members.size();
+  std::vector<qint64> sizes(count);
+  std::vector<bool> measured(count, false);
+  const auto measure = [&](size_t i) {
+    const PackMember& m = layout.members[i];
     const auto size = ExpandedZSize(bytes.constData() + m.offset, m.size, limits.memberBytes);
-    if (!size) return Fail(fault, PackFault::BadStream);
-    if (*size > limits.memberBytes) return Fail(fault, PackFault::MemberTooLarge);
-    if ((expanded += *size) > limits.expandedBytes) return Fail(fault, PackFault::ExpandedTooLarge);
+    if (!size) return PackFault::BadStream;
+    measured[i] = true;
+    sizes[i] = *size;
+    return *size > limits.memberBytes ? PackFault::MemberTooLarge : PackFault::None;
+  };
+  const auto total = [&sizes] { return std::accumulate(sizes.begin(), sizes.end(), qint64(0)); };
+  for (size_t i = 0; i < count; ++i) {
+    sizes[i] = MostZExpanded(layout.members[i].size);
+    if (sizes[i] > limits.memberBytes)
+      if (const PackFault f = measure(i); f != PackFault::None) return Fail(fault, f);
   }
+  const QString parentOfTarget = QFileInfo(CleanFolder(folder)).absolutePath();
+  const qint64 room = std::min(limits.expandedBytes, limits.freeBytes(parentOfTarget) - limits.reserveBytes);
+  if (total() > room)
+    for (size_t i = 0; i < count; ++i)
+      if (!measured[i])
+        if (const PackFault f = measure(i); f != PackFault::None) return Fail(fault, f);
+  const qint64 expanded = total();
+  if (expanded > limits.expandedBytes) return Fail(fault, PackFault::ExpandedTooLarge);
 
   const QString target = CleanFolder(folder);
   const QString parent = QFileInfo(target).absolutePath();
@@ -126,7 +148,8 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
   if (!stage.isValid()) return Fail(fault, PackFault::CannotWrite);
   const QString storedPath = stage.filePath(QStringLiteral("stored"));
   const QString stagedBase = stage.filePath(QStringLiteral("files")) + QLatin1Char('/');
-  for (const PackMember& m : layout.members) {
+  for (size_t i = 0; i < count; ++i) {
+    const PackMember& m = layout.members[i];
     {
       QFile stored(storedPath);
       if (!stored.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -135,8 +158,11 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
     }
     const QString staged = stagedBase + m.relative;
     if (!ForceFolderPath(QFileInfo(staged).absolutePath())) return Fail(fault, PackFault::CannotWrite);
-    // The streams were found whole: a member that does not come out failed to be written.
-    if (!expand(storedPath, staged)) return Fail(fault, diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
+    // A member that does not come out is damaged or over its limit, or failed to be written.
+    if (!expand(storedPath, staged)) {
+      const PackFault f = measured[i] ? PackFault::None : measure(i);
+      return Fail(fault, f != PackFault::None ? f : diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
+    }
   }
   for (const PackMember& m : layout.members)
     if (!CanPlace(target, m.relative)) return Fail(fault, PackFault::CannotWrite);

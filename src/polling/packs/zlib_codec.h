@@ -22,6 +22,10 @@ bool DecompressFileZ(const QString& source, const QString& target, qint64 maxByt
 // bytes are not exactly one stream (Adler-32 checked); cap + 1 as soon as it passes cap.
 std::optional<qint64> ExpandedZSize(const char* data, qint64 size, qint64 cap);
 
+// The most a zlib stream of that many stored bytes can expand to (deflate gives at most 258
+// bytes for two bits).
+inline constexpr qint64 MostZExpanded(qint64 storedBytes) { return storedBytes * 1032 + 258; }
+
 // The member callbacks of the pack routines: maximum level, and expansion capped at the
 // largest member a pack may hold.
 bool PackMemberCompress(const QString& source, const QString& target);
