@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -78,9 +79,16 @@ void RecordBinder::Bind(QAbstractButton* button, int id, std::function<void()> c
     button->setChecked(s.checked);
     ShowCommon(button, s);
   });
-  connect(button, &QAbstractButton::clicked, this, [this, button, id, clicked](bool) {
-    record_.SetChecked(id, button->isChecked());
-    if (clicked) clicked();
+  // The state comes from toggled, so a screen reader's toggle works like a click; a radio
+  // button's handler runs when it becomes the chosen one. A button that is not checkable has
+  // only its click.
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  connect(button, &QAbstractButton::toggled, this, [this, id, clicked, radio](bool on) {
+    record_.SetChecked(id, on);
+    if (clicked && (on || !radio)) clicked();
+  });
+  connect(button, &QAbstractButton::clicked, this, [button, clicked](bool) {
+    if (!button->isCheckable() && clicked) clicked();
   });
 }
 
@@ -101,7 +109,7 @@ void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label, ComboChoice cho
     return;
   }
   auto take = [this, id](const QString& text) { record_.SetText(id, text); };
-  connect(combo, &QComboBox::textActivated, this, take);
+  connect(combo, &QComboBox::currentTextChanged, this, take);
   if (combo->isEditable()) connect(combo, &QComboBox::editTextChanged, this, take);
 }
 
@@ -122,12 +130,15 @@ void RecordBinder::Bind(QLineEdit* edit, int id, QLabel* label) {
   edit->setObjectName(record_.Name(id));
   Add(id, [this, edit, id, label] {
     const ControlState& s = record_.State(id);
-    if (edit->text() != s.text) edit->setText(s.text);
+    if (edit->text() != s.text) {
+      const QSignalBlocker block(edit);
+      edit->setText(s.text);
+    }
     edit->setReadOnly(s.readOnly);
     ShowCommon(edit, s);
     Name(edit, label, s);
   });
-  connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) { record_.SetText(id, text); });
+  connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) { record_.SetText(id, text); });
 }
 
 void RecordBinder::Bind(QSpinBox* spin, int id, QLabel* label) {
