@@ -108,7 +108,9 @@ void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label, ComboChoice cho
     connect(combo, &QComboBox::currentIndexChanged, this, [this, id](int index) { record_.SetItemIndex(id, index); });
     return;
   }
+  // Activation too: a window's own handler of the activation finds the record already set.
   auto take = [this, id](const QString& text) { record_.SetText(id, text); };
+  connect(combo, &QComboBox::textActivated, this, take);
   connect(combo, &QComboBox::currentTextChanged, this, take);
   if (combo->isEditable()) connect(combo, &QComboBox::editTextChanged, this, take);
 }
