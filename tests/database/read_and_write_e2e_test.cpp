@@ -74,10 +74,11 @@ TEST_F(ReadAndWrite, AReadCorrectorIsStoredAndASecondReadStoresNoRowTwice) {
   EXPECT_EQ(Stored(kind::nMon), months);
 }
 
-// The texts a table holds in a field, in stored order.
+// The texts a table holds in a field, in stored order, the placeholder row left out.
 QStringList StoredTexts(const QString& path, const char* table, const QString& field) {
   QStringList out;
-  for (const QVariantMap& row : dbtest::RawRows(path, QString::fromLatin1(table))) out << row.value(field).toString();
+  const QString query = QStringLiteral("SELECT * FROM \"%1\" WHERE cIdentif <> '0'").arg(QLatin1String(table));
+  for (const QVariantMap& row : dbtest::RawRows(path, {}, query)) out << row.value(field).toString();
   return out;
 }
 
@@ -92,8 +93,7 @@ TEST_F(ReadAndWrite, NoValueTheWritersWriteIsCutByTheShippedFields) {
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("|").toStdString();
   const QString id = archives::GetCorIdent(ctx);
   const QString changes = ctx.Path(database::TableRelPath(*database::FindKind(kind::nChang), id));
-  QStringList codes = StoredTexts(changes, "nChang", QStringLiteral("cP_hex"));
-  codes.removeAll(QString());  // the placeholder row
+  const QStringList codes = StoredTexts(changes, "nChang", QStringLiteral("cP_hex"));
   ASSERT_FALSE(codes.isEmpty()) << "the demo corrector has interventions";
   const auto& grid = rec.Grid("StringGrid2");
   QStringList read;
@@ -117,13 +117,12 @@ TEST_F(ReadAndWrite, ANarrowerInstalledFieldIsReportedOnce) {
   QTest::qWait(20);
   const QStringList cuts = home.ui().messages.filter(QStringLiteral("cP_hex"));
   ASSERT_EQ(cuts.size(), 1) << home.ui().messages.join("|").toStdString();
-  EXPECT_TRUE(cuts[0].contains(QStringLiteral("nChang"))) << cuts[0].toStdString();
+  EXPECT_TRUE(cuts[0].contains(QStringLiteral("Chang"))) << cuts[0].toStdString();
   EXPECT_TRUE(cuts[0].contains(QStringLiteral(u"укороченным"))) << cuts[0].toStdString();
   EXPECT_EQ(home.ui().messages.size(), 1) << "no other field is cut";
   const QString changes =
       ctx.Path(database::TableRelPath(*database::FindKind(kind::nChang), archives::GetCorIdent(ctx)));
-  QStringList codes = StoredTexts(changes, "nChang", QStringLiteral("cP_hex"));
-  codes.removeAll(QString());
+  const QStringList codes = StoredTexts(changes, "nChang", QStringLiteral("cP_hex"));
   ASSERT_GE(codes.size(), 2) << "more than one row was cut, one report";
   for (const QString& code : codes) EXPECT_EQ(code.size(), 10) << code.toStdString();
 

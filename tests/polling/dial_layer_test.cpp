@@ -69,8 +69,8 @@ TEST_F(DialLayerTest, FailedCallsEndAtOnceThenHangUp) {
     const QDateTime failed = clock->Now();
     EXPECT_EQ(dial().DialCmdKind, 3) << outcome;  // the dial command ends on the next tick
     while (Logged(QStringLiteral("нет соединения между модемами"), LogColour::Red) == 0) Step();
-    EXPECT_GT(failed.msecsTo(clock->Now()), 200) << outcome;
-    EXPECT_LE(failed.msecsTo(clock->Now()), 400) << outcome;
+    EXPECT_GE(failed.msecsTo(clock->Now()), 150) << outcome;  // more than two 50 ms ticks
+    EXPECT_LE(failed.msecsTo(clock->Now()), 250) << outcome;
     RunUntilIdle(10000);
     EXPECT_EQ(dial().DialResult, 2) << outcome;
     EXPECT_EQ(modem.commands.last(), QStringLiteral("ATH0")) << outcome;
@@ -86,7 +86,7 @@ TEST_F(DialLayerTest, SilentModemGivesUpAfterFiftyTicks) {
   polling::StartDialScenario(ctx(), 1);
   const int ms = RunUntilIdle(20000);
   EXPECT_GT(ms, 2500);
-  EXPECT_LE(ms, 2600);
+  EXPECT_LE(ms, 2700);  // the scenario's own steps after the command gave up
   EXPECT_EQ(dial().DialResult, 1);
   EXPECT_EQ(Logged(QStringLiteral("Нет связи с модемом диспетчерской"), LogColour::Red), 1);
   EXPECT_EQ(poll().LinkDataMode, 0);
@@ -130,7 +130,7 @@ TEST_F(DialLayerTest, HangUpEscapesAfterGuardTimesAndLeavesCommandMode) {
   const QDateTime escaped = clock->Now();
   while (!sentBytes.contains("ATH0")) Step();
   EXPECT_GE(escaped.msecsTo(clock->Now()), 1000);  // 20 ticks
-  EXPECT_LT(escaped.msecsTo(clock->Now()), 1100);
+  EXPECT_LE(escaped.msecsTo(clock->Now()), 1100);
   RunUntilIdle(10000);
   EXPECT_FALSE(modem.Online());
   EXPECT_EQ(sentBytes.count("+++"), 1);

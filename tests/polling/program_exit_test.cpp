@@ -138,7 +138,7 @@ TEST_F(ProgramRun, BoxesAndWindowsClosedWithTheMainWindowHiddenLeaveTheProgramRu
   auto& poll = ctx().Part<polling::PollFlags>();
   const QList<Step> steps = {
       {"hide the main window", [this] { menu->hide(); }},
-      {"a message", [this] { ctx().ui().Message(QStringLiteral(u"нет запущенных процессов"), shell::UiPort::Icon::Information); }},
+      {"a message", [this] { ctx().ui().Message(QStringLiteral(u"нет запущенных процессов"), shell::UiPort::Icon::Info); }},
       {"a question", [this] { EXPECT_TRUE(ctx().ui().Confirm(QStringLiteral(u"Очистить окна просмотра?"))); }},
       {"a poll on a missing port",
        [this, &poll] {

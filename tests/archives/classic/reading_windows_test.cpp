@@ -147,7 +147,7 @@ TEST_F(ReadingWindow, ReadAllAsksForTheDatabaseWriteOnce) {
     while (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) m->done(QDialog::Rejected);
   });
   guard.start(30000);
-  archives::StartRdCor(ctx, 24);
+  archives::StartRdCor(ctx, 0);  // read all: the reading window of kind 24
   guard.stop();
   script.stop();
   QTest::qWait(50);  // anything the close queued
