@@ -140,7 +140,12 @@ void RecordBinder::Bind(QLineEdit* edit, int id, QLabel* label) {
     ShowCommon(edit, s);
     Name(edit, label, s);
   });
-  connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) { record_.SetText(id, text); });
+  // Typing emits textEdited before textChanged: the record takes the text at the first, so a
+  // window's own handler of the typing finds it there; a screen reader's text comes only with
+  // textChanged.
+  auto take = [this, id](const QString& text) { record_.SetText(id, text); };
+  connect(edit, &QLineEdit::textEdited, this, take);
+  connect(edit, &QLineEdit::textChanged, this, take);
 }
 
 void RecordBinder::Bind(QSpinBox* spin, int id, QLabel* label) {
