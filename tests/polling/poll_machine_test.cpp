@@ -268,7 +268,10 @@ TEST_F(PollMachineTest, ANumberMismatchStillHangsUpAndWritesTheReadBook) {
   ASSERT_TRUE(PollOne()) << StepLog().toStdString();
   EXPECT_EQ(Logged(QStringLiteral("Err: номер корр. в БД"), LogColour::Red), 1) << StepLog().toStdString();
   EXPECT_EQ(poll().PollResultText, QStringLiteral("ном.выз.прибора не равен ном.в БД"));
-  EXPECT_EQ(Logged(QStringLiteral("стоп модем \"+++\"")), 1);
+  // The escape goes 15 step ticks (0.75 s) after the corrector's last reply, inside the
+  // modem's 1 s guard time: the modem stays online, ATH0 gets no OK, and the second escape,
+  // after a silence long enough, hangs up.
+  EXPECT_EQ(Logged(QStringLiteral("стоп модем \"+++\"")), 2);
   EXPECT_EQ(Logged(QStringLiteral(" - завершен")), 1);
   EXPECT_EQ(Stored(kind::BookQ, QStringLiteral("t999999")), 1);
   EXPECT_EQ(Stored(kind::nHour, QStringLiteral("t999999")), 0);

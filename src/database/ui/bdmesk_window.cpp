@@ -23,6 +23,7 @@
 #include "navigator_bar.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/form_opener.h"
 
 namespace database {
 namespace {
@@ -321,7 +322,7 @@ BDmeskOpener::~BDmeskOpener() {
 }
 
 TBDmesk& BDmeskOpener::Window() {
-  if (!window_) window_ = new TBDmesk(ctx_);
+  if (!window_) window_ = new TBDmesk(ctx_, shell::MainWindow());
   return *window_;
 }
 
