@@ -1,6 +1,7 @@
 #include <QtEndian>
 
 #include "archives/paged/exchange_state.h"
+#include "archives/paged/modbus_error.h"
 #include "archives/paged/rs_newc_record.h"
 #include "devices/plh/wr_pp_plh.h"
 #include "plh_chain_fixture.h"
@@ -221,6 +222,8 @@ TEST_F(PlhChain, RunsEndWhileTheirMessageBoxStaysOpen) {
        }, 3, 2},
   };
   for (const Case& c : cases) {
+    // The exception box of the case before comes 100 ms after its answer: let it come first.
+    if (auto& err = ctx.Part<archives::ModbusErrTimer>().tErrRS_MB; err.IsActive()) err.Fire();
     auto ui = std::make_unique<LateBoxUi>();
     LateBoxUi& box = *ui;
     ctx.SetUi(std::move(ui));
