@@ -1,9 +1,9 @@
 // A corrector pack's members after unpacking, taken through the pack window's read run as
 // UnpackCorStep takes them: the identifier file, the check of each table file, the staging
-// beside the data files and the commit. The harness packs the members with the program's
-// own writer, so that the input reaches past the pack layout. Input: a byte of options
-// (bit 0: a group run, bit 1: the answer to "переписать?"), a length byte and that many
-// bytes of pack\id.000, then members: a byte (bits 0-3 the file index of the corrector's
+// beside the data files, the commit, the registry look-up and the parameter file of a new
+// corrector. The harness packs the members with the program's own writer, so that the input
+// reaches past the pack layout. Input: a byte of options (bit 0: a group run, bit 1: the
+// answer to "переписать?"), a length byte and that many bytes of pack\id.000, then members: a byte (bits 0-3 the file index of the corrector's
 // files less one, modulo 11; bit 4 its .val file), a length word and that many bytes. The
 // members are named by the identifier 4711.
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/cor_pack_files.h"
 #include "polling/packs/pack_folder.h"
+#include "polling/packs/packs_register.h"
 #include "polling/packs/zlib_codec.h"
 #include "shell/ui_port.h"
 #include "support/fuzz_context.h"
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   fc.Reset<polling::PackState>();
   shell::AppContext& ctx = fc.ctx();
+  static const bool registered = (polling::RegisterPacks(ctx), true);
+  Q_UNUSED(registered);
   const quint8 options = in.Byte();
   static_cast<shell::RecordingUiPort&>(ctx.ui()).confirmAnswer = options & 2;
 
