@@ -3,9 +3,10 @@
 // beside the data files, the commit, the registry look-up and the parameter file of a new
 // corrector. The harness packs the members with the program's own writer, so that the input
 // reaches past the pack layout. Input: a byte of options (bit 0: a group run, bit 1: the
-// answer to "переписать?"), a length byte and that many bytes of pack\id.000, then members: a byte (bits 0-3 the file index of the corrector's
-// files less one, modulo 11; bit 4 its .val file), a length word and that many bytes. The
-// members are named by the identifier 4711.
+// answer to "переписать?"), a length byte and that many bytes of pack\id.000, then members:
+// a byte (bits 0-3 the file index of the corrector's files less one, modulo 11; bit 4 its
+// .val file), a length word and that many bytes. The members are named by the identifier
+// 4711.
 #include <QDir>
 
 #include "polling/packs/cor_pack.h"
