@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
 # Builds the fuzzers of fuzz/ with clang (address and undefined-behaviour sanitizers) into
-# build-fuzz/ (or $TAVO_FUZZ_BUILD), runs every harness at once for the given seconds
-# (default 60) from its seeds, its past findings and its own growing corpus, and prints per
-# harness the inputs run and the findings. A finding is saved as
-# fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it with its fix, and the
-# normal test run replays it. Exit status 1 when a harness found something.
+# build-fuzz/ (or $TAVO_FUZZ_BUILD) and runs the harnesses from their seeds, their past
+# findings and their own growing corpus, at most N at once (-j N, default the number of
+# cores): each for the given seconds (default 60), or with --long until it has run one
+# million inputs. Prints per harness the inputs run, the inputs a second and the findings.
+# A finding is saved as fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it
+# with its fix, and the normal test run replays it. Names after the options pick harnesses.
+# Exit status 1 when a harness found something.
+#   scripts/fuzz.sh [-j N] [--long | seconds] [harness...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
+
+usage() { sed -n 's/^#   //p' "$0" >&2; exit 2; }
+jobs=$(nproc)
+seconds=60
+long=0
+picked=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    -j) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    --long) long=1; shift ;;
+    -h|--help) usage ;;
+    *[!0-9]*) picked+=("$1"); shift ;;
+    *) seconds=$1; shift ;;
+  esac
+done
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "-j needs a count of at least 1" >&2; exit 2; }
+
 . "$here/deps.sh"
 tavo_install_deps
 
-seconds=${1:-60}
 build=${TAVO_FUZZ_BUILD:-$top/build-fuzz}
 TAVO_BUILD=$build TAVO_BUILD_TYPE=Debug TAVO_TARGET=fuzz_all \
   tavo_build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAVO_FUZZ=ON >/dev/null
@@ -19,28 +39,48 @@ TAVO_BUILD=$build TAVO_BUILD_TYPE=Debug TAVO_TARGET=fuzz_all \
 logs=$build/fuzz-logs
 mkdir -p "$logs"
 harnesses=()
-for h in "$top"/fuzz/*/harness.cpp; do harnesses+=("$(basename "$(dirname "$h")")"); done
+if [ ${#picked[@]} -gt 0 ]; then
+  for h in "${picked[@]}"; do
+    [ -f "$top/fuzz/$h/harness.cpp" ] || { echo "no harness fuzz/$h" >&2; exit 2; }
+    harnesses+=("$h")
+  done
+else
+  for h in "$top"/fuzz/*/harness.cpp; do harnesses+=("$(basename "$(dirname "$h")")"); done
+fi
+
+if [ $long = 1 ]; then
+  limit=(-runs=1000000 -max_total_time=0)
+else
+  limit=(-max_total_time="$seconds")
+fi
 
 declare -A before=()
+running=0
 for h in "${harnesses[@]}"; do
   findings=$top/fuzz/$h/findings
   mkdir -p "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings"
   before[$h]=$(find "$findings" -type f | sort)
   rm -f "$logs/$h.rc"
+  if [ $running -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   ( rc=0
     "$build/fuzz/fuzz_$h" "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings" \
-      -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+      "${limit[@]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/" >"$logs/$h.log" 2>&1 || rc=$?
     echo "$rc" >"$logs/$h.rc" ) &
+  running=$((running + 1))
 done
 wait
 
 found=0
-printf '%-16s %12s %9s  %s\n' harness executions findings result
+printf '%-16s %12s %9s %9s  %s\n' harness executions "per s" findings result
 for h in "${harnesses[@]}"; do
   log=$logs/$h.log
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9]*\).*/\1/p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   new=$(comm -13 <(printf '%s\n' "${before[$h]}") <(find "$top/fuzz/$h/findings" -type f | sort) | sed '/^$/d')
   count=$(printf '%s' "$new" | grep -c . || true)
   if [ "$(cat "$logs/$h.rc")" = 0 ]; then
@@ -49,7 +89,7 @@ for h in "${harnesses[@]}"; do
     result=$(grep -m1 -E '^SUMMARY|ERROR: libFuzzer|==[0-9]+==ERROR' "$log" || echo "stopped with status $(cat "$logs/$h.rc")")
     found=1
   fi
-  printf '%-16s %12s %9s  %s\n' "$h" "${runs:-?}" "$count" "$result"
+  printf '%-16s %12s %9s %9s  %s\n' "$h" "${runs:-?}" "${rate:-?}" "$count" "$result"
   for f in $new; do echo "    ${f#"$top"/}"; done
   [ "$count" -gt 0 ] && found=1
 done

@@ -4,6 +4,7 @@
 // rest the group file "g1" (also the group being handled).
 #include "polling/group_file.h"
 #include "polling/group_index.h"
+#include "polling/poll_flags.h"
 #include "polling/polling_register.h"
 #include "polling/schedule.h"
 #include "support/fuzz_context.h"
@@ -11,9 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<polling::GroupState>();
+  fc.Reset<polling::Schedule>();
+  fc.Reset<polling::PollFlags>();
   shell::AppContext& ctx = fc.ctx();
-  polling::RegisterPolling(ctx);
+  static const bool registered = (polling::RegisterPolling(ctx), true);
+  Q_UNUSED(registered);
   const quint16 indexSize = in.Word();
   fc.Write(polling::GroupIndexPath(ctx), in.Take(indexSize));
   fc.Write(polling::GroupFilePath(ctx, QStringLiteral("g1")), in.Rest());

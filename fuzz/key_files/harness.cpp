@@ -5,14 +5,18 @@
 // of each block file is zero bytes.
 #include <array>
 
+#include "archives/classic/archive_state.h"
 #include "archives/keys/drn_files.h"
 #include "archives/keys/drn_zone_load.h"
+#include "params/model_profile.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<archives::ArchiveState>();
+  fc.Reset<params::ModelProfile>();
   shell::AppContext& ctx = fc.ctx();
   const int zone = in.Byte() % 16;
   fc.Write(ctx.Path(archives::DrnStatName()), in.Take(in.Word()));

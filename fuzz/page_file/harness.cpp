@@ -7,6 +7,7 @@
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
+#include "archives/paged/paged_state.h"
 #include "sim/archive_images.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
@@ -25,7 +26,9 @@ const QByteArray& BaseImage() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<archives::PageFileState>();
+  fc.Reset<archives::PagedState>();
   shell::AppContext& ctx = fc.ctx();
   QByteArray file = BaseImage();
   const quint8 flags = in.Byte();

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
   const QByteArray pack = in.Rest();
   polling::ReadPackLayout(pack);

@@ -6,8 +6,10 @@
 
 #include "dbreports/chart_output/jpeg_settings.h"
 #include "dbreports/charts/chart_colors.h"
+#include "dbreports/charts/chart_settings.h"
 #include "dbreports/charts/chart_style.h"
 #include "dbreports/charts/graph_period_file.h"
+#include "dbreports/group/select_state.h"
 #include "dbreports/group/tr_gr_file.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "dbreports/statistics/splitter_file.h"
@@ -19,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "Current\\tr_gr.000",  "Current\\PutSet.000",  "Current\\track.000",
                                        "Work\\Compr.000"};
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<dbreports::ChartSettings>();
+  fc.Reset<dbreports::SelectState>();
+  fc.Reset<dbreports::StatSelection>();
   shell::AppContext& ctx = fc.ctx();
   const int pick = in.Byte() % int(std::size(kFiles));
   fc.Write(ctx.Path(QString::fromLatin1(kFiles[pick])), in.Rest());

@@ -30,10 +30,6 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 const QString& Home() {
-  static int argc = 1;
-  static char name[] = "tavo-fuzz";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   // In memory where the system offers it: every input empties and fills the folder.
   static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
                                                                               : QDir::tempPath() + "/tavo-fuzz-XXXXXX");
@@ -41,8 +37,15 @@ const QString& Home() {
     std::fprintf(stderr, "no temporary folder for the program folder: %s\n", qPrintable(dir.errorString()));
     std::abort();
   }
+  // The user's settings of Qt and of the program stay inside the folder too.
+  static const bool config = qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+  static int argc = 1;
+  static char name[] = "tavo-fuzz";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   static const QString home = dir.path() + QStringLiteral("/home");
   static const QtMessageHandler installed = qInstallMessageHandler(OnMessage);
+  Q_UNUSED(config);
   Q_UNUSED(app);
   Q_UNUSED(installed);
   return home;
@@ -72,6 +75,27 @@ FuzzContext::FuzzContext() {
 }
 
 FuzzContext::~FuzzContext() = default;
+
+FuzzContext& FuzzContext::Next() {
+  static FuzzContext* shared = new FuzzContext();  // lives as long as the process
+  shared->Clear();
+  return *shared;
+}
+
+void FuzzContext::Clear() {
+  shell::AppContext& c = *ctx_;
+  QDir home(c.Paths().DirProg());
+  for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (entry.isDir() && !entry.isSymLink())
+      QDir(entry.filePath()).removeRecursively();
+    else
+      QFile::remove(entry.filePath());
+  }
+  c.shell = shell::State();
+  c.SetUi(std::make_unique<shell::RecordingUiPort>());
+  static_cast<shell::FixedClock&>(c.clock()).Set(QDateTime(QDate(2025, 1, 15), QTime(12, 0)));
+  Flush();
+}
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).path());

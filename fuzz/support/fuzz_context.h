@@ -11,14 +11,28 @@ class InProcessSerial;
 
 namespace fuzzsupport {
 
-// A fresh program context for one input, on a program folder emptied for it (one folder
-// per process): the core of every subsystem registered as the program does, a fixed clock,
-// message boxes answered by a recorder, the link's time-outs in manual mode, no waits, and
-// the ports of the serial facade in-process, their writes dropped. A control record
-// addressed by a name it lacks aborts the process, so that the fuzzer sees it in any build.
+// A program context on a program folder emptied for the input (one folder per process): the
+// core of every subsystem registered as the program does, a fixed clock, message boxes
+// answered by a recorder, the link's time-outs in manual mode, no waits, and the ports of the
+// serial facade in-process, their writes dropped. A control record addressed by a name it
+// lacks aborts the process, so that the fuzzer sees it in any build.
+//
+// A harness whose reader keeps state in the link, the timers or deferred actions builds a
+// fresh context per input (the constructor). A file reader's harness takes the one context
+// of the process instead (Next), which costs a registration only once: every input then
+// starts on an empty program folder, the shell's own state and a new message recorder, and
+// the harness rebuilds the subsystem state that its reader fills (Reset) where what an
+// earlier input left there could change the reading.
 class FuzzContext {
  public:
   FuzzContext();
+  // The context of this process, prepared for the next input.
+  static FuzzContext& Next();
+  // The context's state object of type T made anew.
+  template <class T>
+  void Reset() {
+    ctx().Part<T>() = T();
+  }
   ~FuzzContext();
   FuzzContext(const FuzzContext&) = delete;
   FuzzContext& operator=(const FuzzContext&) = delete;
@@ -33,6 +47,9 @@ class FuzzContext {
   static void Flush();
 
  private:
+  // Empties the program folder and puts back the shell's state and the message recorder.
+  void Clear();
+
   std::unique_ptr<shell::AppContext> ctx_;
   platform::InProcessSerial* port_ = nullptr;
 };

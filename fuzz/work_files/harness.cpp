@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
   const QByteArray bytes = in.Rest();
   for (const char* name : {"dimE", "Q_RS", "Qdel", "TypeBD_C", "AccCodes", "Type_Leng"})

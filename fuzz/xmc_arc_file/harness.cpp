@@ -3,16 +3,21 @@
 // with the rest of the input at the start of the area its bits 0-1 choose (operative,
 // interventions, service, alarm pages; the trailer when the area is 3 and bit 6 is set),
 // else the rest of the input is the whole, likely short, file.
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_register.h"
+#include "devices/xmc/xmc_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<devices::XmcState>();
+  fc.Reset<archives::PageFileState>();
   shell::AppContext& ctx = fc.ctx();
-  devices::RegisterXmc(ctx);
+  static const bool registered = (devices::RegisterXmc(ctx), true);
+  Q_UNUSED(registered);
   const quint8 layout = in.Byte();
   QByteArray file = in.Rest();
   if (layout & 0x80) {

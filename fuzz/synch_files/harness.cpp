@@ -1,0 +1,36 @@
+// The files of a synchronisation folder that another installation fills, taken as the
+// synchronisation window takes them: the instructions Work\SynDir.000, the countdown settings
+// Synchr\Inst.000, and the folder's files copied over the local ones (the corrector list
+// Current\SynCor.000, the group index Group\name_G.000, table files checked on their way
+// in, other files as they are). Input: a length word and that many bytes of SynDir.000, a
+// length word and that many bytes of Inst.000, then files of the synchronisation folder: a
+// byte choosing the name (modulo the names below), a length word and that many bytes.
+#include <iterator>
+
+#include "polling/packs/dir_synch.h"
+#include "polling/packs/synch_countdown.h"
+#include "polling/packs/synch_state.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const char* const kNames[] = {"Current\\SynCor.000", "Data\\Bd_Mesk.DB",  "Data\\Bd_Mesk.val",
+                                       "nHour\\nh_4711.db",   "nHour\\nh_4711.val", "Param\\p_4711.000",
+                                       "Group\\name_G.000",   "Group\\g1",          "Work\\FileInRS.000"};
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.Reset<polling::SynchState>();
+  fc.Reset<polling::SynchProgress>();
+  shell::AppContext& ctx = fc.ctx();
+  fc.Write(ctx.Path(QStringLiteral("Work\\SynDir.000")), in.Take(in.Word()));
+  fc.Write(ctx.Path(QStringLiteral("Synchr\\Inst.000")), in.Take(in.Word()));
+  const QString folder = ctx.Path(QStringLiteral("SynchFrom\\"));
+  while (!in.AtEnd()) {
+    const QString name = QString::fromLatin1(kNames[in.Byte() % std::size(kNames)]);
+    fc.Write(folder + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')), in.Take(in.Word()));
+  }
+  polling::RdSynchInst(ctx);
+  ctx.shell.DirSynch = folder;
+  polling::RunSynInstructions(ctx, {});
+  return 0;
+}

@@ -1,0 +1,35 @@
+// The telemetry editor's files: its settings Current\InitTM.000, the meter list (a delimited
+// text file) with each of its types chosen in turn, and a template *.tmw, read as the editor
+// reads them. The settings name the meter list; the harness keeps it to its own file below
+// the program folder. Input: two parts, each a length word and that many bytes (the
+// settings, the template); the rest is the meter list.
+#include "devices/telemetry/meter_list.h"
+#include "devices/telemetry/tm_record.h"
+#include "devices/telemetry/tm_settings.h"
+#include "devices/telemetry/tm_template.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using R = devices::TmRecord;
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  shell::AppContext& ctx = fc.ctx();
+  R& tm = ctx.Part<R>();
+  fc.Write(ctx.Path(QStringLiteral("Current\\InitTM.000")), in.Take(in.Word()));
+  const QString tmw = ctx.Path(QStringLiteral("Report\\a.tmw"));
+  fc.Write(tmw, in.Take(in.Word()));
+  const QString meters = QStringLiteral("PLH_CSV\\meters.csv");
+  fc.Write(ctx.Path(meters), in.Rest());
+
+  devices::ReadTmSettings(ctx, tm);
+  tm.SetText(R::leFlMeter, meters);
+  devices::LoadMeterTypes(ctx, tm);
+  const int types = int(tm.Items(R::cbTypeMeter).size());
+  for (int i = 0; i < types && i < 64; ++i) {
+    tm.SetItemIndex(R::cbTypeMeter, i);
+    devices::MeterTypeChanged(ctx, tm);
+  }
+  devices::LoadTemplate(tm, tmw);
+  return 0;
+}
