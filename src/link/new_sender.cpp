@@ -5,7 +5,7 @@
 #include "handlers.h"
 #include "new_link.h"
 #include "new_link_hooks.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "serial_facade.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"

@@ -3,7 +3,7 @@
 #include "classic_link.h"
 #include "handlers.h"
 #include "link_events.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "follow_ups.h"
 #include "request.h"
 #include "serial_facade.h"

@@ -2,7 +2,7 @@
 
 #include "classic_link.h"
 #include "platform/port_map.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "serial_facade.h"
 #include "shell/app_context.h"
 

@@ -4,7 +4,7 @@
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "link/status_texts.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 
 namespace polling {

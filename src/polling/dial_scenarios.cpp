@@ -1,7 +1,7 @@
 #include "charg_record.h"
 #include "dial_layer.h"
 #include "link/classic_link.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/text_clean.h"
 

@@ -16,7 +16,7 @@
 #include "group_index.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
 #include "shell/delay_ms.h"

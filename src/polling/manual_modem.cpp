@@ -13,7 +13,7 @@
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
 #include "shell/hooks.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/settings_record.h"

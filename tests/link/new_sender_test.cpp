@@ -11,7 +11,7 @@
 #include "link/serial_facade.h"
 #include "params/modbus_frames.h"
 #include "platform/in_process_serial.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/settings_record.h"
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
