@@ -5,10 +5,11 @@
 # harness the inputs run and the findings. A finding is saved as
 # fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it with its fix, and the
 # normal test run replays it. Exit status 1 when a harness found something.
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 . "$here/deps.sh"
+trap 'tavo_report_stop $? $LINENO "$BASH_COMMAND"' ERR
 tavo_install_deps
 
 seconds=${1:-60}
