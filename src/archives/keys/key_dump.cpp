@@ -1,6 +1,7 @@
 #include "key_dump.h"
 
 #include "key_state.h"
+#include "lpt_error_text.h"
 #include "archives/common/lang_text.h"
 #include "link/debug_dump.h"
 #include "link/debug_log.h"
@@ -47,7 +48,7 @@ void KeyDump(shell::AppContext& ctx) {
     const QByteArray block = LptRdBlockRetry(L, L.LptChip, L.LptAddr);
     if (L.LptAck == 0) {
       k.KeyStop = 1;
-      return Refuse(ctx, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error");
+      return ctx.ui().Message(LptErrorText(ctx, "Помилка обміну LPT"), shell::UiPort::Icon::Error);
     }
     L.LptAddr = quint16(L.LptAddr + kBlockSize);
     devlink::LogRxSumRS(ctx, k.KeyBlockNo, block);

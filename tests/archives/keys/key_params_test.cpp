@@ -9,6 +9,7 @@
 #include "params/model_profile.h"
 #include "params/param_state.h"
 #include "params/params_register.h"
+#include "platform/parallel_port.h"
 #include "platform/port_io.h"
 #include "shell/codec1251.h"
 #include "sim/i2c_key.h"
@@ -98,6 +99,30 @@ TEST_F(KeyParamsTest, KeyThatDoesNotAnswer) {
   key.options.missingChip = 3;
   archives::ZagLptRun(ctx);
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"Ошибка обмена по LPT")});
+  EXPECT_EQ(lpt.LptAck, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The real port layer on a machine without the port: the read names the device and the reason.
+TEST(KeyWithoutPort, ReadReportsTheMissingPortDevice) {
+  if (platform::ParPortExists(2)) GTEST_SKIP() << "this machine has /dev/parport2";
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  params::RegisterParams(ctx);
+  archives::RegisterKeys(ctx);
+  ctx.shell.LangUI = 2;
+  archives::LptLink& lpt = ctx.Part<archives::KeyState>().lpt;
+  lpt.SetOptions(0, 0x3BC, 2);
+  archives::ZagLptRun(ctx);
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  const QStringList lines = home.ui().messages.first().split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.first().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral(u"Ошибка обмена по LPT"));
+  EXPECT_TRUE(lines[1].startsWith("/dev/parport2: ")) << lines[1].toStdString();
+  EXPECT_GT(lines[1].size(), QString("/dev/parport2: ").size()) << "the system's reason follows";
   EXPECT_EQ(lpt.LptAck, 0);
 }
 

@@ -1,0 +1,16 @@
+#include "lpt_error_text.h"
+
+#include "archives/common/lang_text.h"
+#include "key_state.h"
+#include "shell/app_context.h"
+
+namespace archives {
+
+QString LptErrorText(shell::AppContext& ctx, const char* ua) {
+  QString text = LangText(ctx.shell.LangUI, ua, "Ошибка обмена по LPT", "LPT exchange error");
+  platform::PortIo& port = ctx.Part<KeyState>().lpt.Port();
+  if (!port.IsOpen() && !port.Error().isEmpty()) text += QLatin1Char('\n') + port.Error();
+  return text;
+}
+
+}  // namespace archives
