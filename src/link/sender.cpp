@@ -70,7 +70,7 @@ void SendFrameCor(shell::AppContext& ctx, const QByteArray& frame) {
     return;
   }
   if (!port.SendStrRS(frame)) {
-    ctx.ui().Message(ComPortErrorText(ctx.shell.LangUI), shell::UiPort::Icon::Error);
+    ctx.ui().Message(WithLinkPlace(ctx, ComPortErrorText(ctx.shell.LangUI), L.AdrCor), shell::UiPort::Icon::Error);
     FailUnsent(ctx);
     return;
   }

@@ -39,7 +39,7 @@ void WrModemPort(shell::AppContext& ctx, const QByteArray& text) {
     return;
   }
   if (!port.SendStrRS(text))
-    ctx.ui().Message(devlink::ComPortErrorText(ctx.shell.LangUI), shell::UiPort::Icon::Error);
+    ctx.ui().Message(devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)), shell::UiPort::Icon::Error);
 }
 
 void ModemDialCommand(shell::AppContext& ctx, quint8 kind) {

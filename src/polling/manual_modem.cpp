@@ -83,7 +83,7 @@ void tStepConnTimer(shell::AppContext& ctx) {
   ++m.ModCConnSec;
   if (ctx.Part<DialLayer>().PortErrRS) {
     StopWaitCounter(m);
-    ctx.ui().Message(devlink::ComPortErrorText(ctx.shell.LangUI), Icon::Error);
+    ctx.ui().Message(devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)), Icon::Error);
     return;
   }
   m.pConnect = shell::SecToMinSecText(ctx, m.ModCConnSec);

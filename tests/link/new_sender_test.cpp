@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -64,7 +65,10 @@ TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {
   RunOutTimeouts();
   EXPECT_EQ(OnWire(rd), 3);
   EXPECT_EQ(nl.NoAnswerNewP, 1);
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("нет ответа от корректора!!!"));
+  const QStringList lines = home.ui().messages.last().split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.last().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("нет ответа от корректора!!!"));
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод, адрес корректора 1$")))) << "the Modbus slave address too: " << lines[1].toStdString();
 
   sender.SendFrameNewP(true, devlink::kModeRaw, "raw");
   RunOutTimeouts();
