@@ -1,13 +1,13 @@
 #include "pack_dialogs.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "cor_pack.h"
 #include "database/write_state.h"
 #include "database/write_task_flags.h"
 #include "params/correct_hooks.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/hooks.h"
 
 namespace polling {
@@ -32,11 +32,10 @@ QString OverwriteQuestion(shell::AppContext& ctx, const QString& name) {
 
 void SaveQbdFile(shell::AppContext& ctx) {
   PackState& s = ctx.Part<PackState>();
-  QString name = Ask(ctx, {true, kQbdFilter, ctx.Path(QStringLiteral("Mail_BD\\")), s.CurCorId + QStringLiteral(".qbd")});
+  const QString name = shell::ChangeFileExt(
+      Ask(ctx, {true, kQbdFilter, ctx.Path(QStringLiteral("Mail_BD\\")), s.CurCorId + QStringLiteral(".qbd")}),
+      QStringLiteral(".qbd"));
   if (name.isEmpty()) return;
-  const QFileInfo info(name);
-  if (!info.suffix().isEmpty()) name.chop(info.suffix().size() + 1);
-  name += QStringLiteral(".qbd");
   if (QFile::exists(name) && !ctx.ui().Confirm(OverwriteQuestion(ctx, name))) return;
   s.PackFileName = name;
   ctx.ui().OpenWindow(QStringLiteral("TfWR_fBD"), 0);
