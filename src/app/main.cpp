@@ -36,6 +36,8 @@
 #include "reports/ui/report_windows.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
+#include "shell/language.h"
+#include "shell/qt_translations.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screen_info.h"
 #include "shell/ui/splash_form.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
   RegisterSubsystems(ctx);
   shell::EnsureDataFolders(ctx);
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
+  shell::ReadLanguage(ctx);
+  shell::LoadQtTranslations(ctx.shell.LangUI);
 
   auto splash = std::make_unique<shell::TSplashForm>(ctx);
   splash->show();
