@@ -119,6 +119,10 @@ bool ReadKeyBlockStep(shell::AppContext& ctx) {
 void ZagLptRun(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
   k.KeyStop = 0;
+  if (!LptPortReady(ctx, "Помилка обміну LPT")) {
+    k.lpt.LptAck = 0;
+    return;
+  }
   if (RdKeyPar(ctx)) {
     while (!k.KeyStop) {
       shell::DelayMs(1);

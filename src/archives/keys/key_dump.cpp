@@ -36,6 +36,7 @@ void KeyDump(shell::AppContext& ctx) {
                   "Wrong block number (0..511)");
 
   LptLink& L = k.lpt;
+  if (!LptPortReady(ctx, "Помилка обміну LPT")) return;
   ctx.Part<params::ParamState>().KeyReadMode = 1;
   LptPowerCycle(L);
   L.LptChip = quint8(first / kBlocksPerChip);

@@ -13,4 +13,10 @@ QString LptErrorText(shell::AppContext& ctx, const char* ua) {
   return text;
 }
 
+bool LptPortReady(shell::AppContext& ctx, const char* ua) {
+  if (ctx.Part<KeyState>().lpt.Port().IsOpen()) return true;
+  ctx.ui().Message(LptErrorText(ctx, ua), shell::UiPort::Icon::Error);
+  return false;
+}
+
 }  // namespace archives
