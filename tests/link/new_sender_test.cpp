@@ -68,7 +68,8 @@ TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {
   const QStringList lines = home.ui().messages.last().split('\n');
   ASSERT_EQ(lines.size(), 2) << home.ui().messages.last().toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("нет ответа от корректора!!!"));
-  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод, адрес корректора 1$")))) << "the Modbus slave address too: " << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод, адрес корректора 1$"))))
+      << "the Modbus slave address too: " << lines[1].toStdString();
 
   sender.SendFrameNewP(true, devlink::kModeRaw, "raw");
   RunOutTimeouts();
@@ -93,7 +94,9 @@ TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {
   RunOutTimeouts();
   EXPECT_EQ(OnWire(page), 3);
   EXPECT_EQ(OnWire(QByteArray(32, 'U')), 2) << "a preamble before each repeat";
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("No response from corrector!"));
+  EXPECT_TRUE(home.ui().messages.last().contains(
+      QRegularExpression(QStringLiteral("^No response from corrector!\nPort COM\\d+ \\(.+\\), \\d+ baud$"))))
+      << "a page request has no address: " << home.ui().messages.last().toStdString();
 }
 
 TEST_F(NewSenderTest, GroupPollAndOneParameterOutcomes) {
