@@ -117,7 +117,8 @@ bool SelRegCClick(shell::AppContext& ctx, C::Id button) {
 void StartCorPollOfSel(shell::AppContext& ctx) {
   const int sel = Selected(ctx);
   const QString item = ctx.Part<ChargRecord>().CheckListBox_ChCor.Item(sel);
-  if (!ctx.ui().Confirm(QStringLiteral("запустить опрос корректора - ") + item.left(18))) return;
+  // The type and the whole serial number: the item's first 20 characters, as the poll names it.
+  if (!ctx.ui().Confirm(QStringLiteral("запустить опрос корректора - ") + item.left(20).trimmed())) return;
   BeginCorPoll(ctx, sel);
 }
 

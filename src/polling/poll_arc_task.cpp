@@ -26,7 +26,6 @@ constexpr PollArcArea kAreas[] = {
     {6, 0, 127, 16, 5, 3, "StringGrid5"},  {9, 128, 191, 16, 3, 4, "StringGrid2"},
     {11, 232, 255, 32, 6, 7, "StringGrid_Rez"},
 };
-constexpr int kOperFurtherBlocks = 10;
 // The registry's password field and the gas row's density (CO2 and N2 follow it).
 constexpr int kSlotMesk = 1, kFieldPassword = 13;
 constexpr int kSlotGas = 10, kFieldGasDen = 4;
@@ -43,7 +42,7 @@ void RequestBlock(shell::AppContext& ctx, int task, quint16 block) {
     case 3: sel.SelCurDay = block; archives::SelRdDayBlock(ctx); break;
     case 4: sel.SelCurMonth = block; archives::SelRdMonthBlock(ctx); break;
     case 5: sel.SelCurAlarm = block; archives::SelRdAlarmBlock(ctx); break;
-    case 6: sel.SelCurOper = block; archives::SelRdOperBlocks(ctx, kOperFurtherBlocks); break;
+    case 6: sel.SelCurOper = block; archives::SelRdOperBlock(ctx); break;
     case 9: sel.SelCurInterv = block; archives::SelRdIntervBlock(ctx); break;
     case 11: sel.SelCurServ = block; archives::SelRdServBlock(ctx); break;
     default: break;

@@ -18,19 +18,21 @@ FittedGeom FitMetrics(double pageHeight, double pageWidth, double blankHeight, d
   return f;
 }
 
-bool CheckPrinters(shell::AppContext& ctx) {
+bool CheckPrinters(shell::AppContext& ctx, NoPrinterNote note) {
   platform::PrinterPort* printer = ctx.Part<platform::PrinterAccess>().printer.get();
   if (printer && !printer->PrinterNames().isEmpty()) return true;
   PrnPageGeom& g = ctx.Part<PageSetupState>().geom;
   g.PrinterName.clear();
   g.SavedLines = 0;
   g.SavedChars = 0;
-  ctx.ui().Message(NoPrinterMessage(ctx), shell::UiPort::Icon::Error);
+  if (note == NoPrinterNote::Say) ctx.ui().Message(NoPrinterMessage(ctx), shell::UiPort::Icon::Error);
   return false;
 }
 
-bool SelectSavedPrinter(shell::AppContext& ctx) {
-  if (!CheckPrinters(ctx)) return false;
+NoPrinterNote NoPrinterNoteOf(quint8 mode) { return mode == 3 ? NoPrinterNote::Say : NoPrinterNote::Quiet; }
+
+bool SelectSavedPrinter(shell::AppContext& ctx, NoPrinterNote note) {
+  if (!CheckPrinters(ctx, note)) return false;
   platform::PrinterPort& printer = *ctx.Part<platform::PrinterAccess>().printer;
   const QString wanted = shell::RemoveSpaces(ctx.Part<PageSetupState>().geom.PrinterName);
   bool found = false;
@@ -42,12 +44,12 @@ bool SelectSavedPrinter(shell::AppContext& ctx) {
   return found;
 }
 
-bool FitPagePrinter(shell::AppContext& ctx) {
+bool FitPagePrinter(shell::AppContext& ctx, NoPrinterNote note) {
   platform::PrinterPort* printer = ctx.Part<platform::PrinterAccess>().printer.get();
   PrnPageGeom& g = ctx.Part<PageSetupState>().geom;
-  const bool installed = CheckPrinters(ctx);
+  const bool installed = CheckPrinters(ctx, note);
   if (!printer) return false;
-  if (installed && SelectSavedPrinter(ctx) && g.SavedLines > 0 && g.SavedChars > 0) {
+  if (installed && SelectSavedPrinter(ctx, note) && g.SavedLines > 0 && g.SavedChars > 0) {
     g.LinesPerPage = g.SavedLines;
     g.CharsPerLine = g.SavedChars;
     return true;

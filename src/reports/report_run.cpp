@@ -75,7 +75,7 @@ quint8 OpenReport(shell::AppContext& ctx) {
 bool BeginReport(shell::AppContext& ctx, quint8 mode) {
   ReportState& r = ctx.Part<ReportState>();
   r.RepOutMode = mode;
-  if ((mode == 2 || mode == 3) && !FitPagePrinter(ctx)) return false;
+  if ((mode == 2 || mode == 3) && !FitPagePrinter(ctx, NoPrinterNoteOf(mode))) return false;
   if (!OpenReport(ctx)) return false;
   const auto& hasData = ctx.Part<ReportHooks>().PeriodHasData;
   const bool ok = ctx.Part<R>().Checked(R::RadioButton8) ? ParamsRead(ctx) : (!hasData || hasData());

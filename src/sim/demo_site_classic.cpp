@@ -15,6 +15,7 @@ namespace sim {
 namespace {
 
 constexpr int kPulsesPerM3 = 10;  // pulse constant code 1
+constexpr quint8 kDemoContractDay = 1, kDemoNx19 = 1;  // the first day of the month; NX-19 by code 1
 constexpr int kHours = 42 * 24, kDays = 100, kMonths = 24, kOperRecords = 2000, kOperStepMin = 10;
 
 quint16 Milli(double v) { return quint16(std::lround(v * 1000)); }
@@ -34,11 +35,24 @@ HourRec HourOf(const GasHour& h) {
   return r;
 }
 
+// Bytes 35..50 of a daily or monthly record: the gas density, CO2 and N2 in force (floats),
+// then the contract hour, the contract day and the compressibility method, as parameters 51..53
+// and the bytes of parameters 1 and 2 hold them.
+QByteArray ParamsInForce() {
+  QByteArray b(16, '\0');
+  const float gas[] = {float(kDemoDensity), float(kDemoCO2), float(kDemoN2)};
+  for (int i = 0; i < 3; ++i) qToLittleEndian(std::bit_cast<quint32>(gas[i]), b.data() + 4 * i);
+  b[12] = char(kDemoContractHour);
+  b[13] = char(kDemoContractDay);
+  b[14] = char(kDemoNx19);
+  return b;
+}
+
 DayRec DayOf(const GasHour& period) {
   DayRec d;
   d.base = HourOf(period);
   d.meterCount = qint32(Pulses(period.meter));
-  d.raw16 = QByteArray(16, '\0');
+  d.raw16 = ParamsInForce();
   d.totalCount = Pulses(period.meterStd);
   return d;
 }
@@ -65,8 +79,8 @@ class Params {
 void PutParams(ClassicCorrector& dev, const GasHour& last) {
   dev.paramArea.fill('\0');
   Params p(dev.paramArea);
-  p.Bytes(1, {15, 0, kDemoContractHour, 1});  // display time, contract hour, contract day
-  p.Bytes(2, {0, 1, 1, 2});                   // kgf/cm2, pulse constant 10, NX-19, archive mode
+  p.Bytes(1, {15, 0, kDemoContractHour, kDemoContractDay});  // display time, contract hour, contract day
+  p.Bytes(2, {0, 1, kDemoNx19, 2});           // kgf/cm2, pulse constant 10, NX-19, archive mode
   p.Bytes(3, {0, 3, 1, 0});                   // address 1, 9600 baud, computer
   const std::pair<int, double> singles[] = {
       {45, 0.5},          {46, 6.0},          {47, 1.25},          {48, -30.0},   {49, 50.0}, {50, 10.0},

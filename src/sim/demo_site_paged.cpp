@@ -18,14 +18,15 @@ enum Field {
 };
 constexpr int kVolDecimals = 2;  // the program's volume decimal places by default
 
-quint32 Scaled(double v, int decimals) { return quint32(std::llround(v * std::pow(10.0, decimals))); }
+// Volumes are stored as counts of thousandths whatever places the program shows.
+quint32 Thousandths(double v) { return quint32(std::llround(v * 1000.0)); }
 
 QByteArray Record(int kind, int n, const GasHour& h) {
   ArcRecordBuilder b(kind, archives::LayoutSel{0, 0, kVolDecimals});
   b.U16(kNo, quint16(n)).U32(kTime, DeviceSeconds(h.end));
-  b.U32(kVWork, Scaled(h.vWork, 3)).U32(kVStd, Scaled(h.vStd, kVolDecimals));
+  b.U32(kVWork, Thousandths(h.vWork)).U32(kVStd, Thousandths(h.vStd));
   b.F32(kTemp, float(h.t)).F32(kPress, float(h.p)).F32(kKCorr, float(h.kCorr)).F32(kKCompr, float(h.kCompr));
-  b.U32(kMeterLow, Scaled(h.meter, kVolDecimals)).U32(kStdTotalLow, Scaled(h.meterStd, kVolDecimals));
+  b.U32(kMeterLow, Thousandths(h.meter)).U32(kStdTotalLow, Thousandths(h.meterStd));
   b.F32(kDensity, float(kDemoDensity)).F32(kCO2, float(kDemoCO2)).F32(kN2, float(kDemoN2));
   return b.Bytes();
 }

@@ -153,6 +153,18 @@ TEST_F(BdPrepare, PrintingWithoutAPrinterIsNoRefusal) {
   EXPECT_EQ(printer->measured.size(), 1) << "the PDF stand-in is measured";
 }
 
+// A preview with page settings prints nothing: without a printer the PDF stand-in gives the
+// geometry and nobody is told about printers.
+TEST_F(BdPrepare, APreviewWithoutAPrinterSaysNothingOfPrinters) {
+  printer->names.clear();
+  Choose({R::RadioButton_Index, R::RadioButton_Cor});
+  EXPECT_TRUE(Prepare(2));
+  EXPECT_TRUE(ReportOpen());
+  EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("; ").toStdString();
+  EXPECT_EQ(printer->measured.size(), 1) << "the PDF stand-in is measured";
+  shell::CloseRepFile(ctx());
+}
+
 TEST_F(BdPrepare, WithoutAPrintingLayerPrintModesStopBeforeTheFileIsMade) {
   ctx().Part<platform::PrinterAccess>().printer.reset();
   Choose({R::RadioButton_Index, R::RadioButton_Cor});

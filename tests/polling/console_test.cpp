@@ -253,11 +253,11 @@ TEST_F(Console, AGroupPollStartsOnlyWithTasksAndAYes) {
   EXPECT_TRUE(charg().RichEdit_StepQuest.LineCount() > 0) << "event 1 is logged";
 }
 
-TEST_F(Console, TheSelectiveDevicePollAsksWithTheItemsFirstEighteenCharacters) {
-  Devices({Item("00123"), Item("04711")});
+TEST_F(Console, TheSelectiveDevicePollAsksWithTheDevicesTypeAndWholeSerial) {
+  Devices({Item("00123"), Item("004711")});
   charg().CheckListBox_ChCor.SetItemIndex(1);
   ToolBar_Ch(ctx(), R::ToolButton_SelCor);
-  EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"запустить опрос корректора - ") + Item("04711").left(18));
+  EXPECT_EQ(home.ui().questions.last(), QStringLiteral(u"запустить опрос корректора - ТАВО-1.01   №004711"));
   EXPECT_EQ(poll().PollMode, 1);
   EXPECT_EQ(poll().PollDevIdx, 1);
   EXPECT_TRUE(poll().StepTimerOn) << "the machine's step timer runs";

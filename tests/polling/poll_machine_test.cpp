@@ -168,6 +168,24 @@ TEST_F(PollMachineTest, AClearedArchiveIsReadWhole) {
   EXPECT_EQ(Logged(QStringLiteral("бл. N0")), 1);
 }
 
+// The demo's full operative archive (2,040 records in blocks 0..127) read whole: the block of
+// the stored end (block 0, nothing being stored), then every block once by the poll's own walk;
+// every reply comes before its time-out, so no request is chained or repeated, each record is
+// stored once and the poll ends in the time of its replies.
+TEST_F(PollMachineTest, TheOperativeArchiveIsReadOneRequestABlockWithoutTimeOuts) {
+  const QString id = RegisterSim(DirectCfg(Flags({6})));
+  const int frames = dev.frames;
+  const QDateTime start = ctx().clock().Now();
+  ASSERT_TRUE(PollOne()) << StepLog().toStdString();
+  const int blockRequests = Logged(QStringLiteral("чт. оперативный архив"));
+  EXPECT_EQ(blockRequests, 1 + 128) << StepLog().toStdString();
+  EXPECT_EQ(Stored(kind::nOper, id), 2040);
+  // The version, the parameters and the poll's own block requests; nothing chained or repeated.
+  EXPECT_LT(dev.frames - frames, blockRequests + 20);
+  EXPECT_LT(start.msecsTo(ctx().clock().Now()), 30000);
+  EXPECT_EQ(Events(QStringLiteral("*НОРМА* прибора")), 1);
+}
+
 // The gas parameters: only CO2 differs from the gas table, so the password, then CO2 alone.
 TEST_F(PollMachineTest, OnlyTheDifferingGasValueIsWrittenAfterThePassword) {
   dev.paramWrites = true;

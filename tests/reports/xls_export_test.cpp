@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "platform/workbook_writer.h"
 #include "reports/param_sheet.h"
 #include "reports/pr_xls_record.h"
 #include "reports/report_hooks.h"
@@ -38,7 +39,7 @@ std::vector<SheetRead> ReadWorkbook(const QString& path) {
       "wb = openpyxl.load_workbook(sys.argv[1])\n"
       "out = []\n"
       "for ws in wb.worksheets:\n"
-      "    cells = [[c.row, c.column, c.value, c.number_format, c.data_type] for row in ws.iter_rows() for c in row"
+      "    cells = [[c.row, c.column, str(c.value), c.number_format, c.data_type] for row in ws.iter_rows() for c in row"
       " if c.value is not None]\n"
       "    out.append({'name': ws.title, 'cells': cells})\n"
       "sys.stdout.write(json.dumps(out))\n");
@@ -75,9 +76,10 @@ class XlsExport : public ReportsTest {
       g.SetRowTexts(0, {S("ДАТА"), QString::fromLatin1(name)});
     }
     auto& hourly = cor().Grid(QStringLiteral("StringGrid6"));
-    hourly.SetRowCount(4);
+    hourly.SetRowCount(5);
     hourly.SetRowTexts(1, {S("01.03.2024"), S("0012.50")});
     hourly.SetRowTexts(2, {S("02.03.2024"), S("*****")});
+    hourly.SetRowTexts(3, {S("03.03.2024"), S("12.50")});
     ctx().Part<reports::ReportHooks>().AskSaveFile = [this](const reports::SaveAsk& ask) {
       asked << ask.folder + QLatin1Char('|') + ask.proposed;
       return answer;
@@ -104,7 +106,7 @@ class XlsExport : public ReportsTest {
   QStringList asked;
 };
 
-TEST_F(XlsExport, AllSheetsInTableOrderWithEveryCellAsText) {
+TEST_F(XlsExport, AllSheetsInTableOrderNumbersAsNumbersShownAsInTheReport) {
   const reports::XlsOutcome done = reports::BitBtn2Click(ctx());
   ASSERT_EQ(done.kind, reports::XlsOutcome::Saved);
   EXPECT_EQ(done.path, Target());
@@ -120,10 +122,23 @@ TEST_F(XlsExport, AllSheetsInTableOrderWithEveryCellAsText) {
   EXPECT_EQ(sheets[0].cells.value(0), S("1,1=ПРОГРАММИРУЕМЫЕ ПАРАМЕТРЫ"));
   // Rows 0 to count - 2 of the grid: the last data row is the empty one kept after the data.
   EXPECT_EQ(sheets[1].cells, QStringList({S("1,1=ДАТА"), S("1,2=StringGrid6"), S("2,1=01.03.2024"), S("2,2=0012.50"),
-                                          S("3,1=02.03.2024"), S("3,2=*****")}));
-  for (const QString& f : sheets[1].formats) EXPECT_EQ(f, S("@ s"));  // strings in the text format
+                                          S("3,1=02.03.2024"), S("3,2=*****"), S("4,1=03.03.2024"), S("4,2=12.5")}));
+  // A number is a number shown with the report's decimals; every other text (dates, a
+  // zero-padded field, stars) a string in the text format.
+  EXPECT_EQ(sheets[1].formats, QStringList({S("@ s"), S("@ s"), S("@ s"), S("@ s"), S("@ s"), S("@ s"), S("@ s"), S("0.00 n")}));
   EXPECT_EQ(sheets[2].cells, QStringList({S("1,1=ДАТА"), S("1,2=StringGrid1")}));  // no records: the header row
   EXPECT_EQ(sheets[6].cells, QStringList({S("1,1=ДАТА"), S("1,2=StringGrid5")}));
+}
+
+TEST(WorkbookNumbers, DecimalTextsBecomeNumbersWithTheirOwnLook) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12.50", "0.00"},   {"0012.50", ""}, {"-3", "0"},       {"0", "0"},
+      {"0.125", "0.000"},  {"004321", ""},   {"12,5", ""},      {"1.2.3", ""},
+      {"01.03.2024", ""},  {"14:00", ""},          {"+5", ""},        {" 5", ""},
+      {"1e5", ""},         {"*****", ""},          {"", ""},          {"1234567890123456", ""},
+  };
+  for (const auto& [text, format] : cases)
+    EXPECT_EQ(platform::WorkbookWriter::NumberFormatOf(QString::fromUtf8(text)), QString::fromUtf8(format)) << text;
 }
 
 TEST_F(XlsExport, NoBoxTickedWritesTheParametersOnly) {

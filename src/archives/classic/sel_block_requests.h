@@ -14,8 +14,6 @@ void SelRdDayBlock(shell::AppContext& ctx);
 void SelRdAlarmBlock(shell::AppContext& ctx);
 void SelRdIntervBlock(shell::AppContext& ctx);
 void SelRdOperBlock(shell::AppContext& ctx);
-// The operational archive's block at its cursor and `further` blocks after it.
-void SelRdOperBlocks(shell::AppContext& ctx, int further);
 void SelRdServBlock(shell::AppContext& ctx);
 void SelRdMonthBlock(shell::AppContext& ctx);
 

@@ -90,7 +90,7 @@ bool PrepListReport(shell::AppContext& ctx) {
 
 bool PrepareBdReport(shell::AppContext& ctx, quint8 mode) {
   ctx.Part<reports::ReportState>().RepOutMode = mode;
-  if ((mode == 2 || mode == 3) && !reports::FitPagePrinter(ctx)) return false;
+  if ((mode == 2 || mode == 3) && !reports::FitPagePrinter(ctx, reports::NoPrinterNoteOf(mode))) return false;
   if (!reports::OpenReport(ctx)) return false;
   const R& rec = ctx.Part<R>();
   // "Пр.пар" is a period button and "Отчет" a kind: both can be chosen.

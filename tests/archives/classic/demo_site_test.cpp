@@ -1,5 +1,9 @@
 #include "archive_fixture.h"
 
+#include <QtEndian>
+
+#include <bit>
+
 #include "archives/classic/selec_rd.h"
 #include "archives/classic/selective_read.h"
 #include "archives/classic/selective_run.h"
@@ -68,6 +72,28 @@ TEST_F(DemoSite, ArchivesEndNowWithRecordsAtTheContractHour) {
   EXPECT_NEAR(hour.Cell(8, 1).toDouble(), 8.0, 3.1);
   EXPECT_FALSE(Column("StringGrid4", 1).isEmpty()) << "alarms";
   EXPECT_FALSE(Column("StringGrid2", 1).isEmpty()) << "interventions";
+}
+
+// Daily and monthly records carry the parameters in force (service column, bytes 35..50):
+// density, CO2 and N2 as floats in memory order, then the contract hour, the contract day and
+// the compressibility method, as the parameters window shows them.
+TEST_F(DemoSite, DailyAndMonthlyRecordsCarryTheParametersInForce) {
+  ASSERT_TRUE(ReadThroughWindow(0));
+  for (const char* grid : {"StringGrid1", "StringGrid3"}) {
+    const QStringList service = Column(grid, 13);
+    ASSERT_FALSE(service.isEmpty()) << grid;
+    for (const QString& cell : {service.first(), service.last()}) {
+      const QByteArray b = QByteArray::fromHex(cell.toLatin1());
+      ASSERT_EQ(b.size(), 16) << grid << " " << cell.toStdString();
+      const auto floatAt = [&b](int at) { return std::bit_cast<float>(qFromLittleEndian<quint32>(b.constData() + at)); };
+      EXPECT_FLOAT_EQ(floatAt(0), 0.6804f) << grid;
+      EXPECT_FLOAT_EQ(floatAt(4), 0.08f) << grid;
+      EXPECT_FLOAT_EQ(floatAt(8), 0.92f) << grid;
+      EXPECT_EQ(int(b[12]), 9) << grid;  // contract hour
+      EXPECT_EQ(int(b[13]), 1) << grid;  // contract day
+      EXPECT_EQ(int(b[14]), 1) << grid;  // NX-19
+    }
+  }
 }
 
 TEST_F(DemoSite, SelectiveReadOfRecentDaysFindsTheirRecords) {

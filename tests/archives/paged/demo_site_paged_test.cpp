@@ -44,6 +44,14 @@ TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
   const auto& hour = rec.Grid("StringGrid6");
   EXPECT_GT(hour.Cell(3, 1).toDouble(), 1.0);
   EXPECT_NEAR(hour.Cell(7, 1).toDouble(), 1.25, 0.02);
+  // Every volume is a count of thousandths: the standard volume is the working volume times
+  // the correction factor (over a day or a month, its mean), in the hourly, daily and monthly
+  // records alike.
+  for (const char* grid : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
+    const auto& g = rec.Grid(grid);
+    const double vWork = g.Cell(3, 1).toDouble(), vStd = g.Cell(4, 1).toDouble(), kCorr = g.Cell(10, 1).toDouble();
+    EXPECT_NEAR(vStd, vWork * kCorr, 0.02 + 0.01 * vStd) << grid;
+  }
 }
 
 }  // namespace
