@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include "database/open_routines.h"
 #include "paired_turns.h"
@@ -18,13 +19,14 @@ namespace kind = database::kind;
 
 constexpr int kRows = 744;  // a month of hourly rows
 constexpr int kFields = 53;
+constexpr int kYear = 8760;
+const QDateTime kFirstHour(QDate(2020, 3, 1), QTime(0, 0), Qt::UTC);
 
-// The texts of one month of hourly records, fields 2..53 of each row.
-QList<QStringList> MonthOfHours() {
+// The texts of count hourly records from hour `from` on, fields 2..53 of each row.
+QList<QStringList> HoursOfRows(int from, int count) {
   QList<QStringList> rows;
-  const QDateTime start(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
-  for (int r = 0; r < kRows; ++r) {
-    const QDateTime t = start.addSecs(3600LL * r);
+  for (int r = from; r < from + count; ++r) {
+    const QDateTime t = kFirstHour.addSecs(3600LL * r);
     QStringList f;
     f << "R123456" << "123456" << QStringLiteral(u"ТАВО-1.01  ") << "05.04.2024 10:15" << QString::number(r + 1)
       << t.toString("dd.MM.yyyy") << t.toString("HH:mm");
@@ -37,16 +39,24 @@ QList<QStringList> MonthOfHours() {
   return rows;
 }
 
-// A program folder with the shipped structure files loaded and two hourly tables of the
-// same schema side by side: one written through the table layer, one by raw inserts.
+// A program folder with the shipped structure files loaded and, for a size of the existing
+// table, a table file holding that many hours written once by raw inserts; every turn copies
+// it for the table layer and for the raw inserts, so both append to tables of the same size.
 struct Bench {
-  Bench() : ctx(shell::ProgPaths(dir.path())), rows(MonthOfHours()) {
+  explicit Bench(int existing) : ctx(shell::ProgPaths(dir.path())), rows(HoursOfRows(existing, kRows)) {
     ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
     shell::EnsureDataFolders(ctx);
     shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
     database::LoadAllStructBD(ctx);
+    const QString path = FreshTable("R000001");
+    database::Tables(ctx).CloseTabBD(kind::nHour);
+    seeded = RawPreparedInserts(path, "nHour", database::Tables(ctx).Defs(kind::nHour), kFields,
+                                HoursOfRows(0, existing)) >= 0 &&
+             QFile::rename(path, SeedPath());
+    seedRows = RowCount("R000001.seed");
   }
   shell::RecordingUiPort& Ui() { return static_cast<shell::RecordingUiPort&>(ctx.ui()); }
+  QString SeedPath() const { return dir.filePath("seed.db"); }
   // A new, empty table file of the identifier, made by the layer; its path.
   QString FreshTable(const QString& ident) {
     database::TableSet& ts = database::Tables(ctx);
@@ -55,16 +65,44 @@ struct Bench {
     database::OpenTab_nHour(ctx, ident);
     return ts.Of(kind::nHour).TabPathBD;
   }
+  // The table file of the identifier replaced by a copy of the seeded one; its path.
+  QString SeededTable(const QString& ident) {
+    database::TableSet& ts = database::Tables(ctx);
+    ts.CloseTabBD(kind::nHour);
+    const QString path = ts.Store().Location({kind::nHour, ident});
+    QFile::remove(path);
+    return QFile::copy(SeedPath(), path) ? path : QString();
+  }
+  // The records of a table file, counted by SQLite itself; -1 when it cannot be read.
+  int RowCount(const QString& identOrSeed) {
+    const QString path = identOrSeed.endsWith(".seed")
+                             ? SeedPath()
+                             : database::Tables(ctx).Store().Location({kind::nHour, identOrSeed});
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* count = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT count(*) FROM nHour", -1, &count, nullptr) == SQLITE_OK &&
+          sqlite3_step(count) == SQLITE_ROW)
+        n = sqlite3_column_int(count, 0);
+      sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return n;
+  }
 
   QTemporaryDir dir;
   shell::AppContext ctx;
   QList<QStringList> rows;
+  bool seeded = false;
+  int seedRows = -1;
 };
 
 // The writer's way: open the table, NavLast, Insert, the fields by position, Post, all in
 // one run, then close.
 qint64 AppendThroughTables(Bench& b) {
-  b.FreshTable("R123456");
+  if (b.SeededTable("R123456").isEmpty()) return -1;
+  database::OpenTab_nHour(b.ctx, "R123456");
   QElapsedTimer timer;
   timer.start();
   database::KindTables& k = database::Tables(b.ctx).Of(kind::nHour);
@@ -82,44 +120,41 @@ qint64 AppendThroughTables(Bench& b) {
   return timer.nsecsElapsed();
 }
 
-// The reference: the same texts by raw prepared inserts on a file of the same schema in the
+// The reference: the same texts by raw prepared inserts on a copy of the same table in the
 // same folder.
 qint64 AppendRaw(Bench& b) {
-  const QString path = b.FreshTable("R000002");
-  database::Tables(b.ctx).CloseTabBD(kind::nHour);
+  const QString path = b.SeededTable("R000002");
+  if (path.isEmpty()) return -1;
   return RawPreparedInserts(path, "nHour", database::Tables(b.ctx).Defs(kind::nHour), kFields, b.rows);
 }
 
-int RowCount(Bench& b, const QString& ident) {
-  database::KindTables& k = database::Tables(b.ctx).Of(kind::nHour);
-  database::OpenTab_nHour(b.ctx, ident);
-  k.T.Open();
-  const int n = k.T.RecordCount();
-  k.T.Close();
-  return n;
-}
-
-// Both ways in every iteration, in turns; the counters give each one's rows per second and
-// the layer's rate as a share of the raw rate.
+// Both ways in every iteration, in turns, appending a month to a table that already holds
+// the argument's hours (none, a year, four years); the counters give each one's rows per
+// second and the layer's rate as a share of the raw rate. `whole` is 1 when both tables ended
+// with the month added and the layer showed no message; `meets_bar` is 1 when the share is at
+// least 0.8 as well.
 void BM_MonthOfHourlyRows(benchmark::State& state) {
-  Bench b;
+  Bench b(int(state.range(0)));
   PairedTotals t;
-  if (!RunPairedTurns(state, [&b] { return AppendThroughTables(b); }, [&b] { return AppendRaw(b); }, t,
-                      "the raw inserts did not commit"))
+  if (!b.seeded || !RunPairedTurns(state, [&b] { return AppendThroughTables(b); }, [&b] { return AppendRaw(b); }, t,
+                                   "a table was not copied or the raw inserts did not commit"))
     return;
-  if (!b.Ui().messages.isEmpty()) {
-    state.SkipWithError(b.Ui().messages.first().toStdString().c_str());
-    return;
-  }
-  if (RowCount(b, "R123456") != kRows + 1 || RowCount(b, "R000002") != kRows + 1) {
-    state.SkipWithError("a table does not hold the month");
-    return;
-  }
+  const bool whole = b.Ui().messages.isEmpty() && b.seedRows >= 0 && b.RowCount("R123456") == b.seedRows + kRows &&
+                     b.RowCount("R000002") == b.seedRows + kRows;
   const double n = double(state.iterations());
+  state.counters["existing_rows"] = double(b.seedRows);
   state.counters["layer_rows_per_s"] = kRows * n / (t.layerNs / 1e9);
   state.counters["raw_rows_per_s"] = kRows * n / (t.referenceNs / 1e9);
   state.counters["layer_to_raw"] = t.Ratio();
+  state.counters["whole"] = whole ? 1 : 0;
+  state.counters["meets_bar"] = whole && t.Ratio() >= 0.8 ? 1 : 0;
 }
-BENCHMARK(BM_MonthOfHourlyRows)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthOfHourlyRows)
+    ->ArgName("existing_hours")
+    ->Arg(0)
+    ->Arg(kYear)
+    ->Arg(4 * kYear)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "data_set.h"
 
+#include <algorithm>
+
 #include "field_values.h"
 #include "table_set.h"
 
 namespace database {
 namespace {
 
-constexpr int kBlock = 64;          // records fetched together
-constexpr int kCachedRows = 1024;   // the cache starts again beyond this
+constexpr int kBlock = 64;       // records fetched by a read that starts anywhere
+constexpr int kMaxBlock = 1024;  // the most a read going on from the last one takes at once
+constexpr int kWindow = 64;      // record numbers a table reads at first next to a position
+constexpr int kMaxWindow = 4096;  // the most it adds at once while moving on
 
 DbError ReadOnly(const char* name) {
   return {0, QStringLiteral(u"набор данных %1 только для чтения").arg(QLatin1String(name))};
@@ -20,6 +24,14 @@ DataSetBD::DataSetBD(TableSet& owner, const KindInfo& kind, const char* name)
 
 void DataSetBD::Report(const DbError& e) const { owner_.Report(e); }
 
+void DataSetBD::TakeColumns(const QList<ColumnDef>& cols, const QStringList& only) {
+  for (const ColumnDef& c : cols)
+    if (only.isEmpty() || only.contains(c.name)) cols_ << c;
+  for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
+  if (!only.isEmpty())
+    for (const ColumnDef& c : cols_) fetched_ << c.name;
+}
+
 bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
   Forget();
   TableStore& store = owner_.Store();
@@ -31,12 +43,28 @@ bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
     Report(*st);
     return false;
   }
-  for (const ColumnDef& c : cols)
-    if (only.isEmpty() || only.contains(c.name)) cols_ << c;
-  for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
-  if (!only.isEmpty())
-    for (const ColumnDef& c : cols_) fetched_ << c.name;
-  recnos_ = recnos;
+  TakeColumns(cols, only);
+  SetWindow(recnos, true, true);
+  active_ = true;
+  Place(recnos_.isEmpty() ? -1 : 0);
+  bof_ = true;
+  eof_ = recnos_.isEmpty();
+  return true;
+}
+
+bool DataSetBD::OpenWindow() {
+  Forget();
+  TableStore& store = owner_.Store();
+  QList<ColumnDef> cols;
+  QList<qint64> recnos;
+  DbStatus st = store.Columns(addr_, &cols);
+  if (!st) st = store.RecordNumbersNear(addr_, 0, true, kWindow, &recnos);
+  if (st) {
+    Report(*st);
+    return false;
+  }
+  TakeColumns(cols, {});
+  SetWindow(recnos, true, recnos.size() < kWindow);
   active_ = true;
   Place(recnos_.isEmpty() ? -1 : 0);
   bof_ = true;
@@ -46,16 +74,129 @@ bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
 
 void DataSetBD::Forget() {
   active_ = false;
+  nameSeen_.fill({});
   cols_.clear();
   fetched_.clear();
   colIndex_.clear();
-  recnos_.clear();
-  cache_.clear();
-  fetchFailed_ = false;
+  SetWindow({}, true, true);
+  fetchFailed_ = wholeFailed_ = false;
   cur_ = -1;
   bof_ = eof_ = true;
   posColumns_.clear();
   posGeneration_ = 0;
+}
+
+void DataSetBD::SetWindow(const QList<qint64>& recnos, bool atStart, bool atEnd) const {
+  recnos_ = recnos;
+  atStart_ = atStart;
+  atEnd_ = atEnd;
+  widenSize_ = kWindow;
+  DropBlock();
+}
+
+void DataSetBD::DropBlock() const {
+  block_ = {};
+  blockFrom_ = 0;
+  blockSize_ = 0;
+}
+
+bool DataSetBD::WindowAtEnd(bool last) const {
+  QList<qint64> recnos;
+  if (DbStatus st = owner_.Store().RecordNumbersNear(addr_, last ? kLastRecno : 0, !last, kWindow, &recnos)) {
+    Report(*st);
+    return false;
+  }
+  const bool all = recnos.size() < kWindow;
+  SetWindow(recnos, !last || all, last || all);
+  return true;
+}
+
+bool DataSetBD::WindowAt(qint64 recno) {
+  fetchFailed_ = wholeFailed_ = false;
+  QList<qint64> recnos;
+  if (DbStatus st = owner_.Store().RecordNumbersNear(addr_, recno - 1, true, kWindow, &recnos)) {
+    Report(*st);
+    return false;
+  }
+  if (recnos.isEmpty()) {
+    if (!WindowAtEnd(true)) return false;
+    Place(int(recnos_.size()) - 1);
+    return true;
+  }
+  SetWindow(recnos, recno <= 0, recnos.size() < kWindow);
+  Place(0);
+  return true;
+}
+
+bool DataSetBD::Widen(bool after) const {
+  if (after ? atEnd_ : atStart_) return false;
+  widenSize_ = qMin(widenSize_ * 2, kMaxWindow);
+  QList<qint64> more;
+  const qint64 from = recnos_.isEmpty() ? (after ? 0 : kLastRecno) : after ? recnos_.last() : recnos_.first();
+  if (DbStatus st = owner_.Store().RecordNumbersNear(addr_, from, after, widenSize_, &more)) {
+    Report(*st);
+    return false;
+  }
+  if (more.size() < widenSize_) (after ? atEnd_ : atStart_) = true;
+  if (more.isEmpty()) return false;
+  if (after) {
+    recnos_.append(more);
+  } else {
+    recnos_ = more + recnos_;
+    cur_ += int(more.size());
+    blockFrom_ += int(more.size());
+  }
+  return true;
+}
+
+bool DataSetBD::MakeWhole() const {
+  if (Whole()) return true;
+  if (wholeFailed_) return false;
+  QList<qint64> all;
+  if (DbStatus st = owner_.Store().RecordNumbers(addr_, Filter{}, &all)) {
+    wholeFailed_ = true;
+    Report(*st);
+    return false;
+  }
+  const qint64 current = cur_ >= 0 ? recnos_[cur_] : 0;
+  SetWindow(all, true, true);
+  const auto at = std::lower_bound(recnos_.begin(), recnos_.end(), current);
+  cur_ = recnos_.isEmpty() ? -1 : int(qMin<qsizetype>(at - recnos_.begin(), recnos_.size() - 1));
+  return true;
+}
+
+void DataSetBD::PlaceNew(qint64 recno) {
+  const bool after = recnos_.isEmpty() || recno > recnos_.last();
+  const bool before = !after && recno < recnos_.first();
+  if ((after && !atEnd_) || (before && !atStart_)) {
+    // Beyond the window on a side not read: the new record is all that is known.
+    SetWindow({recno}, false, false);
+    Place(0);
+    return;
+  }
+  const int index = int(std::lower_bound(recnos_.begin(), recnos_.end(), recno) - recnos_.begin());
+  recnos_.insert(index, recno);
+  if (index < blockFrom_) ++blockFrom_;
+  else if (index < blockFrom_ + block_.Size()) DropBlock();
+  Place(index);
+}
+
+void DataSetBD::DropCurrent() {
+  const qint64 gone = recnos_[cur_];
+  recnos_.removeAt(cur_);
+  if (cur_ < blockFrom_) --blockFrom_;
+  else if (cur_ < blockFrom_ + block_.Size()) DropBlock();
+  if (recnos_.isEmpty() && !Whole()) {
+    WindowAt(gone + 1);
+    return;
+  }
+  if (cur_ >= recnos_.size()) Widen(true);
+  Place(recnos_.isEmpty() ? -1 : qMin(cur_, int(recnos_.size()) - 1));
+}
+
+void DataSetBD::StoreCurrent(const Row& row) {
+  const qsizetype place = cur_ - blockFrom_;
+  if (block_.Present(place)) block_.Set(place, row);
 }
 
 void DataSetBD::Place(int index) {
@@ -63,9 +204,21 @@ void DataSetBD::Place(int index) {
   bof_ = eof_ = false;
 }
 
+int DataSetBD::RecordCount() const {
+  if (!active_) return 0;
+  MakeWhole();
+  return int(recnos_.size());
+}
+
+int DataSetBD::RecNo() const {
+  if (active_ && cur_ >= 0) MakeWhole();
+  return cur_ + 1;
+}
+
 void DataSetBD::First() {
   if (!active_) return;
   CheckBrowseMode();
+  if (!atStart_ && !WindowAtEnd(false)) return;
   Place(recnos_.isEmpty() ? -1 : 0);
   bof_ = true;
   eof_ = recnos_.isEmpty();
@@ -74,6 +227,7 @@ void DataSetBD::First() {
 void DataSetBD::Last() {
   if (!active_) return;
   CheckBrowseMode();
+  if (!atEnd_ && !WindowAtEnd(true)) return;
   Place(int(recnos_.size()) - 1);
   eof_ = true;
   bof_ = recnos_.isEmpty();
@@ -82,36 +236,50 @@ void DataSetBD::Last() {
 void DataSetBD::Next() {
   if (!active_) return;
   CheckBrowseMode();
-  if (cur_ + 1 < recnos_.size()) Place(cur_ + 1);
+  if (cur_ >= 0 && (cur_ + 1 < recnos_.size() || Widen(true))) Place(cur_ + 1);
   else eof_ = true;
 }
 
 void DataSetBD::Prior() {
   if (!active_) return;
   CheckBrowseMode();
-  if (cur_ > 0) Place(cur_ - 1);
+  if (cur_ > 0 || (cur_ == 0 && Widen(false))) Place(cur_ - 1);
   else bof_ = true;
 }
 
-const Row* DataSetBD::RowAt(int index) const {
+const RowBlock* DataSetBD::BlockAt(int index, qsizetype* place) const {
   if (index < 0 || index >= recnos_.size()) return nullptr;
-  auto it = cache_.constFind(recnos_[index]);
-  if (it != cache_.constEnd()) return &*it;
+  if (index >= blockFrom_ && index < blockFrom_ + block_.Size()) {
+    *place = index - blockFrom_;
+    return block_.Present(*place) ? &block_ : nullptr;
+  }
   if (fetchFailed_) return nullptr;
-  const int from = index / kBlock * kBlock;
-  QHash<qint64, Row> rows;
-  if (DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, kBlock), fetched_, &rows)) {
+  // A read going on from the last block, either way, takes four times as many records.
+  const bool onward = blockSize_ > 0 && index == blockFrom_ + block_.Size();
+  const bool back = blockSize_ > 0 && index == blockFrom_ - 1;
+  const int size = onward || back ? qMin(blockSize_ * 4, kMaxBlock) : kBlock;
+  const int from = onward ? index : back ? qMax(0, index - size + 1) : index / kBlock * kBlock;
+  DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, size), fetched_, &block_);
+  if (!st && block_.Width() != cols_.size())
+    st = DbError{0, QStringLiteral(u"поля таблицы %1 изменились").arg(QLatin1String(name_))};
+  if (st) {
+    DropBlock();
     fetchFailed_ = true;
     Report(*st);
     return nullptr;
   }
-  if (cache_.size() + rows.size() > kCachedRows) cache_.clear();
-  cache_.insert(rows);
-  it = cache_.constFind(recnos_[index]);
-  return it == cache_.constEnd() ? nullptr : &*it;
+  blockFrom_ = from;
+  blockSize_ = size;
+  *place = index - from;
+  return block_.Present(*place) ? &block_ : nullptr;
 }
 
-const Row* DataSetBD::ShownRow() const { return active_ ? RowAt(cur_) : nullptr; }
+QString DataSetBD::TextIn(const RowBlock& b, qsizetype place, int column) const {
+  const FieldType type = cols_[column].type;
+  // A text is shown as stored, straight from the block.
+  if (type == FieldType::Text || type == FieldType::None) return b.Text(place, column);
+  return DisplayText(type, b.Value(place, column));
+}
 
 QString DataSetBD::NameAt(int pos) const { return defs_.FieldName(pos); }
 
@@ -125,13 +293,29 @@ int DataSetBD::ColumnAt(int pos) const {
 }
 
 QString DataSetBD::TextOfColumn(int i) const {
-  const Row* row = i < 0 ? nullptr : ShownRow();
-  return row && i < row->size() ? DisplayText(cols_[i].type, row->at(i)) : QString();
+  if (i < 0 || i >= cols_.size()) return QString();
+  if (const Row* edited = EditedRow()) return i < edited->size() ? DisplayText(cols_[i].type, edited->at(i)) : QString();
+  qsizetype place = 0;
+  const RowBlock* b = active_ ? BlockAt(cur_, &place) : nullptr;
+  return b ? TextIn(*b, place, i) : QString();
 }
 
 QVariant DataSetBD::ValueOfColumn(int i) const {
-  const Row* row = i < 0 ? nullptr : ShownRow();
-  return row && i < row->size() ? TypedValue(cols_[i].type, row->at(i)) : QVariant();
+  if (i < 0 || i >= cols_.size()) return QVariant();
+  if (const Row* edited = EditedRow()) return i < edited->size() ? TypedValue(cols_[i].type, edited->at(i)) : QVariant();
+  qsizetype place = 0;
+  const RowBlock* b = active_ ? BlockAt(cur_, &place) : nullptr;
+  return b ? TypedValue(cols_[i].type, b->Value(place, i)) : QVariant();
+}
+
+int DataSetBD::FieldIndex(const QString& name) const {
+  const quintptr key = quintptr(name.constData());
+  SeenName& seen = nameSeen_[((key >> 4) ^ (key >> 12)) % nameSeen_.size()];
+  if (seen.name.constData() == name.constData() && seen.name.size() == name.size() && !name.isNull())
+    return seen.index;
+  const int i = colIndex_.value(name, -1);
+  seen = {name, i};
+  return i;
 }
 
 QString DataSetBD::Text(const QString& name) const { return TextOfColumn(FieldIndex(name)); }
@@ -142,13 +326,14 @@ QVariant DataSetBD::Value(int pos) const { return ValueOfColumn(ColumnAt(pos)); 
 qint64 DataSetBD::RecordNumber() const { return active_ && cur_ >= 0 ? recnos_[cur_] : 0; }
 
 QString DataSetBD::TextAt(int index, int column) const {
-  if (!active_ || column < 0 || column >= cols_.size()) return QString();
-  const Row* row = RowAt(index);
-  return row && column < row->size() ? DisplayText(cols_[column].type, row->at(column)) : QString();
+  if (!active_ || column < 0 || column >= cols_.size() || !MakeWhole()) return QString();
+  qsizetype place = 0;
+  const RowBlock* b = BlockAt(index, &place);
+  return b ? TextIn(*b, place, column) : QString();
 }
 
 void DataSetBD::GoTo(int index) {
-  if (!active_ || index < 0 || index >= recnos_.size()) return;
+  if (!active_ || !MakeWhole() || index < 0 || index >= recnos_.size()) return;
   CheckBrowseMode();
   Place(index);
 }

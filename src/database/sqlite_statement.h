@@ -29,6 +29,7 @@ class SqlStatement {
 
   DbStatus Prepare(sqlite3* db, const QString& sql, bool persistent = false);
   bool Prepared() const { return stmt_ != nullptr; }
+  sqlite3_stmt* Handle() const { return stmt_; }
   // Bindings count from 1.
   void Bind(int i, const QVariant& v);
   // The next row: true with a row, false at the end; *error is set on a failure.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 
 #include "kinds.h"
@@ -195,32 +196,99 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
   return std::nullopt;
 }
 
-DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
-                                     QHash<qint64, Row>* out) {
+DbStatus SqliteTableStore::RecordNumbersNear(const TableAddress& a, qint64 from, bool after, int limit,
+                                             QList<qint64>* out) {
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  const auto sql = [&a, &columns] {
-    QStringList marks, names;
+  SqlStatement select;
+  if ((st = select.Prepare(use.conn->Handle(), QStringLiteral("SELECT rowid FROM ") + TableName(a) +
+                                                   (after ? QStringLiteral(" WHERE rowid>? ORDER BY rowid LIMIT ?")
+                                                          : QStringLiteral(" WHERE rowid<? ORDER BY rowid DESC LIMIT ?")))))
+    return st;
+  select.Bind(1, from);
+  select.Bind(2, limit);
+  QList<qint64> recnos;
+  recnos.reserve(limit);
+  while (select.Step(&st)) recnos << select.Column(0).toLongLong();
+  if (st) return st;
+  if (!after) std::reverse(recnos.begin(), recnos.end());
+  *out = recnos;
+  return std::nullopt;
+}
+
+DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
+                                     RowBlock* out) {
+  out->Start(0, recnos.size());
+  if (recnos.isEmpty()) return std::nullopt;
+  DbStatus st;
+  Use use = Connect(a, &st);
+  if (!use.conn) return st;
+  QStringList names;
+  for (const QString& c : columns) names << QuoteIdent(c);
+  const QString head = QStringLiteral("SELECT rowid,") + (columns.isEmpty() ? QStringLiteral("*") : names.join(u',')) +
+                       QStringLiteral(" FROM ") + TableName(a) + QStringLiteral(" WHERE rowid ");
+  // Numbers close together ascending are read as one range of rowids, the records between
+  // them that were not asked for passed over; others by lists of numbers.
+  const bool range = std::is_sorted(recnos.begin(), recnos.end()) &&
+                     recnos.last() - recnos.first() < 2 * recnos.size() + kFetchBlock;
+  const auto rangeSql = [&head] { return head + QStringLiteral("BETWEEN ? AND ? ORDER BY rowid"); };
+  const auto listSql = [&head] {
+    QStringList marks;
     for (int i = 0; i < kFetchBlock; ++i) marks << QStringLiteral("?");
-    for (const QString& c : columns) names << QuoteIdent(c);
-    const QString fields = columns.isEmpty() ? QStringLiteral("*") : names.join(u',');
-    return QStringLiteral("SELECT rowid,") + fields + QStringLiteral(" FROM ") + TableName(a) +
-           QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')';
+    return head + QStringLiteral("IN (") + marks.join(u',') + u')';
   };
-  // A chosen set of fields has a statement of its own for the call; every field the kept one.
-  SqlStatement some;
-  if (!columns.isEmpty() && (st = some.Prepare(use.conn->Handle(), sql()))) return st;
+  // The range of every field is kept on the connection; other statements live for the call.
+  SqlStatement own;
+  SqlStatement* fetch = nullptr;
+  if (range && columns.isEmpty()) fetch = use.conn->Statement(SqliteConnection::Kept::Fetch, rangeSql, &st);
+  else if (!(st = own.Prepare(use.conn->Handle(), range ? rangeSql() : listSql()))) fetch = &own;
+  if (!fetch) return st;
+  const int width = fetch->ColumnCount() - 1;
+  out->Start(width, recnos.size());
+  sqlite3_stmt* stmt = fetch->Handle();
+  // Each value is taken once from the row and read without the connection's lock: a
+  // connection of the store is used by one thread only.
+  const auto take = [&](qsizetype place) {
+    out->Take(place);
+    for (int c = 1; c <= width; ++c) {
+      sqlite3_value* v = sqlite3_column_value(stmt, c);
+      switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: out->AddInteger(sqlite3_value_int64(v)); break;
+        case SQLITE_FLOAT: out->AddFloat(sqlite3_value_double(v)); break;
+        case SQLITE_TEXT: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+          out->AddText(text, sqlite3_value_bytes(v));
+          break;
+        }
+        case SQLITE_BLOB: {
+          const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
+          out->AddBlob(data, sqlite3_value_bytes(v));
+          break;
+        }
+        default: out->AddNull();
+      }
+    }
+  };
+  if (range) {
+    fetch->Bind(1, recnos.first());
+    fetch->Bind(2, recnos.last());
+    qsizetype place = 0;
+    while (fetch->Step(&st)) {
+      const qint64 recno = sqlite3_column_int64(stmt, 0);
+      while (place < recnos.size() && recnos[place] < recno) ++place;
+      if (place < recnos.size() && recnos[place] == recno) take(place++);
+    }
+    fetch->Reset();
+    return st;
+  }
+  QHash<qint64, qsizetype> places;
+  places.reserve(recnos.size());
+  for (qsizetype i = 0; i < recnos.size(); ++i) places.insert(recnos[i], i);
   for (qsizetype from = 0; from < recnos.size(); from += kFetchBlock) {
-    SqlStatement* fetch = columns.isEmpty() ? use.conn->Statement(SqliteConnection::Kept::Fetch, sql, &st) : &some;
-    if (!fetch) return st;
     for (int i = 0; i < kFetchBlock; ++i)
       fetch->Bind(i + 1, from + i < recnos.size() ? QVariant(recnos[from + i]) : QVariant());
-    while (fetch->Step(&st)) {
-      Row row;
-      for (int c = 1; c < fetch->ColumnCount(); ++c) row << fetch->Column(c);
-      out->insert(fetch->Column(0).toLongLong(), row);
-    }
+    while (fetch->Step(&st)) take(places.value(sqlite3_column_int64(stmt, 0)));
     fetch->Reset();
     if (st) return st;
   }

@@ -30,8 +30,9 @@ class SqliteTableStore : public TableStore {
   bool Held(const TableAddress& a) const override;
   DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) override;
   DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) override;
+  DbStatus RecordNumbersNear(const TableAddress& a, qint64 from, bool after, int limit, QList<qint64>* out) override;
   DbStatus FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
-                     QHash<qint64, Row>* out) override;
+                     RowBlock* out) override;
   DbStatus Insert(const TableAddress& a, const Row& row, qint64* recno) override;
   DbStatus Update(const TableAddress& a, qint64 recno, const Row& row) override;
   DbStatus Delete(const TableAddress& a, qint64 recno) override;

@@ -1,7 +1,5 @@
 #include "table_bd.h"
 
-#include <algorithm>
-
 #include "field_values.h"
 #include "shell/app_context.h"
 #include "table_set.h"
@@ -26,7 +24,7 @@ bool TableBD::Open() {
   TableStore& store = owner_.Store();
   if (DbStatus st = store.Hold(addr_)) return Fail(*st);
   held_ = true;
-  if (!OpenRecords(Filter{})) {
+  if (!OpenWindow()) {
     store.Release(addr_);
     held_ = false;
     return false;
@@ -48,17 +46,7 @@ void TableBD::Close() {
 void TableBD::Refresh() {
   if (!active_) return;
   CheckBrowseMode();
-  const qint64 current = RecordNumber();
-  QList<qint64> recnos;
-  if (DbStatus st = owner_.Store().RecordNumbers(addr_, Filter{}, &recnos)) {
-    Report(*st);
-    return;
-  }
-  recnos_ = recnos;
-  cache_.clear();
-  fetchFailed_ = false;
-  const auto at = std::lower_bound(recnos_.begin(), recnos_.end(), current);
-  Place(recnos_.isEmpty() ? -1 : int(qMin<qsizetype>(at - recnos_.begin(), recnos_.size() - 1)));
+  WindowAt(RecordNumber());
 }
 
 bool TableBD::Fail(const DbError& e) {
@@ -79,7 +67,7 @@ void TableBD::CheckBrowseMode() {
   else Cancel();
 }
 
-const Row* TableBD::ShownRow() const { return state_ == State::Browse ? DataSetBD::ShownRow() : &buffer_; }
+const Row* TableBD::EditedRow() const { return state_ == State::Browse ? nullptr : &buffer_; }
 
 void TableBD::Insert() {
   if (!active_) {
@@ -98,9 +86,10 @@ void TableBD::Edit() {
     Insert();
     return;
   }
-  const Row* row = RowAt(cur_);
-  if (!row) return;
-  buffer_ = *row;
+  qsizetype place = 0;
+  const RowBlock* b = BlockAt(cur_, &place);
+  if (!b) return;
+  buffer_ = b->RowAt(place);
   state_ = State::Edit;
   modified_ = rowFailed_ = false;
 }
@@ -151,10 +140,7 @@ bool TableBD::Post() {
       EndEdit();
       return false;
     }
-    const auto at = std::lower_bound(recnos_.begin(), recnos_.end(), recno);
-    const int index = int(at - recnos_.begin());
-    recnos_.insert(index, recno);
-    Place(index);
+    PlaceNew(recno);
   } else {
     const qint64 recno = RecordNumber();
     if (DbStatus st = store.Update(addr_, recno, buffer_)) {
@@ -162,7 +148,7 @@ bool TableBD::Post() {
       EndEdit();
       return false;
     }
-    cache_.insert(recno, buffer_);
+    StoreCurrent(buffer_);
   }
   EndEdit();
   return true;
@@ -175,11 +161,8 @@ bool TableBD::Delete() {
   }
   EndEdit();
   if (!active_ || cur_ < 0) return false;
-  const qint64 recno = recnos_[cur_];
-  if (DbStatus st = owner_.Store().Delete(addr_, recno)) return Fail(*st);
-  recnos_.removeAt(cur_);
-  cache_.remove(recno);
-  Place(recnos_.isEmpty() ? -1 : qMin(cur_, int(recnos_.size()) - 1));
+  if (DbStatus st = owner_.Store().Delete(addr_, recnos_[cur_])) return Fail(*st);
+  DropCurrent();
   return true;
 }
 

@@ -19,7 +19,8 @@ class TableBD : public DataSetBD {
   // The table the object opens (TableName); an open object is closed first.
   void SetAddress(const TableAddress& a);
   bool HasAddress() const { return addr_.IsSet(); }
-  // Opens on every record of the table; false (reported) when it cannot.
+  // Opens on every record of the table, reading the numbers of the first ones only; false
+  // (reported) when it cannot.
   bool Open();
   // Drops an edited record; rolls back a run that was not ended.
   void Close() override;
@@ -48,7 +49,7 @@ class TableBD : public DataSetBD {
   bool InRun() const { return run_; }
 
  protected:
-  const Row* ShownRow() const override;
+  const Row* EditedRow() const override;
   void CheckBrowseMode() override;
 
  private:

@@ -2,11 +2,16 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <limits>
 
 #include "db_error.h"
+#include "row_block.h"
 #include "store_types.h"
 
 namespace database {
+
+// A record number beyond every record of a table.
+constexpr qint64 kLastRecno = std::numeric_limits<qint64>::max();
 
 // Where the tables live, addressed by (kind, identifier). The program's implementation keeps
 // one SQLite file per table below DirProg; another (a shared server) can stand in its place
@@ -40,10 +45,16 @@ class TableStore {
   // ascending). The reading is finished
   // when it returns: no statement stays open on the table.
   virtual DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) = 0;
-  // The records of the numbers given (those that still exist), by record number: every field
-  // in the table's order, or only the named ones in the order given.
+  // At most limit record numbers of the whole table next to a record number: those after it
+  // (after) or those before it, ascending either way. A number need not exist to be a
+  // starting point: 0 starts before the first record, kLastRecno after the last one.
+  virtual DbStatus RecordNumbersNear(const TableAddress& a, qint64 from, bool after, int limit,
+                                     QList<qint64>* out) = 0;
+  // The records of the numbers given, each in the place of its number in the block: every
+  // field in the table's order, or only the named ones in the order given. A number whose
+  // record no longer exists leaves its place empty.
   virtual DbStatus FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
-                             QHash<qint64, Row>* out) = 0;
+                             RowBlock* out) = 0;
 
   // Rows are in the table's field order; the auto-increment field is given by the table.
   virtual DbStatus Insert(const TableAddress& a, const Row& row, qint64* recno) = 0;

@@ -58,6 +58,8 @@ struct CorrectHooks {
   Action ShowTavoTM_C;
   // Edition 3: the window set up for the edition before a page file is loaded.
   Action SetCorViewEdition;
+  // Editions 5, 6, 8, 9: the archive pages and the valve panel of a page file just loaded.
+  Action SetPrbFileView;
   // The buttons of a device panel (true: the button was the panel's).
   std::function<bool(const QString& button)> PanelButton;
 };

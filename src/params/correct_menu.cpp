@@ -140,7 +140,7 @@ void ModemTest(Ctx& ctx) {
   shell::Call(H(ctx).ShowTesMod);
 }
 
-void Jlr(Ctx& ctx) {
+void JLRClick(Ctx& ctx) {
   if (Rec(ctx).Text(StaticText1) == QLatin1String("X")) {
     ctx.ui().Message(QStringLiteral(u"прочитайте параметры корректора!!!"), Icon::Info);
     return;
@@ -208,7 +208,7 @@ const Command kCommands[] = {
     {"N111", HOOK(ShowFlash), [](Ctx& c) { shell::Call(H(c).ShowFlash); }},
     {"N81", [](Ctx& c) { return H(c).ShowDRN_8_16 && H(c).ShowInitPort; }, Drn816},
     {"K3001", HOOK(ShowMet_K300), [](Ctx& c) { shell::Call(H(c).ShowMet_K300); }},
-    {"JLR", [](Ctx& c) { return H(c).ShowJLR && H(c).ShowPassJLR; }, Jlr},
+    {"JLR", [](Ctx& c) { return H(c).ShowJLR && H(c).ShowPassJLR; }, JLRClick},
     {"N110", HOOK(ShowModemForm), ModemConnect},
     {"mTestM", HOOK(ShowTesMod), ModemTest},
     {"N33", HOOK(ShowEditorAdrM), [](Ctx& c) { shell::Call(H(c).ShowEditorAdrM, 1); }},

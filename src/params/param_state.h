@@ -35,7 +35,7 @@ struct ParamState {
   // Set by the value texts and ShowParams.
   quint8 FixedKsjFlag = 0;
   quint8 JlrCalibFlag = 0;
-  quint8 JlrOptFlag = 0;
+  quint8 CalPermitJLR = 0;
   quint8 JlrCoefFlag = 0;  // 1 when a JLR device's coefficient table came with the parameters
   float QmaxScale = 0;     // 32768 / Qmax for the archive record decoders, 0 until known
   int ModbusAddrCfg = 1;   // the address shown in SpinEdit2 at the last ShowParams

@@ -150,12 +150,12 @@ void CorrectRecord::ShowMeterPage() {
   SetVisible(ComboBox9, !prof.IsJlr());
   if (prof.IsJlr()) SetText(Edit_ImpRot, v.Fmt(7, 2, v.Real(57)));
   ps.JlrCalibFlag = 0;
-  ps.JlrOptFlag = 0;
+  ps.CalPermitJLR = 0;
   if (ctx_.shell.ProgEdition == 1) {
     SetVisible(JLR, true);
     if (prof.IsJlr()) ps.JlrCalibFlag = 1;
   }
-  if (prof.IsJlr() && (ps.SlotByte(4, 2) & 0x02)) ps.JlrOptFlag = 1;
+  if (prof.IsJlr() && (ps.SlotByte(4, 2) & 0x02)) ps.CalPermitJLR = 1;
   ps.JlrCoefFlag = prof.IsJlr() && !ps.CoefTabJLR[0].isEmpty() ? 1 : 0;
 
   // 15-17: flows, address, interface, archive mode, alarm settings.

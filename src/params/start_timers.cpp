@@ -36,7 +36,7 @@ bool StartTimer::Fire() {
 }
 
 namespace {
-void RdParCor(shell::AppContext& ctx) {
+void Timer_rdParCorTimer(shell::AppContext& ctx) {
   devlink::ClassicLink& link = ctx.Part<devlink::ClassicLink>();
   switch (ctx.Part<CorTimers>().RdReqKind) {
     case 11:
@@ -65,6 +65,7 @@ void OpenFilePrb(shell::AppContext& ctx) {
   shell::Call(hooks.OpenPrbImage, ctx.Part<CorTimers>().PrbOpenPath);
   // The window empties its slot as it closes: the call runs on a copy.
   if (const CorrectHooks::Action close = hooks.CloseRS_NewC) close();
+  shell::Call(hooks.SetPrbFileView);
 }
 }  // namespace
 
@@ -94,7 +95,7 @@ CorTimers::CorTimers(shell::AppContext& ctx)
                   shell::Call(hooks.ShowTavoTM_C);
                   shell::Call(hooks.CloseCorrect);
                 }),
-      Timer_rdParCor(ctx, 50, [&ctx] { RdParCor(ctx); }),
+      Timer_rdParCor(ctx, 50, [&ctx] { Timer_rdParCorTimer(ctx); }),
       tOpenFilePrb(ctx, 250, [&ctx] { OpenFilePrb(ctx); }) {}
 
 }  // namespace params

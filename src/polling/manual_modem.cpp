@@ -7,6 +7,7 @@
 #include "link/handlers.h"
 #include "link/status_texts.h"
 #include "modem_answers.h"
+#include "archives/paged/exch_connection.h"
 #include "archives/paged/exchange_window_hooks.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu_state.h"
@@ -29,13 +30,15 @@ using CR = params::CorrectRecord;
 ManualModem& M(shell::AppContext& ctx) { return ctx.Part<ManualModem>(); }
 QString Caps(shell::AppContext& ctx, int row) { return shell::ModemDialCaps.Text(row, ctx.shell.LangUI); }
 
-// Label_ConnectModem hidden and its blink stopped, the hold count-down stopped.
+// Label_ConnectModem hidden and its blink stopped, the hold count-down stopped, "XXX" on
+// the exchange window.
 void DropConnection(shell::AppContext& ctx) {
   auto& m = M(ctx);
   ctx.Part<PollFlags>().ModemOnLine = 0;
   ctx.Part<CR>().SetVisible("Label_ConnectModem", false);
   m.Timer_LineYes.Stop();
   m.Timer_ConnectModOff.Stop();
+  archives::ShowExchLineDown(ctx);
 }
 
 void StopWaitCounter(ManualModem& m) {
@@ -51,9 +54,11 @@ void Connected(shell::AppContext& ctx) {
   auto& rec = ctx.Part<CR>();
   rec.SetVisible("EraseMod", true);
   ctx.Part<PollFlags>().ModemOnLine = 1;
-  rec.SetCaption("Label_ConnectModem", Caps(ctx, 8) + m.ModemPhone + QStringLiteral("\""));
+  const QString connected = Caps(ctx, 8) + m.ModemPhone + QStringLiteral("\"");
+  rec.SetCaption("Label_ConnectModem", connected);
   rec.SetVisible("Label_ConnectModem", true);
   m.Timer_LineYes.Start(kLineYesMs);
+  archives::ShowExchConnected(ctx, connected);
   m.Timer_ConnectModOff.Start(kModOffMs);
   ctx.shell.ModemHoldSec = ctx.Part<devlink::ClassicLink>().Edit_Break;
   m.closeRequested = true;
@@ -124,6 +129,7 @@ void Timer_LineYesTimer(shell::AppContext& ctx) {
 void Timer_ConnectModOffTimer(shell::AppContext& ctx) {
   auto& hold = ctx.shell.ModemHoldSec;
   if (hold > 0) --hold;
+  archives::ShowExchHoldSec(ctx, hold);
   if (hold == 0) HangUpModem(ctx);
   else M(ctx).Timer_ConnectModOff.Start(kModOffMs);
 }

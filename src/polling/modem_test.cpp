@@ -9,7 +9,11 @@
 #include "link/status_texts.h"
 #include "manual_modem.h"
 #include "shell/app_context.h"
+#include "console_hooks.h"
 #include "shell/codec1251.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
+#include "shell/settings_file.h"
 #include "shell/text_lines.h"
 
 namespace polling {
@@ -192,6 +196,14 @@ void ModemTestPortSetUp(shell::AppContext& ctx) {
   devlink::Call(ctx.Part<devlink::Handlers>().CallInitPort);
 }
 
+void ModemTestSettings(shell::AppContext& ctx) {
+  shell::Call(ctx.Part<shell::MainHooks>().ShowInRS232);
+  devlink::ClosePortCor(ctx);
+  T(ctx).tResetRS.Start(kResetRSMs);
+}
+
+bool ModemTestHintsOn(shell::AppContext& ctx) { return ctx.Part<ConsoleState>().HintsOn; }
+
 void CloseModemTest(shell::AppContext& ctx) {
   devlink::ClosePortCor(ctx);
   T(ctx).ModemTestMode = 0;
@@ -206,6 +218,7 @@ void RegisterModemTest(shell::AppContext& ctx) {
     m.gridEnabled = true;
   };
   t.tResetRS.onTimeout = [&ctx] {
+    shell::ReadSettings(ctx);
     T(ctx).ModemTestMode = 1;
     ModemTestPortSetUp(ctx);
   };

@@ -70,6 +70,12 @@ void StartGridCommand(shell::AppContext& ctx, int row);
 // the port is missing (its error was shown).
 bool OpenModemTest(shell::AppContext& ctx);
 void CloseModemTest(shell::AppContext& ctx);
+// "УСТАНОВКИ": the settings window (its captions set as it opens), then the corrector port
+// closed; 500 ms later (tResetRS) the settings file is read again, the test mode set and the
+// port set up.
+void ModemTestSettings(shell::AppContext& ctx);
+// The window's hints are shown (the hints switch of the tuning file).
+bool ModemTestHintsOn(shell::AppContext& ctx);
 // "ИНИЦИАЛИЗАЦИЯ RS-232": the port error cleared and the port set up.
 void ModemTestPortSetUp(shell::AppContext& ctx);
 

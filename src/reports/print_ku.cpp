@@ -16,6 +16,7 @@
 #include "params/model_profile.h"
 #include "platform/printer_port.h"
 #include "polling/charg_record.h"
+#include "polling/console_hooks.h"
 #include "polling/group_index.h"
 #include "printer_setup.h"
 #include "report_hooks.h"
@@ -53,6 +54,18 @@ QString SelectedCorId(shell::AppContext& ctx) {
   const auto& list = ctx.Part<shell::CorCheckList>();
   if (list.ItemIndex() < 0) return {};
   return shell::RemoveSpaces(list.Item(list.ItemIndex()).right(10));
+}
+
+// The tool tips of the database selection fields by the hints switch: each names what its
+// field selects, by the caption of its box.
+void SetPrintKuHints(shell::AppContext& ctx) {
+  R& rec = ctx.Part<R>();
+  const bool on = ctx.Part<polling::ConsoleState>().HintsOn;
+  const std::pair<R::Id, R::Id> fields[] = {
+      {R::ComboBox_Group, R::RadioButton_Group}, {R::ComboBox_TypeMesk, R::CheckBox_TypeMesk},
+      {R::Edit_SerNum, R::CheckBox_SerNum},      {R::Edit_Org, R::CheckBox_Org},
+      {R::Edit_Tel, R::CheckBox_TelOrg},         {R::ComboBox_TypeQuest, R::CheckBox_TypeQuest}};
+  for (const auto& [field, box] : fields) rec.SetHint(field, on ? rec.Caption(box) : QString());
 }
 
 void EnergyUnits(shell::AppContext& ctx) {
@@ -272,6 +285,7 @@ void PrintKuInit(shell::AppContext& ctx) {
   SetPrintKuCaptions(ctx);
   shell::ReadUnitIdx(ctx);
   EnergyUnits(ctx);
+  SetPrintKuHints(ctx);
   ReadReportOptions(ctx);
   ApplyEditionRules(ctx);
   if (ctx.shell.BDEnabled) PositionDbView(ctx);

@@ -96,6 +96,8 @@ QByteArray TelemetryModule::WriteCoils(const QByteArray& pdu) {
     SetSlotBytes(kSlotStatePrev, QByteArray(4, '\0'));
   } else if (start == kZeroCoil && count == 1) {
     lastZeroByte = quint8(pdu[6]);
+    if (lastZeroByte != zeroGuard) return Exception(15, 3);
+    ++pressureZeros;
   } else {
     return Exception(15, 2);
   }

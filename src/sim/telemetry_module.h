@@ -7,7 +7,7 @@ namespace sim {
 // The telemetry module's own registers behind the paged simulator's Modbus slave: input
 // registers 0x0300..0x044F (function 4) as a byte image sent as stored, and the coil
 // commands (function 15) at 0x0300 (32 coils: volumes cleared), 0x0400 (32 coils: state
-// registers cleared) and 0x0500 (1 coil: pressure zero). Other ranges get exception 2.
+// registers cleared) and 0x0500 (1 coil: pressure zero, with the guard byte). Other ranges get exception 2.
 // Its valve output follows the command register (id 111: 1 open, 0 close) after
 // `valveMoveMs` of the module's clock; the state register (id 112) carries bit 0 open.
 class TelemetryModule {
@@ -21,6 +21,8 @@ class TelemetryModule {
   int shortMeasurement = 0;   // next measurement replies carry one data byte too few
   int coilCommands = 0;       // coil commands accepted
   quint8 lastZeroByte = 0;    // the data byte of the last pressure-zero command
+  quint8 zeroGuard = 0xA5;    // the only data byte that zeroes the sensor; another gets exception 3
+  int pressureZeros = 0;      // pressure-zero commands carried out
 
   bool valveOpen = false;     // the valve's state now
   int valveMoveMs = 0;        // the valve reaches the commanded state this long after the command; -1: never

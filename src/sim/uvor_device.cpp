@@ -18,6 +18,7 @@ const QByteArray kRequestMark = QByteArrayLiteral("iQZM");
 
 enum : quint8 {
   kLogStream = 101,
+  kRestartClear = 113,
   kTelemetrySrv = 122,
   kFlags = 132,
   kTelemetry = 133,
@@ -32,7 +33,7 @@ enum : quint8 {
 // Commands answered by a bare acknowledgement.
 bool Acknowledged(quint8 code) {
   switch (code) {
-    case 107: case 113: case 122: case 175: case 186: case 193: case 200: case 202: return true;
+    case 107: case 122: case 175: case 186: case 193: case 200: case 202: return true;
     default: return false;
   }
 }
@@ -85,7 +86,7 @@ QByteArray UvorDevice::SealPage(const QByteArray& data) {
 }
 
 QByteArray UvorDevice::TaskRecord(int number) const {
-  QByteArray r(526, '\0');
+  QByteArray r(kPageSize, '\0');
   qToLittleEndian(quint16(number), r.data());
   r[3] = char(type);
   qToLittleEndian(serial, r.data() + 4);
@@ -93,8 +94,10 @@ QByteArray UvorDevice::TaskRecord(int number) const {
   r[14] = 1;
   r[15] = 3;
   for (int i = 0; i < 16; ++i) r[42 + i] = char((number + i) & 0xFF);
-  return SealPage(r);
+  return r;
 }
+
+QByteArray UvorDevice::TaskPage(int number) const { return SealPage(TaskRecord(number).mid(2)); }
 
 void UvorDevice::SetBehind(PagedCorrector* device) {
   behind_ = device;
@@ -199,10 +202,14 @@ QByteArray UvorDevice::Answer(quint8 code, const QByteArray& payload) {
     case kPageRead: {
       if (payload.size() < 2) return {};
       const int n = Le16(payload, 0);
-      return Frame(code, Le16Bytes(quint16(n)) + pages.value(n, TaskRecord(n)));
+      return Frame(code, Le16Bytes(quint16(n)) + pages.value(n, TaskPage(n)));
     }
     case kPageWrite:
       if (payload.size() >= 2 + kPageSize) pages.insert(Le16(payload, 0), payload.mid(2, kPageSize));
+      return Frame(code, {});
+    case kRestartClear:
+      if (payload != Le16Bytes(restartGuard)) return {};
+      ++restarts;
       return Frame(code, {});
     case kModemStop:
       handOverUntil_ = nowMs() + qint64(handOverSec) * 1000;

@@ -26,7 +26,7 @@ struct UvorFaults {
 // a request, broken requests and unknown codes get no answer. Replies: 96 "QZM", the length,
 // the identity and the phone number of this device, the code, the payload, the CRC.
 // 155 answers the identification text, 132 and 133 the flag and telemetry payloads, 195 one
-// byte (1 writing allowed), 204 the page or task record asked for after its 2-byte number;
+// byte (1 writing allowed), 113 only with the guard word, 204 the page or task record asked for after its 2-byte number;
 // 203 stores a page; the other commands are acknowledged; 186 is followed by `simScript`. 101 with 03 starts the modem-log
 // stream (sent right after the acknowledgement, in `logSplit` chunks), 101 with 00 stops it.
 // After 207 the line belongs to the device behind (a paged-memory corrector) for
@@ -46,6 +46,9 @@ class UvorDevice {
   QByteArray flagPayload;       // 48 bytes
   QByteArray telemetryPayload;  // 51 bytes
   bool writeAllowed = true;     // the 195 answer
+  // 113 restarts the modem only with this guard word (low byte first); another gets no answer.
+  quint16 restartGuard = 0x5AA5;
+  int restarts = 0;
   QByteArray logScript;         // CR LF framed modem dialogue
   QList<int> logSplit;
   // With logAfterTask the dialogue goes out logDelayMs after the acknowledgement of 122 (the
@@ -89,8 +92,11 @@ class UvorDevice {
 
   // A 528-byte page: the data padded with zeros to 526 bytes and its CRC.
   static QByteArray SealPage(const QByteArray& data);
-  // The task record of an hour: number, type, serial, date, server states, counters.
+  // The task record of an hour (528 bytes): number, type, serial, date, server states,
+  // counters. A 204 reply carries the number and then the page: the record from offset 2 with
+  // the CRC of those 526 bytes, so the reply's first 528 bytes are the record.
   QByteArray TaskRecord(int number) const;
+  QByteArray TaskPage(int number) const;
 
  private:
   void Handle(const QByteArray& frame);

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "database/open_routines.h"
 #include "database/struct_loader.h"
 #include "database/table_set.h"
 #include "shell/app_context.h"
@@ -33,6 +34,24 @@ class DbHome : public testsupport::TempHome {
   static QDateTime Now() { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
   database::TableSet& ts() { return database::Tables(ctx()); }
 };
+
+// Appends rows through the table in one writer run, with the identifier in field 2 and the
+// archive record number n in field 6.
+inline bool AppendRows(DbHome& home, quint32 bit, const QString& ident, int from, int count) {
+  database::KindTables& k = home.ts().Of(bit);
+  if (!k.T.HasAddress()) database::OpenTabBD(home.ctx(), bit, ident);
+  k.Dat.Bind(&k.T);
+  if (!k.T.Open() || !k.T.BeginRun()) return false;
+  for (int n = from; n < from + count; ++n) {
+    home.ts().NavLast(bit);
+    k.T.Insert();
+    for (int f = 2; f <= k.info.limit; ++f) k.T.SetValue(f, database::ArchivePlaceholder(home.ctx(), k.info, f));
+    k.T.SetValue(2, ident);
+    k.T.SetValue(6, QString::number(n));
+    k.T.Post();
+  }
+  return k.T.EndRun();
+}
 
 // Reads a table file directly through Qt SQL and its SQLite driver, on a connection of its
 // own that is gone when the call returns: every record in rowid order (or what the query

@@ -15,23 +15,7 @@ int Connections(dbtest::DbHome& home) {
   return static_cast<database::SqliteTableStore&>(home.ts().Store()).ConnectionCount();
 }
 
-// Appends rows through the table in one writer run, with the identifier in field 2 and the
-// archive record number n in field 6.
-bool AppendRows(dbtest::DbHome& home, quint32 bit, const QString& ident, int from, int count) {
-  database::KindTables& k = home.ts().Of(bit);
-  if (!k.T.HasAddress()) database::OpenTabBD(home.ctx(), bit, ident);
-  k.Dat.Bind(&k.T);
-  if (!k.T.Open() || !k.T.BeginRun()) return false;
-  for (int n = from; n < from + count; ++n) {
-    home.ts().NavLast(bit);
-    k.T.Insert();
-    for (int f = 2; f <= k.info.limit; ++f) k.T.SetValue(f, database::ArchivePlaceholder(home.ctx(), k.info, f));
-    k.T.SetValue(2, ident);
-    k.T.SetValue(6, QString::number(n));
-    k.T.Post();
-  }
-  return k.T.EndRun();
-}
+using dbtest::AppendRows;
 
 // SQLite through Qt SQL: the file is released when the table closes, and an open listing
 // holds no lock that would make another writer's commit fail.

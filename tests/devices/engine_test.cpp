@@ -2,6 +2,7 @@
 
 #include "devices/uvor/qzm_frame.h"
 #include "devices/uvor/uvor_caps.h"
+#include "devices/uvor/uvor_settings.h"
 #include "link/serial_facade.h"
 #include "shell/device_caps.h"
 
@@ -109,22 +110,35 @@ TEST_F(UvorEngine, SimWriteNeedsTheFirmwareThatSupportsIt) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(UvorEngine, TheModemRestartIsRefusedWithoutTheDevicesGuardWord) {
-  RunMode(devices::kModeRestart);
-  EXPECT_TRUE(writes.isEmpty()) << "nothing is sent, the port is not even opened";
-  EXPECT_EQ(messages(), QStringList{Ru(devices::EngineMsgCaps, 0)});
-  ctx.shell.LangUI = 3;
-  messages().clear();
-  RunMode(devices::kModeRestart);
-  EXPECT_EQ(messages(), QStringList{devices::EngineMsgCaps.Text(0, 3)});
-}
-
-TEST_F(UvorEngine, TheModemRestartWithAGuardWord) {
-  qzm().RestartGuard = 0x1234;
+// The guard word of 113 is a setting the device shares: the default restarts the simulated
+// device; a word the device does not hold gets no answer, so no 107 follows.
+TEST_F(UvorEngine, TheModemRestartSendsTheGuardWordOfTheSettings) {
   RunMode(devices::kModeRestart);
   EXPECT_EQ(RequestCodes(), QList<int>({200, 155, 113, 107}));
-  EXPECT_EQ(Requests()[2].mid(32, 2), QByteArray::fromHex("3412"));
+  EXPECT_EQ(Requests()[2].size(), 36);
+  EXPECT_EQ(Requests()[2].mid(32, 2), QByteArray::fromHex("A55A"));
+  EXPECT_EQ(dev.restarts, 1);
   EXPECT_EQ(messages(), QStringList{Ru(devices::CapTabQZM, 5)});
+
+  struct Case {
+    const char* name;
+    quint16 device;
+    bool restarted;
+  };
+  const Case cases[] = {{"the device holds the same word", 0x1234, true}, {"the device holds another word", 0x5AA5, false}};
+  for (const Case& c : cases) {
+    messages().clear();
+    writes.clear();
+    dev.restarts = 0;
+    ctx.Part<devices::UvorSettings>().RestartGuard = 0x1234;
+    dev.restartGuard = c.device;
+    RunMode(devices::kModeRestart);
+    EXPECT_EQ(Requests().value(2).mid(32, 2), QByteArray::fromHex("3412")) << c.name << ": the setting goes out";
+    EXPECT_EQ(dev.restarts, c.restarted ? 1 : 0) << c.name;
+    EXPECT_EQ(RequestCodes().contains(107), c.restarted) << c.name;
+    EXPECT_EQ(messages().contains(Ru(devices::CapTabQZM, 5)), c.restarted) << c.name << ": " << messages().join("; ").toStdString();
+    EXPECT_FALSE(messages().isEmpty()) << c.name << ": the restart ends with a message";
+  }
 }
 
 TEST_F(UvorEngine, TelemetryToTheServerEndsWithAWarning) {

@@ -78,9 +78,8 @@ TEST(UvorFrame, PayloadsByCode) {
   }
 }
 
-TEST(UvorFrame, WithoutTheDevicesWordsNothingIsBuilt) {
+TEST(UvorFrame, WithoutItsPackerNoCsdRequestIsBuilt) {
   QzmState s;
-  EXPECT_FALSE(devices::AssembleQZM(s, devices::kCmdRestart1, {})) << "113 needs the device's guard word";
   EXPECT_FALSE(devices::AssembleQZM(s, devices::kCmdCsdGprs, {})) << "202 needs its packer";
   EXPECT_EQ(s.CsdBlockQZM, 1);
   const auto packer = [](const QByteArray& header) { return header + Hex("0000") + QByteArray(124, 'x'); };

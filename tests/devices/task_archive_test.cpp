@@ -73,7 +73,9 @@ TEST_F(UvorTasks, ADayIsReadByTheYearsRecordNumbersIntoTheGridAndTheFile) {
     const QByteArray stored = file.readAll();
     EXPECT_EQ(stored.size(), c.pages.size() * devices::kTskRecordSize) << c.ident;
     ASSERT_GE(stored.size(), devices::kTskRecordSize);
-    EXPECT_EQ(stored.left(devices::kTskRecordSize), dev.TaskRecord(c.pages.first()).left(devices::kTskRecordSize));
+    EXPECT_EQ(stored.left(devices::kTskRecordSize), dev.TaskRecord(c.pages.first()));
+    EXPECT_EQ(quint8(stored[0]) | quint8(stored[1]) << 8, c.pages.first()) << "a record starts with its number";
+    EXPECT_EQ(quint8(stored[3]), dev.type) << "the type at offset 3 of the record";
     for (int hour = 0; hour < 24; ++hour) {
       const bool read = hour >= c.start && hour <= c.stop;
       EXPECT_EQ(!Cell(hour + 1, 2).isEmpty(), read) << c.ident << " hour " << hour;
@@ -99,7 +101,7 @@ TEST_F(UvorTasks, AFailedRecordEndsTheReadKeepsWhatCameAndNamesTheRecord) {
   };
   const Case cases[] = {
       {"silence", [this] { dev.faults.silence = 100; }},
-      {"short payload", [this] { dev.faults.shortReplies = 1, dev.faults.shortPayload = 529; }},
+      {"payload one byte short of a record", [this] { dev.faults.shortReplies = 1, dev.faults.shortPayload = 527; }},
   };
   for (const Case& c : cases) {
     messages().clear();
@@ -124,6 +126,27 @@ TEST_F(UvorTasks, AFailedRecordEndsTheReadKeepsWhatCameAndNamesTheRecord) {
   EXPECT_TRUE(QFile::exists(FileName())) << "a missing folder is made";
 }
 
+// The record is the reply's first 528 bytes: a reply that carries only those (no page CRC) is
+// a whole record.
+TEST_F(UvorTasks, AReplyOfJustTheRecordIsAWholeRecord) {
+  dev.identText = "uVoU-01.61";
+  OpenTasks();
+  int replies = 0;
+  OnWrite([&](const QByteArray& w) {
+    if (w.startsWith("iQZM") && quint8(w[31]) == 204 && ++replies == 3)
+      dev.faults.shortReplies = 1, dev.faults.shortPayload = devices::kTskRecordSize;
+  });
+  ReadHours(6, 8);
+  OnWrite({});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+  QFile file(FileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray stored = file.readAll();
+  ASSERT_EQ(stored.size(), 3 * devices::kTskRecordSize);
+  EXPECT_EQ(stored.mid(2 * devices::kTskRecordSize), dev.TaskRecord(3228));
+  EXPECT_EQ(Cell(9, 2), QString::number(dev.serial));
+}
+
 TEST_F(UvorTasks, AnOldFileIsShownAgainAndItsOwnBaseDecides) {
   dev.identText = "uVoU-01.61";
   OpenTasks();
@@ -137,7 +160,7 @@ TEST_F(UvorTasks, AnOldFileIsShownAgainAndItsOwnBaseDecides) {
   dev.identText = "uVoU-01.60";
   ReadHours(6, 6);
   task().Record().Grid().ClearCells();
-  home.Write(QStringLiteral("TaskEEx/other.tsk"), dev.TaskRecord(3226).left(devices::kTskRecordSize));
+  home.Write(QStringLiteral("TaskEEx/other.tsk"), dev.TaskRecord(3226));
   ASSERT_TRUE(task().ReadOldFile(home.Path(QStringLiteral("TaskEEx/other.tsk"))));
   for (int col = 1; col <= 24; ++col) EXPECT_TRUE(Cell(col, 2).isEmpty()) << "a record of another base shows nothing";
 }
@@ -186,7 +209,7 @@ TEST_F(UvorTasks, SeededFaultsEndEveryReadAndStoreOnlyTheDevicesRecords) {
     const QByteArray stored = file.readAll();
     if (stored.size() % devices::kTskRecordSize) fault = QStringLiteral("a part record was stored");
     for (int i = 0; fault.isEmpty() && i < stored.size() / devices::kTskRecordSize; ++i)
-      if (stored.mid(i * devices::kTskRecordSize, devices::kTskRecordSize) != dev.TaskRecord(3226 + i).left(devices::kTskRecordSize))
+      if (stored.mid(i * devices::kTskRecordSize, devices::kTskRecordSize) != dev.TaskRecord(3226 + i))
         fault = QStringLiteral("record %1 is not the device's").arg(i);
     const bool whole = stored.size() == 10 * devices::kTskRecordSize;
     if (fault.isEmpty() && whole != messages().isEmpty()) fault = QStringLiteral("a broken read must say so, a whole one not");

@@ -4,6 +4,7 @@
 
 #include "devices/uvor/qzm_frame.h"
 #include "devices/uvor/qzm_state.h"
+#include "devices/uvor/task_file.h"
 #include "link/crc16.h"
 #include "sim/classic_corrector.h"
 #include "sim/paged_corrector.h"
@@ -71,7 +72,18 @@ TEST_F(UvorSim, PagesAndTaskRecords) {
 
   dev.Feed(Request(204, [](devices::QzmState& s) { s.PageRdQZM = 3226; }));
   page = PayloadOf(out.takeFirst());
-  EXPECT_EQ(qFromLittleEndian<quint16>(page.constData() + 2), 3226) << "the record carries its number";
+  ASSERT_EQ(page.size(), 530);
+  // The task record is the payload's first 528 bytes: its number at 0, the type at 3, the
+  // serial at 4, the date at 10, the server states at 14 and 15, the counters from 42; the
+  // page after the number ends with the CRC of the 526 bytes before it.
+  EXPECT_EQ(qFromLittleEndian<quint16>(page.constData()), 3226) << "the record carries its number";
+  EXPECT_EQ(quint8(page[3]), dev.type);
+  EXPECT_EQ(qFromLittleEndian<quint32>(page.constData() + 4), dev.serial);
+  EXPECT_EQ(page.mid(10, 3), QByteArray::fromHex("0F0618"));
+  EXPECT_EQ(page.mid(14, 2), QByteArray::fromHex("0103"));
+  EXPECT_EQ(quint8(page[42]), 3226 & 0xFF);
+  EXPECT_TRUE(devlink::EndsWithCrc16(page.mid(2)));
+  EXPECT_EQ(page.left(devices::kTskRecordSize), dev.TaskRecord(3226));
 
   const QByteArray written = sim::UvorDevice::SealPage(QByteArray(526, 'w'));
   dev.Feed(Request(203, [&](devices::QzmState& s) {

@@ -16,6 +16,7 @@
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
 #include "params/start_timers.h"
+#include "prb_file_view.h"
 #include "read_operations.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -42,6 +43,7 @@ void RegisterExchange(shell::AppContext& ctx) {
     timers.tOpenFilePrb.Start();
   };
   ctx.Part<params::CorrectHooks>().OpenPrbImage = [&ctx](const QString& path) { OpenPrbImage(ctx, path); };
+  ctx.Part<params::CorrectHooks>().SetPrbFileView = [&ctx] { SetPrbFileView(ctx); };
   h.ApplyAccessLevel = [&ctx](int level) { shell::Call(ctx.Part<shell::Hooks>().ApplyAccessLevel, level); };
   h.ResetCorForm = [&ctx] { ctx.Part<params::CorrectRecord>().ResetCorForm(); };
   h.ShowEditorAdrM = [&ctx] { shell::Call(ctx.Part<params::CorrectHooks>().ShowEditorAdrM, 1); };

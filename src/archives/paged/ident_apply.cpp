@@ -51,7 +51,8 @@ void SetModelNameNewC(IdentContext& ic, int m) {
   const QString stem = ModelNameStem(m, ic.lang);
   if (m == 2) ic.target.SetDpGroupOn(true);
   if (m == 4) ic.ps.FamilyFlags[3] = 1;
-  if (m == 6) ic.ps.FamilyFlags[8] = 1;
+  // The ТАВО-ТСГ line is edition 4's; flag 8 stays as before for the editions that take it.
+  if (m == 6) ic.ps.FamilyFlags[4] = ic.ps.FamilyFlags[8] = 1;
   if (m == 7) ic.ps.FamilyFlags[5] = 1;
   auto& mf = ic.target.ModelFlags();
   QString& name = ic.target.ModelName();

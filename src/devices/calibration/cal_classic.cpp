@@ -33,7 +33,7 @@ CalClassic::CalClassic(shell::AppContext& ctx)
   Timer_RdJlr.onTimeout = [this] { RdJlrNext(); };
   Timer_RS.onTimeout = [this] { RsNext(); };
   Timer2.onTimeout = [this] { Timer2Next(); };
-  tRdK300.onTimeout = [this] { RdK300Next(); };
+  tRdK300.onTimeout = [this] { tRdK300Timer(); };
 }
 
 bool CalClassic::TakeCorNum() {
@@ -175,7 +175,7 @@ void CalClassic::K300TableReply() {
   tRdK300.Start(kRdK300Ms);
 }
 
-void CalClassic::RdK300Next() {
+void CalClassic::tRdK300Timer() {
   auto& st = ctx_.Part<CalState>();
   if (!st.K300ExchOn) return;
   const int item = ctx_.Part<devlink::ClassicLink>().WrParId;

@@ -59,7 +59,7 @@ class CalClassic {
   void RdJlrNext();
   void RsNext();
   void Timer2Next();
-  void RdK300Next();
+  void tRdK300Timer();
   shell::AppContext& ctx_;
 };
 

@@ -60,27 +60,22 @@ QString Ask(shell::AppContext& ctx, bool save, const char* ext, const QString& p
   return ask ? ask(params::FileAsk{save, Filter(ext), ctx.Path(QStringLiteral("Report\\")), proposed}) : QString();
 }
 
-QString ProposedName(shell::AppContext& ctx) {
-  const QString meter = ctx.Part<params::CorrectRecord>().Text(QStringLiteral("LabeledEdit10"));
-  return meter.size() == 5 ? meter : QString();
-}
-
-void Save(shell::AppContext& ctx, const char* ext, const QStringList& lines) {
+void Save(shell::AppContext& ctx, const char* ext, const std::function<void(const QString&)>& write) {
   const QString target =
-      shell::ChangeFileExt(Ask(ctx, true, ext, ProposedName(ctx)), QStringLiteral(".") + QString::fromLatin1(ext));
+      shell::ChangeFileExt(Ask(ctx, true, ext, DefFileNameJLR(ctx)), QStringLiteral(".") + QString::fromLatin1(ext));
   if (target.isEmpty()) return;
   if (QFileInfo::exists(target) &&
       !ctx.ui().Confirm(params::LangText(ctx, "Файл", "Файл", "File") + " \"" + target + '"' +
                         params::LangText(ctx, "вже існує перезаписати?", "уже существует, перезаписать?",
                                          "already exists, overwrite?")))
     return;
-  shell::WriteTextLines(target, lines);
+  write(target);
 }
 
-void Open(shell::AppContext& ctx, const char* ext, const std::function<void(const QStringList&)>& apply) {
+void Open(shell::AppContext& ctx, const char* ext, const std::function<void(const QString&)>& read) {
   const QString chosen = Ask(ctx, false, ext, {});
   if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
-  if (const auto lines = shell::ReadTextLines(chosen)) apply(*lines);
+  read(chosen);
 }
 
 }  // namespace
@@ -96,13 +91,30 @@ void ApplyK300FileLines(shell::AppContext& ctx, const QStringList& lines) {
   Apply(ctx.Part<K300Record>(), K300FileCells(), lines);
 }
 
-void SaveJlrFile(shell::AppContext& ctx) { Save(ctx, "jlr", JlrFileLines(ctx)); }
-void SaveK300File(shell::AppContext& ctx) { Save(ctx, "whi", K300FileLines(ctx)); }
+QString DefFileNameJLR(shell::AppContext& ctx) {
+  const QString meter = ctx.Part<params::CorrectRecord>().Text(QStringLiteral("LabeledEdit10"));
+  return meter.size() == 5 ? meter : QString();
+}
+
+bool WrFileJLR(shell::AppContext& ctx, const QString& path) { return shell::WriteTextLines(path, JlrFileLines(ctx)); }
+
+void RdFileJLR(shell::AppContext& ctx, const QString& path) {
+  if (const auto lines = shell::ReadTextLines(path)) ApplyJlrFileLines(ctx, *lines);
+}
+
+void SaveJlrFile(shell::AppContext& ctx) {
+  Save(ctx, "jlr", [&ctx](const QString& path) { WrFileJLR(ctx, path); });
+}
+void SaveK300File(shell::AppContext& ctx) {
+  Save(ctx, "whi", [&ctx](const QString& path) { shell::WriteTextLines(path, K300FileLines(ctx)); });
+}
 void OpenJlrFile(shell::AppContext& ctx) {
-  Open(ctx, "jlr", [&ctx](const QStringList& l) { ApplyJlrFileLines(ctx, l); });
+  Open(ctx, "jlr", [&ctx](const QString& path) { RdFileJLR(ctx, path); });
 }
 void OpenK300File(shell::AppContext& ctx) {
-  Open(ctx, "whi", [&ctx](const QStringList& l) { ApplyK300FileLines(ctx, l); });
+  Open(ctx, "whi", [&ctx](const QString& path) {
+    if (const auto lines = shell::ReadTextLines(path)) ApplyK300FileLines(ctx, *lines);
+  });
 }
 
 }  // namespace devices

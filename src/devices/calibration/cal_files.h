@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 
 namespace shell {
@@ -16,6 +17,14 @@ QStringList K300FileLines(shell::AppContext& ctx);
 // its cell, lines past the last cell are ignored, missing lines leave their cells.
 void ApplyJlrFileLines(shell::AppContext& ctx, const QStringList& lines);
 void ApplyK300FileLines(shell::AppContext& ctx, const QStringList& lines);
+
+// The proposed name of the save dialogs: the meter number of the parameters window
+// (LabeledEdit10) when it has 5 characters, else empty.
+QString DefFileNameJLR(shell::AppContext& ctx);
+// The *.jlr file written whole from the cells, or not at all (false).
+bool WrFileJLR(shell::AppContext& ctx, const QString& path);
+// The lines of a *.jlr file into the cells (ApplyJlrFileLines); an unreadable file changes nothing.
+void RdFileJLR(shell::AppContext& ctx, const QString& path);
 
 // The file menu commands: the dialog in Report\ (the proposed name is the meter number of
 // the parameters window when it has 5 characters), the extension made ".jlr" / ".whi", the

@@ -5,7 +5,7 @@
 namespace devices {
 
 // The dialogue bytes of the calibration windows. The calibration permission of the last
-// parameter read is params::ParamState::JlrOptFlag, the item in exchange the classic
+// parameter read is params::ParamState::CalPermitJLR, the item in exchange the classic
 // link's WrParId.
 struct CalState {
   quint8 JLRExchOn = 0;    // the JLR table is read or written on the classic link

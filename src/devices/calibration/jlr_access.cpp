@@ -61,7 +61,7 @@ void JlrAccess::Open() {
   st.CalWinJLR = 1;
   classicStep_ = 0;
   ctx_.Part<params::ParamState>().CorAccessLevel = 0;
-  const bool permit = ctx_.Part<params::ParamState>().JlrOptFlag != 0;
+  const bool permit = ctx_.Part<params::ParamState>().CalPermitJLR != 0;
   if (!NewLine(ctx_) && permit) {
     classicStep_ = 1;
     FirstDisplay();
@@ -90,7 +90,7 @@ void JlrAccess::Close() {
   st.CalWaitJLR = 0;
 }
 
-void JlrAccess::ShowMenus() {
+void JlrAccess::ShowMenusJLR() {
   auto& rec = ctx_.Part<JlrRecord>();
   rec.SetVisible(JlrRecord::pBaza, true);
   rec.SetVisible(JlrRecord::lWaitC, false);
@@ -101,7 +101,7 @@ void JlrAccess::ShowMenus() {
 }
 
 void JlrAccess::FirstDisplay() {
-  ShowMenus();
+  ShowMenusJLR();
   ctx_.Part<CalState>().CurveNoJLR = 0;
   FillGridJLR(ctx_);
   DrawChartJLR(ctx_);

@@ -46,7 +46,7 @@ class JlrAccess {
   devlink::LinkTimer tContrFlC, Tm_kVers, tContrFl, tContrFlC_New, tRdCal, tWrCal, tContrFl_New;
 
  private:
-  void ShowMenus();
+  void ShowMenusJLR();
   void FirstDisplay();
   void Fail(const QString& text);
   void SendRaw(const QByteArray& bytes);

@@ -54,9 +54,22 @@ bool InRange(shell::AppContext& ctx, const QString& value, int id) {
 
 QString FieldCaption(shell::AppContext& ctx, int field) { return PlhFieldName(field, ctx.shell.LangUI); }
 
-void SetErrorBox(shell::AppContext& ctx, const QString& caption, const QString& value) {
+// What the id takes, for the refusal: a whole number or a number within its dictionary limits;
+// empty for other kinds of value.
+QString AcceptedHint(shell::AppContext& ctx, int id) {
+  const params::ParDef& def = params::ParDefOf(id);
+  if ((def.type != params::kTypeInt32 && def.type != params::kTypeSingle) || !(def.min < def.max)) return {};
+  const QString from = QString::number(double(def.min), 'g', 10), to = QString::number(double(def.max), 'g', 10);
+  if (def.type == params::kTypeInt32)
+    return params::LangText(ctx, "ціле число від %1 до %2", "целое число от %1 до %2", "a whole number from %1 to %2")
+        .arg(from, to);
+  return params::LangText(ctx, "число від %1 до %2", "число от %1 до %2", "a number from %1 to %2").arg(from, to);
+}
+
+void SetErrorBox(shell::AppContext& ctx, const QString& caption, const QString& value, int id) {
+  const QString hint = AcceptedHint(ctx, id);
   ctx.ui().Message(params::LangText(ctx, "Помилка набору - ", "Ошибка набора - ", "Dial error - ") + caption + u' ' +
-                       u'"' + value + u'"',
+                       u'"' + value + u'"' + (hint.isEmpty() ? QString() : QStringLiteral(": ") + hint),
                    shell::UiPort::Icon::Error);
 }
 
@@ -82,7 +95,7 @@ bool CheckAllFieldsPLH(shell::AppContext& ctx) {
       return false;
     }
     if (!InRange(ctx, value, PlhFieldOf(field).id)) {
-      SetErrorBox(ctx, FieldCaption(ctx, field), value);
+      SetErrorBox(ctx, FieldCaption(ctx, field), value, PlhFieldOf(field).id);
       return false;
     }
   }
@@ -111,7 +124,7 @@ void WriteFieldPLH(shell::AppContext& ctx) {
 
 bool WrFieldCheckedPLH(shell::AppContext& ctx, const QString& value, int id, const QString& caption) {
   if (!InRange(ctx, value, id)) {
-    SetErrorBox(ctx, caption, value);
+    SetErrorBox(ctx, caption, value, id);
     return false;
   }
   const QString text = value.isEmpty() ? QStringLiteral("0") : value;

@@ -18,7 +18,8 @@ QString PlhReportPath(shell::AppContext& ctx, bool nasList, const QString& field
 
 QStringList PlhReportLines(int lang, const QString& number, const QList<PlhListRow>& rows) {
   QStringList lines{(lang == 3 ? QStringLiteral("PLH №") : QString::fromUtf16(u"ПЛХ №")) + number};
-  for (const auto& [name, value] : rows) lines << name.leftJustified(20, u' ', false) + value;
+  // A device text slot never written holds NUL bytes: they are blanks in the report.
+  for (const auto& [name, value] : rows) lines << name.leftJustified(20, u' ', false) + QString(value).replace(QChar(0), u' ');
   return lines;
 }
 

@@ -16,6 +16,7 @@
 #include "tm_cur_met_decode.h"
 #include "tm_cur_met_state.h"
 #include "tm_modbus_frames.h"
+#include "tm_command_guard.h"
 
 namespace devices {
 namespace {
@@ -71,9 +72,9 @@ void OpenReading(shell::AppContext& ctx, quint8 kind) {
 }
 
 void ZeroPress_TM(shell::AppContext& ctx) {
-  // The device's guard value of this command is not known: nothing is sent.
-  ctx.ui().Message(LangText(ctx, "Команда не підтримується", "Команда не поддерживается", "Command not supported"),
-                   shell::UiPort::Icon::Warning);
+  if (!ChkPassEntered(ctx)) return;
+  const quint8 data = ctx.Part<TmCommandGuard>().ZeroPressGuard | 0x01;
+  StartCoil(ctx, 3, &TmCurMetState::TmZeroActive, TmZeroFrame(data));
 }
 
 void ClearVol_TM(shell::AppContext& ctx) {

@@ -24,6 +24,7 @@
 #include "shell/ui_port.h"
 #include "uvor_caps.h"
 #include "uvor_hooks.h"
+#include "uvor_settings.h"
 
 namespace devices {
 namespace {
@@ -236,10 +237,6 @@ bool StepWrSim(shell::AppContext& ctx, SetQZMEngine& e) {
 
 bool StepRestart(shell::AppContext& ctx, SetQZMEngine& engine) {
   Kit k{ctx, engine};
-  if (k.step == 0 && !k.s.RestartGuard) {
-    k.Box(EngineMsgCaps.Text(0, k.Lang()));
-    return false;
-  }
   if (bool out; Common02(k, out)) return out;
   switch (IdentSteps(k)) {
     case Ident::Waiting: return true;
@@ -247,7 +244,9 @@ bool StepRestart(shell::AppContext& ctx, SetQZMEngine& engine) {
       k.EngineBox(kRowVersionError);
       k.EngineBox(kRowRestartError);
       return false;
-    case Ident::Passed: return SendAndWait(k, kCmdRestart1, 5);
+    case Ident::Passed:
+      k.s.RestartGuard = ctx.Part<UvorSettings>().RestartGuard;
+      return SendAndWait(k, kCmdRestart1, 5);
     case Ident::NotTheseSteps: break;
   }
   switch (k.step) {

@@ -27,7 +27,7 @@ quint32 Le32At(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(
 QByteArray Payload(const QzmState& s, quint8 code) {
   switch (code) {
     case kCmdLogStream: return LogStreamPayload(s.LogStreamOn);
-    case kCmdRestart1: return s.RestartGuard ? RestartPayload(*s.RestartGuard) : QByteArray();
+    case kCmdRestart1: return RestartPayload(s.RestartGuard);
     case kCmdKronCfg: return s.KronCfgQZM;
     case kCmdSimNumber: return s.SimNumberQZM;
     case kCmdPortCfg: return s.PortCfgQZM;
@@ -64,7 +64,6 @@ bool AssembleQZM(QzmState& s, quint8 code, const std::function<QByteArray(const 
   s.FrameQZM = MakeHeaderQZM(s.DevIdQZM, code);
   s.ReplyFailQZM = 0;
   s.ReplyOkQZM = 0;
-  if (code == kCmdRestart1 && !s.RestartGuard) return false;
   if (code == kCmdCsdGprs) {
     s.CsdBlockQZM = 1;
     if (!packCodeBlock) return false;

@@ -46,13 +46,12 @@ constexpr int FieldPosQZM(int k) {
 
 // 101: 00 00 00 00 00 switches a running stream off, 03 00 00 00 00 switches it on.
 QByteArray LogStreamPayload(bool streamRunning);
-// 113: the device's guard word, low byte first.
+// 113: the guard word the program and the device share, low byte first.
 QByteArray RestartPayload(quint16 guard);
 
 // Builds the request for a code into FrameBodyQZM, FrameLenQZM and FrameQZM (header with the
 // length, payload, CRC) and clears the reply flags. 202 takes its whole body from the packer
-// given the header; without a packer or its body, and 113 without its guard word, nothing is built and
-// the answer is false.
+// given the header; without a packer or its body nothing is built and the answer is false.
 bool AssembleQZM(QzmState& s, quint8 code, const std::function<QByteArray(const QByteArray& header)>& packCodeBlock);
 
 // Checks the collected RxBufQZM: longer than 33 bytes, exactly as long as its length field

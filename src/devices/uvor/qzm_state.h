@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
-#include <optional>
 
 namespace devices {
 
@@ -45,9 +44,7 @@ struct QzmState {
   QByteArray PortCfgQZM;    // 193, six bytes
   QByteArray KronCfgQZM;    // 175, seventeen bytes
   quint8 CsdBlockQZM = 0;   // a 202 request was built
-  // The guard word of command 113 is the device's own and not known to this program: without
-  // it the modem restart is refused before anything is sent.
-  std::optional<quint16> RestartGuard;
+  quint16 RestartGuard = 0;  // 113, taken from the settings by the modem restart
 
   // Identification.
   quint8 VersionRxQZM = 0;

@@ -22,7 +22,6 @@ constexpr int kWatchMs = 100;
 constexpr int kFirstRecord = 20;
 constexpr int kHours = 24;
 constexpr int kRows = 22;
-constexpr int kPagePrefix = 2;  // the page number in front of the record in a 204 reply
 
 enum Row : int {
   kRowCaption = 0, kRowOld = 1, kRowStart = 2, kRowHourStart = 3, kRowHourEnd = 4, kRowExit = 5, kRowWr = 6,
@@ -121,11 +120,12 @@ void TaskEExForm::VersUVOR() {
 void TaskEExForm::RdEExTask() {
   auto& s = ctx_.Part<QzmState>();
   if (s.TaskReadDone || lastPage_ == 0) return;
-  if (s.RxDataQZM.size() < kPagePrefix + kTskRecordSize) {
+  // The record is the reply's first 528 bytes: its number, then the page without its CRC.
+  if (s.RxDataQZM.size() < kTskRecordSize) {
     EndRead(true);
     return;
   }
-  ShowTskRecord(s.RxDataQZM.mid(kPagePrefix, kTskRecordSize), true);
+  ShowTskRecord(s.RxDataQZM.left(kTskRecordSize), true);
   ++s.PageRdQZM;
   if (s.PageRdQZM <= lastPage_) {
     StepWrBar();

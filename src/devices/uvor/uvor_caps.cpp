@@ -220,10 +220,6 @@ constexpr std::u16string_view kHintTabPLH[] = {
     /* 8 */ u"при встановленому прапорці годинник приладу\rсинхронізується з годинником комп’ютера", u"при установленном флаге часы прибора\rсинхронизируются с часами компьютера", u"with the flag set the device clock\ris synchronised with the computer clock",
 };
 
-constexpr std::u16string_view kEngineMsgCaps[] = {
-    /* 0 */ u"Перезапуск модему з очищенням поточного завдання не підтримується", u"Перезапуск модема с очисткой текущего задания не поддерживается", u"Modem restart with clearing of the current task is not supported",
-};
-
 }  // namespace
 
 const shell::Lang3Table CapTabQZM{kCapTabQZM};
@@ -242,6 +238,5 @@ const shell::Lang3Table CapTabValve{kCapTabValve};
 const shell::Lang3Table CapTabListPLH{kCapTabListPLH};
 const shell::Lang3Table CapTabSostTM{kCapTabSostTM};
 const shell::Lang3Table HintTabPLH{kHintTabPLH};
-const shell::Lang3Table EngineMsgCaps{kEngineMsgCaps};
 
 }  // namespace devices

@@ -21,6 +21,5 @@ extern const shell::Lang3Table CapTabValve;       // 9 rows: valve control
 extern const shell::Lang3Table CapTabListPLH;     // 2 rows: PLH written-parameter list
 extern const shell::Lang3Table CapTabSostTM;      // 4 rows: telemetry state viewer
 extern const shell::Lang3Table HintTabPLH;        // 9 rows: PLH programming hints
-extern const shell::Lang3Table EngineMsgCaps;     // 1 row: the modem restart is not supported
 
 }  // namespace devices

@@ -56,6 +56,7 @@ TfTesMod::TfTesMod(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
   auto* menu = new QMenuBar(this);
   QAction* clear = menu->addAction(LangText(lang, "ОЧИЩЕННЯ ВІКОН ПЕРЕГЛЯДУ", "ОЧИСТКА ОКОН ПРОСМОТРА", "CLEAR VIEWS"));
   QAction* init = menu->addAction(LangText(lang, "ІНІЦІАЛІЗАЦІЯ RS-232", "ИНИЦИАЛИЗАЦИЯ RS-232", "RS-232 INITIALIZATION"));
+  QAction* settings = menu->addAction(LangText(lang, "НАЛАШТУВАННЯ", "УСТАНОВКИ", "SETTINGS"));
   QAction* exit = menu->addAction(LangText(lang, "ВИХІД", "ВЫХОД", "EXIT"));
   auto* grid = new QGridLayout(this);
   grid->setMenuBar(menu);
@@ -114,6 +115,7 @@ TfTesMod::TfTesMod(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
     m.Memo_Read.lines.clear();
   });
   connect(init, &QAction::triggered, this, [this] { ModemTestPortSetUp(ctx_); });
+  connect(settings, &QAction::triggered, this, [this] { ModemTestSettings(ctx_); });
   connect(exit, &QAction::triggered, this, &QDialog::accept);
   connect(save, &QPushButton::clicked, this, [this] {
     TakeGrid();
@@ -129,6 +131,16 @@ TfTesMod::TfTesMod(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
     TakeGrid();
     StartGridCommand(ctx_, r);
   });
+
+  // The hints name what each part holds or does.
+  if (ModemTestHintsOn(ctx)) {
+    const std::pair<QWidget*, QString> hints[] = {{Memo_Write, send->title()},
+                                                  {Memo_Read, recv->title()},
+                                                  {StringGrid_ATcom, StringGrid_ATcom->accessibleName()},
+                                                  {save, save->text()},
+                                                  {add, add->text()}};
+    for (const auto& [w, hint] : hints) w->setToolTip(hint);
+  }
 
   LoadAtCommands(ctx);
   ShowGrid();

@@ -24,7 +24,7 @@ class ClassicTables : public caltest::ClassicCal {
 
 TEST_F(ClassicTables, JlrReadSendsOneRequestPerItemAndAddsACurve) {
   for (int p = 208; p <= 235; ++p) Coef(p, p % 2 ? 1.0f + (p - 208) * 0.001f : 100.0f * (p - 207));
-  ps.JlrOptFlag = 1;  // the permission of the last parameter read: no access exchange
+  ps.CalPermitJLR = 1;  // the permission of the last parameter read: no access exchange
   access.Open();
   EXPECT_TRUE(wire.isEmpty());
   ASSERT_EQ(jlr.chart.curves.size(), 1);

@@ -47,7 +47,7 @@ TEST_F(CalWindows, MenuItemsOfTheParametersWindowAreServed) {
 
 TEST_F(CalWindows, JlrWindowOpensWithARedCurve) {
   for (int i = 0; i < 28; ++i) ps.CoefTabJLR[i] = shell::SingleToStr4(i % 2 ? 1.0f + i / 1000.0f : 10.0f * i);
-  ps.JlrOptFlag = 1;
+  ps.CalPermitJLR = 1;
   TfJLR w(ctx);
   w.show();
   ASSERT_TRUE(RunUntil([&] { return w.Chart().CurveCount() == 1; }, 1000));

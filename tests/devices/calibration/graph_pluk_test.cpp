@@ -64,7 +64,7 @@ TEST(GraphPluk, OnePointCurveNeitherDrawsNorWidensNorHints) {
   Paint(g);
   EXPECT_EQ(g.MaxYValue(), 100);
   EXPECT_EQ(g.MaxXValue(), 100);
-  EXPECT_EQ(g.HintAt(QPoint(300, 10)), "");
+  EXPECT_FALSE(g.FindPointAt(QPoint(300, 10)));
   // A drawable curve widens the ranges for good.
   TCurve& c = g.AddCurve();
   c.AddPoint(0, -20);
@@ -133,7 +133,7 @@ TEST(GraphPluk, EmptyRangeDrawsTheAxisLineAndCurvesShowInThePicture) {
   for (int x = 0; x <= 100; x += 10) red.AddPoint(x, x % 20 ? 80 : 20);
   const QImage shot = chart.grab().toImage();
   EXPECT_GT(Pixels(shot, 0xFF0000), 200);
-  EXPECT_EQ(chart.HintAt(QPoint(0, 0)), "");
+  EXPECT_FALSE(chart.FindPointAt(QPoint(0, 0)));
 }
 
 }  // namespace

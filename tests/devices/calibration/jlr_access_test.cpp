@@ -88,7 +88,7 @@ TEST_F(ClassicAccess, OneByteAnswerWaitsForTheSecond) {
 
 // With the permission of the last parameter read nothing is sent and nothing is checked.
 TEST_F(ClassicAccess, PermissionFromTheParametersSendsNothing) {
-  ps.JlrOptFlag = 1;
+  ps.CalPermitJLR = 1;
   access.Open();
   RunFor(40000);
   EXPECT_TRUE(wire.isEmpty());

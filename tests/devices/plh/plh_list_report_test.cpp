@@ -51,6 +51,8 @@ TEST_F(PlhReport, LinesPadNamesToTwentyAndNeverCut) {
   const QList<PlhListRow> rows = {{"EIC", "16X"}, {longName, "5"}, {"", ""}};
   EXPECT_EQ(PlhReportLines(2, "000777", rows),
             QStringList({QString::fromUtf16(u"ПЛХ №000777"), "EIC                 16X", longName + "5", QString(20, u' ')}));
+  EXPECT_EQ(PlhReportLines(2, "1", {{"EIC", QString(32, QChar(0))}}).value(1), "EIC" + QString(17 + 32, u' '))
+      << "an empty device text is written as blanks";
   EXPECT_EQ(PlhReportLines(1, "1", {}).value(0), QString::fromUtf16(u"ПЛХ №1"));
   EXPECT_EQ(PlhReportLines(3, "1", {}).value(0), QStringLiteral("PLH №1"));
 }

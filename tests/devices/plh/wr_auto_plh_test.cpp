@@ -81,7 +81,7 @@ TEST_F(PlhChain, ValuesTheDeviceWouldRefuseAreNamedBeforeAnyWrite) {
   } cases[] = {
       {R::cbTypeMeter, QString(33, u'T'), "Тип счетчика"},
       {R::leQmax, QString(), "Ошибка набора - Макс. расход газа \"\""},
-      {R::leQmax, QStringLiteral("800000"), "Макс. расход газа"},
+      {R::leQmax, QStringLiteral("800000"), "Макс. расход газа \"800000\": число от "},
       {R::leQtrs, QStringLiteral("abc"), "Порог чувствит."},
       {R::ePLH_NumMeter, QStringLiteral("0"), "Номер счетчика"},
       {R::cbKimp, QStringLiteral("7"), "Коэфф.преобраз."},

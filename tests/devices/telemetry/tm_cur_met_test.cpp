@@ -3,6 +3,7 @@
 
 #include "devices/telemetry/tm_modbus_frames.h"
 #include "devices/telemetry/tm_reply_checks.h"
+#include "devices/telemetry/tm_command_guard.h"
 #include "link/classic_link.h"
 #include "link/crc16.h"
 #include "devices/telemetry/valve_state.h"
@@ -192,16 +193,42 @@ TEST_F(TmFixture, AccessLevelZeroRefusesVolumeResetButNotStateReset) {
   EXPECT_EQ(module.Bytes(0x0340, 2), QByteArray(4, '\0'));
 }
 
-TEST_F(TmFixture, PressureZeroIsNotSupportedAndSendsNothing) {
-  ctx.Part<params::ParamState>().CorAccessLevel = 4;
-  for (int lang : {1, 2, 3}) {
-    ctx.shell.LangUI = quint8(lang);
-    Press("bZeroErP");
-  }
-  EXPECT_EQ(messages(), (QStringList{QStringLiteral("Команда не підтримується"), QStringLiteral("Команда не поддерживается"),
-                                     QStringLiteral("Command not supported")}));
+// The pressure-zero command asks for a password level, then sends the guard byte of the
+// settings with bit 0 (the coil) set; the module zeroes its sensor only on the byte it shares.
+TEST_F(TmFixture, PressureZeroSendsTheSharedGuardByte) {
+  Press("bZeroErP");
   EXPECT_TRUE(sim.wire.isEmpty());
   EXPECT_EQ(opened, 0);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral("Необходимо набрать пароль!")});
+
+  ctx.Part<params::ParamState>().CorAccessLevel = 4;
+  struct Case {
+    const char* name;
+    quint8 setting, module;
+    QByteArray pdu;
+    const char* box;
+    int zeros;
+  };
+  const Case cases[] = {
+      {"the defaults", 0xA5, 0xA5, QByteArray::fromHex("0F0500000101A5"), "Сброс нуля датчика давления - OK!", 1},
+      {"a setting without bit 0", 0x80, 0x81, QByteArray::fromHex("0F050000010181"), "Сброс нуля датчика давления - OK!", 1},
+      {"a byte the module does not hold", 0x81, 0xA5, QByteArray::fromHex("0F050000010181"),
+       "Сброс нуля датчика давления - Err допуск!", 0},
+  };
+  for (const Case& c : cases) {
+    messages().clear();
+    sim.wire.clear();
+    module.pressureZeros = 0;
+    ctx.Part<devices::TmCommandGuard>().ZeroPressGuard = c.setting;
+    module.zeroGuard = c.module;
+    Press("bZeroErP");
+    RunWindow();
+    EXPECT_EQ(sim.wire, QList<QByteArray>{devlink::AddCrc16(QByteArray::fromHex("01") + c.pdu)}) << c.name;
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.box)}) << c.name;
+    EXPECT_EQ(module.pressureZeros, c.zeros) << c.name;
+    EXPECT_EQ(win.Record().Caption(devices::CurMetRecord::TfCurMet_TM), QStringLiteral("Сброс нуля датчика давления")) << c.name;
+    EXPECT_EQ(tm.TmZeroActive, 0) << c.name;
+  }
 }
 
 // The pressure-zero window run on a frame sent by hand: the module takes the frame's data
@@ -217,6 +244,7 @@ TEST_F(TmFixture, PressureZeroWindowShowsTheModulesVerdict) {
     tm.TmCmdKind = 3;
     tm.TmCoilReplyOk = 0;
     tm.TmZeroActive = 1;
+    module.zeroGuard = 0x81;
     ASSERT_TRUE(sender.SendFrameNewP(true, devlink::kModeModbus, devices::TmZeroFrame(0x81)));
     open = true;
     win.Init();

@@ -335,35 +335,35 @@ void TGraphPluk::wheelEvent(QWheelEvent* e) {
   SetZoom(e->angleDelta().y() >= 0 ? zoom_ - stepScale_ / 2 : zoom_ + stepScale_ / 2);
 }
 
-QString TGraphPluk::HintAt(const QPoint& at) {
-  if (!AnyDrawable() || maxX_ <= minX_ || maxY_ <= minY_) return {};
+std::optional<QPointF> TGraphPluk::FindPointAt(const QPoint& at) {
+  if (!AnyDrawable() || maxX_ <= minX_ || maxY_ <= minY_) return std::nullopt;
   const QPointF v = PixelToValue(at);
   const double tx = (visMaxX_ - visMinX_) / std::max(1, width() / 2);
   const double ty = (visMaxY_ - visMinY_) / std::max(1, height() / 6);
-  QString hint;
+  std::optional<QPointF> found;
   for (const auto& c : curves_) {
     if (!c->CanDraw()) continue;
     const auto& xs = c->XValues();
     const auto& ys = c->YValues();
     for (int i = 0; i < xs.size(); ++i) {
       if (std::fabs(xs[i] - v.x()) <= tx && std::fabs(ys[i] - v.y()) <= ty) {
-        hint = Fixed1(xs[i]) + ", " + Fixed1(ys[i]);
+        found = QPointF(xs[i], ys[i]);
         break;
       }
     }
   }
-  return hint;
+  return found;
 }
 
 bool TGraphPluk::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   auto* help = static_cast<QHelpEvent*>(e);
-  const QString hint = HintAt(help->pos());
-  if (hint.isEmpty()) {
+  const std::optional<QPointF> point = FindPointAt(help->pos());
+  if (!point) {
     QToolTip::hideText();
     e->ignore();
   } else {
-    QToolTip::showText(help->globalPos(), hint, this);
+    QToolTip::showText(help->globalPos(), Fixed1(point->x()) + ", " + Fixed1(point->y()), this);
   }
   return true;
 }

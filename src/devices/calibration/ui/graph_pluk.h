@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace devices {
 
@@ -76,8 +77,9 @@ class TGraphPluk : public QWidget {
   };
   const Ticks& VerticalTicks() const { return yTicks_; }
   const Ticks& HorizontalTicks() const { return xTicks_; }
-  // The hint at a client point: "X, Y" of the curve point there, empty when none.
-  QString HintAt(const QPoint& at);
+  // The curve point under a client point, within half a tick of the visible ranges; a later
+  // curve's point wins. The hint shows it as "X, Y".
+  std::optional<QPointF> FindPointAt(const QPoint& at);
 
   QSize sizeHint() const override { return {320, 210}; }
 
