@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "bench_checks.h"
 
 #include <QCoreApplication>
 
@@ -6,10 +6,5 @@
 // application object and its event loop.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  // A flag the library does not take (a --benchmark_min_time it cannot read) ends the run.
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunChecked(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "modbus_value.h"
 #include "param_state.h"
 #include "reg_map.h"
+#include "start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/number_text.h"
@@ -219,6 +220,9 @@ void RegisterModbusHandlers(shell::AppContext& ctx) {
   auto& nh = ctx.Part<devlink::NewLinkHooks>();
   nh.OneParNoAnswer = [&ctx] { ctx.Part<ModbusParState>().ModParDone = 1; };
   nh.ReplyDispatch = [&ctx] { return ModbusReplyDispatch(ctx); };
+  auto& mh = ctx.Part<ModbusHooks>();
+  mh.StartNoNumCorr = [&ctx] { ctx.Part<CorTimers>().tNoNumCorr.Start(); };
+  mh.StartRdSpecParam = [&ctx] { ctx.Part<CorTimers>().tRdSpecParam.Start(); };
 }
 
 }  // namespace params

@@ -294,4 +294,24 @@ TEST_F(PollMachineTest, APagedMemoryDeviceFailsWithoutAWindowAndThePollGoesOn) {
   EXPECT_EQ(Stored(kind::BookQ, QStringLiteral("t123456")), 1);
 }
 
+// The gas and clock tasks of a corrector whose link settings hold no password: the poll ends
+// "*БРАК*" and the journal's device record names that reason, not an exchange error (today's
+// journal read straight from its SQLite file through Qt SQL).
+TEST(PollMachineJournal, ATaskWithoutItsPasswordIsJournalledWithThatReason) {
+  for (const int task : {7, 8}) {
+    SCOPED_TRACE(task);
+    pollingtest::PollMachineHome h;
+    database::LinkCfg cfg = pollingtest::PollMachineHome::DirectCfg(Flags({task}));
+    cfg[4].clear();
+    h.RegisterSim(cfg);
+    ASSERT_TRUE(h.PollOne());
+    EXPECT_EQ(h.Events(QStringLiteral("*БРАК*")), 1) << h.StepLog().toStdString();
+    const QList<QVariantMap> records =
+        dbtest::RawRows(h.Path(QStringLiteral("Join\\j_2412\\j_241203.db")), {},
+                        QStringLiteral("SELECT jResult FROM \"Join\" WHERE jIdJoin = '1' ORDER BY rowid"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].value(QStringLiteral("jResult")).toString(), QStringLiteral("нет пароля для коррекц. парам."));
+  }
+}
+
 }  // namespace
