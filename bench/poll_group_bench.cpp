@@ -23,7 +23,7 @@
 #include "params/correct_record.h"
 #include "params/param_table.h"
 #include "polling/charg_record.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/poll_hooks.h"
 #include "polling/poll_machine.h"
 #include "polling/polling_register.h"

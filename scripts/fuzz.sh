@@ -8,7 +8,7 @@
 # with its fix, and the normal test run replays it. Names after the options pick harnesses.
 # Exit status 1 when a harness found something.
 #   scripts/fuzz.sh [-j N] [--long | seconds] [harness...]
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 
@@ -30,6 +30,7 @@ done
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "-j needs a count of at least 1" >&2; exit 2; }
 
 . "$here/deps.sh"
+trap 'tavo_report_stop $? $LINENO "$BASH_COMMAND"' ERR
 tavo_install_deps
 
 build=${TAVO_FUZZ_BUILD:-$top/build-fuzz}

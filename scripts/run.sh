@@ -3,7 +3,7 @@
 # A first argument naming an edition (uVor or one of the nTavo_ start names) picks it; the base
 # edition nTavo_B is the default. Further arguments go to the program ('$d', '$v').
 # --demo: a simulated corrector (tavo-sim on a pseudo-terminal) answers on COM1; without an
-# edition argument it starts nTavo_T, since the base edition's parameters window has no RS-232 menu.
+# edition argument it starts the dispatcher edition nTavo_D, which registers and polls it.
 # --demo --paged: the simulated corrector is of the paged-memory line, which the base edition
 # nTavo_B reads through its ТАВО-N menu; without an edition argument it starts nTavo_B.
 # --demo --plh: a simulated PLH device answers on COM1 in edition nTavo_T (the PLH edition), so
@@ -11,9 +11,10 @@
 # drawn for the run and printed.
 # uVor --demo: a simulated uVor modem-controller answers on COM1 and streams the modem dialogue
 # of resources/demo/uvor_modem_log.txt to the modem monitor.
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
+trap 'tavo_report_stop $? $LINENO "$BASH_COMMAND"' ERR
 tavo_install_deps
 tavo_build_if_changed
 build=${TAVO_BUILD:-$here/../build}
@@ -35,7 +36,9 @@ done
 [ "$paged" -eq 1 ] && [ "$demo" -eq 0 ] && { echo "--paged goes with --demo" >&2; exit 2; }
 [ "$plh" -eq 1 ] && [ "$demo" -eq 0 ] && { echo "--plh goes with --demo" >&2; exit 2; }
 edition=nTavo_B
-[ "$demo" -eq 1 ] && [ "$paged" -eq 0 ] && edition=nTavo_T
+[ "$demo" -eq 1 ] && edition=nTavo_D
+[ "$plh" -eq 1 ] && edition=nTavo_T
+[ "$paged" -eq 1 ] && edition=nTavo_B
 case "${args[0]:-}" in
   uVor | nTavo_[BDVTJWPCGM]) edition=${args[0]}; args=("${args[@]:1}") ;;
 esac

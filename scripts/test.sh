@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; the exit status is the tests'.
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/deps.sh"
+trap 'tavo_report_stop $? $LINENO "$BASH_COMMAND"' ERR
 tavo_install_deps
 tavo_build
 build=${TAVO_BUILD:-$here/../build}

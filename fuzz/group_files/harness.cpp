@@ -4,7 +4,7 @@
 // rest the group file "g1" (also the group being handled).
 #include "polling/group_file.h"
 #include "polling/group_index.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/polling_register.h"
 #include "polling/schedule.h"
 #include "support/fuzz_context.h"

@@ -5,6 +5,8 @@
 #include "platform/single_instance.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
+#include "shell/language.h"
+#include "shell/qt_translations.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_form.h"
 #include "shell/ui/widget_ui_port.h"
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
   app::RegisterProgram(ctx);
   shell::EnsureDataFolders(ctx);
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
+  shell::ReadLanguage(ctx);
+  shell::LoadQtTranslations(ctx.shell.LangUI);
 
   auto splash = std::make_unique<shell::TSplashForm>(ctx);
   splash->show();

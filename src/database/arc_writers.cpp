@@ -11,7 +11,7 @@
 #include "params/units.h"
 #include "params/value_texts.h"
 #include "params/version_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/dates.h"

@@ -3,7 +3,7 @@
 #include "kinds.h"
 #include "open_routines.h"
 #include "params/correct_record.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "queries.h"
 #include "registry.h"
 #include "shell/app_context.h"

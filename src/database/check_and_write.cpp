@@ -12,7 +12,7 @@
 #include "open_routines.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/dates.h"

@@ -4,7 +4,7 @@
 #include "kinds.h"
 #include "open_routines.h"
 #include "params/model_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "registry.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"

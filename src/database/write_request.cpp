@@ -2,7 +2,7 @@
 
 #include "archives/paged/device_lists.h"
 #include "check_and_write.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"

@@ -2,7 +2,7 @@
 
 #include "link/classic_link.h"
 #include "params/correct_record.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
 #include "shell/number_text.h"

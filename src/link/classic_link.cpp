@@ -1,7 +1,7 @@
 #include "classic_link.h"
 
 #include "handlers.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "follow_ups.h"
 #include "sender.h"
 #include "shell/app_context.h"

@@ -5,8 +5,9 @@
 #include "handlers.h"
 #include "new_link.h"
 #include "new_link_hooks.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "serial_facade.h"
+#include "status_texts.h"
 #include "shell/app_context.h"
 #include "shell/byte_conv.h"
 #include "shell/settings_record.h"
@@ -25,12 +26,6 @@ int IntOf(const QString& text, int fallback) {
   return ok ? v : fallback;
 }
 
-QString NoResponseText(int lang) {
-  if (lang == 1) return QStringLiteral("немає відповіді від коректора!");
-  if (lang == 3) return QStringLiteral("No response from corrector!");
-  return QStringLiteral("нет ответа от корректора!!!");
-}
-
 }  // namespace
 
 bool ReportNoResponse(shell::AppContext& ctx) {
@@ -41,7 +36,8 @@ bool ReportNoResponse(shell::AppContext& ctx) {
     poll.Log(2, text);
     return true;
   }
-  ctx.ui().Message(text, shell::UiPort::Icon::Warning);
+  const NewLink& nl = ctx.Part<NewLink>();
+  ctx.ui().Message(WithLinkPlace(ctx, text, nl.ModeNewP == kModeModbus ? nl.AdrMB : -1), shell::UiPort::Icon::Warning);
   return false;
 }
 

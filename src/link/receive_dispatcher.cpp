@@ -5,7 +5,7 @@
 #include "frame.h"
 #include "handlers.h"
 #include "par_block.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "request.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"

@@ -3,7 +3,7 @@
 #include "classic_link.h"
 #include "handlers.h"
 #include "link_events.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "follow_ups.h"
 #include "request.h"
 #include "serial_facade.h"
@@ -70,7 +70,7 @@ void SendFrameCor(shell::AppContext& ctx, const QByteArray& frame) {
     return;
   }
   if (!port.SendStrRS(frame)) {
-    ctx.ui().Message(ComPortErrorText(ctx.shell.LangUI), shell::UiPort::Icon::Error);
+    ctx.ui().Message(WithLinkPlace(ctx, ComPortErrorText(ctx.shell.LangUI), L.AdrCor), shell::UiPort::Icon::Error);
     FailUnsent(ctx);
     return;
   }

@@ -1,7 +1,7 @@
 #include "serial_facade.h"
 
 #include "classic_link.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "handlers.h"
 #include "platform/open_failure_text.h"
 #include "platform/port_map.h"

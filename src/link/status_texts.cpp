@@ -2,7 +2,7 @@
 
 #include "classic_link.h"
 #include "platform/port_map.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "serial_facade.h"
 #include "shell/app_context.h"
 
@@ -42,17 +42,26 @@ QString ExchangeRepeatText(int lang, const QString& devName) {
          devName + QStringLiteral("\" ") + Pick(lang, "повтор обміну!", "повтор обмена!!!", "exchange repeat!");
 }
 
-QString NoAnswerText(shell::AppContext& ctx) {
-  const auto& L = ctx.Part<ClassicLink>();
+QString LinkPlaceText(shell::AppContext& ctx, int address) {
   auto& port = ctx.Part<SerialFacade>();
   const int lang = ctx.shell.LangUI;
   const QString name = port.GetPortNameRS();
-  QString text = NoResponseText(lang) + QLatin1Char('\n') +
-                 Pick(lang, "Порт %1 (%2), %3 бод, адреса коректора %4", "Порт %1 (%2), %3 бод, адрес корректора %4",
-                      "Port %1 (%2), %3 baud, corrector address %4")
+  QString text = Pick(lang, "Порт %1 (%2), %3 бод", "Порт %1 (%2), %3 бод", "Port %1 (%2), %3 baud")
                      .arg(name, platform::PortDeviceText(ctx.Paths().DirProg(), name))
-                     .arg(port.Active().BaudRate())
-                     .arg(L.AdrCor);
+                     .arg(port.Active().BaudRate());
+  if (address >= 0)
+    text += Pick(lang, ", адреса коректора %1", ", адрес корректора %1", ", corrector address %1").arg(address);
+  return text;
+}
+
+QString WithLinkPlace(shell::AppContext& ctx, const QString& text, int address) {
+  return text + QLatin1Char('\n') + LinkPlaceText(ctx, address);
+}
+
+QString NoAnswerText(shell::AppContext& ctx) {
+  const auto& L = ctx.Part<ClassicLink>();
+  const int lang = ctx.shell.LangUI;
+  QString text = WithLinkPlace(ctx, NoResponseText(lang), L.AdrCor);
   if (L.PortLostRS)
     text += QLatin1Char('\n') + Pick(lang, "Порт закрито: зв’язок із пристроєм обірвався.",
                                      "Порт закрыт: связь с устройством оборвалась.",

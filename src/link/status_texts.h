@@ -14,6 +14,11 @@ QString StatusText(quint8 status, quint8 wrParId, int lang);
 QString NoResponseText(int lang);       // "нет ответа от корректора!!!"
 QString ComPortErrorText(int lang);     // "ОШИБКА COM порта"
 QString ExchangeRepeatText(int lang, const QString& devName);
+// Where a link runs, for its error texts: the port and the device it stands for, the speed and,
+// where the protocol has one, the corrector address (negative: none).
+QString LinkPlaceText(shell::AppContext& ctx, int address);
+// A link's error text with that line below it.
+QString WithLinkPlace(shell::AppContext& ctx, const QString& text, int address = -1);
 // The no-answer text with what a person can check: the port and its device, the speed and
 // the corrector address, and that the port was closed when it hung up.
 QString NoAnswerText(shell::AppContext& ctx);

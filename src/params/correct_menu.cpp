@@ -18,6 +18,7 @@
 #include "shell/caption_tables.h"
 #include "shell/delay_ms.h"
 #include "shell/device_caps.h"
+#include "shell/file_routines.h"
 #include "shell/file_stamps.h"
 #include "shell/form_modes.h"
 #include "shell/hooks.h"
@@ -324,14 +325,6 @@ QStringList CorMenuMissing(Ctx& ctx) {
   return missing;
 }
 
-QString SaveTarget(const QString& chosen, const QString& ext) {
-  if (chosen.isEmpty()) return {};
-  const int slash = chosen.lastIndexOf('/');
-  const QFileInfo name(chosen.mid(slash + 1));
-  const QString base = name.suffix().isEmpty() ? name.fileName() : name.completeBaseName();
-  return chosen.left(slash + 1) + base + ext;
-}
-
 void OpenPrtFile(Ctx& ctx) {
   Rec(ctx).ResetCorFormOld();
   const QString chosen = AskFile(ctx, FileAsk{false, kPrtFilter, ctx.Path("Report\\"), {}});
@@ -350,7 +343,7 @@ void SavePrtFile(Ctx& ctx) {
   M(ctx).PrtFileMode = 2;
   const QString chosen =
       AskFile(ctx, FileAsk{true, kPrtSaveFilter, ctx.Path("Report\\"), ProposedStem(ctx)});
-  const QString target = SaveTarget(chosen, QStringLiteral(".prt"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".prt"));
   if (target.isEmpty()) return;
   if (QFileInfo::exists(target) &&
       !ctx.ui().Confirm(Lang3(ctx, u"Файл \"", u"Файл \"", u"File \"") + target +
@@ -371,7 +364,7 @@ void SaveOldFile(Ctx& ctx) {
   if (!HasCorNumber(ctx)) return;
   const QString chosen = AskFile(
       ctx, FileAsk{true, kOldFilter, ctx.Path("FileOld\\"), ProposedStem(ctx) + QStringLiteral(".old")});
-  const QString target = SaveTarget(chosen, QStringLiteral(".old"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".old"));
   if (target.isEmpty()) return;
   if (QFileInfo::exists(target) &&
       !ctx.ui().Confirm(QStringLiteral(u"Файл \"") + target + QStringLiteral("\"") +

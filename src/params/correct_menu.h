@@ -27,9 +27,6 @@ void UpdateCorMenu(shell::AppContext& ctx);
 // The items that stay disabled because their work is missing.
 QStringList CorMenuMissing(shell::AppContext& ctx);
 
-// The target of a save: the chosen folder and base name with the extension replaced by
-// `ext` (".prt", ".old"); empty for an empty choice.
-QString SaveTarget(const QString& chosen, const QString& ext);
 
 // The file commands.
 void OpenPrtFile(shell::AppContext& ctx);   // N20

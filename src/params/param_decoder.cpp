@@ -2,7 +2,7 @@
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "link/request.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "param_table.h"

@@ -6,7 +6,7 @@
 #include "param_table.h"
 #include "param_write.h"
 #include "params_hooks.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "lang_text.h"
 #include "shell/app_context.h"
 #include "shell/device_caps.h"

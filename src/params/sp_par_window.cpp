@@ -6,7 +6,7 @@
 #include "model_profile.h"
 #include "modbus_par_state.h"
 #include "param_write.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/device_caps.h"
 

@@ -21,17 +21,16 @@ PpdevPort::PpdevPort(int device, quint16 base) : base_(base) {
   const QByteArray path = ParPortDevicePath(device).toLocal8Bit();
   fd_ = ::open(path.constData(), O_RDWR);
   if (fd_ < 0) {
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
+    error_ = ParPortDevicePath(device) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
     return;
   }
   if (::ioctl(fd_, PPCLAIM) != 0) {
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
+    error_ = ParPortDevicePath(device) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
     ::close(fd_);
     fd_ = -1;
   }
 #else
-  Q_UNUSED(device);
-  error_ = QStringLiteral("no ppdev");
+  error_ = ParPortDevicePath(device) + QStringLiteral(": no ppdev interface");
 #endif
 }
 

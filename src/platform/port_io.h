@@ -13,6 +13,8 @@ class PortIo {
   virtual quint8 Inp32(quint16 address) = 0;
   // False when the port could not be opened; every access then does nothing (reads 0xFF).
   virtual bool IsOpen() const = 0;
+  // Why the port could not be opened: the device and the system's reason; empty while open.
+  virtual QString Error() const { return QString(); }
 };
 
 // The parallel port /dev/parport<n> through Linux ppdev: the device is opened and claimed
@@ -27,7 +29,7 @@ class PpdevPort : public PortIo {
   void Out32(quint16 address, quint8 value) override;
   quint8 Inp32(quint16 address) override;
   bool IsOpen() const override { return fd_ >= 0; }
-  QString Error() const { return error_; }
+  QString Error() const override { return error_; }
 
  private:
   int fd_ = -1;

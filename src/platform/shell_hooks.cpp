@@ -8,7 +8,9 @@ namespace platform {
 
 void BindShellHooks(shell::AppContext& ctx) {
   ctx.Part<shell::Hooks>().ProbeParallelPort = [](int n) {
-    return shell::ParPortProbe{ParPortDevicePath(n), ParPortExists(n)};
+    if (PpdevInterfacePresent()) return shell::ParPortProbe{ParPortDevicePath(n), true, QString()};
+    return shell::ParPortProbe{ParPortDevicePath(n), false,
+                               QStringLiteral(u"в этой системе нет интерфейса ppdev ядра Linux")};
   };
 }
 

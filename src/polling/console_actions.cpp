@@ -21,7 +21,7 @@
 #include "params/correct_hooks.h"
 #include "params/correct_record.h"
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_machine.h"
 #include "poll_hooks.h"
 #include "radsil.h"

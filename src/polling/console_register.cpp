@@ -8,7 +8,7 @@
 #include "database/bdmesk_tabs.h"
 #include "group_index.h"
 #include "schedule.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"

@@ -3,7 +3,7 @@
 #include "charg_record.h"
 #include "console_controls.h"
 #include "console_hooks.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "schedule.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"

@@ -7,7 +7,7 @@
 #include "poll_machine.h"
 #include "database/queries.h"
 #include "params/correct_hooks.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"

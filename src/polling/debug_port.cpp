@@ -3,7 +3,7 @@
 #include "database/link_cfg.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/menu_corr_record.h"

@@ -4,7 +4,7 @@
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "link/status_texts.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 
 namespace polling {
@@ -39,7 +39,7 @@ void WrModemPort(shell::AppContext& ctx, const QByteArray& text) {
     return;
   }
   if (!port.SendStrRS(text))
-    ctx.ui().Message(devlink::ComPortErrorText(ctx.shell.LangUI), shell::UiPort::Icon::Error);
+    ctx.ui().Message(devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)), shell::UiPort::Icon::Error);
 }
 
 void ModemDialCommand(shell::AppContext& ctx, quint8 kind) {

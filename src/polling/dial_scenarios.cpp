@@ -1,9 +1,9 @@
 #include "charg_record.h"
 #include "dial_layer.h"
 #include "link/classic_link.h"
-#include "poll_flags.h"
 #include "poll_timers.h"
 #include "shell/app_context.h"
+#include "shell/poll_flags.h"
 #include "shell/text_clean.h"
 
 namespace polling {

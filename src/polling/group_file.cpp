@@ -2,7 +2,7 @@
 
 #include "charg_record.h"
 #include "group_index.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "radsil_record.h"
 #include "shell/app_context.h"
 #include "shell/file_stamps.h"

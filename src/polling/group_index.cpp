@@ -6,7 +6,7 @@
 
 #include "charg_record.h"
 #include "group_file.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/str_routines.h"
 #include "shell/text_lines.h"

@@ -16,10 +16,11 @@
 #include "group_index.h"
 #include "params/correct_hooks.h"
 #include "params/correct_menu.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
 #include "shell/delay_ms.h"
+#include "shell/file_routines.h"
 #include "shell/hooks.h"
 #include "shell/report_window_hooks.h"
 #include "shell/text_lines.h"
@@ -250,7 +251,7 @@ void ListGrSave(shell::AppContext& ctx) {
   if (!ask) return;
   const QString chosen = ask(params::FileAsk{true, QStringLiteral("Файл в формате (*.txt)|*.txt"),
                                              ctx.Path(QStringLiteral("Text\\")), rec.GrListName});
-  const QString target = params::SaveTarget(chosen, QStringLiteral(".txt"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".txt"));
   if (target.isEmpty()) return;
   if (QFileInfo::exists(target) &&
       !ctx.ui().Confirm(Lang3(ctx, "Файл \"", "Файл \"", "File \"") + target +

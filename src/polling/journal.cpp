@@ -9,7 +9,7 @@
 #include "database/table_set.h"
 #include "join_fields.h"
 #include "journal_record.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "radsil_record.h"
 #include "schedule.h"
 #include "shell/app_context.h"

@@ -14,6 +14,7 @@
 #include "poll_machine.h"
 #include "save_texts.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/time_texts.h"
 #include "shell/file_stamps.h"
 #include "shell/str_routines.h"
@@ -125,7 +126,7 @@ QStringList LastWrFileLines(shell::AppContext& ctx) {
 QString LastWrFileName(shell::AppContext& ctx) { return shell::StampYYMMDD(ctx) + u'_' + St(ctx).LastWrCorId; }
 
 bool SaveLastWr(shell::AppContext& ctx, const QString& chosen) {
-  const QString target = params::SaveTarget(chosen, QStringLiteral(".txt"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".txt"));
   if (target.isEmpty()) return false;
   if (QFileInfo::exists(target) && !ctx.ui().Confirm(OverwriteQuestion(ctx, target))) return false;
   if (!shell::WriteTextLines(target, LastWrFileLines(ctx))) return false;

@@ -15,7 +15,7 @@
 #include "params/correct_record.h"
 #include "params/params_hooks.h"
 #include "shell/hooks.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
 #include "shell/settings_record.h"
@@ -89,7 +89,7 @@ void tStepConnTimer(shell::AppContext& ctx) {
   ++m.ModCConnSec;
   if (ctx.Part<DialLayer>().PortErrRS) {
     StopWaitCounter(m);
-    ctx.ui().Message(devlink::ComPortErrorText(ctx.shell.LangUI), Icon::Error);
+    ctx.ui().Message(devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)), Icon::Error);
     return;
   }
   m.pConnect = shell::SecToMinSecText(ctx, m.ModCConnSec);

@@ -145,7 +145,7 @@ void SendTestRaw(shell::AppContext& ctx, const QByteArray& bytes) {
   }
   if (!port.SendStrRS(bytes)) {
     d.PortErrRS = 1;
-    ctx.ui().Message(devlink::ComPortErrorText(ctx.shell.LangUI), Icon::Error);
+    ctx.ui().Message(devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)), Icon::Error);
   }
 }
 

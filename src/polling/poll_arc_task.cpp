@@ -9,7 +9,7 @@
 #include "link/classic_link.h"
 #include "params/correct_record.h"
 #include "params/param_write.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_log.h"
 #include "poll_texts.h"
 #include "shell/app_context.h"

@@ -3,7 +3,7 @@
 #include "charg_record.h"
 #include "group_index.h"
 #include "journal.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_hooks.h"
 #include "poll_log.h"
 #include "schedule.h"

@@ -2,7 +2,7 @@
 
 #include "archives/classic/alarm_signal.h"
 #include "charg_record.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/time_texts.h"

@@ -27,7 +27,7 @@
 #include "params/param_table.h"
 #include "poll_arc_task.h"
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_hooks.h"
 #include "poll_log.h"
 #include "poll_texts.h"

@@ -6,7 +6,7 @@
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_hooks.h"
 #include "poll_machine.h"
 #include "poll_timers.h"

@@ -1,5 +1,5 @@
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_machine.h"
 #include "schedule.h"
 #include "shell/app_context.h"

@@ -8,7 +8,7 @@
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_machine.h"
 #include "poll_timers.h"
 #include "schedule.h"

@@ -5,7 +5,7 @@
 #include "group_index.h"
 #include "journal.h"
 #include "poll_events.h"
-#include "poll_flags.h"
+#include "shell/poll_flags.h"
 #include "poll_hooks.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"

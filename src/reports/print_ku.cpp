@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "archives/paged/arc_grid_setup.h"
 #include "archives/paged/device_lists.h"
@@ -30,6 +29,7 @@
 #include "shell/caption_tables.h"
 #include "shell/check_list_model.h"
 #include "shell/dates.h"
+#include "shell/file_routines.h"
 #include "shell/form_modes.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -230,13 +230,6 @@ void StepWindow(shell::AppContext& ctx) {
   rec.SetCaption(R::stepWin, shell::ReportCaps.Text(shown ? 25 : 9, lang));
 }
 
-// The saved name: the extension replaced by ".txt", or ".txt" appended.
-QString TxtName(const QString& chosen) {
-  const QFileInfo info(chosen);
-  if (info.suffix().isEmpty()) return chosen + QStringLiteral(".txt");
-  return chosen.left(chosen.size() - info.suffix().size()) + QStringLiteral("txt");
-}
-
 }  // namespace
 
 void ShowPrint_ku(shell::AppContext& ctx, quint8 kind) {
@@ -387,7 +380,7 @@ void SavePreview(shell::AppContext& ctx) {
   QDir().mkpath(folder);
   const QString chosen = ask({QStringLiteral(u"Файл в формате (*.txt)|*.txt"), folder, {}});
   if (chosen.isEmpty()) return;
-  const QString name = TxtName(chosen);
+  const QString name = shell::ChangeFileExt(chosen, QStringLiteral(".txt"));
   if (QFile::exists(name) && !ctx.ui().Confirm(OverwriteQuestion(ctx, name))) return;
   if (!shell::WriteTextLines(name, lines)) {
     ctx.ui().Message(FileWriteError(ctx, name), shell::UiPort::Icon::Error);

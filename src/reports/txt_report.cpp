@@ -12,6 +12,7 @@
 #include "prt_layout.h"
 #include "report_texts.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/file_stamps.h"
 #include "shell/text_lines.h"
 
@@ -72,7 +73,7 @@ void WrTxtReport(shell::AppContext& ctx) {
   const QString chosen = ask(params::FileAsk{true, QStringLiteral(u"Текстовый файл (*.txt)|*.txt"),
                                              ctx.Path(QStringLiteral("Text\\")),
                                              params::DeviceTypeCode(ctx) + shell::CorNumDateStem(ctx)});
-  const QString target = params::SaveTarget(chosen, QStringLiteral(".txt"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".txt"));
   if (target.isEmpty()) return;
   if (QFileInfo::exists(target) && !ctx.ui().Confirm(OverwriteQuestion(ctx, target))) return;
   if (!shell::WriteTextLines(target, ExportLines(ctx))) {

@@ -14,6 +14,7 @@
 #include "report_texts.h"
 #include "shell/app_context.h"
 #include "shell/delay_ms.h"
+#include "shell/file_routines.h"
 #include "shell/file_stamps.h"
 
 namespace reports {
@@ -83,7 +84,7 @@ XlsOutcome Run::Go() {
       ask ? ask(SaveAsk{QStringLiteral(u"Файл в формате (*.xls,*.xlsx)|*.xls; *.xlsx"), ctx_.Path(QStringLiteral("Excel\\")),
                         params::DeviceTypeCode(ctx_) + shell::CorNumDateStem(ctx_)})
           : QString();
-  const QString target = params::SaveTarget(chosen, QStringLiteral(".xlsx"));
+  const QString target = shell::ChangeFileExt(chosen, QStringLiteral(".xlsx"));
   if (target.isEmpty()) return {XlsOutcome::Closed, {}};
   const QString shown = QDir::toNativeSeparators(target);
   if (QFileInfo::exists(target)) {

@@ -84,7 +84,9 @@ void ApplyPortOptions(AppContext& ctx) {
     if (edition <= 2 && hooks.ProbeParallelPort) {
       const ParPortProbe probe = hooks.ProbeParallelPort(device);
       if (!probe.present) {
-        ctx.ui().Message(QStringLiteral(u"Нет файла для работы LPT порта - ") + probe.device, UiPort::Icon::Error);
+        QString text = QStringLiteral(u"Нет файла для работы LPT порта - ") + probe.device;
+        if (!probe.reason.isEmpty()) text += QStringLiteral(" (") + probe.reason + u')';
+        ctx.ui().Message(text, UiPort::Icon::Error);
         return;
       }
     }

@@ -77,11 +77,17 @@ bool DelFolderTree(AppContext& ctx, const QString& folder) {
   return true;
 }
 
-QString ChangeFileExt(const QString& path, const QString& ext) {
+QString ChangeFileExt(const QString& path, const QString& ext, ExtStart start) {
   if (path.isEmpty()) return {};
   const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-  const qsizetype dot = path.lastIndexOf(u'.');
+  const qsizetype dot = start == ExtStart::LastDot ? path.lastIndexOf(u'.') : path.indexOf(u'.', slash + 1);
   return (dot > slash ? path.left(dot) : path) + ext;
+}
+
+QString UniquePath(AppContext& ctx, const QString& stem, const QString& ext) {
+  QString path = ctx.Path(stem + ext);
+  for (int n = 2; QFileInfo::exists(path); ++n) path = ctx.Path(stem + u'_' + QString::number(n) + ext);
+  return path;
 }
 
 }  // namespace shell

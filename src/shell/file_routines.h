@@ -26,8 +26,14 @@ bool ResetFileAttrs(const QString& folder);
 // are removed themselves and never followed. The first entry that cannot be removed is
 // reported ("Could NOT delete " + its path) and ends the routine with false.
 bool DelFolderTree(AppContext& ctx, const QString& folder);
-// The path with the extension of its file name (from the last "." on) replaced by `ext`
-// (".jlr"); added when the name has none. Empty for an empty path.
-QString ChangeFileExt(const QString& path, const QString& ext);
+// Where the extension of a file name starts: at its last "." or at its first.
+enum class ExtStart { LastDot, FirstDot };
+// The path with the extension of its file name (from the last "." on, or from the first)
+// replaced by `ext` (".jlr"); added when the name has none. A "." in a folder name stays.
+// Empty for an empty path.
+QString ChangeFileExt(const QString& path, const QString& ext, ExtStart start = ExtStart::LastDot);
+// The path below DirProg of `stem` + `ext`, or of `stem` + "_2" + `ext`, "_3", ..., the first
+// that names no file yet.
+QString UniquePath(AppContext& ctx, const QString& stem, const QString& ext);
 
 }  // namespace shell

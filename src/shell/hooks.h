@@ -14,10 +14,12 @@ struct ScreenInfo {
   QRect workArea;  // the part the task bars leave free
 };
 
-// A parallel-port device and whether it is there.
+// Whether the port I/O library of the parallel port is there; when it is not, the device the
+// program would use and why the library is missing.
 struct ParPortProbe {
   QString device;
   bool present = false;
+  QString reason;
 };
 
 // Handler slots through which shell routines reach work that higher subsystems own.

@@ -3,7 +3,7 @@
 #include "database/book_q.h"
 #include "database/write_state.h"
 #include "database/write_task_flags.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "registry_fixture.h"
 #include "shell/dates.h"
 

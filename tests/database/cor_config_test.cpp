@@ -8,7 +8,7 @@
 #include "params/correct_hooks.h"
 #include "link/classic_link.h"
 #include "params/correct_record.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/check_list_model.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"

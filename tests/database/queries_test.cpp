@@ -7,7 +7,7 @@
 #include "database/write_state.h"
 #include "database/write_task_flags.h"
 #include "link/classic_link.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "registry_fixture.h"
 #include "shell/check_list_model.h"
 #include "shell/dates.h"

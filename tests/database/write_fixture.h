@@ -10,7 +10,7 @@
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 
 namespace dbtest {
 

@@ -3,7 +3,7 @@
 #include "devices/uvor/port_page.h"
 #include "devices/uvor/uvor_caps.h"
 #include "link/secret_mask.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/hooks.h"
 #include "uvor_windows_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "link/handlers.h"
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/hooks.h"
 #include "sim/classic_corrector.h"
 #include "support/temp_home.h"

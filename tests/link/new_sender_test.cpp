@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include "link/serial_facade.h"
 #include "params/modbus_frames.h"
 #include "platform/in_process_serial.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/settings_record.h"
 #include "sim/paged_corrector.h"
 #include "support/paged_sim_link.h"
@@ -64,7 +65,11 @@ TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {
   RunOutTimeouts();
   EXPECT_EQ(OnWire(rd), 3);
   EXPECT_EQ(nl.NoAnswerNewP, 1);
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("нет ответа от корректора!!!"));
+  const QStringList lines = home.ui().messages.last().split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.last().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("нет ответа от корректора!!!"));
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод, адрес корректора 1$"))))
+      << "the Modbus slave address too: " << lines[1].toStdString();
 
   sender.SendFrameNewP(true, devlink::kModeRaw, "raw");
   RunOutTimeouts();
@@ -89,7 +94,9 @@ TEST_F(NewSenderTest, TriesInAllByModeAndEdition) {
   RunOutTimeouts();
   EXPECT_EQ(OnWire(page), 3);
   EXPECT_EQ(OnWire(QByteArray(32, 'U')), 2) << "a preamble before each repeat";
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("No response from corrector!"));
+  EXPECT_TRUE(home.ui().messages.last().contains(
+      QRegularExpression(QStringLiteral("^No response from corrector!\nPort COM\\d+ \\(.+\\), \\d+ baud$"))))
+      << "a page request has no address: " << home.ui().messages.last().toStdString();
 }
 
 TEST_F(NewSenderTest, GroupPollAndOneParameterOutcomes) {

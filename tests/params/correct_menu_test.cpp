@@ -37,22 +37,6 @@ class Menu : public ParamTest {
   QStringList zagr;
 };
 
-TEST(SaveTarget, ReplacesTheExtensionOfTheChosenNameOnly) {
-  struct Case {
-    const char* chosen;
-    const char* target;
-  };
-  const Case cases[] = {
-      {"/home/a/Report/t004711.prt", "/home/a/Report/t004711.prt"},
-      {"/home/a/Report/t004711", "/home/a/Report/t004711.prt"},
-      {"/home/a/Report/t004711.txt", "/home/a/Report/t004711.prt"},
-      {"/home/a/my.dir/report", "/home/a/my.dir/report.prt"},   // a dot in a folder stays
-      {"/home/a/my.dir/rep.2024.txt", "/home/a/my.dir/rep.2024.prt"},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(params::SaveTarget(c.chosen, ".prt"), QString(c.target)) << c.chosen;
-}
-
 TEST_F(Menu, OpenPrtResetsFirstAndCancelLeavesTheWindowEmpty) {
   ShowCorrector("004711");
   prof().NewCorFlag = 1;

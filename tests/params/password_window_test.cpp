@@ -2,7 +2,7 @@
 #include "params/param_edit.h"
 #include "params/password_entry.h"
 #include "params/saved_set_program.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/grid_model.h"
 #include "sim_write_fixture.h"
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "modbus_fixture.h"
 #include "params/modbus_frames.h"
 #include "params/sp_par_modbus.h"
@@ -68,7 +69,8 @@ TEST_F(SpParFixture, PasswordWithoutAnswerEndsByTPass) {
   sp.tContrCom_MB.Fire();
   EXPECT_EQ(closed, 0);
   ASSERT_TRUE(sp.tPass.Fire());
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("нет ответа от корректора!!!"));
+  EXPECT_TRUE(home.ui().messages.last().startsWith(QStringLiteral("нет ответа от корректора!!!\nПорт COM")))
+      << home.ui().messages.last().toStdString();
   sp.tContrCom_MB.Fire();
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(levels.isEmpty());

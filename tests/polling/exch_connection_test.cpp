@@ -8,7 +8,7 @@
 #include "link/handlers.h"
 #include "params/correct_hooks.h"
 #include "polling/manual_modem.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "support/program_home.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "link/handlers.h"
 #include "link/request.h"
 #include "polling/manual_modem.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/polling_register.h"
 #include "sim/classic_corrector.h"
 #include "sim/hayes_modem.h"

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 // The modem test window's core against the simulated Hayes modem in process: the command
 // table file, the three ways of sending, the views, a failed send.
 #include <gtest/gtest.h>
@@ -105,7 +106,10 @@ TEST_F(ModemTestTest, GridRowSendsAndLocksTheGridForAQuarterSecond) {
 TEST_F(ModemTestTest, AfterAFailedSendNothingGoesOutUntilThePortSetUp) {
   port->Close();
   polling::SendAtField(ctx(), QStringLiteral("Z"));
-  EXPECT_EQ(home.ui().messages.value(0), QStringLiteral("ОШИБКА COM порта"));
+  const QStringList lines = home.ui().messages.value(0).split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.value(0).toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("ОШИБКА COM порта"));
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод$")))) << lines[1].toStdString();
   port->Open();
   sentBytes.clear();
   polling::SendAtField(ctx(), QStringLiteral("Z"));

@@ -24,7 +24,7 @@
 #include "platform/in_process_serial.h"
 #include "polling/charg_record.h"
 #include "polling/dial_layer.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/poll_hooks.h"
 #include "polling/poll_log.h"
 #include "polling/poll_machine.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "polling/charg_record.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/poll_log.h"
 #include "shell/app_context.h"
 #include "shell/clock.h"

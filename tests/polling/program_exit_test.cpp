@@ -17,7 +17,7 @@
 #include "polling/charg_record.h"
 #include "polling/packs/packs_register.h"
 #include "polling/packs/ui/pack_windows.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "polling/polling_register.h"
 #include "polling/ui/polling_windows.h"
 #include "shell/data_folders.h"

@@ -57,7 +57,7 @@ TEST(ApplySettings, ParallelPortBaseAndDevice) {
   }
 }
 
-TEST(ApplySettings, MissingParallelPortStopsThePortOptionsInTheBaseEditions) {
+TEST(ApplySettings, MissingPortLibraryStopsThePortOptionsInTheBaseEditions) {
   for (int edition : {0, 1, 2, 3, 10}) {
     testsupport::TempHome home;
     HookRecorder hooks(home.ctx());
@@ -68,7 +68,8 @@ TEST(ApplySettings, MissingParallelPortStopsThePortOptionsInTheBaseEditions) {
     rec.SetChecked(R::cbModem_MB, true);
     shell::ApplyPortOptions(home.ctx());
     if (edition <= 2) {
-      ASSERT_EQ(home.ui().messages, QStringList({QString::fromUtf16(u"Нет файла для работы LPT порта - /dev/parport1")}));
+      ASSERT_EQ(home.ui().messages,
+                QStringList({QString::fromUtf16(u"Нет файла для работы LPT порта - /dev/parport1 (no ppdev interface)")}));
       EXPECT_TRUE(hooks.log.isEmpty());
       EXPECT_FALSE(hooks.Asked("TCorrect.rdRS_232")) << "the serial part is not applied";
       EXPECT_FALSE(rec.Checked(R::CheckBox_ModemYes));

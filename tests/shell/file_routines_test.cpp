@@ -86,6 +86,47 @@ TEST(FileRoutines, DelFolderTreeReportsTheFirstFailure) {
   EXPECT_TRUE(home.Exists("Tree\\Sub\\locked.txt"));
 }
 
+// The one rule of every save name: the extension of the chosen file name replaced, a "." in a
+// folder kept; from the last "." by default (the report, pack, CSV, table, picture and
+// snapshot names), from the first for the telemetry templates.
+TEST(FileRoutines, ChangeFileExtReplacesTheExtensionOfTheFileNameOnly) {
+  using shell::ExtStart;
+  struct Case { const char* chosen; ExtStart start; const char* target; };
+  const Case cases[] = {
+      {"/home/a/Report/t004711.prt", ExtStart::LastDot, "/home/a/Report/t004711.prt"},
+      {"/home/a/Report/t004711", ExtStart::LastDot, "/home/a/Report/t004711.prt"},
+      {"/home/a/Report/t004711.txt", ExtStart::LastDot, "/home/a/Report/t004711.prt"},
+      {"/home/a/my.dir/report", ExtStart::LastDot, "/home/a/my.dir/report.prt"},
+      {"/home/a/my.dir/rep.2024.txt", ExtStart::LastDot, "/home/a/my.dir/rep.2024.prt"},
+      {"C:\\my.dir\\report", ExtStart::LastDot, "C:\\my.dir\\report.prt"},
+      {"/home/a/rep.", ExtStart::LastDot, "/home/a/rep.prt"},
+      {"", ExtStart::LastDot, ""},
+      {"/home/a/my.dir/rep.2024.txt", ExtStart::FirstDot, "/home/a/my.dir/rep.prt"},
+      {"C:\\my.dir\\report", ExtStart::FirstDot, "C:\\my.dir\\report.prt"},
+      {"/home/a/my.dir/report", ExtStart::FirstDot, "/home/a/my.dir/report.prt"},
+      {"", ExtStart::FirstDot, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shell::ChangeFileExt(c.chosen, ".prt", c.start), QString(c.target))
+        << c.chosen << (c.start == ExtStart::FirstDot ? " from the first dot" : "");
+}
+
+TEST(FileRoutines, UniquePathCountsOnFromTwo) {
+  testsupport::TempHome home;
+  QDir().mkpath(home.Path("Report"));
+  QStringList made;
+  for (int i = 0; i < 3; ++i) {
+    const QString path = shell::UniquePath(home.ctx(), "Report\\r_01", ".txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    made << QFileInfo(path).fileName();
+  }
+  EXPECT_EQ(made, (QStringList{"r_01.txt", "r_01_2.txt", "r_01_3.txt"}));
+  QFile::remove(home.Path("Report\\r_01_2.txt"));
+  EXPECT_EQ(QFileInfo(shell::UniquePath(home.ctx(), "Report\\r_01", ".txt")).fileName(), "r_01_2.txt")
+      << "a freed number is taken again";
+}
+
 TEST(FileStamps, StampsFromTheClock) {
   testsupport::TempHome home;
   AppContext& ctx = home.ctx();

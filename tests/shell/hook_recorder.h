@@ -19,7 +19,8 @@ struct HookRecorder {
       log << QString("SetLptOptions:%1,%2,%3").arg(delay).arg(base, 0, 16).arg(device);
     };
     h.ProbeParallelPort = [this](int n) {
-      return shell::ParPortProbe{QString("/dev/parport%1").arg(n), parPortPresent};
+      return shell::ParPortProbe{QString("/dev/parport%1").arg(n), parPortPresent,
+                                 parPortPresent ? QString() : QString("no ppdev interface")};
     };
     for (auto [slot, name] : {std::pair{&h.RdPutSetFile, "RdPutSetFile"}, {&h.ResetLinkState, "ResetLinkState"},
                               {&h.ResetKeyStates, "ResetKeyStates"}, {&h.ResetDeviceStates, "ResetDeviceStates"},

@@ -11,7 +11,7 @@
 #include "params/model_profile.h"
 #include "params/param_state.h"
 #include "params/param_table.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"

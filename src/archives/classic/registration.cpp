@@ -15,7 +15,7 @@
 #include "memory_map.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "params/param_state.h"
 #include "params/param_table.h"
 #include "params/params_hooks.h"

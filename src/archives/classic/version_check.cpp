@@ -12,7 +12,7 @@
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/version_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "read_run.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"

@@ -1,7 +1,7 @@
 #include "port_ready.h"
 
 #include "link/serial_facade.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/device_caps.h"
 #include "shell/ui_port.h"

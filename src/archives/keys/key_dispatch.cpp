@@ -4,6 +4,7 @@
 #include "archives/common/archives_hooks.h"
 #include "key_params.h"
 #include "key_state.h"
+#include "lpt_error_text.h"
 #include "archives/common/lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -93,8 +94,7 @@ bool ReadKeyBlockStep(shell::AppContext& ctx) {
   if (DebugOn(ctx)) ctx.Part<ArchiveState>().rdWr.CheckBox1 = false;
   const QByteArray block = LptRdBlockRetry(lpt, lpt.LptChip, lpt.LptAddr);
   if (lpt.LptAck == 0) {
-    ctx.ui().Message(LangText(ctx.shell.LangUI, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error"),
-                     shell::UiPort::Icon::Error);
+    ctx.ui().Message(LptErrorText(ctx, "Помилка обміну LPT"), shell::UiPort::Icon::Error);
     k.KeyStop = 1;
     return false;
   }
@@ -119,6 +119,10 @@ bool ReadKeyBlockStep(shell::AppContext& ctx) {
 void ZagLptRun(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
   k.KeyStop = 0;
+  if (!LptPortReady(ctx, "Помилка обміну LPT")) {
+    k.lpt.LptAck = 0;
+    return;
+  }
   if (RdKeyPar(ctx)) {
     while (!k.KeyStop) {
       shell::DelayMs(1);

@@ -1,6 +1,7 @@
 #include "key_dump.h"
 
 #include "key_state.h"
+#include "lpt_error_text.h"
 #include "archives/common/lang_text.h"
 #include "link/debug_dump.h"
 #include "link/debug_log.h"
@@ -35,6 +36,7 @@ void KeyDump(shell::AppContext& ctx) {
                   "Wrong block number (0..511)");
 
   LptLink& L = k.lpt;
+  if (!LptPortReady(ctx, "Помилка обміну LPT")) return;
   ctx.Part<params::ParamState>().KeyReadMode = 1;
   LptPowerCycle(L);
   L.LptChip = quint8(first / kBlocksPerChip);
@@ -47,7 +49,7 @@ void KeyDump(shell::AppContext& ctx) {
     const QByteArray block = LptRdBlockRetry(L, L.LptChip, L.LptAddr);
     if (L.LptAck == 0) {
       k.KeyStop = 1;
-      return Refuse(ctx, "Помилка обміну LPT", "Ошибка обмена по LPT", "LPT exchange error");
+      return ctx.ui().Message(LptErrorText(ctx, "Помилка обміну LPT"), shell::UiPort::Icon::Error);
     }
     L.LptAddr = quint16(L.LptAddr + kBlockSize);
     devlink::LogRxSumRS(ctx, k.KeyBlockNo, block);

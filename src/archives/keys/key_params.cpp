@@ -2,6 +2,7 @@
 
 #include "key_hooks.h"
 #include "key_state.h"
+#include "lpt_error_text.h"
 #include "archives/common/lang_text.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -17,10 +18,6 @@
 namespace archives {
 
 namespace {
-
-QString LptErrorText(shell::AppContext& ctx, const char* ua) {
-  return LangText(ctx.shell.LangUI, ua, "Ошибка обмена по LPT", "LPT exchange error");
-}
 
 void StartKeyState(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();

@@ -1,6 +1,6 @@
 #include "exch_connection.h"
 
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
 

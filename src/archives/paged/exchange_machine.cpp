@@ -10,6 +10,7 @@
 #include "archives/common/last_poll_state.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"
+#include "link/status_texts.h"
 #include "page528.h"
 #include "page_file.h"
 #include "page_hooks.h"
@@ -357,7 +358,7 @@ void Machine::Step() {
       break;
     }
     case 180:
-      End(kExchError, QString::fromUtf8("Ошибка обмена!!!"));
+      End(kExchError, devlink::WithLinkPlace(ctx, QString::fromUtf8("Ошибка обмена!!!")));
       break;
     case 200:
       End(kExchNotSupported, NotSupportedText(ctx));

@@ -15,7 +15,7 @@
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "pass_levels.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "exchange_port_ready.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"

@@ -32,7 +32,7 @@ void StepRdEExPages(shell::AppContext& ctx) {
       state = 60;
       break;
     case 30:
-      FailPageRead(ctx, devlink::ComPortErrorText(ctx.shell.LangUI));
+      FailPageRead(ctx, devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)));
       state = 31;
       break;
     case 60:

@@ -222,7 +222,7 @@ void StepRdDrnPages(shell::AppContext& ctx) {
       break;
     case 30:
       CloseNewCFiles(ctx);
-      FailPageRead(ctx, devlink::ComPortErrorText(ctx.shell.LangUI));
+      FailPageRead(ctx, devlink::WithLinkPlace(ctx, devlink::ComPortErrorText(ctx.shell.LangUI)));
       state = 91;
       break;
     case 90:

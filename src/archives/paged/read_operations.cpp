@@ -15,6 +15,7 @@
 #include "link/classic_link.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"
+#include "link/status_texts.h"
 #include "memory_unit_read.h"
 #include "page_file.h"
 #include "page_hooks.h"
@@ -211,7 +212,7 @@ void StepRdParsNewC(shell::AppContext& ctx) {
       EndRead(ctx);
       break;
     case 40:
-      EndRead(ctx, ExchCaps.Text(12, ctx.shell.LangUI));
+      EndRead(ctx, devlink::WithLinkPlace(ctx, ExchCaps.Text(12, ctx.shell.LangUI)));
       break;
     case 50:
       EndRead(ctx, NotSupportedText(ctx));

@@ -9,6 +9,7 @@
 #include "reports/report_hooks.h"
 #include "reports/report_texts.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/file_stamps.h"
 
 namespace dbreports {
@@ -39,11 +40,7 @@ QString DefaultCsvName(shell::AppContext& ctx) {
   return {};
 }
 
-QString CsvFileName(const QString& chosen) {
-  const QString suffix = QFileInfo(chosen).suffix();
-  const QString base = suffix.isEmpty() ? chosen : chosen.left(chosen.size() - suffix.size() - 1);
-  return base + QStringLiteral(".csv");
-}
+QString CsvFileName(const QString& chosen) { return shell::ChangeFileExt(chosen, QStringLiteral(".csv")); }
 
 bool SaveCsvDialog(shell::AppContext& ctx, bool totals) {
   const auto& ask = ctx.Part<reports::ReportHooks>().AskSaveFile;

@@ -1,10 +1,10 @@
 #include "plh_list_report.h"
 
-#include <QFileInfo>
 
 #include "devices/telemetry/win_rd_tm.h"
 #include "params/lang_text.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/text_lines.h"
 
 namespace devices {
@@ -13,9 +13,7 @@ QString PlhReportPath(shell::AppContext& ctx, bool nasList, const QString& field
   const QString stem = QStringLiteral("PLH_CSV\\Report\\") + (nasList ? QStringLiteral("NAS_") : QStringLiteral("BYT_")) +
                        SafeNamePart(field1) + u'_' + SafeNamePart(number) + u'_' +
                        ctx.clock().Now().toString(QStringLiteral("ddMMyyyyHHmm"));
-  QString path = ctx.Path(stem + QStringLiteral(".txt"));
-  for (int n = 2; QFileInfo::exists(path); ++n) path = ctx.Path(stem + u'_' + QString::number(n) + QStringLiteral(".txt"));
-  return path;
+  return shell::UniquePath(ctx, stem, QStringLiteral(".txt"));
 }
 
 QStringList PlhReportLines(int lang, const QString& number, const QList<PlhListRow>& rows) {

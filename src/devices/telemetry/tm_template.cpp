@@ -6,6 +6,7 @@
 #include "file_failure.h"
 #include "params/lang_text.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/str_routines.h"
 #include "shell/text_lines.h"
 #include "tm_record.h"
@@ -54,10 +55,7 @@ struct CellCursor {
 }  // namespace
 
 QString TemplateTarget(const QString& chosen) {
-  if (chosen.isEmpty()) return {};
-  const qsizetype slash = qMax(chosen.lastIndexOf(u'/'), chosen.lastIndexOf(u'\\'));
-  const qsizetype dot = chosen.indexOf(u'.', slash + 1);
-  return (dot < 0 ? chosen : chosen.left(dot)) + QStringLiteral(".tmw");
+  return shell::ChangeFileExt(chosen, QStringLiteral(".tmw"), shell::ExtStart::FirstDot);
 }
 
 bool SaveTemplate(shell::AppContext& ctx, TmRecord& tm, const QString& chosen) {

@@ -1,11 +1,11 @@
 #include "win_rd_tm.h"
 
-#include <QFileInfo>
 
 #include "params/correct_record.h"
 #include "params/lang_text.h"
 #include "sensor_tables.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/grid_model.h"
 #include "shell/text_lines.h"
 
@@ -74,9 +74,7 @@ QString SafeNamePart(const QString& text) {
 QString WinRdReportPath(shell::AppContext& ctx, const QString& deviceNumber) {
   const QString stem = QStringLiteral("PLH_CSV\\Report\\") + QString::fromUtf16(u"ПЛH_W_") + SafeNamePart(deviceNumber) +
                        '_' + ctx.clock().Now().toString(QStringLiteral("ddMMyyyy_HHmm"));
-  QString path = ctx.Path(stem + QStringLiteral(".txt"));
-  for (int n = 2; QFileInfo::exists(path); ++n) path = ctx.Path(stem + '_' + QString::number(n) + QStringLiteral(".txt"));
-  return path;
+  return shell::UniquePath(ctx, stem, QStringLiteral(".txt"));
 }
 
 QStringList WinRdReportLines(const QString& deviceNumber, const QList<WinRdRow>& rows,

@@ -1,12 +1,12 @@
 #include "csd_gprs_page.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <array>
 
 #include "link/crc16.h"
 #include "shell/codec1251.h"
+#include "shell/file_routines.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
 #include "shell/text_lines.h"
@@ -123,12 +123,7 @@ std::optional<QString> ReadCsgFile(const QString& path, shell::GridModel& grid) 
   return lines->isEmpty() ? QString() : shell::RemoveSpaces(lines->first());
 }
 
-QString CsgFileName(const QString& chosen) {
-  const QFileInfo info(chosen);
-  const QString suffix = info.suffix();
-  const QString base = suffix.isEmpty() ? chosen : chosen.left(chosen.size() - suffix.size() - 1);
-  return base + QStringLiteral(".csg");
-}
+QString CsgFileName(const QString& chosen) { return shell::ChangeFileExt(chosen, QStringLiteral(".csg")); }
 
 QByteArray PackCodeBlock(const std::optional<CodeBlockRule>& rule, const QByteArray& header) {
   if (!rule || !rule->checkWord || !rule->fillerIndex || header.size() != kHeaderBytes) return {};

@@ -12,7 +12,7 @@
 #include "link/serial_facade.h"
 #include "link/settings_layout.h"
 #include "params/model_profile.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "set_qzm_engine.h"
 #include "shell/app_context.h"
 #include "shell/form_modes.h"

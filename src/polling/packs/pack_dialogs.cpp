@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "cor_pack.h"
 #include "database/write_state.h"
 #include "database/write_task_flags.h"
 #include "params/correct_hooks.h"
 #include "shell/app_context.h"
+#include "shell/file_routines.h"
 #include "shell/hooks.h"
 
 namespace polling {
@@ -40,11 +40,10 @@ QString OverwriteQuestion(shell::AppContext& ctx, const QString& name) {
 
 void SaveQbdFile(shell::AppContext& ctx) {
   PackState& s = ctx.Part<PackState>();
-  QString name = Ask(ctx, {true, kQbdFilter, MailFolder(ctx), s.CurCorId + QStringLiteral(".qbd")});
+  const QString name =
+      shell::ChangeFileExt(Ask(ctx, {true, kQbdFilter, MailFolder(ctx), s.CurCorId + QStringLiteral(".qbd")}),
+                           QStringLiteral(".qbd"));
   if (name.isEmpty()) return;
-  const QFileInfo info(name);
-  if (!info.suffix().isEmpty()) name.chop(info.suffix().size() + 1);
-  name += QStringLiteral(".qbd");
   if (InPackWorkFolder(ctx, name)) {
     ctx.ui().Message(PackWorkFolderText(ctx), shell::UiPort::Icon::Error);
     return;

@@ -7,7 +7,7 @@
 
 #include "archives/classic/alarm_signal.h"
 #include "polling/console_hooks.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/main_state.h"
 #include "shell/text_lines.h"

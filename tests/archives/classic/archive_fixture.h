@@ -15,7 +15,7 @@
 #include "params/model_profile.h"
 #include "params/params_register.h"
 #include "platform/in_process_serial.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/settings_record.h"
 #include "sim/classic_corrector.h"
 #include "sim/demo_corrector.h"

@@ -6,7 +6,7 @@
 #include "archives/classic/version_check.h"
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/settings_record.h"
 #include "support/temp_home.h"
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "archives/keys/key_dispatch.h"
+#include "archives/keys/key_dump.h"
 #include "archives/keys/key_params.h"
 #include "archives/keys/key_register.h"
 #include "archives/keys/key_state.h"
 #include "key_image.h"
+#include "link/debug_log.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
 #include "params/params_register.h"
+#include "platform/parallel_port.h"
 #include "platform/port_io.h"
 #include "shell/codec1251.h"
 #include "sim/i2c_key.h"
@@ -99,6 +102,41 @@ TEST_F(KeyParamsTest, KeyThatDoesNotAnswer) {
   archives::ZagLptRun(ctx);
   EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"Ошибка обмена по LPT")});
   EXPECT_EQ(lpt.LptAck, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The real port layer on a machine without the port: the key read and the block dump name the
+// device and the reason before they drive a line (a missing port reads as all ones, which the
+// key's checks took for answers and then for a bad checksum).
+TEST(KeyWithoutPort, ReadAndDumpReportTheMissingPortDevice) {
+  if (platform::ParPortExists(2)) GTEST_SKIP() << "this machine has /dev/parport2";
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  params::RegisterParams(ctx);
+  archives::RegisterKeys(ctx);
+  ctx.shell.LangUI = 2;
+  archives::LptLink& lpt = ctx.Part<archives::KeyState>().lpt;
+  lpt.SetOptions(0, 0x3BC, 2);
+  archives::ZagLptRun(ctx);
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  const QStringList lines = home.ui().messages.first().split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.first().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral(u"Ошибка обмена по LPT"));
+  EXPECT_TRUE(lines[1].startsWith("/dev/parport2: ")) << lines[1].toStdString();
+  EXPECT_GT(lines[1].size(), QString("/dev/parport2: ").size()) << "the system's reason follows";
+  EXPECT_EQ(lpt.LptAck, 0);
+
+  const QString readText = home.ui().messages.first();
+  home.ui().messages.clear();
+  auto& log = ctx.Part<devlink::DebugLog>();
+  log.SetText(devlink::DebugLog::Edit1, "0");
+  log.SetText(devlink::DebugLog::Edit2, "3");
+  archives::KeyDump(ctx);
+  EXPECT_EQ(home.ui().messages, QStringList{readText});
+  EXPECT_TRUE(log.Lines(devlink::DebugLog::Memo2).isEmpty()) << "no block logged";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "exchange_fixture.h"
 
 #include <QFile>
@@ -125,8 +126,11 @@ TEST_F(ExchangeFixture, ThreeTimeOutsEndWithTheExchangeError) {
   sim.RunOutTimeouts();
   StepUntil(-1);
   EXPECT_EQ(ex().ExchResult, kExchError);
-  EXPECT_EQ(ex().ExchErrorText, QString::fromUtf8("Ошибка обмена!!!"));
-  EXPECT_TRUE(home.ui().messages.contains(QString::fromUtf8("Ошибка обмена!!!")));
+  const QStringList lines = ex().ExchErrorText.split('\n');
+  ASSERT_EQ(lines.size(), 2) << ex().ExchErrorText.toStdString();
+  EXPECT_EQ(lines[0], QString::fromUtf8("Ошибка обмена!!!"));
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод$")))) << "the port, its device and the speed: " << lines[1].toStdString();
+  EXPECT_TRUE(home.ui().messages.contains(ex().ExchErrorText));
   EXPECT_EQ(ctx.Part<PageFileState>().PageFileOpen, 0);
 }
 

@@ -20,7 +20,7 @@
 #include "params/model_profile.h"
 #include "params/modbus_frames.h"
 #include "shell/byte_conv.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/hooks.h"
 #include "shell/settings_record.h"
 #include "sim/archive_images.h"

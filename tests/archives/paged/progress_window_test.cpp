@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -250,7 +251,10 @@ TEST_F(ProgressWindow, ParameterReadWithoutAnswerEndsWithTheExchangeError) {
   ctx().Part<ExchWindowHooks>().ShowWrRdEEp = [this](int mode) { ShowWrRdEEp(ctx(), mode, nullptr); };
   RdPParClick(ctx());
   ASSERT_FALSE(home.ui().messages.isEmpty());
-  EXPECT_EQ(home.ui().messages.last(), QStringLiteral("ОШИБКА ОБМЕНА"));
+  const QStringList lines = home.ui().messages.last().split('\n');
+  ASSERT_EQ(lines.size(), 2) << home.ui().messages.last().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("ОШИБКА ОБМЕНА"));
+  EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral(u"^Порт COM\\d+ \\(.+\\), \\d+ бод$")))) << "the port, its device and the speed: " << lines[1].toStdString();
   EXPECT_EQ(ctx().Part<ExchState>().StopByUser, 1);
   EXPECT_FALSE(home.Exists(QStringLiteral("EEx_NewC\\pb_Nt000001.prb")));
 }

@@ -9,7 +9,7 @@
 #include "archives/classic/version_check.h"
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
-#include "polling/poll_flags.h"
+#include "shell/poll_flags.h"
 #include "shell/app_context.h"
 #include "shell/settings_record.h"
 
