@@ -114,5 +114,3 @@ BENCHMARK(BM_DecodeHourRowsIntoOneGrid)->Arg(204)->Arg(816)->Arg(3264)->Complexi
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "archives/classic/arc_starters.h"
 #include "archives/classic/archive_state.h"
 #include "archives/classic/registration.h"
@@ -65,7 +66,7 @@ void BM_PacedArchiveRead(benchmark::State& state) {
       while (!L.ArcPresentCor[kind - 1] && L.Timer1.IsActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       blocks += int(L.ReqSerial - before);
-      if (!L.ArcPresentCor[kind - 1]) state.SkipWithError("archive not read to its end");
+      if (!L.ArcPresentCor[kind - 1]) bench::Fail(state, "archive not read to its end");
     }
     const double elapsed = double(t.nsecsElapsed()) / 1e9;
     const double wire = blocks * (4 + 258) * 10.0 / baud;

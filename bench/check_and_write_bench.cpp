@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "archives/common/arc_grids.h"
@@ -17,6 +18,7 @@
 #include "shell/data_folders.h"
 #include "paired_turns.h"
 #include "raw_inserts.h"
+#include "raw_reads.h"
 
 namespace {
 
@@ -24,9 +26,13 @@ namespace kind = database::kind;
 
 constexpr int kFields = 53;
 
+constexpr int kIdentPos = 2, kRecNoPos = 6, kDatePos = 7, kTimePos = 8, kStampPos = 18;
+
+QDateTime RowTime(int r) { return QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3600LL * r); }
+
 // The cells of hourly grid row r (0 = the oldest).
 QStringList GridRow(int r) {
-  const QDateTime t = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3600LL * r);
+  const QDateTime t = RowTime(r);
   QStringList row{QString::number(r + 1), t.toString("dd.MM.yyyy"), t.toString("HH:mm")};
   for (int c = 3; c <= 10; ++c) row << QString::number(1000.0 + r * 0.125 + c, 'f', 3);
   row << "0x7001";
@@ -88,13 +94,47 @@ struct Bench {
   QString id, path;
 };
 
-// The reference: the new half of the rows by raw prepared inserts on the same file state.
-qint64 InsertRaw(Bench& b) {
+// The reference: the same work raw on the same file state, in one transaction: the stored
+// rows of the grid's period read by one SELECT (record number, date and time), every grid row
+// looked up among them, and the rows not stored by prepared inserts. -1 when it did not find
+// exactly the new half.
+qint64 CheckAndInsertRaw(Bench& b) {
   b.RestoreHalf();
+  const database::FieldDefs& defs = database::Tables(b.ctx).Defs(kind::nHour);
+  const QString stamp = u'"' + defs.FieldName(kStampPos) + u'"';
+  const QByteArray sql = (QStringLiteral("SELECT ") + QuotedColumns({defs.FieldName(kRecNoPos), defs.FieldName(kDatePos), defs.FieldName(kTimePos)}) +
+                          QStringLiteral(" FROM nHour WHERE \"") + defs.FieldName(kIdentPos) + QStringLiteral("\"<>'0' AND ") + stamp + QStringLiteral(">=? AND ") +
+                          stamp + QStringLiteral("<=?"))
+                             .toUtf8();
+  const QByteArray from = RowTime(0).toString("yyyy-MM-dd HH:mm:ss").toUtf8();
+  const QByteArray to = RowTime(b.n - 1).toString("yyyy-MM-dd HH:mm:ss").toUtf8();
+  QElapsedTimer timer;
+  timer.start();
+  sqlite3* db = OpenRawTable(b.path);
+  sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_stmt* select = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &select, nullptr) == SQLITE_OK;
+  sqlite3_bind_text(select, 1, from.constData(), int(from.size()), SQLITE_STATIC);
+  sqlite3_bind_text(select, 2, to.constData(), int(to.size()), SQLITE_STATIC);
+  QSet<QString> stored;
+  int rc = SQLITE_ROW;
+  while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW)
+    stored.insert(QString::number(sqlite3_column_int64(select, 0)) + u' ' +
+                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 1))) + u' ' +
+                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2))));
+  sqlite3_finalize(select);
+  ok = ok && rc == SQLITE_DONE;
   QList<QStringList> rows;
-  for (int r = 0; r < b.n; ++r)
-    if (r % 2 == 1) rows << StoredTexts(r, b.id);
-  return RawPreparedInserts(b.path, "nHour", database::Tables(b.ctx).Defs(kind::nHour), kFields, rows);
+  for (int r = 0; r < b.n; ++r) {
+    const QDateTime t = RowTime(r);
+    if (!stored.contains(QString::number(r + 1) + u' ' + t.toString("yyyy-MM-dd") + u' ' + t.toString("HH:mm:ss")))
+      rows << StoredTexts(r, b.id);
+  }
+  ok = ok && InsertTexts(db, "nHour", defs, kFields, rows);
+  ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+  sqlite3_close(db);
+  const qint64 ns = timer.nsecsElapsed();
+  return ok && rows.size() == b.n / 2 ? ns : -1;
 }
 
 qint64 CheckAndWrite(Bench& b) {
@@ -106,24 +146,21 @@ qint64 CheckAndWrite(Bench& b) {
   return ok ? ns : -1;
 }
 
-// Check-and-write of n hourly rows, half of them stored, and the raw inserts of the new
-// half in turns; the counters give the time per grid row and the raw rate as a share.
+// Check-and-write of n hourly rows, half of them stored, and the same check and the inserts
+// of the new half raw, in turns; the counters give the time per grid row and the raw rate as
+// a share.
 void BM_CheckAndWriteHourly(benchmark::State& state) {
   Bench b(int(state.range(0)));
   PairedTotals t;
-  if (!RunPairedTurns(state, [&b] { return CheckAndWrite(b); }, [&b] { return InsertRaw(b); }, t, "a write did not complete"))
+  if (!RunPairedTurns(state, [&b] { return CheckAndWrite(b); }, [&b] { return CheckAndInsertRaw(b); }, t,
+                      "a write did not complete"))
     return;
-  if (!b.Ui().messages.isEmpty()) {
-    state.SkipWithError(b.Ui().messages.first().toStdString().c_str());
-    return;
-  }
-  if (b.ctx.Part<database::WriteState>().WrOrderCount != b.n / 2) {
-    state.SkipWithError("the check did not choose the new half");
-    return;
-  }
+  if (!b.Ui().messages.isEmpty()) return bench::Fail(state, b.Ui().messages.first().toStdString());
+  if (b.ctx.Part<database::WriteState>().WrOrderCount != b.n / 2)
+    return bench::Fail(state, "the check did not choose the new half");
   const double iters = double(state.iterations());
   state.counters["us_per_grid_row"] = t.layerNs / 1e3 / iters / b.n;
-  state.counters["raw_us_per_new_row"] = t.referenceNs / 1e3 / iters / (b.n / 2);
+  state.counters["raw_us_per_grid_row"] = t.referenceNs / 1e3 / iters / b.n;
   state.counters["layer_to_raw"] = t.Ratio();
 }
 BENCHMARK(BM_CheckAndWriteHourly)->Arg(744)->Arg(7440)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -9,5 +9,3 @@ static void BM_Cp1251RoundTrip(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Cp1251RoundTrip)->Arg(256)->Arg(64 * 1024);
-
-BENCHMARK_MAIN();

@@ -7,10 +7,10 @@
 #include "database/table_set.h"
 #include "database/walk_rows.h"
 #include "dbreports/queries/archive_builders.h"
-#include "paired_turns.h"
 #include "hourly_table_home.h"
 #include "shell/app_context.h"
 #include "shell/time_texts.h"
+#include "turns.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ namespace kind = database::kind;
 constexpr int kYearsOfHours = 26280;  // three years of hourly rows
 constexpr int kFields = 53;
 constexpr int kHourSlot = 2;
+constexpr int kHourStamp = 18;
 constexpr double kBar = 6.0;  // hour by hour may take at most this many times the one selection
 const QDateTime kFirst(QDate(2022, 1, 1), QTime(0, 0), Qt::UTC);
 const QDateTime kMonth(QDate(2023, 3, 1), QTime(0, 0), Qt::UTC);  // 744 hours
@@ -41,6 +42,7 @@ struct Bench {
     QList<QStringList> rows;
     for (int r = 0; r < kYearsOfHours; ++r) rows << StoredRow(r);
     written = WriteHourlyTable(ctx, "t000815", rows, kFields);
+    path = HourlyTablePath(ctx, "t000815");
     // The first selection gives the table its index, once; both ways then find it.
     dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2022", "01.01.2022");
   }
@@ -56,6 +58,7 @@ struct Bench {
   }
   QTemporaryDir dir;
   shell::AppContext ctx;
+  QString path;
   bool written = false;
   qint64 chars = 0;
 };
@@ -88,21 +91,29 @@ qint64 OneSelection(Bench& b) {
   return n == 744 ? ns : -1;
 }
 
+// The raw reference: the same 744 rows and every field by one SELECT on the table file.
+qint64 RawMonth(Bench& b) {
+  QList<int> fields;
+  for (int f = 1; f <= kFields; ++f) fields << f;
+  return RawHourlyTexts(b.ctx, b.path, kHourStamp, kMonth, kMonth.addSecs(744 * 3600 - 1), fields, 744, b.chars);
+}
+
+// The month hour by hour against one selection through the layer and the raw read.
 void BM_MonthHourByHour(benchmark::State& state) {
   Bench b;
-  if (!b.written) {
-    state.SkipWithError("the hourly table was not written");
+  if (!b.written) return bench::FailIdle(state, "the hourly table was not written");
+  std::array<qint64, 3> ns{};
+  if (!RunTurns<3>(state, {[&b] { return HourByHour(b); }, [&b] { return OneSelection(b); }, [&b] { return RawMonth(b); }},
+                   ns, "a way did not read the month's 744 rows"))
     return;
-  }
-  PairedTotals t;
-  if (!RunPairedTurns(state, [&b] { return HourByHour(b); }, [&b] { return OneSelection(b); }, t,
-                      "a way did not read the month's 744 rows"))
-    return;
-  const double ratio = double(t.layerNs) / double(t.referenceNs);
-  state.counters["hour_by_hour_ms"] = t.layerNs / 1e6 / double(state.iterations());
-  state.counters["one_selection_ms"] = t.referenceNs / 1e6 / double(state.iterations());
+  const double ratio = double(ns[0]) / double(ns[1]);
+  state.counters["hour_by_hour_ms"] = ns[0] / 1e6 / double(state.iterations());
+  state.counters["one_selection_ms"] = ns[1] / 1e6 / double(state.iterations());
+  state.counters["raw_ms"] = ns[2] / 1e6 / double(state.iterations());
   state.counters["hour_by_hour_to_one"] = ratio;
-  if (ratio > kBar) state.SkipWithError("hour by hour takes more than 6 times the one selection");
+  state.counters["one_selection_to_raw"] = double(ns[1]) / double(ns[2]);
+  state.counters["hour_by_hour_to_raw"] = double(ns[0]) / double(ns[2]);
+  bench::Bar(state, ratio, kBar);
 }
 BENCHMARK(BM_MonthHourByHour)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <thread>
 
+#include "bench_checks.h"
 #include "archives/paged/arc_area_tab.h"
 #include "archives/paged/exchange_machine.h"
 #include "archives/paged/exchange_state.h"
@@ -68,7 +69,12 @@ void BM_PacedSelectiveRead(benchmark::State& state) {
   const bool all = state.range(0) == 1;
   const auto transport = benchsupport::Transport(state.range(1));
   double elapsedSum = 0, wireSum = 0, waitSum = 0, cpuSum = 0, driverSum = 0;
+  bool failed = false;
   for (auto _ : state) {
+    if (failed) {
+      state.SetIterationTime(bench::kIdleIterationS);
+      continue;
+    }
     sim::PagedCorrector dev;
     FillImage(dev);
     std::atomic<qint64> bytes{0};
@@ -80,8 +86,10 @@ void BM_PacedSelectiveRead(benchmark::State& state) {
     shell::AppContext ctx{shell::ProgPaths(home.path())};
     benchsupport::PacedServing serving(device, dev.output, kBaud, transport, ctx);
     if (!serving.error.isEmpty()) {
-      state.SkipWithError(serving.error.toStdString().c_str());
-      return;
+      bench::Fail(state, serving.error.toStdString());
+      failed = true;
+      state.SetIterationTime(bench::kIdleIterationS);
+      continue;
     }
     const auto paced = dev.output;
     dev.output = [&](const QByteArray& b) {
@@ -118,15 +126,17 @@ void BM_PacedSelectiveRead(benchmark::State& state) {
     cpuSum += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     driverSum += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - driver0;
     serving.Stop();
-    if (ctx.Part<archives::ExchState>().ExchResult != archives::kExchFinished) {
-      state.SkipWithError(("read failed: " + ctx.Part<archives::ExchState>().ExchErrorText).toStdString().c_str());
-      return;
-    }
     state.SetIterationTime(elapsed);
+    if (ctx.Part<archives::ExchState>().ExchResult != archives::kExchFinished) {
+      bench::Fail(state, ("read failed: " + ctx.Part<archives::ExchState>().ExchErrorText).toStdString());
+      failed = true;
+      continue;
+    }
     elapsedSum += elapsed;
     waitSum += waited;
     wireSum += double(bytes) * 10.0 / kBaud;
   }
+  if (failed) return;
   state.counters["elapsed_over_wire"] = elapsedSum / wireSum;
   state.counters["without_fixed_waits"] = (elapsedSum - waitSum) / wireSum;
   state.counters["fixed_waits_s"] = waitSum / double(state.iterations());

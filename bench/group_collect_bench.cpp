@@ -18,7 +18,6 @@
 #include "dbreports/queries/archive_builders.h"
 #include "dbreports/statistics/put_set_file.h"
 #include "hourly_table_home.h"
-#include "month_year_turns.h"
 #include "params/correct_record.h"
 #include "polling/console_hooks.h"
 #include "polling/packs/group_packs.h"
@@ -27,6 +26,7 @@
 #include "shell/form_modes.h"
 #include "shell/report_file.h"
 #include "shell/text_lines.h"
+#include "turns.h"
 
 namespace {
 
@@ -36,8 +36,10 @@ using R = reports::PrintKuRecord;
 constexpr int kCorrectors = 10;
 constexpr int kYearOfHours = 8760;
 constexpr int kFields = 53;
+constexpr int kHourStamp = 18;
 constexpr double kMonthBar = 4.0;  // collection and table at most this many times the load
 constexpr double kYearBar = 13.0;  // the year's collection and table within this many months
+const QList<int> kCollectFields = {7, 8, 9, 10, 11, 12, 17, 19, 20};  // what the collection reads of a row
 const QDateTime kFirst(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC);
 
 QString Ident(int k) { return QStringLiteral("t%1").arg(k, 6, 10, QChar(u'0')); }
@@ -65,6 +67,7 @@ struct Span {
   int hours;
 };
 const Span kMonth{"01.03.2023", "31.03.2023", 744};
+const Span kQuarter{"01.01.2023", "31.03.2023", 2160};
 const Span kYear{"01.01.2023", "31.12.2023", kYearOfHours};
 
 // A program folder with a group of ten registered correctors, their parameter files and
@@ -79,6 +82,7 @@ struct Bench {
       for (int r = 0; r < kYearOfHours; ++r) rows << HourRow(k, r);
       written = written && WriteHourlyTable(ctx, Ident(k), rows, kFields) && Register(k) &&
                 database::WrParFile(ctx, Ident(k));
+      paths << HourlyTablePath(ctx, Ident(k));
     }
     dbreports::RegisterDbReports(ctx);
     ctx.Part<polling::ConsoleHooks>().GrFileOfName = [this](const QString& n) { return polling::GrFileOfName(ctx, n); };
@@ -143,7 +147,7 @@ struct Bench {
     for (int k = 1; k <= kCorrectors; ++k) {
       if (!dbreports::SelHourRangeBD(ctx, Ident(k), from, to)) continue;
       database::WalkRows(ctx, kind::nHour, [&] {
-        for (int f : {7, 8, 9, 10, 11, 12, 17, 19, 20}) chars += database::GetFieldBD(ctx, 2, f).size();
+        for (int f : kCollectFields) chars += database::GetFieldBD(ctx, 2, f).size();
         ++n;
         return false;
       });
@@ -151,30 +155,52 @@ struct Bench {
     const qint64 ns = timer.nsecsElapsed();
     return n == s.hours * kCorrectors ? ns : -1;
   }
+  // The raw read of the same rows and fields of the ten tables.
+  qint64 Raw(const Span& s) {
+    const QDateTime from(QDate::fromString(QString::fromLatin1(s.from), "dd.MM.yyyy"), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate::fromString(QString::fromLatin1(s.to), "dd.MM.yyyy"), QTime(23, 0), Qt::UTC);
+    qint64 ns = 0;
+    for (const QString& path : paths) {
+      const qint64 one = RawHourlyTexts(ctx, path, kHourStamp, from, to, kCollectFields, s.hours, chars);
+      if (one < 0) return -1;
+      ns += one;
+    }
+    return ns;
+  }
   QTemporaryDir dir;
   shell::AppContext ctx;
+  QStringList paths;
   bool written = false;
   qint64 chars = 0;
 };
 
-// A month (7,440 records, 744 slots) and a year (87,600 records, 8,760 slots) of ten
-// correctors, each collected and tabled against its load alone, in turns.
+// A month (7,440 records, 744 slots), a quarter (21,600 records) and a year (87,600 records,
+// 8,760 slots) of ten correctors, each collected and tabled against its load alone through the
+// layer and the raw read of the same rows, in turns.
 void BM_GroupCollectionAndTable(benchmark::State& state) {
   Bench b;
-  if (!b.written) {
-    state.SkipWithError("the group's tables were not written");
-    return;
+  if (!b.written) return bench::FailIdle(state, "the group's tables were not written");
+  const Span* spans[] = {&kMonth, &kQuarter, &kYear};
+  Ways<9> runs;
+  for (int i = 0; i < 3; ++i) {
+    const Span& s = *spans[i];
+    runs[3 * i] = [&b, &s] { return b.CollectAndTable(s); };
+    runs[3 * i + 1] = [&b, &s] { return b.Load(s); };
+    runs[3 * i + 2] = [&b, &s] { return b.Raw(s); };
   }
-  std::array<qint64, 4> ns{};
-  const MonthYearRuns runs = {[&b] { return b.CollectAndTable(kMonth); }, [&b] { return b.Load(kMonth); },
-                              [&b] { return b.CollectAndTable(kYear); }, [&b] { return b.Load(kYear); }};
-  if (!RunMonthYearTurns(state, runs, ns, "a collection or a load did not cover its span")) return;
-  const double month = double(ns[0]) / double(ns[1]);
-  state.counters["month_to_load"] = month;
-  state.counters["year_load_ratio"] = double(ns[2]) / double(ns[3]);
-  state.counters["year_to_month"] = double(ns[2]) / double(ns[0]);
-  if (month > kMonthBar) state.SkipWithError("the month's collection and table take more than 4 times the load");
-  if (double(ns[2]) > kYearBar * double(ns[0])) state.SkipWithError("the year takes more than 13 times the month");
+  std::array<qint64, 9> ns{};
+  if (!RunTurns<9>(state, runs, ns, "a collection or a load did not cover its span")) return;
+  const double n = double(state.iterations());
+  const char* names[] = {"month", "quarter", "year"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = names[i];
+    state.counters[name + "_ms"] = ns[3 * i] / 1e6 / n;
+    state.counters[name + "_to_load"] = double(ns[3 * i]) / double(ns[3 * i + 1]);
+    state.counters[name + "_to_raw"] = double(ns[3 * i]) / double(ns[3 * i + 2]);
+  }
+  state.counters["year_to_month"] = double(ns[6]) / double(ns[0]);
+  bench::Bar(state, double(ns[0]) / double(ns[1]), kMonthBar);
+  bench::Bar(state, double(ns[6]) / double(ns[0]), kYearBar);
 }
 // Three turns, so that a passing load on the machine weighs little in the sums.
 BENCHMARK(BM_GroupCollectionAndTable)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "link/classic_link.h"
 #include "link/frame.h"
 #include "link/handlers.h"
@@ -29,7 +30,12 @@ void BM_PacedBlockRead(benchmark::State& state) {
   const double wire = (4 + 258) * 10.0 / baud;
   double elapsedSum = 0;
   quint8 block = 0;
+  bool failed = false;
   for (auto _ : state) {
+    if (failed) {
+      state.SetIterationTime(bench::kIdleIterationS);
+      continue;
+    }
     done = false;
     L.ReqKind = 3;
     QElapsedTimer t;
@@ -37,14 +43,15 @@ void BM_PacedBlockRead(benchmark::State& state) {
     devlink::SendRdReq(ctx, 0x20, block++, 0, 1, 0);
     while (!done && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double elapsed = double(t.nsecsElapsed()) / 1e9;
-    if (!done) {
-      state.SkipWithError("no reply");
-      break;
-    }
     state.SetIterationTime(elapsed);
+    if (!done) {
+      bench::Fail(state, "no reply");
+      failed = true;
+      continue;
+    }
     elapsedSum += elapsed;
   }
-  if (state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
+  if (!failed && state.iterations() > 0) state.counters["elapsed_over_wire"] = elapsedSum / double(state.iterations()) / wire;
 }
 BENCHMARK(BM_PacedBlockRead)
     ->Apply(benchsupport::PacedRatesAndTransports)
@@ -63,10 +70,7 @@ void BM_TransportRoundTrip(benchmark::State& state) {
   auto& port = ctx.Part<devlink::SerialFacade>();
   port.SetPortNameRS(serving.PortName());
   port.SetSpeedRS(QStringLiteral("115200"));
-  if (!serving.error.isEmpty() || !port.OpenPortRS()) {
-    state.SkipWithError("the line is not ready");
-    return;
-  }
+  if (!serving.error.isEmpty() || !port.OpenPortRS()) return bench::FailIdle(state, "the line is not ready");
   qsizetype received = 0;
   QObject::connect(&port.Active(), &platform::SerialComponent::Received,
                    [&](const QByteArray& chunk) { received += chunk.size(); });
@@ -108,7 +112,7 @@ void BM_CheckAndDispatchReply(benchmark::State& state) {
     }
     devlink::ReceiveDispatch(ctx, reply);
   }
-  if (decoded != int(state.iterations())) state.SkipWithError("reply not dispatched");
+  if (decoded != int(state.iterations())) bench::Fail(state, "reply not dispatched");
   state.SetBytesProcessed(state.iterations() * reply.size());
 }
 BENCHMARK(BM_CheckAndDispatchReply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench_checks.h"
 #include "link/classic_link.h"
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
@@ -99,9 +100,10 @@ class PacedLine {
     ctx.Part<devlink::SerialFacade>().ClosePortRS();
     serving_.Stop();
   }
-  // False, with the benchmark skipped, when the line or the port is not ready.
+  // False, with the benchmark failed and idled through its iterations, when the line or the
+  // port is not ready.
   bool Ready(benchmark::State& state) const {
-    if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
+    if (!error.isEmpty()) bench::FailIdle(state, error.toStdString());
     return error.isEmpty();
   }
   PacedLine(const PacedLine&) = delete;

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "bench_checks.h"
 #include "polling/packs/file_tree.h"
 #include "polling/packs/pack_folder.h"
 #include "polling/packs/pack_format.h"
@@ -106,13 +107,14 @@ void BM_PackOverZlibInMemory(benchmark::State& state) {
     refSum += Seconds([&files] {
       for (const QByteArray& f : files) benchmark::DoNotOptimize(Deflate9(f));
     });
-    packSum += Seconds([&out] { benchmark::DoNotOptimize(polling::PackFolder(Data().folder, out, polling::PackMemberCompress)); });
-    state.SetIterationTime(packSum);
+    const double pack = Seconds([&out] { benchmark::DoNotOptimize(polling::PackFolder(Data().folder, out, polling::PackMemberCompress)); });
+    packSum += pack;
+    state.SetIterationTime(pack);
   }
   const double ratio = packSum / refSum;
   state.counters["zlib_s"] = refSum / double(state.iterations());
   state.counters["pack_over_zlib"] = ratio;
-  if (ratio > kPackBar) state.SkipWithError("PackFolder over zlib in memory above its bar of 1.10");
+  bench::Bar(state, ratio, kPackBar);
 }
 
 // UnpackFolder with all its checks over two references of the same run: inflating the members
@@ -147,22 +149,21 @@ void BM_UnpackOverInflate(benchmark::State& state) {
         f.write(expanded.constData(), size);
       }
     });
-    unpackSum += Seconds([&] {
+    const double unpack = Seconds([&] {
       benchmark::DoNotOptimize(polling::UnpackFolder(unpacked, Data().pack, polling::PackMemberExpand));
     });
-    state.SetIterationTime(unpackSum);
+    unpackSum += unpack;
+    state.SetIterationTime(unpack);
   }
   const double overWrite = unpackSum / writeSum;
   state.counters["inflate_s"] = memSum / double(state.iterations());
   state.counters["inflate_write_s"] = writeSum / double(state.iterations());
   state.counters["unpack_over_inflate"] = unpackSum / memSum;
   state.counters["unpack_over_inflate_write"] = overWrite;
-  if (overWrite > kUnpackBar) state.SkipWithError("UnpackFolder over inflating and writing once above its bar of 1.5");
+  bench::Bar(state, overWrite, kUnpackBar);
 }
 
 BENCHMARK(BM_PackOverZlibInMemory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackOverInflate)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -47,5 +47,3 @@ void BM_LoadPageFile(benchmark::State& state) {
 BENCHMARK(BM_LoadPageFile)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

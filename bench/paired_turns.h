@@ -3,36 +3,21 @@
 
 #include <QtGlobal>
 
-// A measured way and its reference, both timed in every iteration and run in turns (which
-// goes first alternates, so neither always finds the caches warm). Each call returns its
-// nanoseconds, or -1 when it failed; the iteration time is the sum of both.
+#include "turns.h"
+
+// A measured way and its reference in turns (RunTurns); the totals of each.
 struct PairedTotals {
   qint64 layerNs = 0;
   qint64 referenceNs = 0;
   double Ratio() const { return double(referenceNs) / double(layerNs); }
 };
 
-// False, the benchmark skipped with the message, when a call failed.
 template <class Layer, class Reference>
 bool RunPairedTurns(benchmark::State& state, Layer layer, Reference reference, PairedTotals& totals,
                     const char* failure) {
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 l = 0, r = 0;
-    if (turn++ % 2 == 0) {
-      l = layer();
-      r = reference();
-    } else {
-      r = reference();
-      l = layer();
-    }
-    if (l < 0 || r < 0) {
-      state.SkipWithError(failure);
-      return false;
-    }
-    totals.layerNs += l;
-    totals.referenceNs += r;
-    state.SetIterationTime(double(l + r) / 1e9);
-  }
-  return true;
+  std::array<qint64, 2> ns{};
+  const bool done = RunTurns<2>(state, {layer, reference}, ns, failure);
+  totals.layerNs = ns[0];
+  totals.referenceNs = ns[1];
+  return done;
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "params/correct_record.h"
@@ -40,7 +41,12 @@ void BM_ReadParameterArea(benchmark::State& state) {
     shown = true;
   };
   double ratioSum = 0;
+  bool failed = false;
   for (auto _ : state) {
+    if (failed) {
+      state.SetIterationTime(bench::kIdleIterationS);
+      continue;
+    }
     shown = false;
     requests = replies = 0;
     L.ReqKind = 1;
@@ -50,14 +56,15 @@ void BM_ReadParameterArea(benchmark::State& state) {
     params::RequestParam(ctx);
     while (!shown && L.Timer1.IsActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double elapsed = double(t.nsecsElapsed()) / 1e9;
-    if (!shown) {
-      state.SkipWithError("the reading did not end");
-      break;
-    }
     state.SetIterationTime(elapsed);
+    if (!shown) {
+      bench::Fail(state, "the reading did not end");
+      failed = true;
+      continue;
+    }
     ratioSum += elapsed / ((requests * kRequestBytes + replies * kReplyBytes) * 10.0 / baud);
   }
-  if (state.iterations() > 0) {
+  if (!failed && state.iterations() > 0) {
     state.counters["elapsed_over_wire"] = ratioSum / double(state.iterations());
     state.counters["requests"] = requests;
   }

@@ -18,6 +18,7 @@
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "link/serial_facade.h"
+#include "bench_checks.h"
 #include "paced_line.h"
 #include "params/correct_record.h"
 #include "params/param_table.h"
@@ -183,22 +184,25 @@ database::LinkCfg LinkCfgOf(const QString& kind, int baud) {
   return cfg;
 }
 
-// The ratio's counters and its bar at 9600 baud.
-void ReportRatio(benchmark::State& state, double ratioSum, int baud) {
+// The ratios' counters, and the bar at 9600 baud on the one with the fixed waits taken off:
+// elapsed_over_wire (the fixed waits and the version window's bytes taken off) and
+// gross_over_wire (nothing taken off: the whole time over the wire time of every byte).
+void ReportRatios(benchmark::State& state, double netSum, double grossSum, int baud) {
   if (state.iterations() == 0) return;
-  const double ratio = ratioSum / double(state.iterations());
+  const double ratio = netSum / double(state.iterations());
   state.counters["elapsed_over_wire"] = ratio;
-  if (baud == kBarBaud && ratio > kBar)
-    state.SkipWithError(QStringLiteral("elapsed over wire time %1 above its bar of 1.10").arg(ratio, 0, 'f', 3).toStdString().c_str());
+  state.counters["gross_over_wire"] = grossSum / double(state.iterations());
+  if (baud == kBarBaud) bench::Bar(state, ratio, kBar);
 }
 
 // The group's two classic correctors (addresses 1 and 2) on one line paced at the given rate,
 // over a socket pair (socket:1) or a pseudo-terminal and the real serial path (socket:0),
 // polled with their hourly archive (two days since the last poll) into their tables, from
-// event 1 to event 2. Reports the elapsed time less the fixed waits (the version window's
-// run, whose bytes leave the wire count too, the write request's two 50 ms timers and the
-// check-and-write's 5 + 50 ms per device) over the wire time of every other byte both ways
-// (10 bits each, repeats included).
+// event 1 to event 2. Reports the elapsed time less the fixed waits over the wire time of
+// every other byte both ways (10 bits each, repeats included), and the elapsed time over the
+// wire time of every byte with nothing taken off. The waits the program's design fixes, taken
+// off: the version window's run (its bytes leave the wire count too), the write request's
+// Timer_InBD and Timer_WrBD (50 ms each) and the check-and-write's 5 + 50 ms, per device.
 void BM_GroupPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
   PollBenchHome b;
@@ -214,10 +218,7 @@ void BM_GroupPoll(benchmark::State& state) {
         second.Feed(bytes);
       },
       lineOut, baud, benchsupport::Transport(state.range(1)), ctx);
-  if (!serving.error.isEmpty()) {
-    state.SkipWithError(serving.error.toStdString().c_str());
-    return;
-  }
+  if (!serving.error.isEmpty()) return bench::FailIdle(state, serving.error.toStdString());
   const auto toLine = [&](const QByteArray& bytes) {
     rxBytes += bytes.size();
     lineOut(bytes);
@@ -233,8 +234,7 @@ void BM_GroupPoll(benchmark::State& state) {
   };
   if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, LinkCfgOf(QStringLiteral("прямое соединение"), baud),
                          {{QStringLiteral("004321"), 1}, {QStringLiteral("004322"), 2}})) {
-    state.SkipWithError("the correctors could not be read and registered");
-    return;
+    return bench::FailIdle(state, "the correctors could not be read and registered");
   }
   // The group once with empty archives, so that its tables exist as in a dispatcher's day.
   b.StartGroup();
@@ -242,18 +242,21 @@ void BM_GroupPoll(benchmark::State& state) {
   LoadTwoDays(first);
   LoadTwoDays(second);
 
-  double ratioSum = 0;
+  double ratioSum = 0, grossSum = 0;
   for (auto _ : state) {
     const qint64 tx0 = txBytes, rx0 = rxBytes;
     const auto timing = b.TimeGroupPoll([&] { return txBytes + rxBytes; });
-    const double net = timing.elapsed - timing.versSec - 2 * (kDbTimersSec + kCheckWriteSec);
-    const double wire = double(txBytes - tx0 + rxBytes - rx0 - timing.versBytes) * 10.0 / baud;
+    const double fixed = timing.versSec + 2 * (kDbTimersSec + kCheckWriteSec);
+    const qint64 bytes = txBytes - tx0 + rxBytes - rx0;
+    const double wire = double(bytes - timing.versBytes) * 10.0 / baud;
     state.SetIterationTime(timing.elapsed);
-    ratioSum += net / wire;
+    ratioSum += (timing.elapsed - fixed) / wire;
+    grossSum += timing.elapsed / (double(bytes) * 10.0 / baud);
     state.counters["wire_s"] = wire;
     state.counters["version_s"] = timing.versSec;
+    state.counters["fixed_s"] = fixed;
   }
-  ReportRatio(state, ratioSum, baud);
+  ReportRatios(state, ratioSum, grossSum, baud);
   serving.Stop();
 }
 // At 9600 baud one group poll takes about 5 s of wire time; CI runs the 115200 case.
@@ -262,10 +265,11 @@ BENCHMARK(BM_GroupPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iteration
 // The modem leg: one classic corrector behind the simulated Hayes modem on a line paced at
 // the given rate, dialled, read (two days of hourly records) and hung up, from event 1 to
 // event 2. The wire time counts every byte between the computer and the modem both ways,
-// the AT dialogue included; the fixed waits taken off are the version window's run, the
-// write request's two 50 ms timers, the check-and-write's 5 + 50 ms, the answer check's 50 ms
-// after each modem answer, the modem's connect delay, the wait after CONNECT and the
-// hang-up's 1.5 s and 2 s.
+// the AT dialogue included. The waits the program's design fixes, taken off in
+// elapsed_over_wire: the version window's run, the write request's two 50 ms timers, the
+// check-and-write's 5 + 50 ms, the answer check's 50 ms after each modem answer, the wait after
+// CONNECT and the hang-up's 1.5 s and 2 s; with them the simulated modem's connect delay (the
+// far side's). gross_over_wire takes nothing off.
 void BM_ModemPoll(benchmark::State& state) {
   const int baud = int(state.range(0));
   PollBenchHome b;
@@ -287,10 +291,7 @@ void BM_ModemPoll(benchmark::State& state) {
         else device.Feed(bytes);
       },
       lineOut, baud, benchsupport::Transport(state.range(1)), ctx, [&modem] { modem.Tick(); });
-  if (!serving.error.isEmpty()) {
-    state.SkipWithError(serving.error.toStdString().c_str());
-    return;
-  }
+  if (!serving.error.isEmpty()) return bench::FailIdle(state, serving.error.toStdString());
   const auto toLine = [&](const QByteArray& bytes) {
     toLineBytes += bytes.size();
     lineOut(bytes);
@@ -310,15 +311,14 @@ void BM_ModemPoll(benchmark::State& state) {
   cfg[11] = QStringLiteral("1");
   cfg[12] = QStringLiteral("1");
   if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, cfg, {{QStringLiteral("004321"), 1}})) {
-    state.SkipWithError("the corrector could not be read and registered");
-    return;
+    return bench::FailIdle(state, "the corrector could not be read and registered");
   }
   throughModem = true;
   b.StartGroup();
   Pump([&b] { return b.Polled(); }, 600000);
   LoadTwoDays(device);
 
-  double ratioSum = 0;
+  double ratioSum = 0, grossSum = 0;
   for (auto _ : state) {
     const qint64 bytes0 = toLineBytes + fromLineBytes, answers0 = answers;
     const auto timing = b.TimeGroupPoll([&] { return toLineBytes + fromLineBytes; });
@@ -328,11 +328,12 @@ void BM_ModemPoll(benchmark::State& state) {
     const double wire = double(toLineBytes + fromLineBytes - bytes0 - timing.versBytes) * 10.0 / baud;
     state.SetIterationTime(timing.elapsed);
     ratioSum += (timing.elapsed - fixed) / wire;
+    grossSum += timing.elapsed / (double(toLineBytes + fromLineBytes - bytes0) * 10.0 / baud);
     state.counters["wire_s"] = wire;
     state.counters["fixed_s"] = fixed;
     state.counters["modem_answers"] = double(modemAnswers);
   }
-  ReportRatio(state, ratioSum, baud);
+  ReportRatios(state, ratioSum, grossSum, baud);
   serving.Stop();
 }
 BENCHMARK(BM_ModemPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "bench_checks.h"
 
 #include <QCoreApplication>
 
@@ -6,8 +6,5 @@
 // application object and its event loop.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunChecked(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "bench_checks.h"
 
 #include <QApplication>
 
@@ -7,8 +7,5 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunChecked(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "raw_inserts.h"
 #include "shell/app_context.h"
 #include "shell/data_folders.h"
+#include "turns.h"
 
 namespace {
 
@@ -128,30 +129,16 @@ qint64 RawCopy(Bench& b, int rows) {
 // give the time per row of each and how the year's time per row compares with the month's.
 void BM_RegenHourlyMonthAndYear(benchmark::State& state) {
   Bench b;
-  if (!b.ok) {
-    state.SkipWithError("the newer tables could not be filled");
+  if (!b.ok) return bench::FailIdle(state, "the newer tables could not be filled");
+  std::array<qint64, 4> ns{};
+  if (!RunTurns<4>(state,
+                   {[&b] { return Regen(b, kMonth); }, [&b] { return RawCopy(b, kMonth); },
+                    [&b] { return Regen(b, kYear); }, [&b] { return RawCopy(b, kYear); }},
+                   ns, "a copy did not complete")) {
+    if (!b.Ui().messages.isEmpty()) bench::Fail(state, b.Ui().messages.first().toStdString());
     return;
   }
-  qint64 regen[2] = {0, 0}, raw[2] = {0, 0};
-  const int sizes[2] = {kMonth, kYear};
-  int turn = 0;
-  for (auto _ : state) {
-    qint64 spent = 0;
-    for (int s = 0; s < 2; ++s) {
-      const bool regenFirst = turn++ % 2 == 0;
-      const qint64 a = regenFirst ? Regen(b, sizes[s]) : RawCopy(b, sizes[s]);
-      const qint64 c = regenFirst ? RawCopy(b, sizes[s]) : Regen(b, sizes[s]);
-      const qint64 r = regenFirst ? a : c, w = regenFirst ? c : a;
-      if (r < 0 || w < 0) {
-        state.SkipWithError(b.Ui().messages.isEmpty() ? "a copy did not complete" : b.Ui().messages.first().toStdString().c_str());
-        return;
-      }
-      regen[s] += r;
-      raw[s] += w;
-      spent += r + w;
-    }
-    state.SetIterationTime(double(spent) / 1e9);
-  }
+  const qint64 regen[2] = {ns[0], ns[2]}, raw[2] = {ns[1], ns[3]};
   const double n = double(state.iterations());
   const double monthRow = regen[0] / (n * kMonth), yearRow = regen[1] / (n * kYear);
   state.counters["month_ns_per_row"] = monthRow;

@@ -18,8 +18,12 @@
 #include "shell/codec1251.h"
 #include "shell/hooks.h"
 #include "shell/report_file.h"
+#include "turns.h"
 
 namespace {
+
+constexpr double kRowGrowthBar = 1.5;     // sixteen months' time per row over one month's
+constexpr double kBuildToWriteBar = 50;   // the month's build over its plain write
 
 using R = reports::PrintKuRecord;
 
@@ -113,24 +117,14 @@ template <qint64 (Bench::*build)(), class Check>
 void TimePerRow(benchmark::State& state, Check monthIsWhole) {
   Bench month(31), four(124), sixteen(496);
   const QString refPath = month.dir.filePath(QStringLiteral("reference"));
-  qint64 ns1 = 0, ns4 = 0, ns16 = 0, nsRef = 0;
-  for (auto _ : state) {
-    const qint64 a = (month.*build)(), b = (four.*build)(), c = (sixteen.*build)();
-    const qint64 ref = WriteOnce(refPath, month.Lines());
-    if (a < 0 || b < 0 || c < 0 || ref < 0) {
-      state.SkipWithError("a report file could not be written");
-      return;
-    }
-    ns1 += a;
-    ns4 += b;
-    ns16 += c;
-    nsRef += ref;
-    state.SetIterationTime(double(a + b + c + ref) / 1e9);
-  }
-  if (!monthIsWhole(month.Lines())) {
-    state.SkipWithError("the month report does not hold 31 days and the total");
+  std::array<qint64, 4> ns{};
+  if (!RunTurns<4>(state,
+                   {[&] { return (month.*build)(); }, [&] { return (four.*build)(); },
+                    [&] { return (sixteen.*build)(); }, [&] { return WriteOnce(refPath, month.Lines()); }},
+                   ns, "a report file could not be written"))
     return;
-  }
+  if (!monthIsWhole(month.Lines())) return bench::Fail(state, "the month report does not hold 31 days and the total");
+  const auto [ns1, ns4, ns16, nsRef] = ns;
   const double n = double(state.iterations());
   const double perRow1 = ns1 / n / (31 * 24), perRow4 = ns4 / n / (124 * 24), perRow16 = ns16 / n / (496 * 24);
   state.counters["ns_per_row_1m"] = perRow1;
@@ -138,10 +132,8 @@ void TimePerRow(benchmark::State& state, Check monthIsWhole) {
   state.counters["ns_per_row_16m"] = perRow16;
   state.counters["row_16m_to_1m"] = perRow16 / perRow1;
   state.counters["build_to_write"] = double(ns1) / double(nsRef);
-  if (perRow16 > 1.5 * perRow1)
-    state.SkipWithError("the time per hourly row grows with the period");
-  else if (ns1 > 50 * nsRef)
-    state.SkipWithError("the month takes more than 50 times its plain write");
+  bench::Bar(state, perRow16 / perRow1, kRowGrowthBar);
+  bench::Bar(state, double(ns1) / double(nsRef), kBuildToWriteBar);
 }
 
 // The daily table alone.
@@ -216,30 +208,21 @@ void AlarmTableBench(benchmark::State& state, void (*fill)(Bench&), void (*build
   Bench month(31), four(124), sixteen(496);
   for (Bench* b : {&month, &four, &sixteen}) fill(*b);
   const QString refPath = month.dir.filePath(QStringLiteral("reference"));
-  qint64 ns1 = 0, ns16 = 0, nsRef = 0;
-  for (auto _ : state) {
-    const qint64 a = BuildWith(month, builder), b = BuildWith(four, builder), c = BuildWith(sixteen, builder);
-    const qint64 ref = WriteOnce(refPath, month.Lines());
-    if (a < 0 || b < 0 || c < 0 || ref < 0) {
-      state.SkipWithError("a report file could not be written");
-      return;
-    }
-    ns1 += a;
-    ns16 += c;
-    nsRef += ref;
-    state.SetIterationTime(double(a + b + c + ref) / 1e9);
-  }
-  if (month.Lines().size() < 31 * 2) {
-    state.SkipWithError("the month's alarm table holds too few lines");
+  std::array<qint64, 4> ns{};
+  if (!RunTurns<4>(state,
+                   {[&] { return BuildWith(month, builder); }, [&] { return BuildWith(four, builder); },
+                    [&] { return BuildWith(sixteen, builder); }, [&] { return WriteOnce(refPath, month.Lines()); }},
+                   ns, "a report file could not be written"))
     return;
-  }
+  if (month.Lines().size() < 31 * 2) return bench::Fail(state, "the month's alarm table holds too few lines");
+  const qint64 ns1 = ns[0], ns16 = ns[2], nsRef = ns[3];
   const double n = double(state.iterations());
   const double perRec1 = ns1 / n / (31 * kAlarmsPerDay), perRec16 = ns16 / n / (496 * kAlarmsPerDay);
   state.counters["ns_per_record_1m"] = perRec1;
   state.counters["ns_per_record_16m"] = perRec16;
   state.counters["record_16m_to_1m"] = perRec16 / perRec1;
   state.counters["build_to_write"] = double(ns1) / double(nsRef);
-  if (perRec16 > 1.5 * perRec1) state.SkipWithError("the time per alarm record grows with the period");
+  bench::Bar(state, perRec16 / perRec1, kRowGrowthBar);
 }
 
 void BM_OlderAlarmTable(benchmark::State& state) { AlarmTableBench(state, &FillOlderAlarms, &reports::PrAlarmTabRows); }
@@ -249,5 +232,3 @@ void BM_DiagnosticTable(benchmark::State& state) { AlarmTableBench(state, &FillD
 BENCHMARK(BM_DiagnosticTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -13,12 +13,12 @@
 #include "dbreports/statistics/stat_table.h"
 #include "hourly_table_home.h"
 #include "report_corrector_home.h"
-#include "paired_turns.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_state.h"
 #include "shell/app_context.h"
 #include "shell/report_file.h"
 #include "shell/time_texts.h"
+#include "turns.h"
 
 namespace {
 
@@ -28,9 +28,12 @@ using R = reports::PrintKuRecord;
 constexpr int kYearOfHours = 8760;
 constexpr int kFields = 53;
 constexpr int kHourSlot = 2;
+constexpr int kHourStamp = 18;
 constexpr double kBar = 3.0;  // the statistics may take at most this many times the load alone
 // The gas days of 2023 begin at the contract hour 10:00.
 const QDateTime kFirst(QDate(2023, 1, 1), QTime(10, 0), Qt::UTC);
+// What the table reads of a record.
+const QList<int> kStatFields = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22};
 
 // Fields 2..53 of hourly record r as the table stores them, with flags and a reference text.
 QStringList StatHourRecord(int r) {
@@ -55,6 +58,7 @@ struct Bench {
     QList<QStringList> rows;
     for (int r = 0; r < kYearOfHours; ++r) rows << StatHourRecord(r);
     written = WriteHourlyTable(ctx, "t000815", rows, kFields);
+    path = HourlyTablePath(ctx, "t000815");
     // The first selections give the hourly table its index and create the daily table the
     // start meter reads, once.
     dbreports::SelHourRangeBD(ctx, "t000815", "01.01.2023", "01.01.2023");
@@ -87,15 +91,14 @@ struct Bench {
   // The load alone: one selection of the span's records, reading the fields the table reads.
   qint64 Load(const ReportSpan& s) {
     database::Tables(ctx).CloseTabBD(kind::nHour);
-    const QDateTime from = s.button == R::RadioButton2 ? QDateTime(QDate(2023, 3, 1), QTime(10, 0), Qt::UTC) : kFirst;
+    const QDateTime from = From(s);
     QElapsedTimer timer;
     timer.start();
     int n = 0;
     if (dbreports::SelHourRangeBD(ctx, "t000815", shell::DateTimeToTextHM(from),
                                   shell::DateTimeToTextHM(from.addSecs(3600LL * (s.rows - 1))))) {
       database::WalkRows(ctx, kind::nHour, [&] {
-        for (int f = 6; f <= 18; ++f) chars += database::GetFieldBD(ctx, kHourSlot, f).size();
-        chars += database::GetFieldBD(ctx, kHourSlot, 22).size();
+        for (int f : kStatFields) chars += database::GetFieldBD(ctx, kHourSlot, f).size();
         ++n;
         return false;
       });
@@ -103,30 +106,37 @@ struct Bench {
     const qint64 ns = timer.nsecsElapsed();
     return n == s.rows ? ns : -1;
   }
+  // The raw read of the same records and fields.
+  qint64 Raw(const ReportSpan& s) {
+    return RawHourlyTexts(ctx, path, kHourStamp, From(s), From(s).addSecs(3600LL * (s.rows - 1)), kStatFields, s.rows,
+                          chars);
+  }
+  static QDateTime From(const ReportSpan& s) {
+    return s.button == R::RadioButton2 ? QDateTime(QDate(2023, 3, 1), QTime(10, 0), Qt::UTC) : kFirst;
+  }
   QTemporaryDir dir;
   shell::AppContext ctx;
+  QString path;
   bool written = false;
   QStringList csvLines;
   qint64 chars = 0;
 };
 
 // The month (744 records, 31 gas days) and the year as a period (8760 records, 365 gas days),
-// each against its load alone, in turns.
+// each against its load alone through the layer and the raw read of the same records, in turns.
 void BM_StatHourArc(benchmark::State& state) {
   const ReportSpan& span = state.range(0) == 0 ? kMonth : kYear;
   Bench b;
-  if (!b.written) {
-    state.SkipWithError("the hourly table was not written");
+  if (!b.written) return bench::FailIdle(state, "the hourly table was not written");
+  std::array<qint64, 3> ns{};
+  if (!RunTurns<3>(state, {[&] { return b.Body(span); }, [&] { return b.Load(span); }, [&] { return b.Raw(span); }},
+                   ns, "a table or a load did not cover its span"))
     return;
-  }
-  PairedTotals totals;
-  if (!RunPairedTurns(
-          state, [&] { return b.Body(span); }, [&] { return b.Load(span); }, totals,
-          "a table or a load did not cover its span"))
-    return;
-  const double ratio = double(totals.layerNs) / double(totals.referenceNs);
+  const double ratio = double(ns[0]) / double(ns[1]);
   state.counters["stat_to_load"] = ratio;
-  if (ratio > kBar) state.SkipWithError("the statistics take more than 3 times the load alone");
+  state.counters["stat_to_raw"] = double(ns[0]) / double(ns[2]);
+  state.counters["load_to_raw"] = double(ns[1]) / double(ns[2]);
+  bench::Bar(state, ratio, kBar);
 }
 BENCHMARK(BM_StatHourArc)->ArgName("year")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

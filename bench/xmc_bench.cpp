@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "archives/paged/page_file.h"
+#include "bench_checks.h"
 #include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_arc_read.h"
@@ -37,7 +38,8 @@ QByteArray OperativeBody(int n) {
 // Operative records 0..records-1 read from the simulated controller paced at 19200 baud over a
 // socket pair (socket:1) or a pseudo-terminal and the real serial path (socket:0), with the
 // engine's own timers. The budget of a record is its wire time (80 bytes) and the 5 ms step of
-// tStepRdArc; elapsed_over_budget is the run's time over the budget of all its records.
+// tStepRdArc; elapsed_over_budget is the run's time over the budget of all its records,
+// elapsed_over_wire its time over the wire time alone.
 void BM_XmcOperativeRead(benchmark::State& state) {
   const int records = int(state.range(0));
   QTemporaryDir home;
@@ -46,10 +48,7 @@ void BM_XmcOperativeRead(benchmark::State& state) {
   dev.SetSerial(4711);
   for (int n = 0; n < records; ++n) dev.SetRecord(0, n, OperativeBody(n));
   benchsupport::PacedServing serving(dev, kBaud, benchsupport::Transport(state.range(1)), ctx);
-  if (!serving.error.isEmpty()) {
-    state.SkipWithError(serving.error.toStdString().c_str());
-    return;
-  }
+  if (!serving.error.isEmpty()) return bench::FailIdle(state, serving.error.toStdString());
   auto& s = ctx.Part<SR>();
   s.SetText(SR::pRSV_nRS, serving.PortName());
   s.SetText(SR::pRSV_Speed, QString::number(kBaud));
@@ -58,24 +57,27 @@ void BM_XmcOperativeRead(benchmark::State& state) {
   ctx.shell.ProgEdition = 9;
   devices::RegisterXmc(ctx);
   devices::StartRdCmd_XMC(ctx, 2);  // opens the port outside the measured run
-  if (ctx.Part<devices::XmcState>().XmcStatus != devices::kXmcOk) {
-    state.SkipWithError("the controller does not answer");
-    return;
-  }
-  const double budget = records * (kBytesPerRecord * 10.0 / kBaud + kStepMs / 1000.0);
-  double ratioSum = 0;
+  if (ctx.Part<devices::XmcState>().XmcStatus != devices::kXmcOk)
+    return bench::FailIdle(state, "the controller does not answer");
+  const double wire = records * kBytesPerRecord * 10.0 / kBaud;
+  const double budget = wire + records * kStepMs / 1000.0;
+  double ratioSum = 0, wireRatioSum = 0;
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     devices::StartArcRead_XMC(ctx, 0, 1, 0, records - 1);
     const double elapsed = double(t.nsecsElapsed()) / 1e9;
-    if (ctx.Part<devices::XmcState>().XmcStatus != devices::kXmcOk) state.SkipWithError("the read did not end well");
+    if (ctx.Part<devices::XmcState>().XmcStatus != devices::kXmcOk) bench::Fail(state, "the read did not end well");
     state.SetIterationTime(elapsed);
     ratioSum += elapsed / budget;
+    wireRatioSum += elapsed / wire;
   }
   ctx.Part<devlink::SerialFacade>().ClosePortRS();
   serving.Stop();
-  if (state.iterations() > 0) state.counters["elapsed_over_budget"] = ratioSum / double(state.iterations());
+  if (state.iterations() > 0) {
+    state.counters["elapsed_over_budget"] = ratioSum / double(state.iterations());
+    state.counters["elapsed_over_wire"] = wireRatioSum / double(state.iterations());
+  }
 }
 BENCHMARK(BM_XmcOperativeRead)
     ->ArgNames({"records", "socket"})

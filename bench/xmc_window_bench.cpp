@@ -24,8 +24,9 @@ double FillSeconds(R& rec) {
 
 // The work window over grids of 16385, 1025 and 129 filled rows: made, set up by tInitXMC,
 // shown and painted offscreen. The reference is filling those grids' models alone, measured in
-// the same run; open_over_fill is the window's time over it (the views paint only the rows in
-// sight, so it stays well below the fill).
+// the same run; open_over_fill is the window's time over it. The views paint only the rows in
+// sight, yet making the window and its first paint cost more than the fill: about 2.3 times it,
+// so the benchmark states the ratio and holds no bar.
 void BM_XmcWorkWindowOverFilledGrids(benchmark::State& state) {
   QTemporaryDir home;
   shell::AppContext ctx(shell::ProgPaths(home.path()));

@@ -222,22 +222,17 @@ void TfGraf::CaliberGrClick() {
   });
 }
 
-// Each series takes the build's points at once; the axes span them.
+// The axes span the shown series' points first, then each series takes its points at once:
+// a series lays out its line again whenever its points or the axes' ranges change.
 void TfGraf::FeedSeries() {
   const ChartPlot& plot = ctx_.Part<ChartPlot>();
   Chart_Graf->chart()->setTitle(plot.Title.join(QStringLiteral("<br>")));
+  std::array<bool, kChartSeries> shown{};
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   bool any = false;
   for (int n = 0; n < kChartSeries; ++n) {
-    QLineSeries* s = Series[n];
-    QPen pen = s->pen();
-    pen.setColor(QColor(QRgb(plot.Rgb[n])));
-    s->setPen(pen);
-    s->setPointLabelsColor(pen.color());
-    s->replace(plot.Points[n]);
-    const bool shown = plot.Active[n] && !(CheckBox_Flag3D->isChecked() && n + 1 >= kFrameSeries1);
-    s->setVisible(shown);
-    if (!shown) continue;
+    shown[n] = plot.Active[n] && !(CheckBox_Flag3D->isChecked() && n + 1 >= kFrameSeries1);
+    if (!shown[n]) continue;
     for (const QPointF& p : plot.Points[n]) {
       if (!any) {
         x0 = x1 = p.x();
@@ -250,12 +245,21 @@ void TfGraf::FeedSeries() {
       y1 = std::max(y1, p.y());
     }
   }
-  if (!any) return;
-  if (y1 == y0) y1 = y0 + 1;
-  Chart_Graf->AxisValue()->setRange(y0, y1);
-  Chart_Graf->AxisTime()->setRange(QDateTime::fromMSecsSinceEpoch(qint64(x0), Qt::UTC),
-                                   QDateTime::fromMSecsSinceEpoch(qint64(x1 > x0 ? x1 : x0 + 1), Qt::UTC));
-  Chart_Graf->UpdateTimeLabels();
+  if (any) {
+    if (y1 == y0) y1 = y0 + 1;
+    Chart_Graf->AxisValue()->setRange(y0, y1);
+    Chart_Graf->AxisTime()->setRange(QDateTime::fromMSecsSinceEpoch(qint64(x0), Qt::UTC),
+                                     QDateTime::fromMSecsSinceEpoch(qint64(x1 > x0 ? x1 : x0 + 1), Qt::UTC));
+  }
+  for (int n = 0; n < kChartSeries; ++n) {
+    QLineSeries* s = Series[n];
+    QPen pen = s->pen();
+    pen.setColor(QColor(QRgb(plot.Rgb[n])));
+    if (pen != s->pen()) s->setPen(pen);
+    s->setPointLabelsColor(pen.color());
+    s->setVisible(shown[n]);
+    s->replace(plot.Points[n]);
+  }
 }
 
 void TfGraf::ShowLegend() {
