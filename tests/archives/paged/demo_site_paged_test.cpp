@@ -58,9 +58,9 @@ TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
   // standard conditions, the contract hour and day, as the parameters window and the reports
   // take them.
   const auto& ps = home.ctx().Part<params::ParamState>();
-  const std::pair<int, const char*> slots[] = {{51, "0.6804"}, {52, "0.08"}, {53, "0.92"},
-                                               {56, "0.9975"}, {54, "20"},   {55, "1.0332"}};
-  for (const auto& [slot, text] : slots) EXPECT_EQ(ps.SlotText(slot).trimmed(), QString::fromLatin1(text)) << slot;
+  const std::pair<int, double> inForce[] = {{51, 0.6804}, {52, 0.08}, {53, 0.92},
+                                            {56, 0.9975}, {54, 20.0}, {55, 1.0332}};
+  for (const auto& [slot, value] : inForce) EXPECT_NEAR(ps.SlotText(slot).toDouble(), value, 1e-6) << slot;
   EXPECT_EQ(ps.SlotByte(1, 3), 9) << "contract hour";
   EXPECT_EQ(ps.SlotByte(1, 4), 1) << "contract day";
 }

@@ -150,7 +150,7 @@ QWidget* TfWrPP_PLH::BuildLeft() {
   QLineEdit* hour = Edit(form, R::meHour, box);
   hour->setInputMask(QStringLiteral("90:00;_"));
   // The clock fields hide while the computer sets the clock; the fields below stay in place.
-  for (QWidget* w : {dateTitle, date, form->labelForField(date), hour, form->labelForField(hour)}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{dateTitle, date, form->labelForField(date), hour, form->labelForField(hour)}) {
     QSizePolicy keep = w->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     w->setSizePolicy(keep);
