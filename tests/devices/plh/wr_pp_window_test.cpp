@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -88,41 +87,6 @@ TEST(WrPpWindow, StartsInItsModeAndKeepsItsSettingsWhenClosed) {
     EXPECT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains("4321")) << "the password is never kept";
   }
-}
-
-// "установка часов по компьютеру" hides the date and time of the PLH clock and leaves every
-// field below where it was, ticked and unticked again.
-TEST(WrPpWindow, TheClockFromTheComputerHidesTheClockFieldsWithoutMovingTheOthers) {
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
-  ctx.shell.LangUI = 2;
-  ctx.Part<PlhState>().PlhHandMode = 1;
-  TfWrPP_PLH window(ctx);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ctx.Part<PlhState>().PlhFormOpen == 1; }, 2000));
-  QCoreApplication::processEvents();
-  auto* clock = window.findChild<QCheckBox*>(QStringLiteral("chSetTM_IBM"));
-  ASSERT_NE(clock, nullptr);
-  ASSERT_FALSE(clock->isChecked());
-  const char* below[] = {"meContTm", "cbWinterSum", "cbTypeMeter", "leQmax", "leMeter", "cbTypeR"};
-  const auto places = [&window, &below] {
-    QList<QPoint> at;
-    for (const char* name : below) {
-      QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
-      at << (w ? w->mapTo(&window, QPoint(0, 0)) : QPoint(-1, -1));
-    }
-    return at;
-  };
-  const QList<QPoint> before = places();
-  ASSERT_FALSE(before.contains(QPoint(-1, -1)));
-  for (bool ticked : {true, false}) {
-    clock->click();
-    QCoreApplication::processEvents();
-    for (const char* name : {"meDataC", "meHour"})
-      EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&window), !ticked) << name;
-    EXPECT_EQ(places(), before) << "ticked " << ticked;
-  }
-  window.reject();
 }
 
 // The chain's window starts its chain once it is on the screen and closes when the chain

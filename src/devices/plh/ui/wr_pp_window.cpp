@@ -145,16 +145,8 @@ QWidget* TfWrPP_PLH::BuildLeft() {
   auto* dateTitle = new QLabel(box);
   bind_->Bind(dateTitle, R::lDataTime);
   form->addRow(dateTitle);
-  QLineEdit* date = Edit(form, R::meDataC, box);
-  date->setInputMask(QStringLiteral("00.00.0000;_"));
-  QLineEdit* hour = Edit(form, R::meHour, box);
-  hour->setInputMask(QStringLiteral("90:00;_"));
-  // The clock fields hide while the computer sets the clock; the fields below stay in place.
-  for (QWidget* w : std::initializer_list<QWidget*>{dateTitle, date, form->labelForField(date), hour, form->labelForField(hour)}) {
-    QSizePolicy keep = w->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(keep);
-  }
+  Edit(form, R::meDataC, box)->setInputMask(QStringLiteral("00.00.0000;_"));
+  Edit(form, R::meHour, box)->setInputMask(QStringLiteral("90:00;_"));
   Edit(form, R::meContTm, box)->setInputMask(QStringLiteral("90:00;_"));
   const auto combo = [this, box, form](int id, bool editable) {
     auto* c = new QComboBox(box);
