@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "database/open_routines.h"
+#include "bench_checks.h"
 #include "paired_turns.h"
 #include "raw_inserts.h"
 #include "database/struct_loader.h"
@@ -130,9 +131,8 @@ qint64 AppendRaw(Bench& b) {
 
 // Both ways in every iteration, in turns, appending a month to a table that already holds
 // the argument's hours (none, a year, four years); the counters give each one's rows per
-// second and the layer's rate as a share of the raw rate. `whole` is 1 when both tables ended
-// with the month added and the layer showed no message; `meets_bar` is 1 when the share is at
-// least 0.8 as well.
+// second and the layer's rate as a share of the raw rate, whose bar is 0.8. It fails when a
+// table did not end with the month added or the layer showed a message.
 void BM_MonthOfHourlyRows(benchmark::State& state) {
   Bench b(int(state.range(0)));
   PairedTotals t;
@@ -146,8 +146,8 @@ void BM_MonthOfHourlyRows(benchmark::State& state) {
   state.counters["layer_rows_per_s"] = kRows * n / (t.layerNs / 1e9);
   state.counters["raw_rows_per_s"] = kRows * n / (t.referenceNs / 1e9);
   state.counters["layer_to_raw"] = t.Ratio();
-  state.counters["whole"] = whole ? 1 : 0;
-  state.counters["meets_bar"] = whole && t.Ratio() >= 0.8 ? 1 : 0;
+  if (!whole) bench::Fail(state, "a table did not end with the month added, or the layer showed a message");
+  bench::Bar(state, 1.0 / t.Ratio(), 1.0 / 0.8);
 }
 BENCHMARK(BM_MonthOfHourlyRows)
     ->ArgName("existing_hours")

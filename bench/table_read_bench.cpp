@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "hourly_table_home.h"
+#include "bench_checks.h"
 #include "paired_turns.h"
 
 namespace {
@@ -65,9 +66,8 @@ qint64 OpenTimes(Bench& b, int table) {
 
 // The opening of a table does not grow with its rows: every iteration opens the empty, the
 // year's and the four years' table in turns; the counters give each open in microseconds and
-// the year's and four years' open as a multiple of the empty one's. `whole` is 1 when every
-// open succeeded without a message and the opened tables count their rows; `meets_bar` is 1
-// when both multiples are at most 2 as well.
+// the year's and four years' open as a multiple of the empty one's, whose bar is 2. It fails
+// when an open failed or showed a message, or an opened table miscounts its rows.
 void BM_OpenHourlyTable(benchmark::State& state) {
   Bench b;
   qint64 totals[3] = {0, 0, 0};
@@ -103,8 +103,9 @@ void BM_OpenHourlyTable(benchmark::State& state) {
   state.counters["year_to_empty"] = year;
   state.counters["four_years_to_empty"] = fourYears;
   const bool whole = opened && counted && b.Ui().messages.isEmpty();
-  state.counters["whole"] = whole ? 1 : 0;
-  state.counters["meets_bar"] = whole && year <= 2 && fourYears <= 2 ? 1 : 0;
+  if (!whole) bench::Fail(state, "an open failed, showed a message or miscounted its rows");
+  bench::Bar(state, year, 2);
+  bench::Bar(state, fourYears, 2);
 }
 BENCHMARK(BM_OpenHourlyTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -160,9 +161,8 @@ qint64 ReadRaw(Bench& b, int* rows, qint64* chars) {
 }
 
 // A year of hourly records read through the table layer and by raw SQLite in turns; the
-// counters give both times and the layer's as a multiple of raw. `whole` is 1 when both read
-// every record and the layer showed no message; `meets_bar` is 1 when the multiple is at
-// most 1.5 as well.
+// counters give both times and the layer's as a multiple of raw, whose bar is 1.5. It fails
+// when a side missed a record or the layer showed a message.
 void BM_ReadYearOfHours(benchmark::State& state) {
   Bench b;
   PairedTotals t;
@@ -178,8 +178,8 @@ void BM_ReadYearOfHours(benchmark::State& state) {
   state.counters["layer_over_raw"] = multiple;
   state.counters["rows"] = layerRows;
   const bool whole = b.Ui().messages.isEmpty() && layerRows == rawRows && layerRows >= kYear && layerChars > 0;
-  state.counters["whole"] = whole ? 1 : 0;
-  state.counters["meets_bar"] = whole && multiple <= 1.5 ? 1 : 0;
+  if (!whole) bench::Fail(state, "a side missed a record, or the layer showed a message");
+  bench::Bar(state, multiple, 1.5);
 }
 BENCHMARK(BM_ReadYearOfHours)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@ class BDmeskRecord : public QObject {
   bool ShowHint = true;
   quint8 KeyLockBD = 0;         // Enter in an archive grid is ignored while 1
   int LastKey = 0;              // the last key released on an archive grid
+  bool EditsLocked = false;     // synchronisation: ToolButton_EditCor and ToolButton_EditGas disabled
 
   // Kept for the windows the openers open.
   QString EraseIdent;           // TfErCorBD: the corrector to remove

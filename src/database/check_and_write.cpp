@@ -28,12 +28,17 @@ namespace database {
 namespace {
 
 const WrStep kSteps[] = {
-    {2, kind::nHour, "StringGrid6", 11},     {3, kind::nDay, "StringGrid1", 12},
-    {4, kind::nMon, "StringGrid3", 12},      {5, kind::nChang, "StringGrid2", 0},
-    {6, kind::Alarm, "StringGrid4", 0},      {7, kind::nOper, "StringGrid5", 0},
-    {8, kind::nSpec, "StringGrid_Rez", 0},   {19, kind::nAlarmD, "StringGrid4", 0},
-    {20, kind::nAlarmH, "strGr_AlHour", 0},
+    {2, kind::nHour, "StringGrid6", 11, 0},     {3, kind::nDay, "StringGrid1", 12, 0},
+    {4, kind::nMon, "StringGrid3", 12, 0},      {5, kind::nChang, "StringGrid2", 0, 7},
+    {6, kind::Alarm, "StringGrid4", 0, 6},      {7, kind::nOper, "StringGrid5", 0, 7},
+    {8, kind::nSpec, "StringGrid_Rez", 0, 4},   {19, kind::nAlarmD, "StringGrid4", 0, 8},
+    {20, kind::nAlarmH, "strGr_AlHour", 0, 8},
 };
+
+// The grid columns from which an event record's values are compared; column c goes to field
+// c + kFieldOfColumn.
+constexpr int kFirstValueCol = 3;
+constexpr int kFieldOfColumn = 6;
 
 const shell::GridModel& StepGrid(shell::AppContext& ctx, const WrStep& s) {
   return ctx.Part<params::CorrectRecord>().Grid(QLatin1String(s.grid));
@@ -47,6 +52,31 @@ QDateTime ToMinute(const QDateTime& t) {
 // A stored record as the check compares it: full record number, date-time to the minute.
 using RecKey = QPair<qint64, qint64>;
 RecKey KeyOf(qint64 num, const QDateTime& t) { return {num, ToMinute(t).toMSecsSinceEpoch()}; }
+
+// What makes two records one, record number aside: the date-time to the minute and, for event
+// records, the values as the table shows them.
+QString SameRecordKey(const QDateTime& t, const QStringList& values) {
+  return QString::number(ToMinute(t).toMSecsSinceEpoch()) + u'|' + values.join(u'|');
+}
+
+// The values of an event row as its field would show them once stored; a cell that does not
+// convert stands as it is.
+QStringList GridValues(shell::AppContext& ctx, const WrStep& s, const shell::GridModel& g, int row) {
+  QStringList values;
+  const FieldDefs& defs = Tables(ctx).Defs(s.bit);
+  for (int c = kFirstValueCol; c <= s.valueCols; ++c) {
+    const FieldType type = defs.TypeAt(c + kFieldOfColumn);
+    const std::optional<QVariant> stored = ToStored(ctx.shell, type, 0, g.Cell(c, row));
+    values << (stored ? DisplayText(type, *stored) : g.Cell(c, row));
+  }
+  return values;
+}
+
+QStringList StoredValues(const WrStep& s, const DataSetBD& q) {
+  QStringList values;
+  for (int c = kFirstValueCol; c <= s.valueCols; ++c) values << q.Text(c + kFieldOfColumn);
+  return values;
+}
 
 }  // namespace
 
@@ -151,19 +181,23 @@ bool MarkStored(shell::AppContext& ctx, const WrStep& s, const QDateTime& from, 
   if (!k.Q.Open()) return false;
 
   QSet<RecKey> stored;
+  QSet<QString> taken;  // records stored or chosen, by SameRecordKey
   stored.reserve(k.Q.RecordCount());
   k.Q.First();
   for (int i = 0; i < k.Q.RecordCount() && !w.WrStopFlag; ++i) {
     if (i > 0) k.Q.Next();
     const QDateTime t = shell::ProgDateTime(k.Q.Value(7).toDate(), k.Q.Value(8).toTime());
     stored.insert(KeyOf(k.Q.Value(6).toLongLong(), t));
+    taken.insert(SameRecordKey(t, StoredValues(s, k.Q)));
   }
   const shell::GridModel& g = StepGrid(ctx, s);
   for (int r = 0; r < w.WrRowCount; ++r) {
     if (WrTick(ctx)) return false;
     if (!w.WrRowDT[r].isValid()) continue;
     const qint64 num = qint32(shell::TextToInt64Safe(g.Cell(0, r + 1)));
-    if (stored.contains(KeyOf(num, w.WrRowDT[r]))) w.WrRowDT[r] = QDateTime();
+    const QString same = SameRecordKey(w.WrRowDT[r], GridValues(ctx, s, g, r + 1));
+    if (stored.contains(KeyOf(num, w.WrRowDT[r])) || taken.contains(same)) w.WrRowDT[r] = QDateTime();
+    else taken.insert(same);
   }
   return true;
 }

@@ -15,6 +15,10 @@ struct WrStep {
   quint32 bit;       // the table kind
   const char* grid;  // the archive grid of the parameters window
   int dupCols;       // the repeat test inside the grid compares columns 1..dupCols; 0 none
+  // An event record (changes, alarms, operative, special) is the same record as a stored one
+  // when its grid columns 3..valueCols equal fields 9.. of it; 0 for the records of an hour,
+  // a day or a month, of which a table holds one per record time.
+  int valueCols;
 };
 // The step of a slot code; nullptr for others.
 const WrStep* FindWrStep(int step);
@@ -40,9 +44,12 @@ void WrTickPump(shell::AppContext& ctx, int limit);
 // Twice the data rows of all archive grids.
 int WrGaugeMax(shell::AppContext& ctx);
 
-// Clears the date-time of every row already stored in the step's table in the period: a
-// stored record matches when its full record number and its date-time (to the minute) are
-// those of the row. False when stopped or the table could not be read.
+// Clears the date-time of every row already stored in the step's table in the period, or
+// already taken from a row above it: a stored record matches when its full record number
+// and its date-time (to the minute) are those of the row; besides, for the records of an hour,
+// a day or a month the date-time alone matches (a device whose archive started again numbers
+// the same hours anew), and for event records the date-time with the values. The record first
+// stored is kept. False when stopped or the table could not be read.
 bool MarkStored(shell::AppContext& ctx, const WrStep& s, const QDateTime& from, const QDateTime& to);
 // The check of one step: the rows to write in WrOrderRow; false when stopped.
 bool ChkStoredRows(shell::AppContext& ctx, int step);

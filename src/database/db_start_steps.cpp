@@ -19,6 +19,7 @@
 #include "shell/rebuild_tool.h"
 #include "shell/settings_record.h"
 #include "shell/wr_bd_state.h"
+#include "start_table_check.h"
 #include "struct_loader.h"
 #include "table_set.h"
 
@@ -84,6 +85,7 @@ quint8 RunStep(shell::AppContext& ctx, quint8 step) {
       SetDbMenusVisible(ctx, true);
       LoadAllStructBD(ctx);
       if (!ctx.shell.BDEnabled) SetDbMenusVisible(ctx, false);
+      else RefuseForeignTables(ctx);
       ctx.Part<shell::WrBDState>().StopInBDShown = true;
       return 6;
     case 6:

@@ -17,13 +17,19 @@
 namespace database {
 namespace {
 
+// A kind code, its kind and the newer corrector type's kind of the same archive (h_ beside
+// nh_, ...), whose files go with it.
 struct KindCode {
   int code;
   quint32 bit;
+  quint32 newer = 0;
 };
-constexpr KindCode kCodes[] = {{2, kind::nHour},  {3, kind::nDay},  {4, kind::nMon},   {5, kind::nChang},
-                               {6, kind::Alarm},  {7, kind::nOper}, {8, kind::nSpec},  {9, kind::nMeas},
-                               {11, kind::BookQ}, {13, kind::Ed},   {14, kind::Em},    {19, kind::nAlarmD},
+constexpr KindCode kCodes[] = {{2, kind::nHour, kind::Hour},   {3, kind::nDay, kind::Day},
+                               {4, kind::nMon, kind::Mon},     {5, kind::nChang, kind::Chang},
+                               {6, kind::Alarm},               {7, kind::nOper, kind::Oper},
+                               {8, kind::nSpec, kind::Spec},   {9, kind::nMeas, kind::Meas},
+                               {11, kind::BookQ},              {13, kind::Ed},
+                               {14, kind::Em},                 {19, kind::nAlarmD},
                                {20, kind::nAlarmH}};
 // Steps 2 .. 12 and the kind code each deletes; step 6 is the alarms'.
 constexpr int kStepCodes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14};
@@ -31,9 +37,9 @@ constexpr int kAlarmStep = 6;
 
 QString& Ident(shell::AppContext& ctx) { return ctx.Part<BDmeskRecord>().EraseIdent; }
 
-const KindInfo* KindOfCode(int code) {
+const KindCode* CodeEntry(int code) {
   for (const KindCode& k : kCodes)
-    if (k.code == code) return FindKind(k.bit);
+    if (k.code == code) return &k;
   return nullptr;
 }
 
@@ -66,7 +72,9 @@ bool RunStep(shell::AppContext& ctx, int step) {
       return DelCorRegRow(ctx);
     case 1:
       ts.CloseArcTabsBD();
-      for (const KindCode& k : kCodes) ts.PrepQueryBD(k.bit);  // no listing keeps a file open
+      for (const KindCode& k : kCodes)  // no listing keeps a file open
+        for (quint32 bit : {k.bit, k.newer})
+          if (bit) ts.PrepQueryBD(bit);
       return true;
     case 13:
       return RemoveOrShow(ctx, ctx.Path(QStringLiteral("Param\\p_") + Ident(ctx) + QStringLiteral(".000")),
@@ -91,12 +99,19 @@ bool RunStep(shell::AppContext& ctx, int step) {
 }  // namespace
 
 bool DelTabFiles(shell::AppContext& ctx, int code) {
-  const KindInfo* k = KindOfCode(code);
-  if (!k || !IsPathIdent(Ident(ctx))) return false;
-  const QString db = ctx.Path(TableRelPath(*k, Ident(ctx)));
-  const QString base = db.chopped(3);  // without ".db"
-  return RemoveOrShow(ctx, base + QStringLiteral(".val"), QStringLiteral("  ")) &&
-         RemoveOrShow(ctx, db, QStringLiteral(" ")) && RemoveOrShow(ctx, db + QStringLiteral("-journal"), QStringLiteral(" "));
+  const KindCode* entry = CodeEntry(code);
+  if (!entry || !IsPathIdent(Ident(ctx))) return false;
+  for (quint32 bit : {entry->bit, entry->newer}) {
+    const KindInfo* k = bit ? FindKind(bit) : nullptr;
+    if (!k) continue;
+    const QString db = ctx.Path(TableRelPath(*k, Ident(ctx)));
+    const QString base = db.chopped(3);  // without ".db"
+    if (!RemoveOrShow(ctx, base + QStringLiteral(".val"), QStringLiteral("  ")) ||
+        !RemoveOrShow(ctx, db, QStringLiteral(" ")) ||
+        !RemoveOrShow(ctx, db + QStringLiteral("-journal"), QStringLiteral(" ")))
+      return false;
+  }
+  return true;
 }
 
 bool DelCorRegRow(shell::AppContext& ctx) {

@@ -20,7 +20,8 @@ inline constexpr int kEraseLastStep = 17;
 // Runs the step in hand and moves the gauge on; true when the machine goes on
 // (NextEraseStep), false when the window is to close.
 bool EraseStep(shell::AppContext& ctx);
-// Deletes the table files of a kind code (2 .. 9, 11, 13, 14, 19, 20) of EraseIdent: base +
+// Deletes the table files of a kind code (2 .. 9, 11, 13, 14, 19, 20) of EraseIdent, and of the
+// newer corrector type's kind of the same archive (h_ beside nh_, ...): base +
 // ".val", base + ".db" and the latter's journal. A file that cannot be deleted is shown;
 // false then. Missing files are no error.
 bool DelTabFiles(shell::AppContext& ctx, int code);

@@ -18,15 +18,19 @@ bool IsPlainName(const QString& name) {
 
 }  // namespace
 
+QString FieldIndexSql(const QString& table, const QString& field, bool ifMissing) {
+  return QStringLiteral("CREATE INDEX ") + (ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString()) +
+         QuoteIdent(QStringLiteral("ix_") + field) + QStringLiteral(" ON ") + QuoteIdent(table) + u'(' + QuoteIdent(field) +
+         u')';
+}
+
 bool EnsureFieldIndex(TableStore& store, const TableAddress& a, const QString& field) {
   const KindInfo* k = FindKind(a.kind);
   if (!k || !IsPlainName(field) || !dynamic_cast<SqliteTableStore*>(&store) || !store.Exists(a)) return false;
   DbError error;
   const auto conn = SqliteConnection::Open(store.Location(a), false, kIndexBusyMs, &error);
   if (!conn) return false;
-  const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QuoteIdent(QStringLiteral("ix_") + field) +
-                      QStringLiteral(" ON ") + QuoteIdent(QLatin1String(k->name)) + u'(' + QuoteIdent(field) + u')';
-  return !Exec(conn->Handle(), sql);
+  return !Exec(conn->Handle(), FieldIndexSql(QLatin1String(k->name), field, true));
 }
 
 }  // namespace database

@@ -7,6 +7,10 @@ namespace database {
 
 class TableStore;
 
+// The statement of the index "ix_<field>" on one field of the table, as the file keeps it
+// (without "IF NOT EXISTS") or as the program runs it.
+QString FieldIndexSql(const QString& table, const QString& field, bool ifMissing);
+
 // An index on one field of a table, made when the table has none of that name. Only the
 // program's file store keeps indexes; it makes them on a connection of its own, closed again
 // before the call returns. A field name that is no plain identifier, a store of another kind

@@ -1,5 +1,6 @@
 #include "sqlite_connection.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -22,7 +23,53 @@ void Drop(const QString& name) {
   QSqlDatabase::removeDatabase(name);
 }
 
+StatementStop* gStop = nullptr;
+
+qint64 NowMs() { return QDeadlineTimer::current().deadline(); }
+
 }  // namespace
+
+std::unique_ptr<StatementWatch> StatementWatch::Apply(sqlite3* db, DbError* error) {
+  std::unique_ptr<StatementWatch> watch(new StatementWatch);
+  int on = -1;
+  bool ok = true;
+  for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                      std::pair{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, std::pair{SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
+    ok = sqlite3_db_config(db, option, value, &on) == SQLITE_OK && on == value && ok;
+  if (!ok) {
+    *error = {SQLITE_MISUSE, QStringLiteral("the SQLite library refuses its defensive settings")};
+    return nullptr;
+  }
+  watch->stepStartMs_ = watch->lastProgressMs_ = NowMs();
+  sqlite3_progress_handler(db, 1000, &StatementWatch::OnProgress, watch.get());
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &StatementWatch::OnTrace, watch.get());
+  return watch;
+}
+
+// A statement's run and each row it gives start the time of its next step.
+int StatementWatch::OnTrace(unsigned, void* watch, void*, void*) {
+  auto* w = static_cast<StatementWatch*>(watch);
+  w->stepStartMs_ = w->lastProgressMs_ = NowMs();
+  return 0;
+}
+
+// The handler runs every few thousand steps of the engine; a long pause since its last call
+// means the work in hand (a statement or the reading of the schema) has begun anew.
+int StatementWatch::OnProgress(void* watch) {
+  auto* w = static_cast<StatementWatch*>(watch);
+  const qint64 now = NowMs();
+  if (now - w->lastProgressMs_ > kProgressGapMs) w->stepStartMs_ = now;
+  w->lastProgressMs_ = now;
+  return StatementStop::Requested() || now - w->stepStartMs_ > kStatementBudgetMs;
+}
+
+StatementStop::StatementStop(std::function<bool()> requested) : requested_(std::move(requested)) { gStop = this; }
+
+StatementStop::~StatementStop() {
+  if (gStop == this) gStop = nullptr;
+}
+
+bool StatementStop::Requested() { return gStop && gStop->requested_ && gStop->requested_(); }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& path, bool create, int busyTimeoutMs,
                                                          DbError* error) {
@@ -48,14 +95,17 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& path, bo
     return nullptr;
   }
   sqlite3_busy_timeout(handle, busyTimeoutMs);
-  DbStatus st = Exec(handle, QStringLiteral("PRAGMA journal_mode=DELETE"));
+  auto watch = StatementWatch::Apply(handle, error);
+  DbStatus st;
+  if (!watch) st = *error;
+  if (!st) st = Exec(handle, QStringLiteral("PRAGMA journal_mode=DELETE"));
   if (!st) st = Exec(handle, QStringLiteral("PRAGMA synchronous=FULL"));
   if (st) {
     *error = *st;
     Drop(name);
     return nullptr;
   }
-  return std::unique_ptr<SqliteConnection>(new SqliteConnection(name, handle));
+  return std::unique_ptr<SqliteConnection>(new SqliteConnection(name, handle, std::move(watch)));
 }
 
 SqliteConnection::~SqliteConnection() {

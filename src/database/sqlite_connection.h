@@ -13,9 +13,44 @@ struct sqlite3;
 
 namespace database {
 
-// One connection to one table file, opened through Qt's SQLite driver with a rollback journal
-// and synchronous=FULL. It keeps the statements it prepared; closing it finalizes them and
-// removes the connection, so nothing holds the file afterwards.
+// SQLite's defensive settings on a connection: no writes to the schema or to the file's pages
+// through SQL, an untrusted schema (no function with side effects runs from it), no triggers
+// and no views (the program makes none). A progress handler ends a statement (SQLITE_INTERRUPT)
+// on a stop request (StatementStop), or when one step of it has run kStatementBudgetMs without
+// giving a row. The watch holds the handler's state: it must outlive the connection's handle.
+inline constexpr int kStatementBudgetMs = 30000;
+class StatementWatch {
+ public:
+  // nullptr and *error set when the library refuses a setting.
+  static std::unique_ptr<StatementWatch> Apply(sqlite3* db, DbError* error);
+  StatementWatch(const StatementWatch&) = delete;
+  StatementWatch& operator=(const StatementWatch&) = delete;
+
+ private:
+  StatementWatch() = default;
+  static int OnProgress(void* watch);
+  static int OnTrace(unsigned event, void* watch, void* statement, void* detail);
+  static constexpr qint64 kProgressGapMs = 1000;
+  qint64 stepStartMs_ = 0, lastProgressMs_ = 0;
+};
+
+// The stop request that ends a running statement on any connection: one per process, set by
+// the program's registration for the life of its context.
+class StatementStop {
+ public:
+  explicit StatementStop(std::function<bool()> requested);
+  ~StatementStop();
+  StatementStop(const StatementStop&) = delete;
+  StatementStop& operator=(const StatementStop&) = delete;
+  static bool Requested();
+
+ private:
+  std::function<bool()> requested_;
+};
+
+// One connection to one table file, opened through Qt's SQLite driver with a rollback journal,
+// synchronous=FULL and the defensive settings. It keeps the statements it prepared; closing it
+// finalizes them and removes the connection, so nothing holds the file afterwards.
 class SqliteConnection {
  public:
   // The existing file, or with create a new one (an existing file is opened as it is). A
@@ -38,9 +73,11 @@ class SqliteConnection {
   QList<int> valueColumns;   // the columns an insert or an update binds
 
  private:
-  explicit SqliteConnection(QString name, sqlite3* db) : name_(std::move(name)), db_(db) {}
+  SqliteConnection(QString name, sqlite3* db, std::unique_ptr<StatementWatch> watch)
+      : name_(std::move(name)), db_(db), watch_(std::move(watch)) {}
   QString name_;
   sqlite3* db_;
+  std::unique_ptr<StatementWatch> watch_;  // released after the handle is closed
   std::array<std::unique_ptr<SqlStatement>, 4> kept_;
 };
 

@@ -1,5 +1,6 @@
 #include "table_bd.h"
 
+#include "field_cut.h"
 #include "field_values.h"
 #include "shell/app_context.h"
 #include "table_set.h"
@@ -102,6 +103,7 @@ bool TableBD::CheckEditing() {
 }
 
 bool TableBD::SetColumn(int i, const QVariant& v) {
+  ReportFieldCut(owner_.Ctx(), name_, cols_[i], v);
   const std::optional<QVariant> stored = ToStored(owner_.Ctx().shell, cols_[i].type, cols_[i].size, v);
   if (!stored)
     return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), cols_[i].name)));

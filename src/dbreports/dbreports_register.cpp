@@ -29,6 +29,7 @@
 #include "dbreports/group/show_select.h"
 #include "dbreports/queries/cor_list_select.h"
 #include "dbreports/queries/day_params.h"
+#include "dbreports/queries/stored_contract.h"
 #include "dbreports/queries/units_line.h"
 #include "dbreports/statistics/alarm_stat_report.h"
 #include "dbreports/statistics/arc_listing_rows.h"
@@ -55,9 +56,11 @@ void RegisterDbReports(shell::AppContext& ctx) {
   ctx.Part<polling::ConsoleHooks>().WrSplitterPos = write;
 
   ctx.Part<reports::ReportHooks>().SelCorListBD = [&ctx] { SelCorListBD(ctx); };
+  ctx.Part<reports::ReportHooks>().ShowPrintKuCorRow = [&ctx] { ShowPrintKuCorRow(ctx); };
   ctx.Part<reports::PrintKuRecord>().SetItems(reports::PrintKuRecord::ComboBox_TypeMesk, CorModelNames());
 
   ctx.Part<shell::Hooks>().RdPutSetFile = [&ctx] { RdPutSetFile(ctx); };
+  ctx.Part<shell::Hooks>().StoredContract = [&ctx](const QDate& date) { return StoredContractBD(ctx, date); };
   auto& wr = ctx.Part<database::WriteHooks>();
   wr.OpenQuesCsv = [&ctx](QChar kind, const QString& id) { OpenQuesCsv(ctx, kind, id); };
   wr.WrQuesCsvRow = [&ctx](int slot, int row) { WrQuesCsvRow(ctx, slot, row); };

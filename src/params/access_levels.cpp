@@ -55,7 +55,7 @@ void ApplyAccessLevel(shell::AppContext& ctx, int level) {
     shell::Call(hooks.ClearPassLevels);
   }
   const ModelProfile& prof = ctx.Part<ModelProfile>();
-  if (prof.NewCorFlag == 1) shell::Call(hooks.ApplyAccessLevelPLH, level);
+  if (prof.NewCorFlag == 1 && ctx.shell.ProgEdition == 3) shell::Call(hooks.ApplyAccessLevelPLH, level);
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   for (const LockRow& r : kPlainRows) rec.LockByRow(r.control, r.row);
   const bool w = prof.Flag(7), jlr = prof.IsJlr(), top = level == 4;

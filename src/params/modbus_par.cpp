@@ -16,9 +16,11 @@
 #include "modbus_value.h"
 #include "param_state.h"
 #include "reg_map.h"
+#include "start_timers.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
 #include "shell/number_text.h"
+#include "value_texts.h"
 
 namespace params {
 namespace {
@@ -40,6 +42,17 @@ void TakeRow(shell::AppContext& ctx, int id) {
 
 bool IsJlrPoint(int id) { return id >= 83 && id <= 110; }
 
+// The field of a text the row's encoder does not know. A number may encode to the same bytes
+// (-1), so only the coded and the unit rows are judged by them.
+bool IsUnknownText(int row, const QByteArray& field) {
+  switch (RegMapCell(row, kRegType)) {
+    case kRvInt32: case kRvInt32b: case kRvFloat: case kRvSignedByte: case kRvValve: case kRvOperArc:
+      return false;
+    default:
+      return IsBadValue(field);
+  }
+}
+
 }  // namespace
 
 quint8 ModbusAddr(shell::AppContext& ctx) {
@@ -52,7 +65,9 @@ void WriteOneParameter(shell::AppContext& ctx, int id, const QString& text) {
   ms.ParWrMode = 1;
   ms.ModParDone = 0;
   const int row = RegMapRowOfId(id);
-  if (row != 0) {
+  if (row != 0 && IsUnknownText(row, EncModbusParValue(ctx, row, text))) {
+    ctx.ui().Message(QStringLiteral("Ошибка значения переменной : ") + RegMapCaption(row), shell::UiPort::Icon::Error);
+  } else if (row != 0) {
     ms.WrParText = RegMapCaption(row);
     ms.ModParId = id;
     ms.ModParText = text;
@@ -86,7 +101,7 @@ bool BuildParamWriteRequest(shell::AppContext& ctx, int id, const QString& text)
   TakeRow(ctx, id);
   if (ms.RegRowCur == 0) return false;
   const QByteArray field = EncModbusParValue(ctx, ms.RegRowCur, text);
-  if (field.isEmpty()) return false;
+  if (field.isEmpty() || IsUnknownText(ms.RegRowCur, field)) return false;
   const QByteArray frame = ModbusWriteFrame(ModbusAddr(ctx), ms.RegStartCur, ms.CorNum32, field);
   const bool newRequest = !IsPasswordEntryRow(ms.RegRowCur);
   return ctx.Part<devlink::NewSender>().SendFrameNewP(newRequest, devlink::kModeModbus, frame);
@@ -219,6 +234,9 @@ void RegisterModbusHandlers(shell::AppContext& ctx) {
   auto& nh = ctx.Part<devlink::NewLinkHooks>();
   nh.OneParNoAnswer = [&ctx] { ctx.Part<ModbusParState>().ModParDone = 1; };
   nh.ReplyDispatch = [&ctx] { return ModbusReplyDispatch(ctx); };
+  auto& mh = ctx.Part<ModbusHooks>();
+  mh.StartNoNumCorr = [&ctx] { ctx.Part<CorTimers>().tNoNumCorr.Start(); };
+  mh.StartRdSpecParam = [&ctx] { ctx.Part<CorTimers>().tRdSpecParam.Start(); };
 }
 
 }  // namespace params

@@ -5,6 +5,8 @@
 #include "link/classic_link.h"
 #include "link/follow_ups.h"
 #include "link/request.h"
+#include "modbus_par.h"
+#include "modbus_par_state.h"
 #include "params_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -79,6 +81,7 @@ CorTimers::CorTimers(shell::AppContext& ctx)
                  [&ctx] {
                    ctx.ui().Message(QStringLiteral(u"Не совпал номер корректора!!!"), shell::UiPort::Icon::Error);
                  }),
+      tRdSpecParam(ctx, 250, [&ctx] { RdOneParameter(ctx, ctx.Part<ModbusParState>().ModParId); }),
       tStartNewC(ctx, 100, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowRS_NewC); }),
       Timer_StartDRN(ctx, 50, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowDRN_8_16); }),
       tStartRegCalQ(ctx, 250, [&ctx] { shell::Call(ctx.Part<CorrectHooks>().ShowJLR); }),

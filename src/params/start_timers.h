@@ -38,6 +38,7 @@ struct CorTimers {
   quint8 RdReqKind = 0;     // the kind StartRdCor was given; selects the action of Timer_rdParCor
   StartTimer Timer_IzmAlarm;  // the corrector reported an alarm change by itself
   StartTimer tNoNumCorr;      // Modbus answer from another corrector
+  StartTimer tRdSpecParam;    // Modbus write acknowledged: the parameter is read again
   StartTimer tStartNewC;      // newer corrector found: the exchange window opens
   StartTimer Timer_StartDRN;  // port set up in memory-key mode: the DRN-1-16 window opens
   StartTimer tStartRegCalQ;   // JLR password window closed: the JLR window opens

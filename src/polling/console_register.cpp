@@ -38,6 +38,11 @@ void RegisterConsole(shell::AppContext& ctx) {
     database::ShowHintBDmesk(ctx, hintsOn);
   };
   console.ShowCorTabsBD = [&ctx] { database::ShowCorTabsBD(ctx); };
+  console.LockBDmeskEdits = [&ctx] {
+    auto& rec = ctx.Part<database::BDmeskRecord>();
+    rec.EditsLocked = true;
+    rec.Show();
+  };
 }
 
 }  // namespace polling

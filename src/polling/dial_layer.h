@@ -15,14 +15,15 @@ namespace polling {
 struct DialLinkCfg {
   QString LabeledEdit_TelCor;                             // the corrector's telephone number
   QString LabeledEdit_LineInitMod = QStringLiteral("AT&FE0S0=0");  // modem initialisation string
-  int SpinEdit_TimeConnect = 60;                          // wait for the connection, s
+  int SpinEdit_TimeConnect = 60;                          // wait for the connection, ten ticks each
 };
 
 // State of the modem dial layer: a command runner (one AT command and its answer) and a
 // scenario runner (a dial, or a hang-up) stepped by the console's step timer. Every wait is
-// counted in tenths of a second on the context's clock, from the moment DialTicks was reset.
+// counted in ticks of that timer on the context's clock, from the moment DialTicks was reset;
+// the limits take ten ticks for a second, so a limit of N "seconds" lasts N / 2 s.
 struct DialLayer {
-  qint32 DialTicks = 0;     // tenths of a second since the last reset
+  qint32 DialTicks = 0;     // step-timer ticks since the last reset
   QDateTime DialTickMark;   // when DialTicks was reset
   quint8 DialScenario = 0;  // 0 none, 1 dial, 2 hang up after a connection, 3 hang up after a failed call
   quint8 DialScnStep = 0;

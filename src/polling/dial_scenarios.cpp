@@ -2,6 +2,7 @@
 #include "dial_layer.h"
 #include "link/classic_link.h"
 #include "poll_flags.h"
+#include "poll_timers.h"
 #include "shell/app_context.h"
 #include "shell/text_clean.h"
 
@@ -209,7 +210,7 @@ void DialTick(shell::AppContext& ctx) {
     d.ConnTimerNext = d.ConnTimerNext.addSecs(1);
     Timer_ConnectTimer(ctx);
   }
-  if (d.DialTickMark.isValid()) d.DialTicks = qint32(d.DialTickMark.msecsTo(now) / 100);
+  if (d.DialTickMark.isValid()) d.DialTicks = qint32(d.DialTickMark.msecsTo(now) / PollTimers::kStepMs);
   RunDialCommand(ctx);
   RunDialScenario(ctx);
 }

@@ -37,7 +37,10 @@ bool DeviceLineOf(QByteArray line, const QByteArray& ident) {
 
 void DropFromGroupFile(shell::AppContext& ctx, const QString& path, const QByteArray& ident) {
   QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return;
+  if (!in.open(QIODevice::ReadOnly)) {
+    ctx.ui().Message(QStringLiteral(u"Ошибка! при чтении файла ") + path, shell::UiPort::Icon::Error);
+    return;
+  }
   const QList<QByteArray> lines = RawLines(in.readAll());
   in.close();
   QByteArray kept;
@@ -55,7 +58,7 @@ void DropFromGroupFile(shell::AppContext& ctx, const QString& path, const QByteA
 }  // namespace
 
 void DelCorFromGroups(shell::AppContext& ctx, const QString& ident) {
-  const std::optional<QStringList> index = shell::ReadTextLines(GroupIndexPath(ctx));
+  const std::optional<QStringList> index = ReadGroupLines(ctx, GroupIndexPath(ctx));
   if (!index || ident.isEmpty()) return;
   auto& group = ctx.Part<GroupState>();
   for (const QString& line : *index) {

@@ -16,7 +16,7 @@ namespace {
 QStringList GroupFileLines(shell::AppContext& ctx) {
   const QString& file = ctx.Part<GroupState>().GrFileEdit;
   if (!PlainFileName(file)) return {};
-  return shell::ReadTextLines(GroupFilePath(ctx, file)).value_or(QStringList{});
+  return ReadGroupLines(ctx, GroupFilePath(ctx, file)).value_or(QStringList{});
 }
 
 bool Tagged(const QString& line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }

@@ -57,6 +57,13 @@ bool PlainFileName(const QString& name) {
          !name.contains(QLatin1Char(':')) && !name.contains(QStringLiteral(".."));
 }
 
+std::optional<QStringList> ReadGroupLines(shell::AppContext& ctx, const QString& path) {
+  std::optional<QStringList> lines = shell::ReadTextLines(path);
+  if (!lines && QFile::exists(path))
+    ctx.ui().Message(QStringLiteral("Ошибка! при чтении файла ") + path, shell::UiPort::Icon::Error);
+  return lines;
+}
+
 QString GroupIndexPath(const shell::AppContext& ctx) { return ctx.Path(QStringLiteral("Group\\name_G.000")); }
 
 QString GroupFilePath(const shell::AppContext& ctx, const QString& file) {
@@ -64,7 +71,7 @@ QString GroupFilePath(const shell::AppContext& ctx, const QString& file) {
 }
 
 void LoadGrList(shell::AppContext& ctx) {
-  const std::optional<QStringList> lines = shell::ReadTextLines(GroupIndexPath(ctx));
+  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
   if (!lines) return;
   auto& list = ctx.Part<ChargRecord>().CheckListBox_ChGroup;
   auto& group = ctx.Part<GroupState>();
@@ -89,7 +96,7 @@ QString GrWindowsOfItem(shell::AppContext& ctx, int item) {
 }
 
 std::optional<GroupEntry> GroupIndexEntry(shell::AppContext& ctx, int group) {
-  const std::optional<QStringList> lines = shell::ReadTextLines(GroupIndexPath(ctx));
+  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
   if (group < 0 || !lines) return std::nullopt;
   int g = 0;
   for (const QString& line : *lines)
@@ -111,7 +118,7 @@ QString MakeIndexLine(shell::AppContext& ctx, bool mark, const QString& name) {
 
 bool WrGroupChecks(shell::AppContext& ctx) {
   RemoveOldCopy(ctx);
-  const std::optional<QStringList> lines = shell::ReadTextLines(GroupIndexPath(ctx));
+  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
   if (!lines) return false;
   const auto& list = ctx.Part<ChargRecord>().CheckListBox_ChGroup;
   return RewriteIndex(ctx, *lines, [&list](const QString& line, int group) -> std::optional<QString> {
@@ -123,11 +130,8 @@ bool WrGroupChecks(shell::AppContext& ctx) {
 bool WriteGroupIndex(shell::AppContext& ctx, bool isNew, const QString& name) {
   RemoveOldCopy(ctx);
   const QString line = MakeIndexLine(ctx, false, name);
-  const std::optional<QStringList> lines = shell::ReadTextLines(GroupIndexPath(ctx));
-  if (!lines && QFile::exists(GroupIndexPath(ctx))) {
-    ctx.ui().Message(QStringLiteral("Ошибка! при чтении файла ") + GroupIndexPath(ctx), shell::UiPort::Icon::Error);
-    return false;
-  }
+  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
+  if (!lines && QFile::exists(GroupIndexPath(ctx))) return false;
   if (!lines) return RewriteIndex(ctx, {}, {}, {line});
   return RewriteIndex(ctx, *lines, [](const QString& l, int) -> std::optional<QString> { return l; },
                       isNew ? QStringList{line} : QStringList{});
@@ -135,7 +139,7 @@ bool WriteGroupIndex(shell::AppContext& ctx, bool isNew, const QString& name) {
 
 bool DeleteGroup(shell::AppContext& ctx, int group) {
   RemoveOldCopy(ctx);
-  const std::optional<QStringList> lines = shell::ReadTextLines(GroupIndexPath(ctx));
+  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
   if (!lines) return false;
   QString file;
   const bool written = RewriteIndex(ctx, *lines, [&](const QString& line, int g) -> std::optional<QString> {

@@ -26,6 +26,9 @@ QString SlashField(const QString& line, int n);
 bool PlainFileName(const QString& name);
 // Deletes the file when it is there; a failure is shown with the system's error code.
 bool RemoveFileOrShow(shell::AppContext& ctx, const QString& path);
+// The lines of a group file or of the index; a file that is there but cannot be read is
+// named in an error box ("Ошибка! при чтении файла ..."), a missing one is not.
+std::optional<QStringList> ReadGroupLines(shell::AppContext& ctx, const QString& path);
 QString GroupIndexPath(const shell::AppContext& ctx);
 QString GroupFilePath(const shell::AppContext& ctx, const QString& file);
 

@@ -77,7 +77,7 @@ void LoadGrCorList(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
   const QString file = ctx.Part<GroupState>().CurGroup;
   std::optional<QStringList> lines;
-  if (!file.isEmpty() && PlainFileName(file)) lines = shell::ReadTextLines(GroupFilePath(ctx, file));
+  if (!file.isEmpty() && PlainFileName(file)) lines = ReadGroupLines(ctx, GroupFilePath(ctx, file));
   int row = 1;
   for (const QString& line : lines.value_or(QStringList())) {
     if (!line.startsWith(QStringLiteral("3*")) || line.mid(2, 1) != QStringLiteral("1")) continue;

@@ -2,6 +2,7 @@
 
 #include "archives/common/lang_text.h"
 #include "archives/common/port_ready.h"
+#include "database/cor_config.h"
 #include "dial_layer.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -273,6 +274,7 @@ void RegisterManualModem(shell::AppContext& ctx) {
   cor.HangUpPending = [&ctx] { return M(ctx).ModemHangFlag == 1; };
   ctx.Part<params::Hooks>().ModemLinkOk = [&ctx] { return ModemLinkOk(ctx); };
   ctx.Part<archives::ExchWindowHooks>().HangUpModem = [&ctx] { HangUpModem(ctx); };
+  ctx.Part<database::CorConfigHooks>().ManualModemNumber = [&ctx] { return CutComment(M(ctx).ModemPhone); };
   auto& reset = ctx.Part<shell::Hooks>().ResetLinkState;
   reset = [&ctx, below = reset] {
     if (below) below();

@@ -39,7 +39,9 @@ EventLine BuildEvent(shell::AppContext& ctx, int code) {
     case 3:
       return {QStringLiteral("*СТАРТ* прибора - ") + name};
     case 4:
-      device("ошибка обмена с прибором");
+      // The reason the machine found; the exchange error when it names none.
+      WrJoinRec(ctx, poll.PollDevId,
+                poll.PollResultText.isEmpty() ? QStringLiteral("ошибка обмена с прибором") : poll.PollResultText, false);
       return {QStringLiteral("*БРАК*  прибора - ") + name, kRed};
     case 5:
       device("норма");

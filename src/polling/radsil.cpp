@@ -5,6 +5,7 @@
 #include "charg_record.h"
 #include "group_file.h"
 #include "group_index.h"
+#include "group_task_check.h"
 #include "radsil_record.h"
 #include "schedule.h"
 #include "shell/app_context.h"
@@ -185,6 +186,7 @@ bool SaveGroup(shell::AppContext& ctx, bool isNew) {
       renamed = true;
     }
   }
+  if (!ConfirmGroupTasks(ctx)) return false;
   const bool asNew = isNew || renamed;
   if (!WriteGroupFile(ctx, asNew, name)) return false;
   if (!WriteGroupIndex(ctx, asNew, name)) {

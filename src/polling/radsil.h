@@ -33,7 +33,9 @@ void TakeWindowRow(shell::AppContext& ctx);
 // else "Группа - <name> уже есть!!!".
 bool CheckGroupNameFree(shell::AppContext& ctx, const QString& name, int except = -1);
 // Writes the group (new, or the selected one); a changed name is asked for and saves the
-// group anew, the old one deleted after the new one is written.
+// group anew, the old one deleted after the new one is written. Gas or clock tasks that
+// cannot run on some of the ticked devices are named first, and the group is kept only when
+// the user says so (ConfirmGroupTasks).
 bool SaveGroup(shell::AppContext& ctx, bool isNew);
 // "Добавить" (new) and "Изменить": SaveGroup, then the schedule is rebuilt and the window closes.
 void SaveGroupClick(shell::AppContext& ctx, bool isNew);

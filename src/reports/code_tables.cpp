@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "params/value_texts.h"
 #include "shell/app_context.h"
 #include "shell/str_routines.h"
 
@@ -33,15 +34,13 @@ QString Entry(std::span<const std::u16string_view> table, int code, int lang) {
 
 QByteArray Encode(std::span<const std::u16string_view> table, int lang, const QString& text) {
   const QString wanted = shell::RemoveSpaces(text);
-  int index = 0;
   for (int code = 0; code < int(table.size() / 3); ++code)
     if (shell::RemoveSpaces(Entry(table, code, lang)) == wanted) {
-      index = code;
-      break;
+      QByteArray field(4, '\0');
+      field[0] = char(code);
+      return field;
     }
-  QByteArray field(4, '\0');
-  field[0] = char(index);
-  return field;
+  return params::BadValue();
 }
 
 constexpr std::u16string_view kMeterNames[] = {

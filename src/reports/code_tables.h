@@ -15,7 +15,8 @@ namespace reports {
 QString PulseSensText(shell::AppContext& ctx, int code);
 QString ConsumerCatText(shell::AppContext& ctx, int code);
 // The 4-byte device field of a text: the code of the first table text equal to it once
-// blanks are removed on both sides (0 when none is), then three zero bytes.
+// blanks are removed on both sides, then three zero bytes; params::BadValue() when none is,
+// so that the write refuses it.
 QByteArray EncPulseSensType(shell::AppContext& ctx, const QString& text);
 QByteArray EncConsumerCat(shell::AppContext& ctx, const QString& text);
 

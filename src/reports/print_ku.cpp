@@ -154,6 +154,8 @@ void PositionDbView(shell::AppContext& ctx) {
     default: break;
   }
   if (ctx.Part<ReportHooks>().PrepareBdReport) rec.SetVisible(R::CheckBox_PrintBD, true);
+  // The registry labels show the row the opener left, as they do after every selection.
+  shell::Call(ctx.Part<ReportHooks>().ShowPrintKuCorRow);
   shell::Call(ctx.Part<shell::MainHooks>().CloseTabMeskAll);
   QStringList groups;
   const int count = ctx.Part<polling::ChargRecord>().CheckListBox_ChGroup.Count();

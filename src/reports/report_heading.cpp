@@ -121,8 +121,9 @@ void GasMeter(shell::AppContext& ctx) {
   const QString type = Cor(ctx, params::ComboBox2);
   WrRepLine(ctx, RepText(ctx, "Лічильник газу   ", "Счетчик  газа    ", "Gas meter    ") + type + QStringLiteral("  ") +
                      Cor(ctx, params::LabeledEdit10));
-  const int under = int((RepText(ctx, "Лічильник газу    ", "Счетчик  газа    ", "Gas meter    ") + type).size()) + 11;
-  WrRepLine(ctx, QString(under, QLatin1Char(' ')) + RepText(ctx, "(зав.ном.)", "(зав.ном.)", "(fac.num.)"));
+  // The caption ends 11 places past the meter type, so it stands under the serial number.
+  const int width = int((RepText(ctx, "Лічильник газу    ", "Счетчик  газа    ", "Gas meter    ") + type).size()) + 11;
+  WrRepLine(ctx, RepText(ctx, "(зав.ном.)", "(зав.ном.)", "(fac.num.)").rightJustified(width));
   WrRepLine(ctx, QString());
 }
 

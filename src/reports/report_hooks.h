@@ -24,13 +24,14 @@ struct ReportHooks {
   // open and the kind has data), the group of the window resolved and a statistics column
   // chosen (both answer "no" while empty), the group selection window of a group report
   // (mode 1), the view of the database panel and of the period, the device list query, the
-  // database tables closed when the window closes, the tables of the database window shown.
+  // registry labels from the registry row in hand, the database tables closed when the window
+  // closes, the tables of the database window shown.
   std::function<bool(quint8 mode)> PrepareBdReport;
   std::function<bool()> SetCurGrOfPrintKu, AnyStatItemOn;
   std::function<void(quint8 mode)> ShowSelectBD;
   Action SetPrintKuBdView;
   std::function<void(int kind)> SetRepPeriodView;
-  Action SelCorListBD, CloseAllBD, ShowCorTabsBD;
+  Action SelCorListBD, ShowPrintKuCorRow, CloseAllBD, ShowCorTabsBD;
   // Windows of the menu: CSV export, statistics, the corrector and group charts.
   Action ShowCSV, ShowPutStat, OpenCorChartOfSel, ShowMakeGrafGr;
   // The report window's save dialog.

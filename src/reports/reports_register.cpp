@@ -3,11 +3,13 @@
 #include "alarm_register.h"
 #include "archives/paged/page_hooks.h"
 #include "cor_report_hooks.h"
+#include "database/bdmesk_tabs.h"
 #include "layouts_register.h"
 #include "page_setup.h"
 #include "period_check.h"
 #include "prev_volumes.h"
 #include "params/correct_hooks.h"
+#include "polling/poll_machine.h"
 #include "print_ku.h"
 #include "prt_register.h"
 #include "report_footer.h"
@@ -27,6 +29,8 @@ void RegisterReports(shell::AppContext& ctx) {
   hooks.WrRepLine = [&ctx](const QString& line) { WrRepLine(ctx, line); };
   ctx.Part<ReportHooks>().PrRepFooter = [&ctx] { PrRepFooter(ctx); };
   ctx.Part<ReportHooks>().PeriodHasData = [&ctx] { return PeriodHasData(ctx); };
+  ctx.Part<ReportHooks>().CloseAllBD = [&ctx] { polling::CloseAllBD(ctx); };
+  ctx.Part<ReportHooks>().ShowCorTabsBD = [&ctx] { database::ShowCorTabsBD(ctx); };
   ctx.Part<CorReportHooks>().PrPrevVolumes = [&ctx](quint8 decimals) { PrPrevVolumes(ctx, decimals); };
   ctx.Part<archives::PageHooks>().DiscrSensCaption = [&ctx](int channel) { return DiscrSensCaption(ctx, channel); };
   hooks.DefaultPageSetup = [&ctx] { DefaultPageSetup(ctx); };

@@ -13,7 +13,7 @@ namespace shell {
 const QStringList& DataFolders() {
   static const QStringList folders = {
       "Work",   "Current", "Param", "FileOld", "EEx_NewC", "LastQuiz", "Report", "Text",    "Excel",
-      "Group",  "Data",    "BookQ", "Join",    "pack",     "Ques_CSV", "Graph",    "XMC",
+      "Group",  "Data",    "BookQ", "Join",    "pack",     "Mail_BD",  "Ques_CSV", "Graph",    "XMC",
       // the tables of every corrector, one folder per kind
       "nHour",  "nDay",    "nMon",  "nChang",  "Alarm",    "nOper",    "nSpec",  "nMeas",   "Ed",
       "Em",     "Hour",    "Day",   "Mon",     "Chang",    "nAlarmD",  "nAlarmH", "Oper",   "Spec",

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 
+#include <QDate>
 #include <QRect>
 #include <QString>
+#include <utility>
 
 namespace shell {
 
@@ -28,6 +30,11 @@ struct Hooks {
   std::function<QString()> ContractDayText;
   // `CorNumKnown`: the corrector's serial number has been read; empty slot: false.
   std::function<bool()> CorNumKnown;
+  // While a database report is prepared or built: the contract hour and day ("10:00", "1")
+  // stored with the chosen corrector's latest daily record up to the date, for the report
+  // periods of a corrector whose parameters the parameters window does not hold (none read
+  // since the start). Empty texts when none is stored; empty slot: none.
+  std::function<std::pair<QString, QString>(const QDate& date)> StoredContract;
   // Text of the corrector number `StaticText1` of TCorrect; empty slot: empty text.
   std::function<QString()> CorNumText;
   // While a group poll runs (`PollMode` not 0): adds the text as a red line to the poll

@@ -16,32 +16,53 @@ QString DateFormatError(quint8 lang) { return ReportCaps.Text(38, lang); }
 
 QString HookText(const std::function<QString()>& slot) { return slot ? slot() : QString(); }
 
+// The contract hour and day in force for the date: those of the parameters window for the
+// corrector read there, else those stored with the database report's corrector.
+struct Contract {
+  QTime hour;
+  QString day;
+  bool known = false;
+};
+
+Contract ContractOf(AppContext& ctx, const QDate& date) {
+  State& s = ctx.shell;
+  const Hooks& hooks = ctx.Part<Hooks>();
+  Contract c{TextToTime(s, TrimSpaces(HookText(hooks.ContractHourText))), HookText(hooks.ContractDayText),
+             hooks.CorNumKnown && hooks.CorNumKnown()};
+  if (c.known && c.hour.isValid()) return c;
+  if (!hooks.StoredContract) return c;
+  const auto [hour, day] = hooks.StoredContract(date);
+  const QTime stored = TextToTime(s, TrimSpaces(hour));
+  if (!stored.isValid()) return c;
+  return {stored, day, true};
+}
+
 // The date of the text with the corrector known and its contract hour read; else the
 // message and an invalid date.
-QDate AcceptedDate(AppContext& ctx, const QString& text, QTime* hour) {
+QDate AcceptedDate(AppContext& ctx, const QString& text, Contract* contract) {
   State& s = ctx.shell;
   const QString norm = ParseDateText(s, text);
   if (norm.isEmpty()) {
     ctx.ui().Message(DateFormatError(s.LangUI) + text, UiPort::Icon::Error);
     return {};
   }
-  const Hooks& hooks = ctx.Part<Hooks>();
-  *hour = TextToTime(s, TrimSpaces(HookText(hooks.ContractHourText)));
-  if (!(hooks.CorNumKnown && hooks.CorNumKnown()) || !hour->isValid()) {
+  const QDate date = TextToDate(s, norm);
+  *contract = ContractOf(ctx, date);
+  if (!contract->known || !contract->hour.isValid()) {
     ctx.ui().Message(kNoCorrectorInfo, UiPort::Icon::Warning);
     return {};
   }
-  return TextToDate(s, norm);
+  return date;
 }
 
 }  // namespace
 
 bool SetGasDayPeriod(AppContext& ctx, const QString& date) {
-  QTime hour;
-  const QDate day = AcceptedDate(ctx, date, &hour);
+  Contract contract;
+  const QDate day = AcceptedDate(ctx, date, &contract);
   if (!day.isValid()) return false;
   State& s = ctx.shell;
-  s.PeriodStart = ProgDateTime(day, hour);
+  s.PeriodStart = ProgDateTime(day, contract.hour);
   s.PeriodEnd = s.PeriodStart.addSecs(QTime(0, 0).secsTo(s.DayEndTime));
   return true;
 }
@@ -55,16 +76,17 @@ bool SetDaysPeriod(AppContext& ctx, const QString& from, const QString& to) {
 }
 
 bool SetMonthPeriod(AppContext& ctx, const QString& date) {
+  const QDate parsed = TextToDate(ctx.shell, ParseDateText(ctx.shell, date));
   bool isNumber = false;
-  const QString dayText = RemoveSpaces(HookText(ctx.Part<Hooks>().ContractDayText));
-  const qint8 d = qint8(dayText.toLongLong(&isNumber));
+  const qint8 d = qint8(RemoveSpaces(ContractOf(ctx, parsed).day).toLongLong(&isNumber));
   if (!isNumber) {
     ctx.ui().Message(kNoCorrectorInfo, UiPort::Icon::Warning);
     return false;
   }
-  QTime hour;
-  const QDate day = AcceptedDate(ctx, date, &hour);
+  Contract contract;
+  const QDate day = AcceptedDate(ctx, date, &contract);
   if (!day.isValid()) return false;
+  const QTime hour = contract.hour;
   if (d < -11 || d > 28) {
     ctx.ui().Message(kNoCorrectorInfo, UiPort::Icon::Warning);
     return false;

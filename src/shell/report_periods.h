@@ -6,9 +6,10 @@ namespace shell {
 class AppContext;
 
 // Report periods (PeriodStart, PeriodEnd) from the contract hour and day of the parameters
-// window (Hooks::ContractHourText, ContractDayText). Each refuses with a message and false
-// on a bad date text, an unknown corrector (Hooks::CorNumKnown) or missing contract values;
-// the period then stays as it was.
+// window (Hooks::ContractHourText, ContractDayText), or, while the window holds no corrector
+// read (Hooks::CorNumKnown) or no contract hour, from those stored with the database report's
+// corrector (Hooks::StoredContract). Each refuses with a message and false on a bad date text,
+// an unknown corrector or missing contract values; the period then stays as it was.
 
 // The gas day of the date: from the contract hour for 23:59.
 bool SetGasDayPeriod(AppContext& ctx, const QString& date);

@@ -44,7 +44,7 @@ TEST(CheckAndWrite, HourlyFixtureWritesExactlyTheNewRowsInAscendingOrder) {
                                   HourRow("40", "05.03.2024", "11:00", 400),  // equal in columns 1-11
                                   HourRow("1", "05.03.2024", "08:00", 100),   // stored
                                   HourRow("70000", "05.03.2024", "09:00", 200),  // stored, above 65535
-                                  HourRow("65537", "05.03.2024", "08:00", 650),  // the stored 1's date-time
+                                  HourRow("65537", "05.03.2024", "08:00", 650),  // the stored 1's hour anew
                                   HourRow("6", "31.12.1999", "23:00", 600),
                                   HourRow("7", "", "", 700),
                                   withBlanks,
@@ -53,17 +53,17 @@ TEST(CheckAndWrite, HourlyFixtureWritesExactlyTheNewRowsInAscendingOrder) {
 
   const QList<QVariantMap> rows = home.Stored(kind::nHour);
   auto F = [&](int n) { return home.Field(kind::nHour, n); };
-  ASSERT_EQ(rows.size(), 7);
-  EXPECT_EQ(Numbers(rows, F(6)), QStringList({"1", "70000", "65537", "3", "4", "5", "8"}));
-  EXPECT_EQ(Numbers(rows, F(8)).mid(2), QStringList({"08:00:00", "10:00:00", "11:00:00", "12:00:00", "13:00:00"}));
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_EQ(Numbers(rows, F(6)), QStringList({"1", "70000", "3", "4", "5", "8"}));
+  EXPECT_EQ(Numbers(rows, F(8)).mid(2), QStringList({"10:00:00", "11:00:00", "12:00:00", "13:00:00"}));
   EXPECT_EQ(rows[2].value(F(7)).toString(), "2024-03-05");
-  EXPECT_EQ(rows[2].value(F(18)).toString(), "2024-03-05 08:00:00");
+  EXPECT_EQ(rows[2].value(F(18)).toString(), "2024-03-05 10:00:00");
   const QVariantMap& blank = rows.last();
   EXPECT_EQ(blank.value(F(9)).toString(), "0");
   EXPECT_EQ(blank.value(F(11)).toString(), "0");
   EXPECT_EQ(blank.value(F(19)).toString(), "0.00");   // column 3 + column 5
   EXPECT_EQ(blank.value(F(20)).toString(), "11.75");  // column 4 + column 6
-  EXPECT_EQ(rows[3].value(F(19)).toString(), "608.00");  // 303 + 305
+  EXPECT_EQ(rows[2].value(F(19)).toString(), "608.00");  // 303 + 305
   EXPECT_EQ(blank.value(F(2)).toString(), home.Id());
   EXPECT_EQ(blank.value(F(3)).toString(), "123456");
   EXPECT_EQ(blank.value(F(22)).toString(), QStringLiteral(u"МПа"));
@@ -76,7 +76,7 @@ TEST(CheckAndWrite, HourlyFixtureWritesExactlyTheNewRowsInAscendingOrder) {
   // The same read again stores nothing twice.
   home.log.lines.clear();
   database::RunWaitWrBD(home.ctx());
-  EXPECT_EQ(home.Stored(kind::nHour).size(), 7);
+  EXPECT_EQ(home.Stored(kind::nHour).size(), 6);
   EXPECT_EQ(home.ws().ArcFlagsWr, "00000000000");
 }
 
@@ -171,6 +171,64 @@ TEST(CheckAndWrite, NewerCorrectorWritesBothAlarmTablesAndLeavesTheOlderAlone) {
   EXPECT_TRUE(home.Stored(kind::Alarm).isEmpty());
   EXPECT_FALSE(home.Exists(database::TableRelPath(*database::FindKind(kind::Alarm), home.Id())));
   EXPECT_EQ(home.ws().ArcFlagsWr.mid(4, 1), "1");
+}
+
+// A device whose archive started again numbers the hours, days and months it already sent
+// anew: the table keeps the record first stored for each record time, and of two grid rows of
+// one time the upper one.
+TEST(CheckAndWrite, ARestartedArchiveStoresEachHourDayAndMonthOnce) {
+  const struct {
+    const char* grid;
+    quint32 bit;
+    int cols;
+  } kinds[] = {{"StringGrid6", kind::nHour, 12}, {"StringGrid1", kind::nDay, 14}, {"StringGrid3", kind::nMon, 14}};
+  const auto row = [](const QString& num, const QString& time, int base, int cols) {
+    QStringList r{num, "05.03.2024", time};
+    for (int c = 3; c < cols; ++c) r << QString::number(base + c);
+    return r;
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.grid);
+    dbtest::WriteHome home;
+    home.SetGrid(k.grid, {row("5", "10:00", 100, k.cols), row("6", "11:00", 200, k.cols)});
+    database::RunWaitWrBD(home.ctx());
+    home.SetGrid(k.grid, {row("1", "10:00", 100, k.cols), row("2", "11:00", 250, k.cols), row("3", "12:00", 300, k.cols),
+                          row("0", "12:00", 900, k.cols)});
+    database::RunWaitWrBD(home.ctx());
+    const QList<QVariantMap> rows = home.Stored(k.bit);
+    auto F = [&](int n) { return home.Field(k.bit, n); };
+    EXPECT_EQ(Numbers(rows, F(6)), QStringList({"5", "6", "3"}));
+    EXPECT_EQ(Numbers(rows, F(8)), QStringList({"10:00:00", "11:00:00", "12:00:00"}));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].value(F(9)).toString(), "203") << "the record first stored is kept";
+    EXPECT_EQ(rows[2].value(F(9)).toString(), "303");
+  }
+}
+
+// Event records are many to a minute: one is the same as a stored one when its time and its
+// values are, whatever its number; another change or alarm of the same minute is stored.
+TEST(CheckAndWrite, ARestartedArchiveStoresEachEventOnce) {
+  const struct {
+    const char* grid;
+    quint32 bit;
+    int cols;
+  } kinds[] = {{"StringGrid2", kind::nChang, 8}, {"StringGrid4", kind::Alarm, 7}, {"StringGrid5", kind::nOper, 8},
+               {"StringGrid_Rez", kind::nSpec, 5}};
+  const auto row = [](const QString& num, int base, int cols) {
+    QStringList r{num, "05.03.2024", "10:15"};
+    for (int c = 3; c < cols; ++c) r << QString::number(base + c);
+    return r;
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.grid);
+    dbtest::WriteHome home;
+    home.SetGrid(k.grid, {row("7", 10, k.cols)});
+    database::RunWaitWrBD(home.ctx());
+    home.SetGrid(k.grid, {row("1", 10, k.cols), row("2", 20, k.cols), row("3", 20, k.cols)});
+    database::RunWaitWrBD(home.ctx());
+    const QList<QVariantMap> rows = home.Stored(k.bit);
+    EXPECT_EQ(Numbers(rows, home.Field(k.bit, 6)), QStringList({"7", "2"}));
+  }
 }
 
 TEST(CheckAndWrite, OperativeDateTimeKeepsSeconds) {

@@ -153,13 +153,17 @@ TEST_F(Builders, TheTableGetsAnIndexOnItsPeriodFieldAndKeepsOneConnectionUntilCl
   db.ts().CloseTabBD(kind::nHour);
   EXPECT_EQ(dbtest::OpenDescriptors(path), 0);
 
+  // The daily table's period field is its date; its record time gets an index too, for the
+  // one row a record time counts.
   ASSERT_TRUE(dbreports::SelDayOfDateBD(db.ctx(), "t000815", "04.03.2024"));
-  const auto dayIndexes = dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "", "SELECT name FROM sqlite_master WHERE type = 'index'");
-  ASSERT_EQ(dayIndexes.size(), 1);
-  EXPECT_EQ(dayIndexes[0]["name"].toString(), "ix_dDate");
-  // Made once: asked again, the table keeps the one index.
+  const QString dayIndexQuery = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
+  const auto dayIndexes = dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "", dayIndexQuery);
+  ASSERT_EQ(dayIndexes.size(), 2);
+  EXPECT_EQ(dayIndexes[0]["name"].toString(), "ix_dDT_Corr");
+  EXPECT_EQ(dayIndexes[1]["name"].toString(), "ix_dDate");
+  // Made once: asked again, the table keeps its indexes.
   EXPECT_TRUE(database::EnsureFieldIndex(db.ts().Store(), {kind::nDay, "t000815"}, "dDate"));
-  EXPECT_EQ(dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "", "SELECT name FROM sqlite_master WHERE type = 'index'").size(), 1);
+  EXPECT_EQ(dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "", dayIndexQuery).size(), 2);
   EXPECT_FALSE(database::EnsureFieldIndex(db.ts().Store(), {kind::nDay, "t000815"}, "dDate\" ) ; DROP TABLE nDay; --"));
   EXPECT_EQ(dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "nDay").size(), 4);
 }

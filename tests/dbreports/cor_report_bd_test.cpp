@@ -38,8 +38,8 @@ TEST(CorReportBd, AGeneralMonthReportComesFromTheTables) {
     return -1;
   };
   const int start = at(QStringLiteral(u"Vстандартный ОБЩИЙ на начало - 1000.00(м.куб)"));
-  const int day = at(C("02.03.2024", 10) + C("10", 12));
-  const int total = at(QStringLiteral("| Итого :").leftJustified(11) + C("10.00", 12));
+  const int day = at(C("02.03.2024", 10) + C("10", 10));
+  const int total = at(QStringLiteral("| Итого :").leftJustified(11) + C("10.00", 10));
   const int change = at(QStringLiteral("|02.03.2024|11:00|"));
   const int end = at(QStringLiteral(u"Vстандартный ОБЩИЙ на конец - 1009.50(м.куб)"));
   EXPECT_GE(start, 0) << text.toStdString();

@@ -45,12 +45,14 @@ TEST_F(DayLines, TheMonthStartsAtItsFirstDayWithHoursAndRunsItsTotal) {
   db.HourRow(At(6, 11), {"1", "2", "0.5", "0.25"}, "0.7", QStringLiteral(u"МПа"), "20");
   db.HourRow(At(7, 12), {"3", "4", "0", "1"}, "0.6", QStringLiteral(u"МПа"), "30", "1", QStringLiteral(u"0И"));
   const QStringList lines = Month();
-  QStringList golden = Framed(C("06.03.2024", 10) + C("2.00", 12) + C("4.00", 12) + C("1.00", 12) + C("0.50", 12) +
-                              C("4.50", 12) + C("0.6000", 9) + C("15.00", 7) + "|-|-|");
-  golden << Framed(C("07.03.2024", 10) + C("3.00", 12) + C("4.00", 12) + C("0.00", 12) + C("1.00", 12) + C("9.50", 12) +
-                   C("0.6000", 9) + C("30.00", 7) + "|*|-|");
-  golden << Framed(Total(C("5.00", 12) + C("8.00", 12) + C("1.00", 12) + C("1.50", 12) + C("   ---", 12) +
+  // Under the daily table's head: the four volumes, the day's standard volume, the running total.
+  QStringList golden = Framed(C("06.03.2024", 10) + C("2.00", 10) + C("4.00", 10) + C("1.00", 10) + C("0.50", 10) +
+                              C("4.50", 11) + C("4.50", 11) + C("0.6000", 9) + C("15.00", 7) + "|-|-|");
+  golden << Framed(C("07.03.2024", 10) + C("3.00", 10) + C("4.00", 10) + C("0.00", 10) + C("1.00", 10) + C("5.00", 11) +
+                   C("9.50", 11) + C("0.6000", 9) + C("30.00", 7) + "|*|-|");
+  golden << Framed(Total(C("5.00", 10) + C("8.00", 10) + C("1.00", 10) + C("1.50", 10) + C("9.50", 11) + C("   ---", 11) +
                          C("0.6000", 9) + C("22.50", 7), "|*|-|"));
+  for (const QString& line : golden) EXPECT_EQ(line.size(), 102) << "as wide as the head";
   EXPECT_EQ(lines, golden);
   EXPECT_DOUBLE_EQ(db.st().RepVolStd, 8);
   db.ctx().Part<reports::PageSetupState>().LangRep = 1;
@@ -77,8 +79,8 @@ TEST_F(DayLines, AMonthOfHoursIsSummedWithoutLoss) {
   db.ts().CloseTabBD(database::kind::nHour);
   const QStringList lines = Month();
   ASSERT_EQ(lines.size(), 64);
-  EXPECT_EQ(lines[0].mid(11, 13), C("2962.94", 12));
-  EXPECT_EQ(lines[62].mid(11, 13), C("91851.26", 12));
+  EXPECT_EQ(lines[0].mid(11, 11), C("2962.94", 10));
+  EXPECT_EQ(lines[62].mid(11, 11), C("91851.26", 10));
   EXPECT_NEAR(db.st().RepVolWork, 91851.264, 1e-6);
 }
 
@@ -88,10 +90,10 @@ TEST_F(DayLines, APeriodFromTheDailyRowsWithHeatEnergy) {
   Daily(1, {"10", "9", "1", "0.5"}, "0.5", "5", "v12345.6");
   const QStringList plain = Period(R::RadioButton6, "01.03.2024", "02.03.2024");
   ASSERT_EQ(plain.size(), 4);
-  EXPECT_EQ(plain[0], C("01.03.2024", 10) + C("10", 12) + C("9", 12) + C("1", 12) + C("0.5", 12) + C("9.50", 12) +
-                          C("0.500", 9) + C("5", 7) + "|-|-|");
-  EXPECT_EQ(plain[2], Total(C("10.00", 12) + C("9.00", 12) + C("1.00", 12) + C("0.50", 12) + QString("|    --- ").leftJustified(13) +
-                            C("0.5000", 9) + C("5.00", 7)));
+  EXPECT_EQ(plain[0], C("01.03.2024", 10) + C("10", 10) + C("9", 10) + C("1", 10) + C("0.5", 10) + C("9.50", 11) +
+                          C("9.50", 11) + C("0.500", 9) + C("5", 7) + "|-|-|");
+  EXPECT_EQ(plain[2], Total(C("10.00", 10) + C("9.00", 10) + C("1.00", 10) + C("0.50", 10) + C("9.50", 11) +
+                            C("   ---", 11) + C("0.5000", 9) + C("5.00", 7)));
   EXPECT_EQ(db.st().VstdTotalText, "12345.6");
   EXPECT_EQ(db.st().VmeterText, "1234.5");
 
@@ -101,10 +103,10 @@ TEST_F(DayLines, APeriodFromTheDailyRowsWithHeatEnergy) {
   Daily(2, {"20", "19", "0", "0"}, "0.7", "7", "--");
   const QStringList heat = Period(R::RadioButton6, "01.03.2024", "02.03.2024");
   ASSERT_EQ(heat.size(), 6);
-  EXPECT_EQ(heat[0].mid(63, 13), C("1.00", 12));
-  EXPECT_EQ(heat[2].mid(63, 13), C("---", 12));
-  EXPECT_EQ(heat[4], Total(C("30.00", 12) + C("28.00", 12) + C("1.00", 12) + C("0.50", 12) + C("1.0000", 12) +
-                           C("0.6000", 9) + C("6.00", 7)));
+  EXPECT_EQ(heat[0].mid(67, 12), C("1.00", 11));
+  EXPECT_EQ(heat[2].mid(67, 12), C("---", 11));
+  EXPECT_EQ(heat[4], Total(C("30.00", 10) + C("28.00", 10) + C("1.00", 10) + C("0.50", 10) + C("28.50", 11) +
+                           C("1.0000", 11) + C("0.6000", 9) + C("6.00", 7)));
   EXPECT_NEAR(db.st().EnergySum, 1.0, 1e-6);
   EXPECT_EQ(db.st().VstdTotalText, "");
 }
@@ -119,8 +121,8 @@ TEST_F(DayLines, AMonthTakesItsTotalsFromTheMonthlyRecord) {
             {{7, QDate(2024, 3, 1)}, {9, "300"}, {10, "290"}, {11, "3"}, {12, "2"}, {13, "5.0"}, {14, "4.5"},
              {24, QStringLiteral(u"кгс/см2")}});
   lines = Period(R::RadioButton2, "05.03.2024", {});
-  EXPECT_EQ(lines[2], Total(C("300.00", 12) + C("290.00", 12) + C("3.00", 12) + C("2.00", 12) + C("   ---", 12) +
-                            C("0.490", 9) + C("4.5", 7)));
+  EXPECT_EQ(lines[2], Total(C("300.00", 10) + C("290.00", 10) + C("3.00", 10) + C("2.00", 10) + C("292.00", 11) +
+                            C("   ---", 11) + C("0.490", 9) + C("4.5", 7)));
   EXPECT_DOUBLE_EQ(db.st().RepVolStdAlarm, 2);
 }
 
@@ -142,8 +144,8 @@ TEST_F(DayLines, TheStopFlagEndsTheDaysAndTheTotalsFollow) {
   db.ctx().SetUi(std::make_unique<StopOnMessage>(db.ctx()));
   const QStringList lines = Period(R::RadioButton6, "01.03.2024", "05.03.2024");
   ASSERT_EQ(lines.size(), 8);
-  EXPECT_TRUE(lines[4].startsWith(C("03.03.2024", 10) + C("", 12))) << lines[4].toStdString();
-  EXPECT_EQ(lines[6].left(11 + 26), Total(C("2.00", 12) + C("3.00", 12)).left(11 + 26));
+  EXPECT_TRUE(lines[4].startsWith(C("03.03.2024", 10) + C("", 10))) << lines[4].toStdString();
+  EXPECT_EQ(lines[6].left(11 + 22), Total(C("2.00", 10) + C("3.00", 10)).left(11 + 22));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -92,6 +94,27 @@ TEST_F(ChargWindow, TheSplittersKeepTheHeightsOfTheirLowerPanels) {
   QTest::qWait(20);
   EXPECT_NEAR(Find<QWidget>("Panel_ChCor")->height(), 300, 8);
   EXPECT_NEAR(Find<QWidget>("Panel_Quest")->height(), 150, 8);
+}
+
+// "Текущие сообщения" and the event log keep their newest line in sight as lines come.
+TEST_F(ChargWindow, TheLogsScrollToTheirNewestLine) {
+  window->resize(900, 600);
+  QTest::qWait(20);
+  for (int i = 0; i < 200; ++i) {
+    LogPollLine(ctx(), i % 2 ? 0 : 2, QStringLiteral(u"строка %1").arg(i));
+    AddEventMsg(ctx(), 0, QStringLiteral(u"событие %1").arg(i));
+  }
+  QTest::qWait(20);
+  for (const char* name : {"RichEdit_WinCh", "RichEdit_StepQuest"}) {
+    SCOPED_TRACE(name);
+    auto* log = Find<QTextEdit>(QString::fromLatin1(name));
+    QScrollBar* bar = log->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "more lines than the log shows";
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QTextBlock last = log->document()->lastBlock();
+    EXPECT_TRUE(last.text().endsWith(QStringLiteral("199")));
+    EXPECT_TRUE(log->viewport()->rect().intersects(log->cursorRect(QTextCursor(last)))) << "the newest line in sight";
+  }
 }
 
 }  // namespace

@@ -1,29 +1,28 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include "database/sqlite_connection.h"
+#include "polling/packs/packs_register.h"
+#include "polling/packs/synch_state.h"
+#include "shell/hooks.h"
+#include "shell/main_hooks.h"
 
 #include "pack_fixture.h"
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/cor_pack_files.h"
 #include "polling/packs/pack_format.h"
 #include "polling_fixture.h"
+#include "table_fixture.h"
 
 namespace pollingtest {
 namespace {
 
 const QString kId = QStringLiteral("t000123");
-
-// An SQLite table file (through the SQLite library) holding one table and a row.
-void MakeTable(const QString& path, const QString& table, const QString& value) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile::remove(path);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-  const QByteArray sql = ("CREATE TABLE \"" + table + "\" (v TEXT); INSERT INTO \"" + table + "\" VALUES ('" + value + "');").toUtf8();
-  EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-}
 
 class CorPackTest : public PollingTest {
  protected:
@@ -36,17 +35,23 @@ class CorPackTest : public PollingTest {
     h.MeskField = [](int field) { return field == 4 ? QStringLiteral(u"ТАВО-1.01") : QStringLiteral("000123"); };
     h.LoadParFile = [this](const QString& id) { parFileRead << id; };
     h.OpenNewCorConfig = [this] { ++configOpened; };
-    QDir().mkpath(home.Path("Mail_BD"));
+    PrepareTables(ctx());
   }
   polling::PackState& pack() { return ctx().Part<polling::PackState>(); }
   QString PackPath() const { return home.Path("Mail_BD\\t000123.qbd"); }
 
+  // The kind's table of the corrector as the program makes it, tagged; a table standing
+  // there is replaced.
+  QString MakeTable(quint32 bit, const QString& tag, const QString& id = kId) {
+    QFile::remove(home.Path(database::TableRelPath(*database::FindKind(bit), id)));
+    return MakeProgramTable(ctx(), bit, id, tag);
+  }
   // The corrector's parameter file and its hourly and alarm tables.
   void MakeLocalFiles(const QString& tag) {
     home.Write("Param\\p_t000123.000", QByteArray(200, 'p') + tag.toLatin1());
-    MakeTable(home.Path("nHour\\nh_t000123.db"), "nHour", tag);
+    MakeTable(database::kind::nHour, tag);
     home.Write("nHour\\nh_t000123.val", "val " + tag.toLatin1());
-    MakeTable(home.Path("Alarm\\a_t000123.db"), "Alarm", tag);
+    MakeTable(database::kind::Alarm, tag);
   }
   void Write() {
     pack().CurCorId = kId;
@@ -132,7 +137,7 @@ TEST_F(CorPackTest, NoToOverwritingChangesNothing) {
 
 TEST_F(CorPackTest, ACopyFailingMidwayLosesNothing) {
   MakeLocalFiles("packed");
-  MakeTable(home.Path("nOper\\no_t000123.db"), "nOper", "packed");
+  MakeTable(database::kind::nOper, "packed");
   Write();
   MakeLocalFiles("local");
   QDir().mkpath(home.Path("nOper/no_t000123.db.qbd-new"));  // the staging copy of a later file cannot be made
@@ -160,7 +165,7 @@ TEST_F(CorPackTest, AForeignPackIsRefusedWithAReasonAndWritesNothing) {
     SCOPED_TRACE(c.label);
     QTemporaryDir src;
     WriteFile(src.filePath("id.000"), c.id.toLatin1() + "\r\n");
-    if (c.badTable) MakeTable(src.filePath("nh_t000123.db"), "Alarm", "x");
+    if (c.badTable) ASSERT_TRUE(QFile::copy(MakeTable(database::kind::Alarm, "x", "t000999"), src.filePath("nh_t000123.db")));
     const QString packPath = home.Path("Mail_BD\\foreign.qbd");
     ASSERT_TRUE(RunQbdScript("pack", src.path(), packPath));
     MakeLocalFiles("local");
@@ -200,6 +205,157 @@ TEST_F(CorPackTest, DataFileNamesFollowTheTableKinds) {
   EXPECT_EQ(polling::PackCopyFileName(kId, 10, false), "pack\\e_t000123.db");
   EXPECT_EQ(polling::CorDataFileName("..\\x", 2, false), "");
   EXPECT_EQ(polling::CorDataFileName(kId, 12, false), "");
+}
+
+// A table member holding a view, a trigger, an extra table or other columns, in a pack of the
+// independent writer (Python's zlib): the whole pack is refused with the file and what it
+// holds named, and nothing local changes.
+TEST_F(CorPackTest, ATableMemberHoldingForeignObjectsRefusesThePack) {
+  for (const ForeignChange& c : ForeignChanges("nHour")) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir src;
+    WriteFile(src.filePath("id.000"), "t000123\r\n");
+    WriteFile(src.filePath("p_t000123.000"), "from the pack");
+    ASSERT_TRUE(QFile::copy(MakeTable(database::kind::nHour, "packed", "t000999"), src.filePath("nh_t000123.db")));
+    ASSERT_EQ(ForeignSql(src.filePath("nh_t000123.db"), c.sql), "");
+    ASSERT_TRUE(RunQbdScript("pack", src.path(), home.Path("Mail_BD\\foreign.qbd")));
+    MakeLocalFiles("local");
+    const auto before = DataFiles();
+    home.ui().messages.clear();
+    Read(home.Path("Mail_BD\\foreign.qbd"));
+    ASSERT_EQ(home.ui().messages.size(), 1);
+    const QString& m = home.ui().messages[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral(u"Ошибка\nФайл nh_t000123.db отклонён: "))) << m.toStdString();
+    EXPECT_TRUE(m.contains(c.found)) << m.toStdString();
+    EXPECT_EQ(DataFiles(), before);
+  }
+}
+
+// A pack made where names ignore case (Python's zlib writes it): its members are found
+// whatever their case, a new file takes the program's name and a local file keeps its own.
+TEST_F(CorPackTest, MemberAndLocalNamesMatchWithoutRegardToCase) {
+  QTemporaryDir src;
+  WriteFile(src.filePath("ID.000"), "t000123\r\n");
+  WriteFile(src.filePath("P_T000123.000"), "parameters from the pack");
+  ASSERT_TRUE(QFile::copy(MakeTable(database::kind::nHour, "packed", "t000999"), src.filePath("NH_T000123.DB")));
+  ASSERT_TRUE(QFile::copy(MakeTable(database::kind::Alarm, "packed", "t000999"), src.filePath("a_t000123.db")));
+  ASSERT_TRUE(RunQbdScript("pack", src.path(), home.Path("Mail_BD\\upper.qbd")));
+  ASSERT_TRUE(QFile::rename(MakeTable(database::kind::Alarm, "local"), home.Path("Alarm\\A_T000123.DB")));
+  Read(home.Path("Mail_BD\\upper.qbd"));
+  EXPECT_EQ(home.ui().messages.value(0), QStringLiteral(u"В БД ЗАПИСАНО"));
+  EXPECT_EQ(home.Read("nHour\\nh_t000123.db"), ReadFile(src.filePath("NH_T000123.DB")));
+  EXPECT_EQ(home.Read("Param\\p_t000123.000"), "parameters from the pack");
+  EXPECT_EQ(QDir(home.Path("Alarm")).entryList({"*t000123*"}, QDir::Files), QStringList{"A_T000123.DB"});
+  EXPECT_EQ(home.Read("Alarm\\A_T000123.DB"), ReadFile(src.filePath("a_t000123.db")));
+}
+
+TEST_F(CorPackTest, APackIsNeverWrittenIntoTheWorkFolder) {
+  MakeLocalFiles("packed");
+  pack().CurCorId = kId;
+  pack().PackFileName = home.Path("pack\\t000123.qbd");
+  polling::StartCorPack(ctx(), 0);
+  for (int guard = 0; polling::PackCorStep(ctx()) && guard < 100; ++guard) {
+  }
+  EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"ОШИБКА ПРИ ЗАПИСИ ФАЙЛА - \"") + pack().PackFileName + '"'});
+  EXPECT_FALSE(QFile::exists(pack().PackFileName));
+}
+
+// The program's registration ends a running statement on the stop of a pack run in progress
+// or of a synchronisation, and only then.
+TEST_F(CorPackTest, TheRegistrationEndsAStatementOnTheStopOfARunInProgress) {
+  polling::RegisterPacks(ctx());
+  database::DbError error;
+  auto conn = database::SqliteConnection::Open(MakeTable(database::kind::nHour, "x"), false, 0, &error);
+  ASSERT_TRUE(conn);
+  const QString endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c";
+  const QString bounded = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 100000) SELECT count(*) FROM c";
+  auto& synch = ctx().Part<polling::SynchState>();
+  struct Case {
+    const char* label;
+    quint16 step;
+    quint8 packStop, synStop;
+    bool synRunning, ends;
+  };
+  for (const Case& c : {Case{"pack run stopped", 7, 1, 0, false, true}, Case{"pack run ended", 0, 1, 0, false, false},
+                        Case{"synchronisation stopped", 0, 0, 1, true, true},
+                        Case{"synchronisation over", 0, 0, 1, false, false}}) {
+    SCOPED_TRACE(c.label);
+    pack().PackStep = c.step;
+    pack().PackStop = c.packStop;
+    synch.SynStop = c.synStop;
+    synch.SynRunning = c.synRunning;
+    const database::DbStatus st = database::Exec(conn->Handle(), c.ends ? endless : bounded);
+    EXPECT_EQ(st.has_value(), c.ends);
+    if (st) EXPECT_EQ(st->code, SQLITE_INTERRUPT);
+  }
+}
+
+constexpr char kKillHome[] = "TAVO_PACK_KILL_HOME";
+constexpr char kKillAt[] = "TAVO_PACK_KILL_AT";
+
+// The child: reads Mail_BD\t000123.qbd into the folder its parent named and is killed
+// (SIGKILL) with every file staged ("staged") or after the first file was renamed into place.
+TEST(PackKillChild, RestoreRun) {
+  const QString home = qEnvironmentVariable(kKillHome);
+  if (home.isEmpty()) GTEST_SKIP() << "run by the restore kill test";
+  shell::AppContext ctx{shell::ProgPaths(home)};
+  ctx.SetUi(std::make_unique<shell::RecordingUiPort>());
+  PrepareTables(ctx);
+  auto& h = ctx.Part<polling::PackHooks>();
+  h.SelCorBD = [](const QString&) { return true; };
+  h.MeskField = [](int) { return QString(); };
+  auto& pack = ctx.Part<polling::PackState>();
+  pack.PackOpenName = ctx.Path("Mail_BD\\t000123.qbd");
+  polling::StartCorPack(ctx, 1);
+  for (int guard = 0; pack.PackStep != 11 && guard < 100; ++guard) ASSERT_TRUE(polling::UnpackCorStep(ctx));
+  ASSERT_EQ(pack.PackStep, 11);
+  if (qEnvironmentVariable(kKillAt) == "staged") std::raise(SIGKILL);
+  polling::CommitStaged(ctx, [] { std::raise(SIGKILL); });
+  ADD_FAILURE() << "the restore ended without its kill";
+}
+
+TEST_F(CorPackTest, ARestoreKilledBetweenTwoRenamesIsFinishedAtTheNextStart) {
+  MakeLocalFiles("packed");
+  Write();
+  const auto packed = DataFiles();
+  const auto dataOnly = [this] {
+    auto files = DataFiles();
+    files.remove("Rebuild/dir.000");
+    return files;
+  };
+  polling::RegisterPacks(ctx());
+  for (const char* at : {"staged", "renamed"}) {
+    SCOPED_TRACE(at);
+    MakeLocalFiles("local");
+    home.Write("Alarm\\a_t000123.val", "a val the pack lacks");
+    const auto local = DataFiles();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kKillHome, home.Path({}));
+    env.insert(kKillAt, at);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PackKillChild.RestoreRun"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+    const auto killed = DataFiles();
+    const bool renamed = QString(at) == "renamed";
+    EXPECT_EQ(home.Exists("Current\\restore.000"), renamed);
+    EXPECT_TRUE(home.Exists("Current\\p.qbd"));
+    EXPECT_TRUE(home.Exists("nHour\\nh_t000123.db.qbd-new"));
+    // Killed between two renames: the parameter file is the pack's, the tables still local.
+    EXPECT_EQ(killed.value("Param/p_t000123.000"), (renamed ? packed : local).value("Param/p_t000123.000"));
+    EXPECT_EQ(killed.value("nHour/nh_t000123.db"), local.value("nHour/nh_t000123.db"));
+
+    // The next start: a journal is finished, a restore without one rolled back; nothing of
+    // the run stays.
+    shell::Call(ctx().Part<shell::MainHooks>().PrepareDbFolders);
+    auto expected = renamed ? packed : local;
+    expected.remove("Rebuild/dir.000");
+    EXPECT_EQ(dataOnly(), expected);
+    for (const char* left : {"Current\\restore.000", "Current\\p.qbd", "pack"}) EXPECT_FALSE(home.Exists(left)) << left;
+    EXPECT_TRUE(QDir(home.Path({})).entryList({".qbd-unpack-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(DialLayerTest, FailedCallsEndAtOnceThenHangUp) {
     const QDateTime failed = clock->Now();
     EXPECT_EQ(dial().DialCmdKind, 3) << outcome;  // the dial command ends on the next tick
     while (Logged(QStringLiteral("нет соединения между модемами"), LogColour::Red) == 0) Step();
-    EXPECT_GT(failed.msecsTo(clock->Now()), 200) << outcome;
-    EXPECT_LE(failed.msecsTo(clock->Now()), 400) << outcome;
+    EXPECT_GE(failed.msecsTo(clock->Now()), 150) << outcome;  // more than two 50 ms ticks
+    EXPECT_LE(failed.msecsTo(clock->Now()), 250) << outcome;
     RunUntilIdle(10000);
     EXPECT_EQ(dial().DialResult, 2) << outcome;
     EXPECT_EQ(modem.commands.last(), QStringLiteral("ATH0")) << outcome;
@@ -79,19 +79,23 @@ TEST_F(DialLayerTest, FailedCallsEndAtOnceThenHangUp) {
   }
 }
 
-TEST_F(DialLayerTest, SilentModemGivesUpAfterFiveSeconds) {
+// The limits count 50 ms step ticks, ten to a "second": the initialisation's 5 x 10 ticks
+// are 2.5 s.
+TEST_F(DialLayerTest, SilentModemGivesUpAfterFiftyTicks) {
   modem.faults.dead = true;
   polling::StartDialScenario(ctx(), 1);
   const int ms = RunUntilIdle(20000);
-  EXPECT_GT(ms, 5000);
-  EXPECT_LE(ms, 5200);
+  EXPECT_GT(ms, 2500);
+  EXPECT_LE(ms, 2700);  // the scenario's own steps after the command gave up
   EXPECT_EQ(dial().DialResult, 1);
   EXPECT_EQ(Logged(QStringLiteral("Нет связи с модемом диспетчерской"), LogColour::Red), 1);
   EXPECT_EQ(poll().LinkDataMode, 0);
   EXPECT_TRUE(polling::DialIdle(dial()));
 }
 
-TEST_F(DialLayerTest, ConnectionWaitLastsItsSecondsCountingSeconds) {
+// A wait of 10 is 10 x 10 ticks of 50 ms: 5 s, shown as 0 .. 10.
+TEST_F(DialLayerTest, ConnectionWaitLastsItsTicksCountingTens) {
+  cfg.SpinEdit_TimeConnect = 10;
   modem.numbers[cfg.LabeledEdit_TelCor] = {sim::HayesCall::Silent, 0, {}};
   polling::StartDialScenario(ctx(), 1);
   while (dial().DialCmdKind != 3) Step();
@@ -103,11 +107,11 @@ TEST_F(DialLayerTest, ConnectionWaitLastsItsSecondsCountingSeconds) {
     if (shown.isEmpty() || shown.last() != t) shown << t;
   }
   const qint64 waited = dialled.msecsTo(clock->Now());
-  EXPECT_GT(waited, 60000);
-  EXPECT_LE(waited, 60200);
-  ASSERT_EQ(shown.size(), 62);  // "00", then 0 .. 60
+  EXPECT_GT(waited, 5000);
+  EXPECT_LE(waited, 5100);
+  ASSERT_EQ(shown.size(), 12);  // "00", then 0 .. 10
   EXPECT_EQ(shown[1], QStringLiteral("0"));
-  EXPECT_EQ(shown.last(), QStringLiteral("60"));
+  EXPECT_EQ(shown.last(), QStringLiteral("10"));
   RunUntilIdle(10000);
   EXPECT_EQ(dial().DialResult, 2);
 }
@@ -120,12 +124,13 @@ TEST_F(DialLayerTest, HangUpEscapesAfterGuardTimesAndLeavesCommandMode) {
   polling::StartDialScenario(ctx(), 2);
   const QDateTime start = clock->Now();
   while (!sentBytes.contains("+++")) Step();
-  EXPECT_GE(start.msecsTo(clock->Now()), 1500);
-  EXPECT_LT(start.msecsTo(clock->Now()), 1600);
+  EXPECT_GE(start.msecsTo(clock->Now()), 750);  // 15 ticks of 50 ms
+  EXPECT_LT(start.msecsTo(clock->Now()), 850);
   EXPECT_EQ(poll().LinkDataMode, 0);
   const QDateTime escaped = clock->Now();
   while (!sentBytes.contains("ATH0")) Step();
-  EXPECT_GE(escaped.msecsTo(clock->Now()), 2000);
+  EXPECT_GE(escaped.msecsTo(clock->Now()), 1000);  // 20 ticks
+  EXPECT_LE(escaped.msecsTo(clock->Now()), 1100);
   RunUntilIdle(10000);
   EXPECT_FALSE(modem.Online());
   EXPECT_EQ(sentBytes.count("+++"), 1);

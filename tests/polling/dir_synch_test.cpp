@@ -11,6 +11,7 @@
 #include "polling/packs/dir_synch.h"
 #include "polling/packs/synch_state.h"
 #include "polling_fixture.h"
+#include "table_fixture.h"
 
 namespace pollingtest {
 namespace {
@@ -39,8 +40,18 @@ class SqliteFile {
 class DirSynchTest : public PollingTest {
  protected:
   DirSynchTest() {
+    PrepareTables(ctx());
     ctx().shell.DirSynch = remote.path() + "/";
     home.Write("Current\\ErrDS.000", {});
+  }
+  // A table as the program makes it, moved to the same place in the synchronisation folder.
+  QString RemoteTable(quint32 bit, const QString& id, const QString& tag) {
+    const QString local = MakeProgramTable(ctx(), bit, id, tag);
+    const QString rel = QDir(home.Path({})).relativeFilePath(local);
+    QDir().mkpath(QFileInfo(RemotePath(rel)).absolutePath());
+    QFile::remove(RemotePath(rel));
+    EXPECT_TRUE(QFile::rename(local, RemotePath(rel)));
+    return RemotePath(rel);
   }
   void Remote(const QString& rel, const QByteArray& bytes) { WriteFile(remote.filePath(rel), bytes); }
   QString RemotePath(const QString& rel) const { return remote.filePath(rel); }
@@ -85,7 +96,7 @@ TEST_F(DirSynchTest, EachIdentifierCopiesItsValFileBeforeItsTable) {
   home.Write("Current\\ErrDS.000", {});
   for (const char* id : {"t000001", "t000002"}) {
     Remote(QString("nHour/nh_%1.val").arg(id), id);
-    SqliteFile(RemotePath(QString("nHour/nh_%1.db").arg(id))).Exec("CREATE TABLE nHour (v); INSERT INTO nHour VALUES (1);");
+    RemoteTable(database::kind::nHour, id, id);
   }
   Run("4*nHour\\*nh_");
   EXPECT_TRUE(ErrDS().isEmpty());
@@ -168,9 +179,9 @@ TEST_F(DirSynchTest, AFolderWithoutTheProgramAsksWhetherToLoadWithoutSynchronisa
 
 // A table in the middle of a write transaction comes over as it was last committed.
 TEST_F(DirSynchTest, ATableBeingWrittenCopiesConsistently) {
-  SqliteFile writer(RemotePath("nDay/nd_t000001.db"));
-  ASSERT_TRUE(writer.Exec("CREATE TABLE nDay (v TEXT); INSERT INTO nDay VALUES ('committed');"));
-  ASSERT_TRUE(writer.Exec("BEGIN IMMEDIATE; INSERT INTO nDay VALUES ('pending'); INSERT INTO nDay VALUES ('pending');"));
+  SqliteFile writer(RemoteTable(database::kind::nDay, "t000001", "committed"));
+  ASSERT_TRUE(writer.Exec("CREATE TEMP TABLE x AS SELECT * FROM nDay; UPDATE x SET dNum = NULL;"));
+  ASSERT_TRUE(writer.Exec("BEGIN IMMEDIATE; INSERT INTO nDay SELECT * FROM x; INSERT INTO nDay SELECT * FROM x;"));
   WriteLines("Current\\SynCor.000", {"t000001"});
   Run("2*nDay\\*nd_*.db");
   SqliteFile copy(home.Path("nDay\\nd_t000001.db"));
@@ -178,6 +189,60 @@ TEST_F(DirSynchTest, ATableBeingWrittenCopiesConsistently) {
   ASSERT_TRUE(writer.Exec("COMMIT;"));
   Run("2*nDay\\*nd_*.db");
   EXPECT_EQ(SqliteFile(home.Path("nDay\\nd_t000001.db")).Count("nDay"), 3);
+}
+
+// Installations exchange folders made where names ignore case: code 3 finds the registry and
+// the gas table under their real names and replaces the local ones.
+TEST_F(DirSynchTest, CodeThreeCopiesTheRegistryAndTheGasTableUnderTheirRealNames) {
+  for (quint32 bit : {database::kind::Mesk, database::kind::Gas}) {
+    const QString remotePath = RemoteTable(bit, {}, "remote");
+    const QString local = MakeProgramTable(ctx(), bit, {}, "local");
+    const QString name = QFileInfo(local).fileName();
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(QFileInfo(remotePath).fileName(), name);
+    home.Write("Current\\ErrDS.000", {});
+    Run("3*Data\\*" + name.chopped(3));
+    EXPECT_EQ(TableTag(ctx(), local, bit), "remote");
+    EXPECT_EQ(ErrDS(), QStringList{RemotePath("Data/" + name.chopped(3) + ".val")});
+    EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join('|').toStdString();
+  }
+  EXPECT_EQ(QDir(home.Path("Data")).entryList(QDir::Files), (QStringList{"Bd_Gas.DB", "Bd_Mesk.DB"}));
+}
+
+TEST_F(DirSynchTest, NamesMatchWithoutRegardToCaseOnBothSidesAndANewFileTakesTheOtherSpelling) {
+  Remote("WORK/List.TXT", "remote");
+  Run("1*Work\\*list.txt");
+  EXPECT_EQ(home.Read("Work\\List.TXT"), "remote");
+  home.Write("Work\\list.txt", "local");
+  QFile::remove(home.Path("Work\\List.TXT"));
+  Run("1*Work\\*LIST.txt");
+  EXPECT_EQ(home.Read("Work\\list.txt"), "remote");
+  EXPECT_EQ(QDir(home.Path("Work")).entryList({"list.txt"}, QDir::Files), QStringList{"list.txt"});
+}
+
+// The instructions of another installation that bring a table holding a view, a trigger, an
+// extra table or other columns: each is refused whole with a message naming the file and what
+// it holds, and the local table stays as it was.
+TEST_F(DirSynchTest, AForeignTableIsRefusedWholeAndTheLocalOneKept) {
+  Remote("Current/SynCor.000", "t000123\r\n");
+  Remote("Tavo_V.exe", "program");
+  RemoteTable(database::kind::Mesk, {}, "remote");
+  WriteLines("Work\\SynDir.000", {"1*Current\\*SynCor.000", "1*Data\\*Bd_Mesk.DB", "4*nHour\\*nh_"});
+  for (const ForeignChange& c : ForeignChanges("nHour")) {
+    SCOPED_TRACE(c.label);
+    const QString foreign = RemoteTable(database::kind::nHour, "t000123", "remote");
+    const QString local = MakeProgramTable(ctx(), database::kind::nHour, "t000123", "local");
+    ASSERT_EQ(ForeignSql(foreign, c.sql), "");
+    home.ui().messages.clear();
+    polling::RunSynInstructions(ctx(), {});
+    EXPECT_EQ(TableTag(ctx(), local, database::kind::nHour), "local");
+    ASSERT_EQ(home.ui().messages.size(), 1);
+    const QString& m = home.ui().messages[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral(u"Файл ") + foreign + QStringLiteral(u" отклонён: "))) << m.toStdString();
+    EXPECT_TRUE(m.contains(c.found)) << m.toStdString();
+    EXPECT_FALSE(QFile::exists(local + ".syn-new"));
+    EXPECT_EQ(TableTag(ctx(), home.Path("Data\\Bd_Mesk.DB"), database::kind::Mesk), "remote");
+  }
 }
 
 TEST_F(DirSynchTest, FindsARunningProgramByItsFileNameWhateverTheCase) {

@@ -90,12 +90,25 @@ TEST(EraseCor, EveryFileRowAndGroupLineOfTheCorrectorGoesAndNothingElse) {
   EXPECT_EQ(home.ctx().Part<shell::CorCheckList>().Count(), 1) << "the console lists the others again";
 }
 
-TEST(EraseCor, ANewerTypeCorrectorLosesItsDailyAndHourlyAlarmsAndItsOperativeTable) {
+// The newer type's own tables (h_ d_ m_ c_ o_ s_ i_) go with the rest, so a corrector
+// registered again under the identifier starts empty.
+TEST(EraseCor, ANewerTypeCorrectorLosesItsAlarmsAndEveryTableOfItsType) {
+  const quint32 newerKinds[] = {kind::Hour, kind::Day, kind::Mon, kind::Chang, kind::Oper, kind::Spec, kind::Meas};
   EraseHome home;
+  for (quint32 bit : newerKinds)
+    for (const QString& id : {kGone, kKept}) database::OpenTabBD(home.ctx(), bit, id);
+  home.Write(EraseHome::Rel(kind::Hour, kGone).chopped(3) + ".val", "v");
+  for (quint32 bit : newerKinds) ASSERT_TRUE(home.Exists(EraseHome::Rel(bit, kGone))) << database::FindKind(bit)->name;
   home.ctx().Part<params::ModelProfile>().NewCorFlag = 1;
-  home.Run();
+  EXPECT_EQ(home.Run(), database::kEraseLastStep);
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("\n").toStdString();
   for (quint32 bit : {kind::nAlarmD, kind::nAlarmH, kind::nOper}) EXPECT_FALSE(home.Exists(EraseHome::Rel(bit, kGone)));
   EXPECT_TRUE(home.Exists(EraseHome::Rel(kind::nAlarmD, kKept)));
+  for (quint32 bit : newerKinds) {
+    EXPECT_FALSE(home.Exists(EraseHome::Rel(bit, kGone))) << database::FindKind(bit)->name;
+    EXPECT_TRUE(home.Exists(EraseHome::Rel(bit, kKept))) << database::FindKind(bit)->name;
+  }
+  EXPECT_FALSE(home.Exists(EraseHome::Rel(kind::Hour, kGone).chopped(3) + ".val"));
 }
 
 TEST(EraseCor, AGroupFileThatCannotBeWrittenStaysWhole) {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "database/write_state.h"
@@ -5,6 +6,7 @@
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/pack_dialogs.h"
 #include "polling_fixture.h"
+#include "shell/data_folders.h"
 
 namespace pollingtest {
 namespace {
@@ -38,6 +40,34 @@ TEST_F(PackDialogsTest, SavingTakesTheQbdExtensionAndAsksBeforeReplacing) {
   polling::SaveQbdFile(ctx());
   EXPECT_EQ(ctx().Part<polling::PackState>().PackFileName, home.Path("Mail_BD\\x.qbd"));
   EXPECT_EQ(home.ui().opened, QStringList{"TfWR_fBD:0"});
+}
+
+// pack\ is emptied by every run: a pack chosen there would be deleted while its success shows.
+TEST_F(PackDialogsTest, TheWorkFolderIsRefusedAsAPackTarget) {
+  ctx().Part<polling::PackState>().CurCorId = "t000123";
+  for (const char* target : {"pack\\t000123.qbd", "pack\\sub\\x.txt"}) {
+    SCOPED_TRACE(target);
+    home.ui().messages.clear();
+    answer = home.Path(target);
+    polling::SaveQbdFile(ctx());
+    EXPECT_EQ(home.ui().messages, QStringList{QStringLiteral(u"Папка ") + home.Path("pack\\") +
+                                              QStringLiteral(u" - рабочая папка программы, пакет в ней не сохраняется")});
+    EXPECT_TRUE(home.ui().opened.isEmpty());
+    EXPECT_TRUE(ctx().Part<polling::PackState>().PackFileName.isEmpty());
+  }
+  answer = home.Path("package\\x.qbd");
+  polling::SaveQbdFile(ctx());
+  EXPECT_EQ(home.ui().opened, QStringList{"TfWR_fBD:0"});
+}
+
+TEST_F(PackDialogsTest, TheDialogsStartInMailBdMadeWithTheDataFolders) {
+  polling::ChooseQbdFile(ctx());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].folder, home.Path("Mail_BD\\"));
+  EXPECT_TRUE(QDir(asked[0].folder).exists());
+  QDir(home.Path("Mail_BD")).removeRecursively();
+  shell::EnsureDataFolders(ctx());
+  EXPECT_TRUE(QDir(home.Path("Mail_BD")).exists());
 }
 
 TEST_F(PackDialogsTest, OpeningMarksThePackAsTheDataSource) {

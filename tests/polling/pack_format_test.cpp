@@ -164,6 +164,60 @@ TEST_F(PackFormatTest, RefusesBadPacksWholeAndWritesNothing) {
   }
 }
 
+// Python's zlib builds a pack of one member a byte over the largest a member may expand to:
+// it is refused as what it is before anything is written.
+TEST_F(PackFormatTest, AMemberOverItsLimitIsNamedAsSuch) {
+  ASSERT_TRUE(RunQbdScript("zeros", QString::number(polling::kPackMaxMemberBytes + 1), PackPath()));
+  PackFault fault = PackFault::None;
+  EXPECT_FALSE(polling::UnpackFolder(Out(), PackPath(), polling::PackMemberExpand, &fault));
+  EXPECT_EQ(fault, PackFault::MemberTooLarge);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"p.qbd"});
+  EXPECT_EQ(polling::PackFaultText(fault, 2), QStringLiteral(u"файл пакета после распаковки больше 1024 МБ"));
+}
+
+// The limits of a whole pack (its members of zeros written by Python's zlib), small here: all members together and the free disk they
+// would leave, measured before anything is written; a disk that fills while the members are
+// written is named as a full disk.
+TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
+  ASSERT_TRUE(RunQbdScript("zeros", "1000,1000,1000", PackPath()));
+  struct Case {
+    const char* label;
+    qint64 member, expanded, free;
+    PackFault fault;
+  };
+  constexpr qint64 reserve = 100;
+  for (const Case& c : {Case{"all within", 1000, 3000, 3000 + reserve, PackFault::None},
+                        Case{"a member over", 999, 3000, 1 << 20, PackFault::MemberTooLarge},
+                        Case{"together over", 1000, 2999, 1 << 20, PackFault::ExpandedTooLarge},
+                        Case{"not enough disk", 1000, 3000, 3000 + reserve - 1, PackFault::DiskFull}}) {
+    SCOPED_TRACE(c.label);
+    QDir(Out()).removeRecursively();
+    polling::PackLimits limits{c.member, c.expanded, reserve, [&c](const QString&) { return c.free; }};
+    PackFault fault = PackFault::None;
+    EXPECT_EQ(polling::UnpackFolder(Out(), PackPath(), polling::PackMemberExpand, &fault, limits), c.fault == PackFault::None);
+    EXPECT_EQ(fault, c.fault);
+    const QStringList all{"out", "out/z1", "out/z2", "out/z3", "p.qbd"};
+    EXPECT_EQ(FolderEntries(dir.path()), c.fault == PackFault::None ? all : QStringList{"p.qbd"});
+  }
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "the disk fills" : "a write fails");
+    int calls = 0;
+    qint64 free = 1 << 20;
+    polling::PackLimits limits{1000, 3000, reserve, [&free](const QString&) { return free; }};
+    const auto failSecond = [&](const QString& s, const QString& t) {
+      if (++calls < 2) return polling::PackMemberExpand(s, t);
+      if (full) free = reserve - 1;
+      return false;
+    };
+    PackFault fault = PackFault::None;
+    EXPECT_FALSE(polling::UnpackFolder(Out(), PackPath(), failSecond, &fault, limits));
+    EXPECT_EQ(fault, full ? PackFault::DiskFull : PackFault::CannotWrite);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"p.qbd"});
+  }
+  EXPECT_EQ(polling::PackFaultText(PackFault::DiskFull, 2), QStringLiteral(u"недостаточно места на диске"));
+  EXPECT_EQ(polling::PackFaultText(PackFault::ExpandedTooLarge, 3), "the pack expands to more than 2048 MB");
+}
+
 TEST_F(PackFormatTest, AMemberThatCannotTakeItsPlaceWritesNothing) {
   WriteFile(In("a.txt"), "new a");
   WriteFile(In("x"), "a file named x");

@@ -268,7 +268,10 @@ TEST_F(PollMachineTest, ANumberMismatchStillHangsUpAndWritesTheReadBook) {
   ASSERT_TRUE(PollOne()) << StepLog().toStdString();
   EXPECT_EQ(Logged(QStringLiteral("Err: номер корр. в БД"), LogColour::Red), 1) << StepLog().toStdString();
   EXPECT_EQ(poll().PollResultText, QStringLiteral("ном.выз.прибора не равен ном.в БД"));
-  EXPECT_EQ(Logged(QStringLiteral("стоп модем \"+++\"")), 1);
+  // The escape goes 15 step ticks (0.75 s) after the corrector's last reply, inside the
+  // modem's 1 s guard time: the modem stays online, ATH0 gets no OK, and the second escape,
+  // after a silence long enough, hangs up.
+  EXPECT_EQ(Logged(QStringLiteral("стоп модем \"+++\"")), 2);
   EXPECT_EQ(Logged(QStringLiteral(" - завершен")), 1);
   EXPECT_EQ(Stored(kind::BookQ, QStringLiteral("t999999")), 1);
   EXPECT_EQ(Stored(kind::nHour, QStringLiteral("t999999")), 0);
@@ -292,6 +295,26 @@ TEST_F(PollMachineTest, APagedMemoryDeviceFailsWithoutAWindowAndThePollGoesOn) {
   EXPECT_EQ(Events(QStringLiteral("*БРАК*")), 1);
   EXPECT_FALSE(recorder->opened.contains(QStringLiteral("TfRS_NewC:0")));
   EXPECT_EQ(Stored(kind::BookQ, QStringLiteral("t123456")), 1);
+}
+
+// The gas and clock tasks of a corrector whose link settings hold no password: the poll ends
+// "*БРАК*" and the journal's device record names that reason, not an exchange error (today's
+// journal read straight from its SQLite file through Qt SQL).
+TEST(PollMachineJournal, ATaskWithoutItsPasswordIsJournalledWithThatReason) {
+  for (const int task : {7, 8}) {
+    SCOPED_TRACE(task);
+    pollingtest::PollMachineHome h;
+    database::LinkCfg cfg = pollingtest::PollMachineHome::DirectCfg(Flags({task}));
+    cfg[4].clear();
+    h.RegisterSim(cfg);
+    ASSERT_TRUE(h.PollOne());
+    EXPECT_EQ(h.Events(QStringLiteral("*БРАК*")), 1) << h.StepLog().toStdString();
+    const QList<QVariantMap> records =
+        dbtest::RawRows(h.Path(QStringLiteral("Join\\j_2412\\j_241203.db")), {},
+                        QStringLiteral("SELECT jResult FROM \"Join\" WHERE jIdJoin = '1' ORDER BY rowid"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].value(QStringLiteral("jResult")).toString(), QStringLiteral("нет пароля для коррекц. парам."));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
   qbd_pack.py pack FOLDER PACK     writes the pack of every file below FOLDER
   qbd_pack.py unpack PACK FOLDER   recreates the members of PACK below FOLDER
+  qbd_pack.py zeros SIZES PACK     writes a pack of members z1, z2, ... of the comma-separated
+                                   SIZES of zero bytes, streamed through zlib in blocks
 
 Members: files before subfolders, names ordered without regard to case, then as spelled;
 names in code page 1251 with a backslash between folders; each file one zlib stream made by
@@ -77,12 +79,31 @@ def unpack(source, folder):
         raise ValueError("trailing")
 
 
+def zeros(sizes, target):
+    sizes = [int(n) for n in sizes.split(",")]
+    block = bytes(16 << 20)
+    with open(target, "wb") as f:
+        f.write(struct.pack("<II", MAGIC, len(sizes)))
+        for i, size in enumerate(sizes, 1):
+            z = zlib.compressobj(9, zlib.DEFLATED, 15, 8)
+            parts = []
+            left = size
+            while left > 0:
+                parts.append(z.compress(block[:min(left, len(block))]))
+                left -= min(left, len(block))
+            parts.append(z.flush())
+            stored = b"".join(parts)
+            name = ("z%d" % i).encode("cp1251")
+            f.write(struct.pack("<H", len(name)) + name + struct.pack("<I", len(stored)) + stored)
+
+
 def main(argv):
-    if len(argv) != 4 or argv[1] not in ("pack", "unpack"):
+    commands = {"pack": pack, "unpack": unpack, "zeros": zeros}
+    if len(argv) != 4 or argv[1] not in commands:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        (pack if argv[1] == "pack" else unpack)(argv[2], argv[3])
+        commands[argv[1]](argv[2], argv[3])
     except (ValueError, struct.error, zlib.error, UnicodeError) as e:
         print("malformed pack:", e, file=sys.stderr)
         return 1

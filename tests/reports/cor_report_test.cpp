@@ -139,7 +139,7 @@ class CorReport : public ReportsTest {
                S("                   (зав.ном.)                    (имя  нитки)"),
                QString(),
                S("Счетчик  газа    G65  0000778"),  // the meter number as the parameters window shows it
-               B(31) + S("(зав.ном.)"),
+               B(21) + S("(зав.ном.)"),  // 17 + 3 + 11 = 31 wide, under the serial
                QString(),
            };
   }

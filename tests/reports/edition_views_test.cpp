@@ -42,20 +42,29 @@ TEST_F(EditionViews, CodesBeyondTheTablesGiveTheTextOfCodeZero) {
   }
 }
 
-TEST_F(EditionViews, TextsEncodeAsTheirCodeAndThreeZeroBytes) {
+// A known text encodes as its code and three zero bytes; a text the table does not hold in the
+// interface language gives the refused field FF FF FF FF, never code 0.
+TEST_F(EditionViews, TextsEncodeAsTheirCodeAndUnknownTextsAreRefused) {
+  const QByteArray refused(4, char(0xFF));
   const struct {
     int lang;
     const char* text;
-    const char* field;
-  } pulses[] = {{2, "Itron  Cyble", "\x03"}, {2, " Холла аналоговый ", "\x05"}, {3, "Hall analog", "\x05"},
-                {2, "Hall analog", "\x00"},  {2, "Indukt", "\x00"}};
+    QByteArray field;
+  } pulses[] = {{2, "Itron  Cyble", QByteArray("\x03\0\0\0", 4)},
+                {2, " Холла аналоговый ", QByteArray("\x05\0\0\0", 4)},
+                {3, "Hall analog", QByteArray("\x05\0\0\0", 4)},
+                {2, "Торвенмар", QByteArray(4, '\0')},
+                {2, "Hall analog", refused},
+                {2, "Indukt", refused},
+                {2, "", refused}};
   for (const auto& c : pulses) {
     ctx().shell.LangUI = quint8(c.lang);
-    EXPECT_EQ(modbus().EncPulseSensType(S(c.text)), QByteArray(c.field, 1) + QByteArray(3, '\0')) << c.text;
+    EXPECT_EQ(modbus().EncPulseSensType(S(c.text)), c.field) << c.text;
   }
   ctx().shell.LangUI = 1;
   EXPECT_EQ(modbus().EncConsumerCat(S("ком бут")), QByteArray("\x02\x00\x00\x00", 4));
-  EXPECT_EQ(modbus().EncConsumerCat(S("комбыт")), QByteArray(4, '\0'));
+  EXPECT_EQ(modbus().EncConsumerCat(S("населення")), QByteArray(4, '\0'));
+  EXPECT_EQ(modbus().EncConsumerCat(S("комбыт")), refused);
 }
 
 TEST_F(EditionViews, AccessLevelLocksOrOpensTheWholePlhPanel) {

@@ -88,7 +88,7 @@ TEST_F(ReportFrame, MonthHeadingAsTheRulesGiveIt) {
       S("                   (зав.ном.)                    (имя  нитки)"),
       QString(),
       S("Счетчик  газа    G65  778"),
-      B(31) + S("(зав.ном.)"),
+      B(21) + S("(зав.ном.)"),  // under "778": 17 + 3 + 11 = 31 wide
       QString(),
   };
   EXPECT_EQ(Lines(), golden);
@@ -146,6 +146,36 @@ TEST_F(ReportFrame, EnterpriseIsCentredOnSeventyCharacters) {
                 QStringList({S("           ________________________________________________________"), caption}));
     else
       EXPECT_EQ(lines.value(1), caption);
+  }
+}
+
+// The meter line and its caption in each report language: the caption is right-aligned to
+// the length of the (counting) label and the meter type plus 11, so it stands under the serial.
+TEST_F(ReportFrame, SerialCaptionStandsUnderTheSerialInEveryLanguage) {
+  struct Case {
+    quint8 lang;
+    const char* meter;
+    int blanks;  // label + "РГ-К-250" + 11 - 10
+    const char* caption;
+  };
+  const Case cases[] = {
+      {1, "Лічильник газу   РГ-К-250  0654321", 18 + 8 + 1, "(зав.ном.)"},
+      {2, "Счетчик  газа    РГ-К-250  0654321", 17 + 8 + 1, "(зав.ном.)"},
+      {3, "Gas meter    РГ-К-250  0654321", 13 + 8 + 1, "(fac.num.)"},
+  };
+  cor().SetText(p::ComboBox2, QStringLiteral("РГ-К-250"));
+  cor().SetText(p::LabeledEdit10, QStringLiteral("0654321"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.lang));
+    ctx().shell.LangUI = c.lang;
+    ctx().Part<reports::PageSetupState>().LangRep = c.lang;
+    Open();
+    reports::PrCorRepHead(ctx());
+    const QStringList lines = Lines();
+    const qsizetype at = lines.indexOf(S(c.meter));
+    ASSERT_GE(at, 0) << lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_LT(at + 1, lines.size());
+    EXPECT_EQ(lines[at + 1], B(c.blanks) + S(c.caption));
   }
 }
 

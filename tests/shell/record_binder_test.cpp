@@ -1,7 +1,11 @@
+#include <QAccessible>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -101,6 +105,70 @@ TEST_F(BoundWindow, EditsAndButtonsKeepTheirCaptionsAsNames) {
   rec.SetCaption(Label2, QStringLiteral("Timeout"));
   EXPECT_EQ(Read(edit, QAccessible::Name), "Timeout");
   EXPECT_EQ(Read(button, QAccessible::Name), QStringLiteral(u"СОХРАНИТЬ"));
+}
+
+// Controls set as a screen reader sets them (the accessibility interface's toggle action, its
+// editable text and its value) reach the record as a click or typing would, and the handler of
+// a box runs once per change.
+TEST(BoundControls, AccessibilityActionsReachTheRecord) {
+  enum Id { CheckBox1, RadioButton1, RadioButton2, Edit1, SpinEdit1 };
+  shell::ControlRecord rec({"CheckBox1", "RadioButton1", "RadioButton2", "Edit1", "SpinEdit1"});
+  shell::RecordBinder bind(rec);
+  QWidget window;
+  auto* lay = new QVBoxLayout(&window);
+  auto* box = new QCheckBox(&window);
+  auto* radio1 = new QRadioButton(&window);
+  auto* radio2 = new QRadioButton(&window);
+  auto* edit = new QLineEdit(&window);
+  auto* spin = new QSpinBox(&window);
+  spin->setRange(0, 100);
+  for (QWidget* w : std::initializer_list<QWidget*>{box, radio1, radio2, edit, spin}) lay->addWidget(w);
+  rec.SetCaption(CheckBox1, QStringLiteral(u"часовой архив"));
+  rec.SetChecked(RadioButton1, true);
+  QStringList handled;
+  bind.Bind(box, CheckBox1, [&] { handled << QStringLiteral("box ") + (rec.Checked(CheckBox1) ? "on" : "off"); });
+  bind.Bind(radio1, RadioButton1, [&] { handled << QStringLiteral("radio1"); });
+  bind.Bind(radio2, RadioButton2, [&] { handled << QStringLiteral("radio2"); });
+  bind.Bind(edit, Edit1);
+  bind.Bind(spin, SpinEdit1);
+  window.show();
+
+  const auto act = [](QWidget* w, const QString& action) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(action)) << a->actionInterface()->actionNames().join(",").toStdString();
+    a->actionInterface()->doAction(action);
+  };
+  const QString toggle = QAccessibleActionInterface::toggleAction();
+  act(box, toggle);
+  EXPECT_TRUE(rec.Checked(CheckBox1));
+  act(box, toggle);
+  EXPECT_FALSE(rec.Checked(CheckBox1));
+  act(radio2, toggle);
+  EXPECT_TRUE(rec.Checked(RadioButton2));
+  EXPECT_FALSE(rec.Checked(RadioButton1)) << "the button left follows as well";
+  EXPECT_EQ(handled, (QStringList{"box on", "box off", "radio2"}));
+
+  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(edit);
+  ASSERT_NE(text->editableTextInterface(), nullptr);
+  text->editableTextInterface()->insertText(0, QStringLiteral("5551234"));
+  EXPECT_EQ(rec.Text(Edit1), "5551234");
+  text->editableTextInterface()->replaceText(0, 7, QStringLiteral("77"));
+  EXPECT_EQ(rec.Text(Edit1), "77");
+
+  QAccessibleInterface* value = QAccessible::queryAccessibleInterface(spin);
+  ASSERT_NE(value->valueInterface(), nullptr);
+  value->valueInterface()->setCurrentValue(42);
+  EXPECT_EQ(rec.Text(SpinEdit1), "42");
+
+  // The record's own changes show without coming back as a change of the person's.
+  handled.clear();
+  rec.SetChecked(CheckBox1, true);
+  rec.SetText(Edit1, QStringLiteral("abc"));
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(edit->text(), "abc");
+  EXPECT_TRUE(handled.isEmpty()) << handled.join(",").toStdString();
 }
 
 TEST(AccessibleNames, CaptionsAreSpokenWithoutTheirLineBreaks) {

@@ -58,13 +58,6 @@ bool KindSendsRequest(int kind) {
 
 void SetIdle(ArchiveState& A, bool idle) { A.rdWr.running = !idle; }
 
-void CloseRdWr(shell::AppContext& ctx) {
-  auto& A = ctx.Part<ArchiveState>();
-  if (!A.rdWr.open) return;
-  A.rdWr.open = false;
-  RdWrClose(ctx);
-}
-
 // The run has nothing left: the gauge to its end, the follow-up, close 200 ms later.
 void FinishRun(shell::AppContext& ctx) {
   auto& A = ctx.Part<ArchiveState>();
@@ -76,6 +69,13 @@ void FinishRun(shell::AppContext& ctx) {
 }
 
 }  // namespace
+
+void CloseRdWr(shell::AppContext& ctx) {
+  auto& A = ctx.Part<ArchiveState>();
+  if (!A.rdWr.open) return;
+  A.rdWr.open = false;
+  RdWrClose(ctx);
+}
 
 QString RdKindTitle(quint8 kind) {
   for (const KindTitle& t : kTitles)

@@ -39,6 +39,8 @@ void RdWrEnter(shell::AppContext& ctx);   // Enter on "ЧИТАТЬ ДО ПУС�
 void RdWrEscape(shell::AppContext& ctx);  // Escape on it
 // Closing: the database write of the corrector just read when a device read asked for it.
 void RdWrClose(shell::AppContext& ctx);
+// The window closes, by the run or by the user: RdWrClose once per opening.
+void CloseRdWr(shell::AppContext& ctx);
 // After the last kind: the window closes 200 ms later.
 void StartRdWrTimer2(shell::AppContext& ctx);
 

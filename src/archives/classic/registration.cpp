@@ -9,6 +9,7 @@
 #include "archives/common/archives_hooks.h"
 #include "link/handlers.h"
 #include "link/link_settings.h"
+#include "link/new_link.h"
 #include "link/serial_facade.h"
 #include "meas_reply.h"
 #include "memory_map.h"
@@ -136,6 +137,13 @@ void RegisterArchives(shell::AppContext& ctx) {
   auto& L = ctx.Part<devlink::ClassicLink>();
   ctx.Part<params::Hooks>().SetAdrCorSaved = [&A](int adr) { A.AdrCorSaved = quint8(adr); };
   ctx.Part<params::Hooks>().OpenVersRS = [&ctx](int mode) { OpenVersRS(ctx, mode); };
+  // With the version flags: the identification's answer flags and the version read's reply.
+  ctx.Part<params::Hooks>().ClearIdentFlags = [&ctx, &A] {
+    auto& nl = ctx.Part<devlink::NewLink>();
+    nl.ShortAnsNewP = 0;
+    nl.EmptyPageNewP = 0;
+    A.IdentReplyOk = 0;
+  };
   ctx.Part<Hooks>().SavedSetTypeMatches = [&ctx] { return params::SavedSetTypeMatches(ctx); };
   ctx.Part<Hooks>().WrSavedParStep = [&ctx] { params::BeginSavedSetRun(ctx); };
   h.DecodeArcHour = [&ctx] { return DecodeBlockReply(ctx, kKindHour); };

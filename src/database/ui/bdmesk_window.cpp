@@ -23,6 +23,7 @@
 #include "navigator_bar.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/form_opener.h"
 
 namespace database {
 namespace {
@@ -242,6 +243,7 @@ void TBDmesk::ShowRecord() {
   setAccessibleName(rec.Caption);
   pOldAlarm->setVisible(!rec.AlarmNewLayout);
   pNewC->setVisible(rec.AlarmNewLayout);
+  ShowButtonStates();
   for (const QString& name : HintedControls()) {
     QWidget* w = buttons_.contains(name) ? static_cast<QWidget*>(buttons_.value(name)) : grids_.value(name);
     if (w) w->setToolTip(rec.ShowHint ? hints_.value(name) : QString());
@@ -257,10 +259,21 @@ void TBDmesk::ShowRecord() {
   }
 }
 
+// A button is enabled when the window it opens is registered; the configurator and the gas
+// editor stay disabled under synchronisation.
+void TBDmesk::ShowButtonStates() {
+  const bool locked = ctx_.Part<BDmeskRecord>().EditsLocked;
+  for (const ToolButtonDef& d : kToolButtons) {
+    if (!d.opens) continue;
+    const QString name = QLatin1String(d.name);
+    const bool edit = name == QLatin1String("ToolButton_EditCor") || name == QLatin1String("ToolButton_EditGas");
+    buttons_.value(name)->setEnabled(CanOpenWindow(ctx_, QLatin1String(d.opens)) && !(edit && locked));
+  }
+}
+
 void TBDmesk::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  for (const ToolButtonDef& d : kToolButtons)
-    if (d.opens) buttons_.value(QLatin1String(d.name))->setEnabled(CanOpenWindow(ctx_, QLatin1String(d.opens)));
+  ShowButtonStates();
   BDmeskFormShow(ctx_);
   layout()->activate();
   const int free = Splitter1->height() - Splitter1->handleWidth();
@@ -313,7 +326,7 @@ BDmeskOpener::~BDmeskOpener() {
 }
 
 TBDmesk& BDmeskOpener::Window() {
-  if (!window_) window_ = new TBDmesk(ctx_);
+  if (!window_) window_ = new TBDmesk(ctx_, shell::MainWindow());
   return *window_;
 }
 

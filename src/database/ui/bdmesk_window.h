@@ -43,6 +43,7 @@ class TBDmesk : public QDialog {
   void BuildToolBar();
   QWidget* GridPage(const QString& grid, const QString& hint, bool navigator = true);
   void ShowRecord();
+  void ShowButtonStates();
   void ShowColumns(const QString& grid);
   void FollowCurrent(const QString& grid);
   void GridReleased(const QString& grid, bool rightButton);

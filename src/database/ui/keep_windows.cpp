@@ -10,6 +10,7 @@
 #include "database/regen_tables.h"
 #include "shell/app_context.h"
 #include "shell/ui/accessible_names.h"
+#include "shell/ui/form_opener.h"
 #include "shell/ui/panels.h"
 #include "shell/ui/window_place.h"
 #include "wait_wr_window.h"
@@ -134,12 +135,12 @@ KeepWindows::KeepWindows(shell::AppContext& ctx)
                                  return;
                                }
                                QPointer<TfRefreshBD> w;
-                               shell::OpenModal(w, QApplication::activeWindow(), ctx);
+                               shell::OpenModal(w, shell::OwnerWindow(), ctx);
                              }},
                             {QStringLiteral("TfErCorBD"),
                              [&ctx](int) {
                                QPointer<TfErCorBD> w;
-                               shell::OpenModal(w, QApplication::activeWindow(), ctx);
+                               shell::OpenModal(w, shell::OwnerWindow(), ctx);
                              }}}),
       ctx_(ctx) {
   ctx.Part<BDmeskHooks>().ShowRefreshBD = [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfRefreshBD"), 0); };

@@ -10,6 +10,7 @@
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
 #include "shell/ui/accessible_names.h"
+#include "shell/ui/form_opener.h"
 #include "shell/ui/window_place.h"
 
 namespace database {
@@ -80,7 +81,7 @@ void RegisterWaitWrWindow(shell::AppContext& ctx) {
       RunWaitWrBD(ctx);
       return;
     }
-    TWaitWr_BD window(ctx, QApplication::activeWindow());
+    TWaitWr_BD window(ctx, shell::OwnerWindow());
     window.exec();
   });
 }

@@ -168,10 +168,11 @@ class AlarmReportWalk {
 
   // The day total on the day's last row takes the values as numbers, from the daily record when
   // the totals come from the archives; after the walk, the texts of the row in hand.
+  // The period sums add what the day total shows.
   void DayTotal(const AlarmRow& row, const QDate& gasDate, bool onLastRow) {
     QString vol = row.vol, volStd = row.volStd;
+    double w = num_.Of(row.vol), v = num_.Of(row.volStd);
     if (onLastRow) {
-      double w = num_.Of(row.vol), v = num_.Of(row.volStd);
       if (!byHour_ && SelDayOfDateBD(ctx_, ident_, shell::DateToText(ctx_.shell, gasDate))) {
         w = num_.Value(kDaySlot, 11);
         v = num_.Value(kDaySlot, 12);
@@ -182,8 +183,8 @@ class AlarmReportWalk {
     if (kind_ == PeriodKind::Day) reports::WrAlarmTotals(ctx_);
     reports::WrAlarmDayTotal(ctx_, shell::DateToText(ctx_.shell, gasDate),
                              reports::AlarmValues(vol, volStd, Interval(dayTime_)));
-    periodVol_ += num_.Of(row.vol);
-    periodVolStd_ += num_.Of(row.volStd);
+    periodVol_ += w;
+    periodVolStd_ += v;
     dayClosed_ = true;
   }
 

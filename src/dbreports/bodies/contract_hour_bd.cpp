@@ -2,13 +2,13 @@
 
 #include "bd_fields.h"
 #include "dbreports/queries/archive_builders.h"
+#include "dbreports/queries/stored_contract.h"
 #include "database/field_access.h"
 #include "params/correct_record.h"
 #include "reports/cor_report_state.h"
 #include "reports/gas_day.h"
 #include "shell/app_context.h"
 #include "shell/dates.h"
-#include "shell/number_text.h"
 
 namespace dbreports {
 namespace {
@@ -24,10 +24,7 @@ void ShowHour(shell::AppContext& ctx, QTime t) {
 
 int ContrHourOfDateBD(shell::AppContext& ctx, const QDate& date) {
   if (!SelDayOfDateBD(ctx, BdIdent(ctx), shell::DateToText(ctx.shell, date))) return -1;
-  const QString block = database::GetFieldBD(ctx, kDaySlot, kDayBlock);
-  if (block.size() != 32 || !shell::IsHexText(block)) return -1;
-  const int hour = block.mid(24, 2).toInt(nullptr, 16);
-  return hour <= 23 ? hour : -1;
+  return ContractOfBlock(database::GetFieldBD(ctx, kDaySlot, kDayBlock)).hour;
 }
 
 void ContrHourOfDayBD(shell::AppContext& ctx, const QDateTime& d) {

@@ -5,20 +5,31 @@
 #include "shell/report_pieces.h"
 
 namespace dbreports {
+namespace {
 
-QString Cell12(const QString& text) { return shell::CellLeft(text, 12); }
+constexpr int kDateWidth = 10, kVolWidth = 10, kWideWidth = 11, kPressWidth = 9, kTempWidth = 7;
 
-QString VolumeCells12(shell::AppContext& ctx, const std::array<double, 13>& sums) {
+}  // namespace
+
+QString DateCell(const QString& text) { return shell::CellLeft(text, kDateWidth); }
+QString VolCell(const QString& text) { return shell::CellLeft(text, kVolWidth); }
+QString WideCell(const QString& text) { return shell::CellLeft(text, kWideWidth); }
+
+QString VolumeCells(shell::AppContext& ctx, const std::array<double, 13>& sums, bool noBlanks) {
   QString cells;
-  for (int i = 3; i <= 6; ++i) cells += Cell12(reports::VolText(ctx, sums[i]));
+  for (int i = 3; i <= 6; ++i) {
+    QString v = reports::VolText(ctx, sums[i]);
+    if (noBlanks) v.remove(u' ');
+    cells += VolCell(v);
+  }
   return cells;
 }
 
 QString AverageCells(shell::AppContext& ctx, const std::array<double, 13>& sums) {
   const double n = sums[12];
-  if (n == 0) return Cell12(reports::kInvalidCell) + Cell12(reports::kInvalidCell);
-  return shell::CellLeft(reports::PressAvgText(ctx, sums[7] / n), 9) +
-         shell::CellLeft(reports::TempAvgText(sums[8] / n), 7);
+  if (n == 0) return shell::CellLeft(reports::kInvalidCell, kPressWidth) + shell::CellLeft(reports::kInvalidCell, kTempWidth);
+  return shell::CellLeft(reports::PressAvgText(ctx, sums[7] / n), kPressWidth) +
+         shell::CellLeft(reports::TempAvgText(sums[8] / n), kTempWidth);
 }
 
 void WrDayLinesTotal(shell::AppContext& ctx, const QString& body, quint8 flags) {

@@ -66,17 +66,18 @@ void PrBdMonthRep(shell::AppContext& ctx) {
     s.PeriodSums[7] += s.DaySums[7] / n;
     s.PeriodSums[8] += s.DaySums[8] / n;
     s.PeriodSums[12] += 1;
-    reports::WrTableRow(ctx, shell::CellLeft(shell::DateToText(ctx.shell, day.date()), 10) +
-                                 VolumeCells12(ctx, s.DaySums) + Cell12(reports::VolText(ctx, running)) +
-                                 shell::CellLeft(reports::PressAvgText(ctx, s.DaySums[7] / n), 9) +
-                                 shell::CellLeft(reports::TempAvgText(s.DaySums[8] / n), 7) +
+    reports::WrTableRow(ctx, DateCell(shell::DateToText(ctx.shell, day.date())) + VolumeCells(ctx, s.DaySums, false) +
+                                 WideCell(reports::VolText(ctx, s.DaySums[4] + s.DaySums[6])) +
+                                 WideCell(reports::VolText(ctx, running)) + AverageCells(ctx, s.DaySums) +
                                  reports::FlagCols(s.RowFlags));
   }
   s.RepVolWork = s.PeriodSums[3];
   s.RepVolStd = s.PeriodSums[4];
   s.RepVolAlarm = s.PeriodSums[5];
   s.RepVolStdAlarm = s.PeriodSums[6];
-  WrDayLinesTotal(ctx, VolumeCells12(ctx, s.PeriodSums) + Cell12(QStringLiteral("   ---")) + AverageCells(ctx, s.PeriodSums),
+  WrDayLinesTotal(ctx,
+                  VolumeCells(ctx, s.PeriodSums, true) + WideCell(reports::VolText(ctx, running).remove(u' ')) +
+                      WideCell(QStringLiteral("   ---")) + AverageCells(ctx, s.PeriodSums),
                   s.PeriodFlags);
 }
 

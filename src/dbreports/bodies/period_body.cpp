@@ -57,11 +57,12 @@ QString DayLine(shell::AppContext& ctx, BdNumbers& num, bool energyOn, bool ener
   s.VmeterText = text(17);
   const QString total = text(27);
   s.VstdTotalText = total.isEmpty() || total == QStringLiteral("--") ? QString() : total.mid(1);
-  QString line = shell::CellLeft(text(7), 10);
-  for (int pos = 9; pos <= 12; ++pos) line += Cell12(text(pos));
+  QString line = DateCell(text(7));
+  for (int pos = 9; pos <= 12; ++pos) line += VolCell(text(pos));
+  line += WideCell(reports::VolText(ctx, num.Value(kDaySlot, 10) + num.Value(kDaySlot, 12)));
   s.RowFlags = reports::FlagBits(text(18), 0);
   s.PeriodFlags = reports::FlagBits(text(18), s.PeriodFlags);
-  return line + Cell12(sixth) + shell::CellLeft(shell::FloatToTextTrim(2, 3, p), 9) + shell::CellLeft(text(14), 7) +
+  return line + WideCell(sixth) + shell::CellLeft(shell::FloatToTextTrim(2, 3, p), 9) + shell::CellLeft(text(14), 7) +
          reports::FlagCols(s.RowFlags);
 }
 
@@ -75,27 +76,30 @@ QString MonthRecordBody(shell::AppContext& ctx, BdNumbers& num, bool energyOn) {
   s.RepVolAlarm = num.Value(kMonSlot, 11);
   s.RepVolStd = num.Value(kMonSlot, 10);
   s.RepVolStdAlarm = num.Value(kMonSlot, 12);
+  const auto noBlanks = [&ctx](double v) { return reports::VolText(ctx, v).remove(u' '); };
   QString body;
-  for (double v : {s.RepVolWork, s.RepVolStd, s.RepVolAlarm, s.RepVolStdAlarm}) body += Cell12(reports::VolText(ctx, v));
+  for (double v : {s.RepVolWork, s.RepVolStd, s.RepVolAlarm, s.RepVolStdAlarm}) body += VolCell(noBlanks(v));
+  body += WideCell(noBlanks(s.RepVolStd + s.RepVolStdAlarm));
   if (energyRow) {
     s.EnergySum = EnergyOf(ctx, num, kEmSlot);
-    body += Cell12(reports::VolText(ctx, s.EnergySum));
+    body += WideCell(reports::VolText(ctx, s.EnergySum));
   } else {
-    body += Cell12(QStringLiteral("   ---"));
+    body += WideCell(QStringLiteral("   ---"));
   }
   const double p = database::ConvPressToCurUnit(ctx, num.Text(kMonSlot, 24), float(num.Value(kMonSlot, 13)));
   return body + shell::CellLeft(shell::FloatToTextTrim(2, 3, p), 9) + shell::CellLeft(num.Text(kMonSlot, 14), 7);
 }
 
-QString PeriodSumsBody(shell::AppContext& ctx, bool energyOn) {
+QString PeriodSumsBody(shell::AppContext& ctx, bool energyOn, double running) {
   auto& s = ctx.Part<reports::CorReportState>();
   s.RepVolWork = s.PeriodSums[3];
   s.RepVolStd = s.PeriodSums[4];
   s.RepVolAlarm = s.PeriodSums[5];
   s.RepVolStdAlarm = s.PeriodSums[6];
-  const QString energy = energyOn ? Cell12(shell::FloatToTextTrim(9, shell::EnergyDecimals(ctx), s.EnergySum))
-                                  : QStringLiteral("|    --- ").leftJustified(13);
-  return VolumeCells12(ctx, s.PeriodSums) + energy + AverageCells(ctx, s.PeriodSums);
+  const QString energy = energyOn ? shell::FloatToTextTrim(9, shell::EnergyDecimals(ctx), s.EnergySum)
+                                  : QStringLiteral("   ---");
+  return VolumeCells(ctx, s.PeriodSums, false) + WideCell(reports::VolText(ctx, running)) + WideCell(energy) +
+         AverageCells(ctx, s.PeriodSums);
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ void PrBdPeriodRep(shell::AppContext& ctx) {
     });
   }
   const bool month = reports::ChosenPeriod(ctx) == reports::PeriodKind::Month;
-  WrDayLinesTotal(ctx, month ? MonthRecordBody(ctx, num, energyOn) : PeriodSumsBody(ctx, energyOn), s.PeriodFlags);
+  WrDayLinesTotal(ctx, month ? MonthRecordBody(ctx, num, energyOn) : PeriodSumsBody(ctx, energyOn, running), s.PeriodFlags);
 }
 
 }  // namespace dbreports

@@ -64,11 +64,13 @@ bool PrepParamPrint(shell::AppContext& ctx) {
   return true;
 }
 
-// "Отчет": the corrector's parameters by the protocol known from before, then its data for
-// the period.
+// "Отчет": the corrector's parameters by its protocol (the page file tells it: the flag left
+// by an earlier corrector may not be this one's), then its data for the period.
 bool PrepCorReport(shell::AppContext& ctx) {
   LoadCorPagesOrReset(ctx);
-  LoadCorParams(ctx, ctx.Part<R>().Text(R::DBText_IdCor));
+  const QString ident = ctx.Part<R>().Text(R::DBText_IdCor);
+  params::SetNewProtByFile(ctx, ident);
+  LoadCorParams(ctx, ident);
   return BdRepDataPresent(ctx) || RefuseNoData(ctx);
 }
 

@@ -2,7 +2,9 @@
 
 #include "database/field_index.h"
 #include "database/field_values.h"
+#include "database/kinds.h"
 #include "database/open_routines.h"
+#include "database/sqlite_statement.h"
 #include "database/table_set.h"
 #include "shell/app_context.h"
 
@@ -28,6 +30,35 @@ std::optional<Filter> BoundsFilter(shell::AppContext& ctx, quint32 bit, int pos,
   return f;
 }
 
+// The record-time field of the kinds that hold one record per hour, day or month.
+int RecordTimePos(quint32 bit) {
+  namespace kind = database::kind;
+  switch (bit) {
+    case kind::nHour: return 18;  // hDT_Corr
+    case kind::nDay:
+    case kind::nMon: return 20;   // dDT_Corr, mDT_Corr
+    case kind::Ed:
+    case kind::Em: return 11;     // eDT_Corr, zDT_Corr
+    default: return 0;
+  }
+}
+
+// Of the stored rows that share a record time only the first stored counts: a table written
+// before repeats were refused may hold an hour twice.
+Filter FirstOfItsTime(shell::AppContext& ctx, const database::KindInfo& info) {
+  const int pos = RecordTimePos(info.bit);
+  if (pos == 0) return {};
+  const database::FieldDefs& defs = database::Tables(ctx).Defs(info.bit);
+  const QString table = database::QuoteIdent(QString::fromLatin1(info.name));
+  const QString time = database::QuoteIdent(defs.FieldName(pos));
+  const QString ident = database::QuoteIdent(defs.FieldName(2));
+  return {QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + table + QStringLiteral(" AS twin WHERE twin.") + time +
+              QStringLiteral(" = ") + table + u'.' + time + QStringLiteral(" AND twin.") + ident +
+              QStringLiteral(" <> '0' AND twin.rowid < ") + table + QStringLiteral(".rowid)"),
+          {},
+          {}};
+}
+
 }  // namespace
 
 bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const QString& ident,
@@ -49,10 +80,12 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
   if (!keep) {
     if (!ts.Store().Exists(address)) return false;
     database::EnsureFieldIndex(ts.Store(), address, ts.Defs(bit).FieldName(periodPos));
+    if (const int timePos = RecordTimePos(bit); timePos != 0 && timePos != periodPos)
+      database::EnsureFieldIndex(ts.Store(), address, ts.Defs(bit).FieldName(timePos));
     // Opened before the query, which then reads through the table's connection.
     if (!k.T.Open()) return false;
   }
-  const Filter f = database::ListingFilter(*info).And(*period).And(extras.also);
+  const Filter f = database::ListingFilter(*info).And(*period).And(FirstOfItsTime(ctx, *info)).And(extras.also);
   QStringList fields;
   for (int pos : extras.fields) fields << ts.Defs(bit).FieldName(pos);
   k.Q.Select(address, f, fields);

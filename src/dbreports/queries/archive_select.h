@@ -28,13 +28,15 @@ struct SelectExtras {
 };
 
 // The archive builders' common way: the corrector's rows of one archive kind (every row but
-// the placeholder, under the bounds on the field at periodPos and the further condition) on
+// the placeholder, under the bounds on the field at periodPos and the further condition; of
+// hourly, daily, monthly and heat-energy rows that share a record time only the first stored) on
 // the kind's query, in record-number order (or the further condition's order, ties by record
 // number), the query on its first row and bound to the kind's data source; the
 // kind's table left open on the corrector's table file. The table is opened through the
 // kind's open routine (a missing file is created with its placeholder row) and given an
-// index on the period field; while it stays open on the same file the next selection keeps
-// it, so the file keeps its one connection. True when the first row has a record number.
+// index on the period field (and on the record time); while it stays open on the same file
+// the next selection keeps it, so the file keeps its one connection. True when the first row
+// has a record number.
 //
 // The read-books are selected the same way. With field positions given the query reads only
 // those fields; the others read as empty.

@@ -282,7 +282,7 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
       l->setObjectName(name + "_label");
       l->setBuddy(edit);
       edit->setMinimumWidth(90);
-      connect(edit, &QLineEdit::textEdited, &rec_, [this, name](const QString& t) { rec_.SetText(name, t); });
+      connect(edit, &QLineEdit::textChanged, &rec_, [this, name](const QString& t) { rec_.SetText(name, t); });
       w = edit;
       label = l;
       break;
@@ -290,7 +290,7 @@ QWidget* TCorrect::MakeControl(const QString& name, QWidget* parent) {
     case Kind::Edit: {
       auto* edit = new QLineEdit(parent);
       edit->setMinimumWidth(90);
-      connect(edit, &QLineEdit::textEdited, &rec_, [this, name](const QString& t) { rec_.SetText(name, t); });
+      connect(edit, &QLineEdit::textChanged, &rec_, [this, name](const QString& t) { rec_.SetText(name, t); });
       w = edit;
       break;
     }
@@ -599,7 +599,9 @@ void TCorrect::Show(int id) {
     for (int i = int(buttons.size()); i < s.items.size(); ++i) {
       auto* b = new QRadioButton(group);
       group->layout()->addWidget(b);
-      connect(b, &QRadioButton::clicked, &rec_, [this, id, i] { rec_.SetItemIndex(id, i); });
+      connect(b, &QRadioButton::toggled, &rec_, [this, id, i](bool on) {
+        if (on) rec_.SetItemIndex(id, i);
+      });
       buttons << b;
     }
     for (int i = 0; i < buttons.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "params/start_timers.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/desktop_services.h"
 
 namespace params {
 
@@ -51,6 +52,10 @@ void RegisterCorrectWindow(shell::AppContext& ctx) {
     const QString& folder = ask.folder;
     return ask.save ? QFileDialog::getSaveFileName(owner, QString(), folder + ask.proposed, QtFilter(ask.filter))
                     : QFileDialog::getOpenFileName(owner, QString(), folder, QtFilter(ask.filter));
+  };
+  // The help files open in the desktop's viewer for their kind.
+  h.OpenHelp = [&ctx](const QString& path) {
+    if (const auto& open = ctx.Part<shell::DesktopServices>().OpenDocument) open(path);
   };
 }
 

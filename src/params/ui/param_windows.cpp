@@ -1,6 +1,5 @@
 #include "param_windows.h"
 
-#include <QApplication>
 
 #include "address_window.h"
 #include "cal_window.h"
@@ -18,16 +17,10 @@ namespace params {
 
 namespace {
 
-// The window on top owns the dialog (the parameters window while it is open).
-QWidget* Owner(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  return active ? active : fallback;
-}
-
 template <class W>
 void Open(shell::AppContext& ctx, QWidget* owner) {
   QPointer<W> w;
-  shell::OpenModal(w, Owner(owner), ctx);
+  shell::OpenModal(w, shell::OwnerWindow(owner), ctx);
 }
 
 }  // namespace
@@ -43,7 +36,7 @@ ParamWindows::ParamWindows(shell::AppContext& ctx, QWidget& owner) : ctx_(ctx) {
   openers.insert("TfCal_G", [&ctx, parent](int) { Open<TfCal_G>(ctx, parent); });
   openers.insert("TfCalTwoP", [parent](int) {
     QPointer<TfCalTwoP> w;
-    shell::OpenModal(w, Owner(parent));
+    shell::OpenModal(w, shell::OwnerWindow(parent));
   });
   openers.insert("TfPrPar", [&ctx, parent](int) { Open<TfPrPar>(ctx, parent); });
 

@@ -1,6 +1,5 @@
 #include "qt_printer.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,6 +11,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "shell/ui/form_opener.h"
 
 namespace platform {
 namespace {
@@ -127,7 +128,7 @@ QString QtPrintDialogs::Text(const char* ua, const char* ru, const char* en) con
 }
 
 std::optional<PageRange> QtPrintDialogs::AskPageRange(int from, int to, int min, int max) {
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(shell::OwnerWindow());
   dialog.setObjectName(QStringLiteral("PrintDialog1"));
   dialog.setWindowTitle(Text("ДРУК", "ПЕЧАТЬ", "PRINT"));
   auto* layout = new QVBoxLayout(&dialog);
@@ -154,14 +155,14 @@ std::optional<PageRange> QtPrintDialogs::AskPageRange(int from, int to, int min,
 }
 
 QString QtPrintDialogs::AskPdfPath(const QString& proposed) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("PDF"), proposed,
+  return QFileDialog::getSaveFileName(shell::OwnerWindow(), QStringLiteral("PDF"), proposed,
                                       QStringLiteral("PDF (*.pdf)"));
 }
 
 std::optional<QString> QtPrintDialogs::AskPrinter(const QStringList& names, const QString& current) {
   bool ok = false;
   const QString caption = Text("Принтер", "Принтер", "Printer");
-  const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), caption, caption, names,
+  const QString chosen = QInputDialog::getItem(shell::OwnerWindow(), caption, caption, names,
                                                std::max(0, int(names.indexOf(current))), false, &ok);
   if (!ok) return std::nullopt;
   return chosen;

@@ -4,12 +4,13 @@
 #include <QFile>
 
 #include "cor_pack_files.h"
+#include "database/sqlite_file_check.h"
 #include "file_tree.h"
 #include "group_pack_run.h"
 #include "pack_folder.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
-#include "sqlite_file_check.h"
+#include "restore_journal.h"
 #include "zlib_codec.h"
 
 namespace polling {
@@ -18,7 +19,6 @@ namespace {
 using Icon = shell::UiPort::Icon;
 
 constexpr quint16 kErrorStep = 50;
-const QString kStagedSuffix = QStringLiteral(".qbd-new");
 
 PackState& St(shell::AppContext& ctx) { return ctx.Part<PackState>(); }
 const PackHooks& Hooks(shell::AppContext& ctx) { return ctx.Part<PackHooks>(); }
@@ -98,24 +98,44 @@ bool GoesOn(shell::AppContext& ctx) {
   return true;
 }
 
-// Each .db file of the unpacked folder holds the table of its kind.
+// The pack folder's copy of a data file, as it exists with its name matched without regard to
+// case.
+QString PackCopyPath(shell::AppContext& ctx, const QString& id, int idx, bool val) {
+  const QString rel = PackCopyFileName(id, idx, val);
+  return MatchFileNoCase(ctx.Path(QStringLiteral("pack\\")), rel.mid(rel.indexOf(QLatin1Char('\\')) + 1));
+}
+// The local data file's name relative to DirProg as it exists (case ignored); a file not there
+// yet keeps the program's spelling.
+QString LocalRelative(shell::AppContext& ctx, const QString& rel) {
+  return QDir(ctx.Path({})).relativeFilePath(MatchFileNoCase(ctx.Path({}), rel));
+}
+
+// Each .db file of the unpacked folder holds exactly what the program makes for its kind.
 QString CheckPackTables(shell::AppContext& ctx, const QString& id) {
   for (int i = 2; i <= kPackFileCount; ++i) {
-    const QString copy = ctx.Path(PackCopyFileName(id, i, false));
-    if (QFile::exists(copy) && !IsTableFileOf(copy, CorTableName(i)))
-      return Tri(ctx, u"файл не є таблицею свого виду: ", u"файл не является таблицей своего вида: ",
-                 u"a file is not a table of its kind: ") +
-             QFileInfo(copy).fileName();
+    const QString copy = PackCopyPath(ctx, id, i, false);
+    if (!QFile::exists(copy)) continue;
+    const QString fault = database::ForeignTableFault(ctx, copy, *CorTableKind(i));
+    if (!fault.isEmpty()) return database::RefusedTableText(ctx, QFileInfo(copy).fileName(), fault);
   }
   return {};
+}
+
+// The pack's copies to stage fit on the disk beside the local files.
+bool StagedFit(shell::AppContext& ctx) {
+  const PackState& s = St(ctx);
+  qint64 bytes = 0;
+  for (const auto& [idx, val] : AllFiles()) bytes += QFileInfo(PackCopyPath(ctx, s.CurCorId, idx, val)).size();
+  const PackLimits limits;
+  return limits.freeBytes(ctx.Path({})) - bytes >= limits.reserveBytes;
 }
 
 // The pack's copy of the file beside the local file, to be renamed into place later.
 bool StageFile(shell::AppContext& ctx, int idx, bool val) {
   PackState& s = St(ctx);
-  const QString copy = ctx.Path(PackCopyFileName(s.CurCorId, idx, val));
+  const QString copy = PackCopyPath(ctx, s.CurCorId, idx, val);
   if (!QFile::exists(copy)) return true;
-  const QString rel = CorDataFileName(s.CurCorId, idx, val);
+  const QString rel = LocalRelative(ctx, CorDataFileName(s.CurCorId, idx, val));
   const QString staged = ctx.Path(rel) + kStagedSuffix;
   QFile::remove(staged);
   if (!ForceFolderPath(QFileInfo(staged).absolutePath()) || !QFile::copy(copy, staged)) {
@@ -126,21 +146,37 @@ bool StageFile(shell::AppContext& ctx, int idx, bool val) {
   return true;
 }
 
-// Every staged file into its place; a file the pack lacks is removed.
-bool CommitStaged(shell::AppContext& ctx) {
+}  // namespace
+
+bool CommitStaged(shell::AppContext& ctx, const std::function<void()>& between) {
   PackState& s = St(ctx);
-  bool ok = true;
+  RestoreSet set;
   for (const auto& [idx, val] : AllFiles()) {
-    const QString rel = CorDataFileName(s.CurCorId, idx, val);
-    const QString local = ctx.Path(rel);
-    if (s.Staged.contains(rel)) ok = RenameOver(local + kStagedSuffix, local) && ok;
-    else if (QFile::exists(local)) ok = QFile::remove(local) && ok;
+    const QString rel = LocalRelative(ctx, CorDataFileName(s.CurCorId, idx, val));
+    if (s.Staged.contains(rel)) set.placed << rel;
+    else if (QFile::exists(ctx.Path(rel))) set.removed << rel;
   }
+  if (!WriteRestoreJournal(ctx, set)) return false;
   s.Staged.clear();
-  return ok;
+  return ApplyRestoreJournal(ctx, between);
 }
 
-}  // namespace
+bool InPackWorkFolder(shell::AppContext& ctx, const QString& path) {
+  const QString work = QDir::cleanPath(ctx.Path(QStringLiteral("pack")));
+  const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#ifdef Q_OS_WIN
+  constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+  constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+  return file.startsWith(work + QLatin1Char('/'), cs) || file.compare(work, cs) == 0;
+}
+
+QString PackWorkFolderText(shell::AppContext& ctx) {
+  return Tri(ctx, u"Папка ", u"Папка ", u"The folder ") + ctx.Path(QStringLiteral("pack\\")) +
+         Tri(ctx, u" - робоча папка програми, пакет у ній не зберігається",
+             u" - рабочая папка программы, пакет в ней не сохраняется", u" is the program's work folder; a pack is not saved there");
+}
 
 bool DelPackFolder(shell::AppContext& ctx) {
   QDir pack(ctx.Path(QStringLiteral("pack\\")));
@@ -173,7 +209,7 @@ bool PackCorStep(shell::AppContext& ctx) {
   switch (s.PackStep) {
     case 1:
       shell::Call(Hooks(ctx).CloseArcTabsBD);
-      s.PackStep = DelPackFolder(ctx) && ForceFolderPath(ctx.Path(QStringLiteral("pack\\"))) &&
+      s.PackStep = !InPackWorkFolder(ctx, s.PackFileName) && DelPackFolder(ctx) && ForceFolderPath(ctx.Path(QStringLiteral("pack\\"))) &&
                            !CorDataFileName(s.CurCorId, 1, false).isEmpty() && WritePackId(ctx, s.CurCorId)
                        ? 4
                        : kErrorStep;
@@ -208,7 +244,7 @@ bool UnpackCorStep(shell::AppContext& ctx) {
   switch (s.PackStep) {
     case 1:
       shell::Call(Hooks(ctx).CloseArcTabsBD);
-      if (!DelPackFolder(ctx)) {
+      if (!ApplyRestoreJournal(ctx) || !DelPackFolder(ctx)) {
         ReadFailed(ctx, {});
         return false;
       }
@@ -266,6 +302,10 @@ bool UnpackCorStep(shell::AppContext& ctx) {
           return false;
         }
       }
+      if (!StagedFit(ctx)) {
+        ReadFailed(ctx, PackFaultText(PackFault::DiskFull, ctx.shell.LangUI));
+        return false;
+      }
       s.PackIdx = 1;
       s.PackStep = 7;
       return true;
@@ -278,7 +318,7 @@ bool UnpackCorStep(shell::AppContext& ctx) {
       }
       return NextFile(s, 7, 9, 11);
     case 11:
-      if (!CommitStaged(ctx) || !DelPackFolder(ctx)) {
+      if (!CommitStaged(ctx, {}) || !DelPackFolder(ctx)) {
         ReadFailed(ctx, {});
         return false;
       }

@@ -42,6 +42,16 @@ void StartCorPack(shell::AppContext& ctx, quint8 mode);
 bool PackCorStep(shell::AppContext& ctx);
 bool UnpackCorStep(shell::AppContext& ctx);
 
+// The restore's last step: Current\restore.000 names every staged file and every local file the
+// pack lacks, then the staged files are renamed into place and the others removed (`between`
+// after each); a kill in between is finished at the next start (FinishInterruptedPacks).
+bool CommitStaged(shell::AppContext& ctx, const std::function<void()>& between);
+
+// The path lies in pack\, the program's work folder, which every run empties.
+bool InPackWorkFolder(shell::AppContext& ctx, const QString& path);
+// The refusal of a pack target in pack\, in the interface language.
+QString PackWorkFolderText(shell::AppContext& ctx);
+
 // Empties and removes pack\; false when something stays.
 bool DelPackFolder(shell::AppContext& ctx);
 // Copies data file packIdx of CurCorId into pack\ when it exists and pack\ has no such file.

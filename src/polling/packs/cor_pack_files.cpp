@@ -1,6 +1,7 @@
 #include "cor_pack_files.h"
 
 #include "database/kinds.h"
+#include "file_tree.h"
 #include "shell/app_context.h"
 #include "shell/text_lines.h"
 
@@ -33,17 +34,14 @@ QString PackCopyFileName(const QString& id, int packIdx, bool val) {
   return name.isEmpty() ? QString() : QStringLiteral("pack\\") + name.mid(name.indexOf(QLatin1Char('\\')) + 1);
 }
 
-QString CorTableName(int packIdx) {
-  const database::KindInfo* k = KindOf(packIdx);
-  return k ? QString::fromLatin1(k->name) : QString();
-}
+const database::KindInfo* CorTableKind(int packIdx) { return KindOf(packIdx); }
 
 bool WritePackId(shell::AppContext& ctx, const QString& id) {
   return shell::WriteTextLines(ctx.Path(QStringLiteral("pack\\id.000")), {id});
 }
 
 std::optional<QString> ReadPackId(shell::AppContext& ctx) {
-  const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("pack\\id.000")));
+  const auto lines = shell::ReadTextLines(MatchFileNoCase(ctx.Path(QStringLiteral("pack\\")), QStringLiteral("id.000")));
   if (!lines || lines->isEmpty()) return std::nullopt;
   QString id = lines->last();
   id.remove(QLatin1Char(' '));

@@ -5,6 +5,9 @@
 namespace shell {
 class AppContext;
 }
+namespace database {
+struct KindInfo;
+}
 
 namespace polling {
 
@@ -18,8 +21,8 @@ inline constexpr int kPackFileCount = 11;
 QString CorDataFileName(const QString& id, int packIdx, bool val);
 // The pack folder's copy: the same file name directly in pack\.
 QString PackCopyFileName(const QString& id, int packIdx, bool val);
-// The table a .db file of the index holds (its kind's name); empty for the parameter file.
-QString CorTableName(int packIdx);
+// The kind of the table a .db file of the index holds; nullptr for the parameter file.
+const database::KindInfo* CorTableKind(int packIdx);
 
 // pack\id.000: one line, the identifier.
 bool WritePackId(shell::AppContext& ctx, const QString& id);

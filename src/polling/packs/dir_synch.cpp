@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "database/kinds.h"
+#include "database/sqlite_file_check.h"
 #include "file_tree.h"
 #include "pack_format.h"
 #include "polling/charg_record.h"
@@ -13,7 +15,6 @@
 #include "shell/codec1251.h"
 #include "shell/rebuild_marker.h"
 #include "shell/text_lines.h"
-#include "sqlite_file_check.h"
 #include "synch_countdown.h"
 #include "synch_hooks.h"
 #include "synch_state.h"
@@ -62,6 +63,14 @@ QStringList SynIdents(shell::AppContext& ctx) {
 bool SafeRelative(const QString& relative) {
   const auto path = MemberPathOfName(shell::ToCp1251(relative));
   return path && !path->startsWith(QLatin1String("Rebuild/"), Qt::CaseInsensitive);
+}
+
+QString TableOfNoKindText(shell::AppContext& ctx) {
+  switch (ctx.shell.LangUI) {
+    case 1: return QStringLiteral(u"файл .db не є таблицею програми");
+    case 3: return QStringLiteral(u"a .db file that is no table of the program");
+    default: return QStringLiteral(u"файл .db не является таблицей программы");
+  }
 }
 
 void HideSynchFields(shell::AppContext& ctx) {
@@ -116,21 +125,41 @@ bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& s
   const bool table = target.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
   QFile src(source);
   const bool copied = ForceFolderPath(QFileInfo(target).absolutePath()) &&
-                      (table ? CopyTableFileConsistent(source, staged) : src.copy(staged)) && RenameOver(staged, target);
+                      (table ? database::CopyTableFileConsistent(source, staged) : src.copy(staged));
   if (!copied) {
     QFile::remove(staged);
     ctx.ui().Message(QStringLiteral(u"Ошибка! при копировании файла ") + source + QStringLiteral(u" - код ошибки: ") +
                          QString::number(int(src.error())),
                      Icon::Error);
+    return false;
   }
-  return copied;
+  if (table) {
+    const database::KindInfo* k = database::KindOfTableFile(QDir(ctx.Path({})).relativeFilePath(target));
+    const QString fault = k ? database::ForeignTableFault(ctx, staged, *k) : TableOfNoKindText(ctx);
+    if (!fault.isEmpty()) {
+      QFile::remove(staged);
+      ctx.ui().Message(database::RefusedTableText(ctx, source, fault), Icon::Error);
+      return false;
+    }
+  }
+  if (!RenameOver(staged, target)) {
+    QFile::remove(staged);
+    ctx.ui().Message(QStringLiteral(u"Ошибка! при копировании файла ") + source + QStringLiteral(u" - код ошибки: ") +
+                         QString::number(int(QFileDevice::RenameError)),
+                     Icon::Error);
+    return false;
+  }
+  return true;
 }
 
 bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
   if (!SafeRelative(relative)) return false;
-  QString r = relative;
-  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return SynCopyFile(ctx, ctx.Path(r), SynchFolder(ctx) + r);
+  const QString source = MatchFileNoCase(SynchFolder(ctx), relative);
+  QString target = MatchFileNoCase(ctx.Path({}), relative);
+  // A file new here takes the other side's spelling.
+  if (!QFileInfo::exists(target) && QFileInfo::exists(source))
+    target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
+  return SynCopyFile(ctx, target, source);
 }
 
 bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
@@ -169,6 +198,8 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
   const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\SynDir.000")));
   if (!lines) return;
   SynchState& s = ctx.Part<SynchState>();
+  s.SynRunning = true;
+  const auto done = qScopeGuard([&s] { s.SynRunning = false; });
   for (const QString& text : *lines) {
     if (s.SynStop) break;
     if (between) between();

@@ -23,12 +23,15 @@ struct SynchProgress {
 };
 
 // Copies source over target: beside the target first (a table file under a read transaction
-// of its source, then checked), then renamed into place, so a failure keeps the local file.
+// of its source, then checked: a damaged file, one of no table kind or one holding anything
+// the program does not make for its kind is refused with a message naming it and what it
+// holds), then renamed into place, so a failure or a refusal keeps the local file.
 // A missing source is listed in Current\ErrDS.000 and removes the local file; true then.
 bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source);
 
-// Copies DirSynch + relative over DirProg + relative. A name that would leave the program
-// folder or lead into Rebuild\ is refused (false, nothing copied).
+// Copies DirSynch + relative over DirProg + relative, the names on both sides matched without
+// regard to case (a file new here takes the other side's spelling). A name that would leave
+// the program folder or lead into Rebuild\ is refused (false, nothing copied).
 bool CopySynPath(shell::AppContext& ctx, const QString& relative);
 
 // Executes one parsed instruction; false when one of its copies failed.

@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace polling {
 namespace {
@@ -47,6 +51,41 @@ void ListSubfolders(const QString& folder, QStringList& names) {
 
 bool ForceFolderPath(const QString& path) {
   return QDir().mkpath(WithSlash(path));
+}
+
+QString MatchFileNoCase(const QString& base, const QString& relative) {
+  QString path = WithSlash(base);
+  QString rel = relative;
+  rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  bool found = true;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    QString name = parts[i];
+    if (found && !QFileInfo::exists(path + name)) {
+      QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      SortNames(entries);
+      found = false;
+      for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) {
+          name = e;
+          found = true;
+          break;
+        }
+    }
+    path += name;
+    if (i + 1 < parts.size()) path += QLatin1Char('/');
+  }
+  return path;
+}
+
+bool SyncFileToDisk(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+#ifdef Q_OS_UNIX
+  return ::fsync(f.handle()) == 0;
+#else
+  return f.flush();
+#endif
 }
 
 bool RenameOver(const QString& from, const QString& to) {

@@ -13,7 +13,13 @@ QStringList ListFilesTree(const QString& folder, const QString& mask = QStringLi
 void ListSubfolders(const QString& folder, QStringList& names);
 // Creates the folder and every missing parent; the process's current folder is untouched.
 bool ForceFolderPath(const QString& path);
+// The existing path of base + relative ("/" or "\" between names), each name matched
+// without regard to case as on the systems the files come from (the exact spelling first,
+// else the first in the folder's fixed order); names not found keep their given spelling.
+QString MatchFileNoCase(const QString& base, const QString& relative);
 // Renames the file over the target, replacing a file of that name in one step.
 bool RenameOver(const QString& from, const QString& to);
+// Writes the file's data through to the disk; false when it cannot be opened or synced.
+bool SyncFileToDisk(const QString& path);
 
 }  // namespace polling

@@ -1,5 +1,6 @@
 #include "pack_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +21,13 @@ QString Ask(shell::AppContext& ctx, const params::FileAsk& ask) {
   return f ? f(ask) : QString();
 }
 
+// Mail_BD\, made when it is missing so that the dialogs start there.
+QString MailFolder(shell::AppContext& ctx) {
+  const QString folder = ctx.Path(QStringLiteral("Mail_BD\\"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
 QString OverwriteQuestion(shell::AppContext& ctx, const QString& name) {
   switch (ctx.shell.LangUI) {
     case 1: return QStringLiteral(u"Файл \"") + name + QStringLiteral(u"\"вже існує перезаписати?");
@@ -32,18 +40,22 @@ QString OverwriteQuestion(shell::AppContext& ctx, const QString& name) {
 
 void SaveQbdFile(shell::AppContext& ctx) {
   PackState& s = ctx.Part<PackState>();
-  QString name = Ask(ctx, {true, kQbdFilter, ctx.Path(QStringLiteral("Mail_BD\\")), s.CurCorId + QStringLiteral(".qbd")});
+  QString name = Ask(ctx, {true, kQbdFilter, MailFolder(ctx), s.CurCorId + QStringLiteral(".qbd")});
   if (name.isEmpty()) return;
   const QFileInfo info(name);
   if (!info.suffix().isEmpty()) name.chop(info.suffix().size() + 1);
   name += QStringLiteral(".qbd");
+  if (InPackWorkFolder(ctx, name)) {
+    ctx.ui().Message(PackWorkFolderText(ctx), shell::UiPort::Icon::Error);
+    return;
+  }
   if (QFile::exists(name) && !ctx.ui().Confirm(OverwriteQuestion(ctx, name))) return;
   s.PackFileName = name;
   ctx.ui().OpenWindow(QStringLiteral("TfWR_fBD"), 0);
 }
 
 void ChooseQbdFile(shell::AppContext& ctx) {
-  const QString name = Ask(ctx, {false, kQbdFilter, ctx.Path(QStringLiteral("Mail_BD\\")), {}});
+  const QString name = Ask(ctx, {false, kQbdFilter, MailFolder(ctx), {}});
   if (name.isEmpty()) return;
   ctx.Part<PackState>().PackOpenName = name;
   ctx.Part<database::WriteState>().DataSrcKind = database::src::PackFile;

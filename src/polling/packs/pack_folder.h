@@ -15,11 +15,25 @@ using PackMemberCodec = std::function<bool(const QString& source, const QString&
 bool PackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& compress,
                 PackFault* fault = nullptr);
 
+// The bytes free for this process on the folder's file system; 0 when it cannot be told.
+qint64 FreeDiskBytes(const QString& folder);
+
+// What a pack may expand to: each member, all members, and the free disk of the target's
+// file system it must leave (freeBytes answers a folder's free bytes; the file system's by
+// default).
+struct PackLimits {
+  qint64 memberBytes = kPackMaxMemberBytes;
+  qint64 expandedBytes = kPackMaxExpandedBytes;
+  qint64 reserveBytes = kPackDiskReserveBytes;
+  std::function<qint64(const QString& folder)> freeBytes = FreeDiskBytes;
+};
+
 // Recreates the members below the folder. The whole pack is checked first (ReadPackLayout)
 // and every member is expanded into a staging folder beside the target; only when all of
-// them came out whole are they moved into place, replacing files of the same name. A pack
+// them came out whole are they moved into place, replacing files of the same name. Before
+// anything is written, every stream is measured against the limits and the free disk. A pack
 // refused for any reason writes nothing below the folder.
 bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& expand,
-                  PackFault* fault = nullptr);
+                  PackFault* fault = nullptr, const PackLimits& limits = {});
 
 }  // namespace polling

@@ -28,6 +28,9 @@ QString PackFaultText(PackFault fault, int lang) {
     const char16_t* en;
   };
   Texts t{};
+  const auto mb = [lang](qint64 bytes) {
+    return QString::number(bytes >> 20) + (lang == 3 ? QStringLiteral(" MB") : QStringLiteral(u" МБ"));
+  };
   switch (fault) {
     case PackFault::None: return {};
     case PackFault::CannotRead: t = {u"файл не читається", u"файл не читается", u"the file cannot be read"}; break;
@@ -39,6 +42,13 @@ QString PackFaultText(PackFault fault, int lang) {
     case PackFault::BadName: t = {u"недопустиме ім'я файлу", u"недопустимое имя файла", u"a file name that is not allowed"}; break;
     case PackFault::DuplicateName: t = {u"ім'я файлу повторюється", u"имя файла повторяется", u"a file name given twice"}; break;
     case PackFault::BadStream: t = {u"пошкоджені стиснуті дані", u"повреждены сжатые данные", u"damaged compressed data"}; break;
+    case PackFault::MemberTooLarge:
+      t = {u"файл пакета після розпакування більший за ", u"файл пакета после распаковки больше ", u"a member expands to more than "};
+      return QString::fromUtf16(lang == 1 ? t.ua : lang == 3 ? t.en : t.ru) + mb(kPackMaxMemberBytes);
+    case PackFault::ExpandedTooLarge:
+      t = {u"пакет після розпакування більший за ", u"пакет после распаковки больше ", u"the pack expands to more than "};
+      return QString::fromUtf16(lang == 1 ? t.ua : lang == 3 ? t.en : t.ru) + mb(kPackMaxExpandedBytes);
+    case PackFault::DiskFull: t = {u"недостатньо місця на диску", u"недостаточно места на диске", u"not enough free disk space"}; break;
   }
   const char16_t* s = lang == 1 ? t.ua : lang == 3 ? t.en : t.ru;
   return QString::fromUtf16(s);

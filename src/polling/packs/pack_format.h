@@ -15,6 +15,8 @@ inline constexpr int kPackMaxNameBytes = 999;
 inline constexpr quint32 kPackMaxMembers = 10000;
 inline constexpr qint64 kPackMaxMemberBytes = qint64(1) << 30;  // expanded size of one member
 inline constexpr qint64 kPackMaxFileBytes = qint64(1) << 31;
+inline constexpr qint64 kPackMaxExpandedBytes = qint64(1) << 31;  // all members expanded
+inline constexpr qint64 kPackDiskReserveBytes = qint64(64) << 20;  // free disk a pack leaves
 
 // Why a pack was refused or not written.
 enum class PackFault {
@@ -24,10 +26,13 @@ enum class PackFault {
   BadMagic,
   Truncated,      // a count, length or stored size reaches past the end of the pack
   TrailingBytes,  // bytes after the last member
-  TooLarge,       // member count, pack size or expanded size above the caps
+  TooLarge,       // member count or pack size above the caps
   BadName,        // empty, too long, absolute, with "..", ":" or a character no file name has
   DuplicateName,  // a name given twice, or a file name that is also a folder of another member
   BadStream,      // stored bytes that are not exactly one zlib stream
+  MemberTooLarge,    // a member expands to more than kPackMaxMemberBytes
+  ExpandedTooLarge,  // the members together expand to more than kPackMaxExpandedBytes
+  DiskFull,          // the expanded members would leave less than kPackDiskReserveBytes free
 };
 
 // The reason in the interface language (1 Ukrainian, 2 Russian, 3 English).

@@ -10,6 +10,9 @@
 #include "database/param_file.h"
 #include "database/queries.h"
 #include "database/registry.h"
+#include "database/sqlite_connection.h"
+#include "restore_journal.h"
+#include "synch_state.h"
 #include "polling/console_hooks.h"
 #include "shell/app_context.h"
 #include "shell/hooks.h"
@@ -20,6 +23,14 @@
 #include "tuning_file.h"
 
 namespace polling {
+namespace {
+
+// Holds the program's statement stop for the life of its context.
+struct StatementStopScope {
+  std::unique_ptr<database::StatementStop> stop;
+};
+
+}  // namespace
 
 void RegisterPacks(shell::AppContext& ctx) {
   auto& main = ctx.Part<shell::MainHooks>();
@@ -47,7 +58,15 @@ void RegisterPacks(shell::AppContext& ctx) {
   RegisterSynchConsole(ctx);
   ctx.Part<database::BDmeskHooks>().StartSynchCountdown = [&ctx] { StartSynchCountdown(ctx); };
   main.RdTuningFile = [&ctx] { RdTuningFile(ctx); };
-  main.PrepareDbFolders = [&ctx] { PrepareDbFolders(ctx); };
+  main.PrepareDbFolders = [&ctx] {
+    PrepareDbFolders(ctx);
+    FinishInterruptedPacks(ctx);
+  };
+  // A running statement ends on the stop of a pack run or of a synchronisation in progress.
+  ctx.Part<StatementStopScope>().stop = std::make_unique<database::StatementStop>(
+      [&pack = ctx.Part<PackState>(), &synch = ctx.Part<SynchState>()] {
+        return (pack.PackStep != 0 && pack.PackStop) || (synch.SynRunning && synch.SynStop);
+      });
   main.StartRebuildExe = [&ctx] { return StartRebuildExe(ctx); };
   main.IsExeRunning = [](const QString& name) { return IsExeRunning(name, false); };
 }

@@ -12,6 +12,7 @@ struct SynchState {
   quint32 WaitCountdown = 0;
   QString SynStartTime;        // "HH:mm:ss" when the synchronisation window began its work
   quint8 SynStop = 0;          // stop request of the synchronisation window
+  bool SynRunning = false;     // the window's instructions are being run
   quint8 SynchResult = 0;      // 1 loading goes on, 0 the program ends
 };
 

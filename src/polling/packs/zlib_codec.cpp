@@ -1,6 +1,7 @@
 #include "zlib_codec.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -149,6 +150,34 @@ bool DecompressFileZ(const QString& source, const QString& target, qint64 maxByt
   out.close();
   guard.Keep();
   return true;
+}
+
+std::optional<qint64> ExpandedZSize(const char* data, qint64 size, qint64 cap) {
+  z_stream zs{};
+  if (inflateInit2(&zs, 15) != Z_OK) return std::nullopt;
+  std::vector<unsigned char> outBuf(kBlock);
+  qint64 used = 0, made = 0;
+  int rc = Z_OK;
+  while (rc == Z_OK && made <= cap) {
+    if (zs.avail_in == 0) {
+      const qint64 n = std::min<qint64>(size - used, kBlock);
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + used));
+      zs.avail_in = static_cast<uInt>(n);
+      used += n;
+    }
+    zs.next_out = outBuf.data();
+    zs.avail_out = static_cast<uInt>(kBlock);
+    rc = inflate(&zs, Z_NO_FLUSH);
+    made += kBlock - zs.avail_out;
+    // No progress with the input spent: the stream ends short.
+    if (rc == Z_BUF_ERROR && zs.avail_in == 0 && used == size) break;
+    if (rc == Z_BUF_ERROR) rc = Z_OK;
+  }
+  const bool exact = rc == Z_STREAM_END && zs.avail_in == 0 && used == size;
+  inflateEnd(&zs);
+  if (made > cap) return cap + 1;
+  if (!exact) return std::nullopt;
+  return made;
 }
 
 bool PackMemberCompress(const QString& source, const QString& target) {

@@ -1,5 +1,6 @@
 #include "coloured_log_view.h"
 
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "polling/coloured_log.h"
@@ -25,6 +26,10 @@ void AppendLogLine(QTextEdit* edit, const ColouredLine& line) {
   c.movePosition(QTextCursor::End);
   if (!edit->document()->isEmpty()) c.insertBlock();
   c.insertText(line.text, f);
+  // The caret follows the text, and the view goes to the end: the newest line is in sight.
+  edit->setTextCursor(c);
+  QScrollBar* bar = edit->verticalScrollBar();
+  bar->setValue(bar->maximum());
 }
 
 void FollowColouredLog(QTextEdit* edit, ColouredLog& log) {

@@ -15,6 +15,7 @@
 #include "polling/last_wr.h"
 #include "shell/app_context.h"
 #include "shell/ui/accessible_names.h"
+#include "shell/ui/form_opener.h"
 #include "shell/ui/window_place.h"
 
 namespace polling {
@@ -159,11 +160,11 @@ RecordWindows::RecordWindows(shell::AppContext& ctx)
     : FormOpenerScope(ctx, {{QStringLiteral("TfSelBD_Baz"),
                              [&ctx](int) {
                                QPointer<TfSelBD_Baz> w;
-                               shell::OpenModal(w, QApplication::activeWindow(), ctx);
+                               shell::OpenModal(w, shell::OwnerWindow(), ctx);
                              }},
                             {QStringLiteral("TfLastWr"), [&ctx](int) {
                                QPointer<TfLastWr> w;
-                               shell::OpenModal(w, QApplication::activeWindow(), ctx);
+                               shell::OpenModal(w, shell::OwnerWindow(), ctx);
                              }}}) {}
 
 }  // namespace polling

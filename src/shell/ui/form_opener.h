@@ -30,6 +30,27 @@ inline QWidget* FrontWindow(QWidget* owner) {
   return modal ? modal : owner;
 }
 
+// The program's main window TMenuCorr, hidden or not; null before it exists.
+inline QWidget* MainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TMenuCorr")) return w;
+  return nullptr;
+}
+
+// The window that a box or a window asked for by core code belongs to: the modal window in
+// front; else the main window while it shows; else the window that works in its place (the
+// parameters window, a device window); else the main window, hidden, or the fallback. Never
+// the active window, which is empty between two modal windows and would leave the box
+// without an owner.
+inline QWidget* OwnerWindow(QWidget* fallback = nullptr) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* main = MainWindow();
+  if (main && main->isVisible()) return main;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != main && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) return w;
+  return main ? main : fallback;
+}
+
 // A subsystem's windows opened by class name through the main window's form openers,
 // registered for as long as this object lives.
 class FormOpenerScope {

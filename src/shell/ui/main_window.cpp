@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,6 +69,9 @@ void HideStopMod(AppContext& ctx) {
 }  // namespace
 
 TMenuCorr::TMenuCorr(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+  // The program ends through FormClose, never because its last visible window closed: the
+  // main window hides while the console or a device window works in its place.
+  QApplication::setQuitOnLastWindowClosed(false);
   setObjectName("TMenuCorr");
   setWindowTitle(QStringLiteral("nTavo"));
   setWindowIcon(AppIcon());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -78,9 +79,16 @@ void RecordBinder::Bind(QAbstractButton* button, int id, std::function<void()> c
     button->setChecked(s.checked);
     ShowCommon(button, s);
   });
-  connect(button, &QAbstractButton::clicked, this, [this, button, id, clicked](bool) {
-    record_.SetChecked(id, button->isChecked());
-    if (clicked) clicked();
+  // The state comes from toggled, so a screen reader's toggle works like a click; a radio
+  // button's handler runs when it becomes the chosen one. A button that is not checkable has
+  // only its click.
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  connect(button, &QAbstractButton::toggled, this, [this, id, clicked, radio](bool on) {
+    record_.SetChecked(id, on);
+    if (clicked && (on || !radio)) clicked();
+  });
+  connect(button, &QAbstractButton::clicked, this, [button, clicked](bool) {
+    if (!button->isCheckable() && clicked) clicked();
   });
 }
 
@@ -100,8 +108,10 @@ void RecordBinder::Bind(QComboBox* combo, int id, QLabel* label, ComboChoice cho
     connect(combo, &QComboBox::currentIndexChanged, this, [this, id](int index) { record_.SetItemIndex(id, index); });
     return;
   }
+  // Activation too: a window's own handler of the activation finds the record already set.
   auto take = [this, id](const QString& text) { record_.SetText(id, text); };
   connect(combo, &QComboBox::textActivated, this, take);
+  connect(combo, &QComboBox::currentTextChanged, this, take);
   if (combo->isEditable()) connect(combo, &QComboBox::editTextChanged, this, take);
 }
 
@@ -122,12 +132,20 @@ void RecordBinder::Bind(QLineEdit* edit, int id, QLabel* label) {
   edit->setObjectName(record_.Name(id));
   Add(id, [this, edit, id, label] {
     const ControlState& s = record_.State(id);
-    if (edit->text() != s.text) edit->setText(s.text);
+    if (edit->text() != s.text) {
+      const QSignalBlocker block(edit);
+      edit->setText(s.text);
+    }
     edit->setReadOnly(s.readOnly);
     ShowCommon(edit, s);
     Name(edit, label, s);
   });
-  connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) { record_.SetText(id, text); });
+  // Typing emits textEdited before textChanged: the record takes the text at the first, so a
+  // window's own handler of the typing finds it there; a screen reader's text comes only with
+  // textChanged.
+  auto take = [this, id](const QString& text) { record_.SetText(id, text); };
+  connect(edit, &QLineEdit::textEdited, this, take);
+  connect(edit, &QLineEdit::textChanged, this, take);
 }
 
 void RecordBinder::Bind(QSpinBox* spin, int id, QLabel* label) {

@@ -28,10 +28,12 @@ class RecordBinder : public QObject {
  public:
   explicit RecordBinder(ControlRecord& record, QObject* parent = nullptr);
 
-  // Check boxes and radio buttons: caption, checked, visible, enabled. clicked runs after a
-  // person's click went into the record.
+  // Check boxes and radio buttons: caption, checked, visible, enabled. The widget's state
+  // change goes into the record, then `clicked` runs (for a radio button when it is chosen);
+  // a button that cannot be checked runs `clicked` on its click.
   void Bind(QAbstractButton* button, int id, std::function<void()> clicked = {});
-  // Combo box: items, the choice, visible, enabled. The label, when given, names it.
+  // Combo box: items, the choice, visible, enabled. The label, when given, names it. The
+  // current text or index goes into the record whenever it changes.
   void Bind(QComboBox* combo, int id, QLabel* label = nullptr, ComboChoice choice = ComboChoice::Text);
   // List over the record's items and item index; named by the control's caption when it has one.
   void Bind(QListWidget* list, int id);

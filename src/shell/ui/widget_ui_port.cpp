@@ -1,7 +1,8 @@
 #include "widget_ui_port.h"
 
-#include <QApplication>
 #include <QMessageBox>
+
+#include "form_opener.h"
 
 namespace shell {
 
@@ -16,14 +17,13 @@ QMessageBox::Icon BoxIcon(UiPort::Icon icon) {
 }  // namespace
 
 void WidgetUiPort::Message(const QString& text, Icon icon) {
-  QMessageBox box(BoxIcon(icon), title_ ? title_() : QString(), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), title_ ? title_() : QString(), text, QMessageBox::Ok, OwnerWindow());
   box.exec();
 }
 
 bool WidgetUiPort::Confirm(const QString& text) {
   QMessageBox box(QMessageBox::Question, title_ ? title_() : QString(), text,
-                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                  QMessageBox::Yes | QMessageBox::No, OwnerWindow());
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -7,8 +7,9 @@
 
 namespace shell {
 
-// The program's UiPort: modal message boxes over the active window, and window requests
-// handed to the opener given by the main window.
+// The program's UiPort: modal message boxes owned by the window they belong to (the modal
+// window in front, else the main window), and window requests handed to the opener given by
+// the main window.
 class WidgetUiPort : public UiPort {
  public:
   using Opener = std::function<void(const QString& name, int mode)>;

@@ -117,6 +117,48 @@ TEST_F(ReadingWindow, AReadRunsThroughThePortVersionAndReadingWindows) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A read-all asked for by a device read through the real windows: the reading window closes
+// once, by the run, and the database write is asked for once.
+TEST_F(ReadingWindow, ReadAllAsksForTheDatabaseWriteOnce) {
+  auto ui = std::make_unique<OpeningUi>(ctx);
+  ctx.SetUi(std::move(ui));
+  shell::TMenuCorr owner(ctx);
+  archives::ArchiveWindows windows(ctx, owner);
+  ctx.Part<shell::SettingsRecord>().SetText(shell::SettingsRecord::ComboBox_nRS232, "COM2");
+  QList<int> writes;
+  ctx.Part<archives::Hooks>().StartWrBD = [&writes](int mode) { writes << mode; };
+  poll.PollIdentReq = 1;
+
+  bool pressed = false;
+  QTimer script;
+  script.setInterval(10);
+  QObject::connect(&script, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<archives::TRdWrCor*>(QApplication::activeModalWidget());
+    if (w && !pressed && StatesOf(*w) == kIdle) {
+      pressed = true;
+      w->findChild<QPushButton*>("SpeedButton1")->click();
+    }
+  });
+  script.start();
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the windows did not close";
+    while (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) m->done(QDialog::Rejected);
+  });
+  guard.start(30000);
+  archives::StartRdCor(ctx, 0);  // read all: the reading window of kind 24
+  guard.stop();
+  script.stop();
+  QTest::qWait(50);  // anything the close queued
+
+  ASSERT_TRUE(pressed) << "the reading window was shown and its run started";
+  EXPECT_GE(rec.Text("StaticText1").size(), 6) << "the serial that lets the write be asked for";
+  EXPECT_EQ(writes, QList<int>{5});
+  EXPECT_FALSE(A.rdWr.open);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(VersionWindow, F10StopsTheCheckAndTheButtonAsksFirst) {
   testsupport::TempHome home;
   auto& A = home.ctx().Part<archives::ArchiveState>();

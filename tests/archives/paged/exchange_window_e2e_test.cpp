@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,15 @@ class ExchangeThroughTheWindows : public ::testing::Test {
   void Tick(QWidget* window, R::Id box, bool on) {
     auto* b = Find<QCheckBox>(window, box);
     if (!b) return;
-    if (b->isChecked() != on) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    if (b->isChecked() != on) {
+      if (byScreenReader) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      } else {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+      }
+    }
     EXPECT_EQ(b->isChecked(), on) << ctx.Part<R>().Name(box).toStdString();
   }
   QWidget* ExchangeWindow() const {
@@ -291,6 +300,7 @@ class ExchangeThroughTheWindows : public ::testing::Test {
   shell::AppContext& ctx = home.ctx();
   testsupport::OpeningUi* opening = nullptr;
   sim::PagedCorrector dev;  // the device, as it is served
+  bool byScreenReader = false;  // the boxes ticked through the accessibility toggle action, else by mouse
   QList<int> firstRead, secondRead;
   QString firstSelFile, secondSelFile;
 };
@@ -312,6 +322,12 @@ class ExchangeThroughTheWindowsInProcess : public ExchangeThroughTheWindows {
 };
 
 TEST_F(ExchangeThroughTheWindowsInProcess, SelectiveReadsTakeTheBoxesAndTheFileFillsTheGrids) { Run(); }
+
+// The same reads with the boxes toggled as a screen reader toggles them.
+TEST_F(ExchangeThroughTheWindowsInProcess, BoxesToggledThroughAccessibilityChooseTheReads) {
+  byScreenReader = true;
+  Run();
+}
 
 // Over the real serial port: tavo-sim --paged serving the device's pages on a socat pair;
 // the pages as the program sent their requests.

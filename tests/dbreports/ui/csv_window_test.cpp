@@ -7,10 +7,12 @@
 #include <QTest>
 
 #include "../report_db.h"
+#include "database/db_register.h"
 #include "dbreports/csv/csv_line.h"
 #include "dbreports/lists/cor_head_bd.h"
 #include "dbreports/dispatch/report_csv_hooks.h"
 #include "dbreports/ui/csv_window.h"
+#include "params/correct_record.h"
 #include "polling/packs/tuning_file.h"
 #include "reports/bd_report_hooks.h"
 #include "reports/page_geom.h"
@@ -104,7 +106,14 @@ TEST_F(CsvWindow, ShowsItsCaptionsAndIsReadByThem) {
 
 TEST_F(CsvWindow, TheReportWindowsMenuItemOpensItWhileTheWindowsLive) {
   ctx().shell.ProgEdition = 1;
+  // The window's labels show the registry's row as it opens: with no corrector in the
+  // parameters window, the first of the registry as the database lists it.
+  database::RegisterDatabase(ctx());
+  ctx().Part<params::CorrectRecord>().SetText(params::StaticText1, QString());
+  Registry(QStringLiteral("t000815"), {{database::mesk::kSerialNum, QStringLiteral("000815")},
+                                       {database::mesk::kTypeMesk, QStringLiteral(u"ТАВО-1.01")}});
   reports::PrintKuInit(ctx());
+  EXPECT_EQ(rec().Text(R::DBText_IdCor), QStringLiteral("t000815"));
   EXPECT_TRUE(rec().Enabled(R::fExcel_csv));
   ui->opened.clear();
   ctx().Part<shell::MainHooks>().FormOpeners.insert(QStringLiteral("TfCSV"), [](int) {});

@@ -114,7 +114,7 @@ void TRdWrCor::done(int result) {
   if (closing_) return;
   closing_ = true;
   view_.stop();
-  RdWrClose(ctx_);
+  CloseRdWr(ctx_);
   QDialog::done(result);
   closing_ = false;
 }

@@ -232,14 +232,15 @@ QWidget* TfRS_NewC::BuildWorkPanel() {
   for (int code = 0; code < 13; ++code) {
     auto* b = new QCheckBox(sel);
     sg->addWidget(b, code / 2, code % 2);
-    bind_->Bind(b, RsNewCRecord::SelBoxes()[size_t(code)]);
+    const int id = RsNewCRecord::SelBoxes()[size_t(code)];
+    std::function<void()> daily;  // the daily archive and its alarms go together
+    if (id == R::cbArcDay || id == R::cbArcAlarmD)
+      daily = [this, id] { SetDailyPair(ctx_, ctx_.Part<RsNewCRecord>().Checked(id)); };
+    bind_->Bind(b, id, daily);
   }
   auto* doPP = new QCheckBox(sel);
   bind_->Bind(doPP, R::cbDoPP);
   doPP->hide();
-  for (int id : {int(R::cbArcDay), int(R::cbArcAlarmD)})
-    connect(static_cast<QCheckBox*>(sel->findChild<QCheckBox*>(rec.Name(id))), &QCheckBox::clicked, this,
-            [this](bool on) { SetDailyPair(ctx_, on); });
   auto* report = new QToolButton(sel);
   sg->addWidget(report, 6, 1);
   bind_->Bind(report, R::sbReport, [this] { ReportFlagsClick(ctx_); });

@@ -1,6 +1,5 @@
 #include "group_pack_windows.h"
 
-#include <QApplication>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "shell/app_context.h"
 #include "shell/form_modes.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/form_opener.h"
 
 namespace polling {
 namespace {
@@ -176,11 +176,11 @@ void TfWrRd_Gr::done(int result) {
 void RegisterGroupPackWindows(shell::AppContext& ctx) {
   auto& openers = ctx.Part<shell::MainHooks>().FormOpeners;
   openers.insert(QStringLiteral("TfSelect_C_Gr"), [&ctx](int kind) {
-    TfSelect_C_Gr window(ctx, static_cast<quint8>(kind), QApplication::activeWindow());
+    TfSelect_C_Gr window(ctx, static_cast<quint8>(kind), shell::OwnerWindow());
     window.exec();
   });
   openers.insert(QStringLiteral("TfWrRd_Gr"), [&ctx](int kind) {
-    TfWrRd_Gr window(ctx, static_cast<quint8>(kind), QApplication::activeWindow());
+    TfWrRd_Gr window(ctx, static_cast<quint8>(kind), shell::OwnerWindow());
     window.exec();
   });
   ctx.Part<ConsoleHooks>().ShowWrRd_Gr = [&ctx](int packMode, int kind) {

@@ -16,6 +16,7 @@
 #include "polling/packs/synch_state.h"
 #include "shell/app_context.h"
 #include "shell/main_hooks.h"
+#include "shell/ui/form_opener.h"
 
 namespace polling {
 namespace {
@@ -119,11 +120,11 @@ void RegisterPackWindows(shell::AppContext& ctx) {
   RegisterGroupPackWindows(ctx);
   auto& main = ctx.Part<shell::MainHooks>();
   main.FormOpeners.insert(QStringLiteral("TfWR_fBD"), [&ctx](int mode) {
-    TfWR_fBD window(ctx, static_cast<quint8>(mode), QApplication::activeWindow());
+    TfWR_fBD window(ctx, static_cast<quint8>(mode), shell::OwnerWindow());
     window.exec();
   });
   main.ShowDirSynch = [&ctx] {
-    TfDirSynch window(ctx, QApplication::activeWindow());
+    TfDirSynch window(ctx, shell::OwnerWindow());
     window.exec();
     return ctx.Part<SynchState>().SynchResult == 1;
   };
