@@ -74,6 +74,12 @@ void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes) {
   dev.SetPage(1, data);
 }
 
+void PutConfigByte(PagedCorrector& dev, int n, quint8 v) {
+  QByteArray data = dev.Page(1);
+  data[15 + n] = char(v);
+  dev.SetPage(1, data);
+}
+
 void PutEic(PagedCorrector& dev, const QByteArray& eic) {
   QByteArray data = dev.Page(2);
   data.replace(archives::StatusFieldOffset(0), eic.size(), eic);

@@ -43,6 +43,8 @@ void PutCurPar(PagedCorrector& dev, int n, const QByteArray& bytes);
 void PutArcPointer(PagedCorrector& dev, int code, quint16 counter, quint32 newestTime);
 // The parameter-reply field n of page 1 := bytes.
 void PutReplyField(PagedCorrector& dev, int n, const QByteArray& bytes);
+// Configuration byte n (1..32) of page 1, in front of the reply fields, := v.
+void PutConfigByte(PagedCorrector& dev, int n, quint8 v);
 // The 36-character EIC text of page 2.
 void PutEic(PagedCorrector& dev, const QByteArray& eic);
 

@@ -34,7 +34,7 @@ QList<GasHour> DemoGasHours(const QDateTime& from, const QDateTime& to) {
     h.vWork = FlowM3(end);
     h.p = 1.25 + 0.012 * std::sin(2 * kPi * hour / 24.0);
     h.t = 8.0 + 3.0 * std::sin(2 * kPi * (hour - 10) / 24.0);
-    h.kCompr = 0.9975;
+    h.kCompr = kDemoKCompr;
     h.kCorr = (h.p / kDemoStdPress) * ((273.15 + kDemoStdTemp) / (273.15 + h.t)) / h.kCompr;
     h.vStd = h.vWork * h.kCorr;
     meter += h.vWork;
@@ -64,6 +64,12 @@ GasHour DemoGasPeriod(const QList<GasHour>& hours, const QDateTime& from, const 
   if (n > 0)
     for (double* mean : {&sum.p, &sum.t, &sum.kCompr, &sum.kCorr}) *mean /= n;
   return sum;
+}
+
+GasHour DemoGasRecord(const QList<GasHour>& hours, const QDateTime& start, const QDateTime& end) {
+  GasHour r = DemoGasPeriod(hours, start.addSecs(-3600), end.addSecs(-3600));
+  r.end = start;
+  return r;
 }
 
 QList<QDateTime> DemoDayEnds(const QDateTime& now, int count) {

@@ -20,7 +20,8 @@ struct GasHour {
   double meterStd;  // standard volume total at `end`, m3
 };
 
-inline constexpr int kDemoContractHour = 9;
+inline constexpr int kDemoContractHour = 9, kDemoContractDay = 1;  // the first day of the month
+inline constexpr double kDemoKCompr = 0.9975;  // compressibility factor of the demo's gas
 inline constexpr double kDemoDensity = 0.6804;  // kg/m3 at standard conditions
 inline constexpr double kDemoCO2 = 0.08, kDemoN2 = 0.92;  // mol %
 inline constexpr double kDemoStdTemp = 20.0, kDemoStdPress = 1.0332;
@@ -34,11 +35,15 @@ QList<GasHour> DemoGasHours(const QDateTime& from, const QDateTime& to);
 // made at `to`.
 GasHour DemoGasPeriod(const QList<GasHour>& hours, const QDateTime& from, const QDateTime& to);
 
-// The record times of the demo's archives up to `now`, oldest first: the last `count`
-// contract hours (daily records), the contract hour of the first day of the last `count`
-// months (monthly records).
+// The ends of the demo's gas days and accounting months up to `now`, oldest first: the last
+// `count` contract hours, the contract hour of the first day of the last `count` months.
 QList<QDateTime> DemoDayEnds(const QDateTime& now, int count);
 QList<QDateTime> DemoMonthEnds(const QDateTime& now, int count);
+
+// The daily or monthly record of the gas day or accounting month from `start` to `end`: the
+// hours the reports list for it (stamped from `start` up to before `end`) taken together, the
+// record stamped `start`, since the reports look a day or a month up by the date it begins on.
+GasHour DemoGasRecord(const QList<GasHour>& hours, const QDateTime& start, const QDateTime& end);
 
 // Minutes and seconds since 01.01.2000 00:00 of a device clock showing the local time.
 quint32 DeviceMinutes(const QDateTime& t);

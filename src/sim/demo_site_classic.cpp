@@ -15,7 +15,7 @@ namespace sim {
 namespace {
 
 constexpr int kPulsesPerM3 = 10;  // pulse constant code 1
-constexpr quint8 kDemoContractDay = 1, kDemoNx19 = 1;  // the first day of the month; NX-19 by code 1
+constexpr quint8 kDemoNx19 = 1;  // NX-19 by code 1
 constexpr int kHours = 42 * 24, kDays = 100, kMonths = 24, kOperRecords = 2000, kOperStepMin = 10;
 
 quint16 Milli(double v) { return quint16(std::lround(v * 1000)); }
@@ -115,7 +115,7 @@ void SetDemoClock(ClassicCorrector& dev, const QDateTime& t) {
 void LoadDemoSite(ClassicCorrector& dev, const QDateTime& now) {
   const QList<QDateTime> dayEnds = DemoDayEnds(now, kDays);
   const QList<QDateTime> monthEnds = DemoMonthEnds(now, kMonths);
-  const QList<GasHour> hours = DemoGasHours(monthEnds.first().addMonths(-1), now);
+  const QList<GasHour> hours = DemoGasHours(monthEnds.first().addMonths(-1).addSecs(-3600), now);
 
   QByteArray ident("MESK-1.02  V46a SIM 000001");
   ident.resize(32, ' ');
@@ -128,9 +128,9 @@ void LoadDemoSite(ClassicCorrector& dev, const QDateTime& now) {
   const qsizetype firstHour = hours.size() - kHours;
   for (int i = 0; i < kHours; ++i) img.Put(kHourBlock, i, HourRecord(HourOf(hours[firstHour + i])));
   for (int i = 0; i < kDays; ++i)
-    img.Put(kDayBlock, i, DayRecord(DayOf(DemoGasPeriod(hours, dayEnds[i].addDays(-1), dayEnds[i]))));
+    img.Put(kDayBlock, i, DayRecord(DayOf(DemoGasRecord(hours, dayEnds[i].addDays(-1), dayEnds[i]))));
   for (int i = 0; i < kMonths; ++i)
-    img.Put(kMonthBlock, i, DayRecord(DayOf(DemoGasPeriod(hours, monthEnds[i].addMonths(-1), monthEnds[i]))));
+    img.Put(kMonthBlock, i, DayRecord(DayOf(DemoGasRecord(hours, monthEnds[i].addMonths(-1), monthEnds[i]))));
 
   // A pressure alarm that came and went twice.
   const QDateTime alarmAt[] = {now.addDays(-17).addSecs(-3 * 3600), now.addDays(-17).addSecs(-2 * 3600),

@@ -9,9 +9,9 @@ class ClassicCorrector;
 // serves it: identification "MESK-1.02  V46a", a clock that runs with the computer's, the
 // parameters of a G25 meter on natural gas (density, CO2 and N2, standard conditions
 // 20 degC and 1.0332 kgf/cm2, contract hour 09:00, corrector number 4321) and archives that
-// end at `now`: hourly records of the last 42 days, daily records at the contract hour of
-// the last 100 days, monthly records at the first day's contract hour of the last 24
-// months, a few alarms and interventions, the operational archive every 10 minutes and a
+// end at `now`: hourly records of the last 42 days, daily records of the last 100 gas days
+// and monthly records of the last 24 accounting months (contract day 1), each stamped at the
+// contract hour it begins at and carrying the parameters in force, a few alarms and interventions, the operational archive every 10 minutes and a
 // few service records.
 void LoadDemoSite(ClassicCorrector& dev, const QDateTime& now);
 

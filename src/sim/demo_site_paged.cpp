@@ -6,6 +6,7 @@
 #include "archives/paged/arc_area_tab.h"
 #include "demo_site.h"
 #include "paged_corrector.h"
+#include "shell/byte_conv.h"
 
 namespace sim {
 
@@ -38,15 +39,26 @@ void PutSet(PagedCorrector& dev, int code, const QList<GasHour>& records) {
   PutArcPointer(dev, code, quint16(records.size() - 1), DeviceSeconds(records.last().end));
 }
 
+// The settings of page 1 the parameters window and the reports take: the gas in force, the
+// standard conditions, the compressibility factor, the contract hour and day.
+void PutParams(PagedCorrector& dev) {
+  const std::pair<int, double> fields[] = {{38, kDemoDensity}, {39, kDemoCO2},      {40, kDemoN2},
+                                           {42, kDemoKCompr},  {16, kDemoStdTemp}, {17, kDemoStdPress}};
+  for (const auto& [field, v] : fields) PutReplyField(dev, field, shell::SingleToStr4(float(v)));
+  PutConfigByte(dev, 5, quint8(kDemoContractHour));
+  PutConfigByte(dev, 7, quint8(kDemoContractDay));
+}
+
 }  // namespace
 
 void LoadDemoSitePaged(PagedCorrector& dev, const QDateTime& now) {
   const QList<QDateTime> dayEnds = DemoDayEnds(now, 100);
   const QList<QDateTime> monthEnds = DemoMonthEnds(now, 24);
-  const QList<GasHour> hours = DemoGasHours(monthEnds.first().addMonths(-1), now);
+  const QList<GasHour> hours = DemoGasHours(monthEnds.first().addMonths(-1).addSecs(-3600), now);
   QList<GasHour> days, months;
-  for (const QDateTime& end : dayEnds) days << DemoGasPeriod(hours, end.addDays(-1), end);
-  for (const QDateTime& end : monthEnds) months << DemoGasPeriod(hours, end.addMonths(-1), end);
+  for (const QDateTime& end : dayEnds) days << DemoGasRecord(hours, end.addDays(-1), end);
+  for (const QDateTime& end : monthEnds) months << DemoGasRecord(hours, end.addMonths(-1), end);
+  PutParams(dev);
   PutSet(dev, 2, hours.mid(hours.size() - 42 * 24));
   PutSet(dev, 3, days);
   PutSet(dev, 4, months);

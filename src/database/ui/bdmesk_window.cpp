@@ -222,6 +222,10 @@ void TBDmesk::ShowColumns(const QString& grid) {
   const GridColumns& g = models_.value(grid)->Columns();
   for (int i = 0; i < int(g.columns.size()); ++i)
     view->setColumnHidden(i, !ColumnShown(g, g.columns[i], ctx_.shell.TypeBDFlag));
+  // Every shown column at least as wide as its heading.
+  QHeaderView* head = view->horizontalHeader();
+  for (int i = 0; i < head->count(); ++i)
+    if (!view->isColumnHidden(i)) view->setColumnWidth(i, qMax(view->columnWidth(i), head->sectionSizeHint(i)));
 }
 
 void TBDmesk::FollowCurrent(const QString& grid) {

@@ -43,7 +43,7 @@ TEST_F(DemoSite, ParametersOfANaturalGasMeteringPoint) {
   EXPECT_EQ(rec.Text("StaticText1"), "004321");
 }
 
-TEST_F(DemoSite, ArchivesEndNowWithRecordsAtTheContractHour) {
+TEST_F(DemoSite, ArchivesEndNowWithRecordsAtTheStartOfTheirGasDayOrMonth) {
   ASSERT_TRUE(ReadThroughWindow(0));
   const QStringList hourDates = Column("StringGrid6", 1), hourTimes = Column("StringGrid6", 2);
   ASSERT_EQ(hourDates.size(), 42 * 24);
@@ -52,13 +52,13 @@ TEST_F(DemoSite, ArchivesEndNowWithRecordsAtTheContractHour) {
 
   const QStringList dayDates = Column("StringGrid1", 1), dayTimes = Column("StringGrid1", 2);
   ASSERT_EQ(dayDates.size(), 100);
-  EXPECT_EQ(dayDates.last(), "21.12.2026");
+  EXPECT_EQ(dayDates.last(), "20.12.2026") << "the last whole gas day, dated the day it begins";
   EXPECT_EQ(dayTimes.count("09:00"), 100) << "every daily record at the contract hour";
 
   const QStringList monthDates = Column("StringGrid3", 1), monthTimes = Column("StringGrid3", 2);
   ASSERT_EQ(monthDates.size(), 24);
-  EXPECT_EQ(monthDates.first(), "01.01.2025");
-  EXPECT_EQ(monthDates.last(), "01.12.2026");
+  EXPECT_EQ(monthDates.first(), "01.12.2024");
+  EXPECT_EQ(monthDates.last(), "01.11.2026") << "the last whole accounting month";
   EXPECT_EQ(monthTimes.count("09:00"), 24);
 
   // Volumes and conditions a metering point shows: some cubic metres an hour at about
@@ -106,7 +106,7 @@ TEST_F(DemoSite, SelectiveReadOfRecentDaysFindsTheirRecords) {
   ASSERT_TRUE(WaitFor([this] { return !A.rdWr.open; }));
   const QStringList hours = Column("StringGrid6", 1), days = Column("StringGrid1", 1);
   EXPECT_TRUE(hours.contains("19.12.2026") && hours.contains("21.12.2026")) << hours.join(' ').toStdString();
-  EXPECT_TRUE(days.contains("20.12.2026") && days.contains("21.12.2026")) << days.join(' ').toStdString();
+  EXPECT_TRUE(days.contains("19.12.2026") && days.contains("20.12.2026")) << days.join(' ').toStdString();
 }
 
 TEST_F(DemoSite, ClockRunsWithTheComputers) {

@@ -3,6 +3,7 @@
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
 #include "params/correct_record.h"
+#include "params/param_state.h"
 #include "sim/archive_images.h"
 #include "sim/demo_site_paged.h"
 #include "sim/paged_corrector.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // The paged-memory demo of tavo-sim --paged --demo-data, its memory decoded as the page
-// file of a read: hourly, daily and monthly records that end now, at the contract hour.
+// file of a read: hourly records up to now, daily and monthly records of the whole gas days
+// and accounting months, each stamped at the contract hour it begins at.
 TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
   sim::PagedCorrector dev;
   sim::IdentSpec id;
@@ -39,8 +41,8 @@ TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
     return newest;
   };
   EXPECT_EQ(last("StringGrid6", 42 * 24), "21.12.2026 13:00");
-  EXPECT_EQ(last("StringGrid1", 100), "21.12.2026 09:00");
-  EXPECT_EQ(last("StringGrid3", 24), "01.12.2026 09:00");
+  EXPECT_EQ(last("StringGrid1", 100), "20.12.2026 09:00");  // the last whole gas day, as it begins
+  EXPECT_EQ(last("StringGrid3", 24), "01.11.2026 09:00");  // the last whole accounting month
   const auto& hour = rec.Grid("StringGrid6");
   EXPECT_GT(hour.Cell(3, 1).toDouble(), 1.0);
   EXPECT_NEAR(hour.Cell(7, 1).toDouble(), 1.25, 0.02);
@@ -52,6 +54,15 @@ TEST(DemoSitePaged, ArchivesEndNowAtTheContractHour) {
     const double vWork = g.Cell(3, 1).toDouble(), vStd = g.Cell(4, 1).toDouble(), kCorr = g.Cell(10, 1).toDouble();
     EXPECT_NEAR(vStd, vWork * kCorr, 0.02 + 0.01 * vStd) << grid;
   }
+  // The settings of the parameter reply: the gas in force, the compressibility factor, the
+  // standard conditions, the contract hour and day, as the parameters window and the reports
+  // take them.
+  const auto& ps = home.ctx().Part<params::ParamState>();
+  const std::pair<int, double> inForce[] = {{51, 0.6804}, {52, 0.08}, {53, 0.92},
+                                            {56, 0.9975}, {54, 20.0}, {55, 1.0332}};
+  for (const auto& [slot, value] : inForce) EXPECT_NEAR(ps.SlotText(slot).toDouble(), value, 1e-6) << slot;
+  EXPECT_EQ(ps.SlotByte(1, 3), 9) << "contract hour";
+  EXPECT_EQ(ps.SlotByte(1, 4), 1) << "contract day";
 }
 
 }  // namespace

@@ -129,6 +129,29 @@ TEST(BDmeskWindow, ShowsTheRegistryTheGasesAndTheSelectedCorrectorsTables) {
   EXPECT_FALSE(window.Grid("DBGridBookQ")->toolTip().isEmpty());
 }
 
+// No heading is clipped: every shown column of every grid is at least as wide as its title.
+TEST(BDmeskWindow, EveryShownColumnIsAsWideAsItsHeading) {
+  WindowHome home;
+  for (quint8 typeBD : {0, 1}) {
+    home.ctx().shell.TypeBDFlag = typeBD;
+    database::TBDmesk window(home.ctx());
+    window.show();
+    QCoreApplication::processEvents();
+    int checked = 0;
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+      const QFontMetrics fm = view->horizontalHeader()->fontMetrics();
+      for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) continue;
+        const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GT(view->columnWidth(c), fm.horizontalAdvance(title))
+            << view->objectName().toStdString() << " " << title.toStdString() << " TypeBDFlag " << int(typeBD);
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 50) << "the grids of both panels";
+  }
+}
+
 TEST(BDmeskWindow, ANewerTypeRowShowsTheTwoNewerAlarmGridsWithEveryField) {
   WindowHome home;
   database::SetMeskField(home.ctx(), "t123456", "N_pb_t123456.prb", database::mesk::kComment);
