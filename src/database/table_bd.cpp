@@ -104,10 +104,10 @@ bool TableBD::CheckEditing() {
 
 bool TableBD::SetColumn(int i, const QVariant& v) {
   ReportFieldCut(owner_.Ctx(), name_, cols_[i], v);
-  const std::optional<QVariant> stored = ToStored(owner_.Ctx().shell, cols_[i].type, cols_[i].size, v);
+  std::optional<QVariant> stored = ToStored(owner_.Ctx().shell, cols_[i].type, cols_[i].size, v);
   if (!stored)
     return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), cols_[i].name)));
-  buffer_[i] = *stored;
+  buffer_[i] = std::move(*stored);
   modified_ = true;
   return true;
 }
