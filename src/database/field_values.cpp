@@ -195,7 +195,7 @@ QDateTime DateTimeOfStored(const QString& s) {
   return SplitStored(s, d, t) ? shell::ProgDateTime(d, t) : QDateTime();
 }
 
-std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, const QVariant& value) {
+std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, QVariant value) {
   if (value.isNull() || (IsText(value) && static_cast<const QString*>(value.constData())->isEmpty())) return QVariant();
   switch (type) {
     case FieldType::AutoInc:
@@ -203,7 +203,8 @@ std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size
     case FieldType::Float:
     case FieldType::Currency: return FloatOf(value);
     case FieldType::Text: {
-      if (IsText(value) && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size)) return value;
+      if (IsText(value) && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size))
+        return std::move(value);
       const QString text = value.toString();
       return QVariant(size > 0 ? text.left(size) : text);
     }

@@ -347,7 +347,7 @@ DbStatus SqliteTableStore::Write(const TableAddress& a, qint64 recno, const Row&
   SqlStatement* write =
       use.conn->Statement(insert ? SqliteConnection::Kept::Insert : SqliteConnection::Kept::Update, sql, &st);
   if (!write) return st;
-  for (int b = 0; b < idx.size(); ++b) write->Bind(b + 1, row[idx[b]]);
+  write->BindRow(row, idx);
   if (!insert) write->Bind(int(idx.size()) + 1, recno);
   st = write->Run();
   write->Reset();
