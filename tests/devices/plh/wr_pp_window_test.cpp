@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include "shell/codec1251.h"
 #include "support/screen_reader.h"
 #include "support/temp_home.h"
+#include "wr_pp_program.h"
 
 using namespace devices;
 
@@ -86,6 +89,56 @@ TEST(WrPpWindow, StartsInItsModeAndKeepsItsSettingsWhenClosed) {
     const QByteArray saved = home.Read(c.hand ? "Work/PPh_PLH.000" : "Work/PP_PLH.000");
     EXPECT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains("4321")) << "the password is never kept";
+  }
+}
+
+// "установка часов по компьютеру" hides the clock's date and time and leaves every field below
+// where it was, in both modes, ticked by a click and by a screen reader's toggle action and
+// unticked again; the record takes the state from the box's change signal.
+TEST(WrPpWindow, TheClockFromTheComputerHidesTheClockRowsAndMovesNothingElse) {
+  const char* below[] = {"meContTm", "cbWinterSum", "cbTypeMeter", "cbTypeOutM", "cbKimp", "leQmax", "leMeter"};
+  // Where each field stands in the window, (-1, -1) for one not shown.
+  const auto places = [&below](QWidget& window) {
+    std::vector<std::pair<int, int>> at;
+    for (const char* name : below) {
+      QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+      const QPoint p = w && w->isVisibleTo(&window) ? w->mapTo(&window, QPoint(0, 0)) : QPoint(-1, -1);
+      at.emplace_back(p.x(), p.y());
+    }
+    return at;
+  };
+  const std::function<void(QCheckBox*)> ways[] = {
+      [](QCheckBox* box) { box->click(); },
+      [](QCheckBox* box) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      },
+  };
+  for (bool hand : {true, false}) {
+    for (int way = 0; way < 2; ++way) {
+      SCOPED_TRACE(testing::Message() << (hand ? "hand mode" : "file mode") << (way ? ", toggle action" : ", click"));
+      plhtest::RegisteredWrPp program(hand);
+      auto& rec = program.ctx().Part<R>();
+      ASSERT_TRUE(program.Run([&](TfWrPP_PLH& window) {
+        QCoreApplication::processEvents();
+        auto* clock = window.findChild<QCheckBox*>(QStringLiteral("chSetTM_IBM"));
+        ASSERT_NE(clock, nullptr);
+        ASSERT_FALSE(clock->isChecked());
+        const auto before = places(window);
+        ASSERT_EQ(std::count(before.begin(), before.end(), std::pair(-1, -1)), 0);
+        for (bool ticked : {true, false}) {
+          ways[way](clock);
+          QCoreApplication::processEvents();
+          EXPECT_EQ(clock->isChecked(), ticked);
+          EXPECT_EQ(rec.Checked(R::chSetTM_IBM), ticked);
+          for (const char* name : {"lDataTime", "meDataC", "meHour"})
+            EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&window), !ticked) << name;
+          EXPECT_EQ(places(window), before) << "ticked " << ticked;
+        }
+      }));
+      EXPECT_TRUE(program.boxes.isEmpty()) << program.boxes.join(" | ").toStdString();
+    }
   }
 }
 
