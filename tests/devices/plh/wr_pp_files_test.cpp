@@ -132,7 +132,7 @@ TEST_F(WrPpFiles, FieldTextsOfTheCurrentRow) {
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 2, QString::fromUtf16(u"ТОВ")},
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 5, QStringLiteral("56Y")},
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 9, QStringLiteral("901")},
-      {false, 2, QStringLiteral("K7;") + QString(40, u'x') + QStringLiteral(";56Y"), 2, QString(32, u'x')},
+      {false, 2, QStringLiteral("K7;") + QString(40, u'x') + QStringLiteral(";56Y"), 2, QString(40, u'x')},
   };
   for (const Case& c : cases) {
     ctx.shell.LangUI = c.lang;

@@ -21,6 +21,7 @@
 #include "shell/codec1251.h"
 #include "support/screen_reader.h"
 #include "support/temp_home.h"
+#include "plh_chain_fixture.h"
 #include "wr_pp_program.h"
 
 using namespace devices;
@@ -140,6 +141,26 @@ TEST(WrPpWindow, TheClockFromTheComputerHidesTheClockRowsAndMovesNothingElse) {
       EXPECT_TRUE(program.boxes.isEmpty()) << program.boxes.join(" | ").toStdString();
     }
   }
+}
+
+// A subscriber text longer than the device keeps, typed into the window and sent with its
+// write button: the chain refuses it in a box before anything goes to the device.
+TEST(WrPpWindow, AnAddressTooLongForTheDeviceIsRefusedWithItsLength) {
+  plhtest::RegisteredWrPp program(true);
+  shell::AppContext& ctx = program.ctx();
+  ASSERT_TRUE(program.Run([&](TfWrPP_PLH& window) {
+    FillPlhSet(ctx, 6173);
+    QLineEdit* address = window.findChild<QLineEdit*>(QStringLiteral("ePLH_Bran"));
+    ASSERT_NE(address, nullptr);
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("ul.Geroev Oborony Otechestva d.117 kv. 5"));
+    window.findChild<QToolButton*>(QStringLiteral("TB_WrPP_PLH"))->click();
+  }));
+  ASSERT_EQ(program.boxes.size(), 2) << program.boxes.join(" | ").toStdString();
+  EXPECT_EQ(program.boxes[0], QString::fromUtf16(u"Данные PLH записать?"));
+  EXPECT_EQ(program.boxes[1], QString::fromUtf16(u"Ошибка!!! В строке больше 32 символов: Адрес (40). Ничего не записано."));
+  EXPECT_EQ(program.owners.value(1), QStringLiteral("TfWrAutoPLH"));
+  EXPECT_EQ(ctx.Part<R>().Text(R::ePLH_Bran).size(), 40) << "the typed text stays whole";
 }
 
 // The chain's window starts its chain once it is on the screen and closes when the chain
