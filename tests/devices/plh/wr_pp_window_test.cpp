@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -140,6 +141,49 @@ TEST(WrPpWindow, TheClockFromTheComputerHidesTheClockRowsAndMovesNothingElse) {
       }));
       EXPECT_TRUE(program.boxes.isEmpty()) << program.boxes.join(" | ").toStdString();
     }
+  }
+}
+
+// The meter types as the program shows them: from the meter file the window's settings name,
+// a type chosen in the drop-down list filling the flows; a named file that is missing is named
+// in a box that belongs to the window, and the list stays empty.
+TEST(WrPpWindow, TheMeterTypesComeFromTheMeterFileOrABoxNamesIt) {
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present ? "file present" : "file missing");
+    plhtest::RegisteredWrPp program(true);
+    program.home.Write("Work/PPh_PLH.000", "0\r\n\r\n\r\nPLH_CSV\\meters.csv\r\n;\r\n\r\n0\r\n07:00\r\n\r\n");
+    if (present)
+      program.home.Write("PLH_CSV/meters.csv", shell::ToCp1251(QString::fromUtf16(
+                                                   u"N;Название;Тип;имп/м3;Qmax;Qmin;Qtrn;Qtrs\r\n"
+                                                   u"1;Самгаз RS;G4;100;6;0,04;0,6;0,008\r\n"
+                                                   u"2;ВК G6;G6;10;10;0,06;1;0,012\r\n")));
+    QStringList items, flows;
+    ASSERT_TRUE(program.Run([&](TfWrPP_PLH& window) {
+      auto* types = window.findChild<QComboBox*>(QStringLiteral("cbTypeMeter"));
+      ASSERT_NE(types, nullptr);
+      for (int i = 0; i < types->count(); ++i) items << types->itemText(i);
+      if (types->count() < 3) return;
+      types->showPopup();
+      QAbstractItemView* list = types->view();
+      ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+      const QRect at = list->visualRect(list->model()->index(2, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+      QCoreApplication::processEvents();
+      for (const char* name : {"leQmax", "leQmin", "leQtrn", "leQtrs"})
+        flows << window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }));
+    if (present) {
+      EXPECT_EQ(items, (QStringList{QString::fromUtf16(u"Тип имп/м3"), "G4 100", "G6 10"}));
+      EXPECT_EQ(flows, (QStringList{"10", "0,06", "1", "0,012"}));
+      EXPECT_TRUE(program.boxes.isEmpty()) << program.boxes.join(" | ").toStdString();
+      continue;
+    }
+    EXPECT_TRUE(items.isEmpty());
+    ASSERT_EQ(program.boxes.size(), 1);
+    EXPECT_EQ(program.boxes[0], QString::fromUtf16(u"Файл параметров счетчиков \"") +
+                                    QDir::toNativeSeparators(program.home.Path("PLH_CSV/meters.csv")) +
+                                    QString::fromUtf16(u"\" не найден: список \"Тип счетчика\" пуст."));
+    EXPECT_EQ(program.owners, QStringList{"fWrPP_PLH"});
   }
 }
 
