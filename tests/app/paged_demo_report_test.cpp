@@ -24,19 +24,14 @@
 #include "sim/demo_site_paged.h"
 #include "support/opening_ui.h"
 #include "support/paged_sim_link.h"
+#include "support/report_cells.h"
 
 namespace {
 
+using testsupport::ReportCells;
+
 using X = archives::RsNewCRecord;
 using P = reports::PrintKuRecord;
-
-// The cells of a table line "|a|b|...|" without the outer bars, blanks cut.
-QStringList Cells(const QString& line) {
-  QStringList cells = line.split(QLatin1Char('|'));
-  cells = cells.mid(1, cells.size() - 2);
-  for (QString& c : cells) c = c.trimmed();
-  return cells;
-}
 
 // A step of the person's, taken when the window in front (a modal one, or none) is the one
 // named; each runs from its own timer event, so a window it opens does not hold up the script.
@@ -178,7 +173,7 @@ TEST(PagedDemoReport, TheDayReportTakesTheArchivesTheReadLoadsFromItsFile) {
     QStringList hours;
     QString total;
     for (const QString& l : preview) {
-      const QStringList cells = Cells(l);
+      const QStringList cells = ReportCells(l);
       if (cells.size() > 3 && (cells[0] == "15.12.2026" || cells[0] == "16.12.2026")) {
         hours << cells[0] + " " + cells[1];
         work += cells[2].toDouble();
@@ -189,7 +184,7 @@ TEST(PagedDemoReport, TheDayReportTakesTheArchivesTheReadLoadsFromItsFile) {
     ASSERT_EQ(hours.size(), 24) << preview.join('\n').toStdString();
     EXPECT_EQ(hours.first(), "15.12.2026 09:00");
     EXPECT_EQ(hours.last(), "16.12.2026 08:00");
-    const QStringList t = Cells(total.mid(total.indexOf(QLatin1Char('|'), 1)));
+    const QStringList t = ReportCells(total.mid(total.indexOf(QLatin1Char('|'), 1)));
     ASSERT_GE(t.size(), 2) << preview.join('\n').toStdString();
     // Each hour is rounded to hundredths on its row.
     EXPECT_NEAR(t[0].toDouble(), work, 0.121) << total.toStdString();

@@ -22,20 +22,15 @@
 #include "sim/classic_corrector.h"
 #include "sim/demo_site_classic.h"
 #include "support/program_home.h"
+#include "support/report_cells.h"
 
 namespace {
+
+using testsupport::ReportCells;
 
 using R = reports::PrintKuRecord;
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The cells of a table line "|a|b|...|" without the outer bars, blanks cut.
-QStringList Cells(const QString& line) {
-  QStringList cells = line.split(QLatin1Char('|'));
-  cells = cells.mid(1, cells.size() - 2);
-  for (QString& c : cells) c = c.trimmed();
-  return cells;
-}
 
 // The classic demo read once for the suite: a program folder with the program's own
 // registration, the simulated corrector behind the in-process link, "ЧИТАТЬ ВСЕ" answered "ДА ".
@@ -116,7 +111,7 @@ class DemoReportTotals : public ::testing::Test {
   static DatedRows Rows(const QStringList& lines, const std::function<bool(const QString&)>& dated, int keyCells, int work) {
     DatedRows rows;
     for (const QString& l : lines) {
-      const QStringList c = Cells(l);
+      const QStringList c = ReportCells(l);
       if (c.size() <= 9 || !dated(c[0])) continue;
       rows.keys << c.mid(0, keyCells).join(QLatin1Char(' '));
       rows.work += c[work].toDouble();
@@ -151,7 +146,7 @@ TEST_F(DemoReportTotals, TheDayTotalIsTheSumOfItsHours) {
   EXPECT_EQ(hours.keys.first(), "15.12.2026 09:00") << "the gas day begins at the contract hour";
   EXPECT_EQ(hours.keys.last(), "16.12.2026 08:00");
   ASSERT_FALSE(total.isEmpty()) << lines.join('\n').toStdString();
-  const QStringList t = Cells(total.mid(total.indexOf(QLatin1Char('|'), 1)));
+  const QStringList t = ReportCells(total.mid(total.indexOf(QLatin1Char('|'), 1)));
   ASSERT_GE(t.size(), 2) << total.toStdString();
   // Each hour is rounded to hundredths on its row: 24 of them differ from the day by 0.12 at most.
   EXPECT_NEAR(t[0].toDouble(), hours.work, 0.121) << total.toStdString();
