@@ -165,7 +165,7 @@ TEST_F(PackFormatTest, RefusesBadPacksWholeAndWritesNothing) {
 }
 
 // Python's zlib builds a pack of one member a byte over the largest a member may expand to:
-// it is refused as what it is before anything is written.
+// it is refused as what it is, and nothing it began to write is left.
 TEST_F(PackFormatTest, AMemberOverItsLimitIsNamedAsSuch) {
   ASSERT_TRUE(RunQbdScript("zeros", QString::number(polling::kPackMaxMemberBytes + 1), PackPath()));
   PackFault fault = PackFault::None;
