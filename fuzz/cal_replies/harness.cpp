@@ -19,8 +19,8 @@
 #include "params/modbus_hooks.h"
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
-#include "support/hand_clock.h"
 #include "support/fuzz_input.h"
+#include "support/hand_clock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "devices/uvor/csd_gprs_form.h"
 #include "devices/uvor/csd_gprs_page.h"
 #include "support/fuzz_context.h"
-#include "support/hand_clock.h"
 #include "support/fuzz_input.h"
+#include "support/hand_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);

@@ -18,8 +18,8 @@
 #include "reports/report_options_file.h"
 #include "shell/rebuild_marker.h"
 #include "support/fuzz_context.h"
-#include "support/hand_clock.h"
 #include "support/fuzz_input.h"
+#include "support/hand_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);

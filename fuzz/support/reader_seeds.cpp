@@ -147,7 +147,8 @@ void OptionSeeds(QList<DeviceSeed>& seeds) {
   reports::DefaultPageSetup(ctx);
   reports::WritePageSetup(ctx);
   put(5, "page-setup", ctx.Path(QStringLiteral("Work\\FilePrn.000")));
-  seeds.append({"option_files", "pack-folder", Bytes({6}) + QFile::encodeName(ctx.Path(QStringLiteral("Mail_BD\\"))) + "\r\n"});
+  // A folder that is gone: the window falls back to Mail_BD\ (the program folder differs per run).
+  seeds.append({"option_files", "pack-folder", Bytes({6}) + QByteArray("/nonexistent-pack-folder\r\n")});
   archives::WriteSelFlags(ctx);
   put(7, "selection", ctx.Path(QStringLiteral("Current\\sel_NC.000")));
   reports::WriteReportOptions(ctx);

@@ -27,17 +27,19 @@
 #include "database/sqlite_file_check.h"
 #include "database/struct_loader.h"
 #include "database/table_set.h"
+#include "dbreports/queries/cor_list_select.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
+#include "reports/report_state.h"
 #include "reports/wait_pr.h"
 #include "shell/codec1251.h"
 #include "shell/data_folders.h"
 #include "shell/report_file.h"
 #include "support/fuzz_context.h"
-#include "support/hand_clock.h"
 #include "support/fuzz_input.h"
+#include "support/hand_clock.h"
 
 namespace {
 
@@ -162,8 +164,8 @@ void ShowGrids(shell::AppContext& ctx) {
   }
 }
 
-// The report window on the corrector over the days around the clock's, run as its wait window
-// runs it (its timers are the hand clock's: the run is driven here).
+// The report window on the corrector over the clock's day (that of the placeholder rows), run
+// as its wait window runs it (its timers are the hand clock's: the run is driven here).
 void RunReport(shell::AppContext& ctx, quint8 options) {
   static constexpr R::Id kPeriods[] = {R::RadioButton1, R::RadioButton2, R::RadioButton3, R::RadioButton4,
                                        R::RadioButton5, R::RadioButton6, R::RadioButton7, R::RadioButton8};
@@ -178,8 +180,12 @@ void RunReport(shell::AppContext& ctx, quint8 options) {
     rec.SetRadio(R::RadioButton_Report);
   }
   rec.SetText(R::DBText_IdCor, kIdent);
-  rec.SetText(R::DatePickerBeg, QStringLiteral("01.01.2025"));
-  rec.SetText(R::DatePickerEnd, QStringLiteral("31.01.2025"));
+  rec.SetText(R::DatePickerBeg, QStringLiteral("15.01.2025"));
+  rec.SetText(R::DatePickerEnd, QStringLiteral("15.01.2025"));
+  auto& run = ctx.Part<reports::ReportState>();
+  run.RepDateBeg = rec.Text(R::DatePickerBeg);
+  run.RepDateEnd = rec.Text(R::DatePickerEnd);
+  dbreports::SelCorListBD(ctx);
   const auto& prepare = ctx.Part<reports::ReportHooks>().PrepareBdReport;
   if (!prepare || !prepare(1)) return;
   reports::WaitPrInit(ctx);

@@ -20,8 +20,8 @@
 #include "devices/uvor/wr_sim_form.h"
 #include "link/crc16.h"
 #include "support/fuzz_context.h"
-#include "support/hand_clock.h"
 #include "support/fuzz_input.h"
+#include "support/hand_clock.h"
 
 namespace {
 
