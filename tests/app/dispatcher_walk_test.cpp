@@ -452,9 +452,9 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   ASSERT_FALSE(pack.isEmpty()) << "no pack was written";
   const QString printStep = QStringLiteral("ПЕЧАТЬ without a printer proposes a PDF file; it is saved");
   for (const auto& b : person.boxes())
-    if (b.text.contains(QStringLiteral("Нет установленных принтеров")))
-      EXPECT_EQ(b.step, printStep)
-          << "only a print says that nothing can be printed";
+    if (b.text.contains(QStringLiteral("Нет установленных принтеров"))) {
+      EXPECT_EQ(b.step, printStep) << "only a print says that nothing can be printed";
+    }
   for (const QString& box : person.ErrorBoxes())
     EXPECT_TRUE(box.startsWith(printStep + QStringLiteral(": Нет установленных принтеров"))) << box.toStdString();
   const int hoursStored = Stored("nHour", "nh_", "nHour");
