@@ -33,6 +33,7 @@
 #include "support/fuzz_context.h"
 #include "support/device_seeds.h"
 #include "support/fuzz_input.h"
+#include "support/reader_seeds.h"
 #include "support/sample_paged.h"
 
 namespace {
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
   PageSeeds();
   FileSeeds();
   for (const fuzzsupport::DeviceSeed& s : fuzzsupport::DeviceSeeds()) Seed(s.harness, s.name, s.bytes);
+  for (const fuzzsupport::DeviceSeed& s : fuzzsupport::ReaderSeeds()) Seed(s.harness, s.name, s.bytes);
   std::printf("%d seeds written below %s\n", written, argv[1]);
   return 0;
 }

@@ -1,0 +1,26 @@
+// A permission-table template (*.csg) loaded into the CSD/GPRS window as its menu loads a
+// chosen file, then taken as the window writes it: the time-out made valid and the page built
+// from the grid. Input: the file.
+#include "devices/uvor/csd_gprs_form.h"
+#include "devices/uvor/csd_gprs_page.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+#include "support/hand_clock.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  shell::AppContext& ctx = fc.ctx();
+  fuzzsupport::UseHandClock(ctx);
+  auto& form = ctx.Part<devices::CsdGprsForm>();
+  auto& rec = form.Record();
+  devices::FillCsdGrid(rec.Grid(), 0);
+  const QString path = ctx.Path(QStringLiteral("Report\\sc.csg"));
+  fc.Write(path, in.Rest());
+  if (form.LoadCsgTemplate(path)) {
+    for (int row = 1; row <= devices::kCsdRows; ++row) devices::CsdRowText(rec.Grid(), row);
+    if (const auto timeout = devices::NormalTimeout(rec.Text(devices::CsdGprsRecord::leTime_Out)))
+      devices::CsdGprsPage(devices::BuildCsdGprsBlock(rec.Grid(), *timeout));
+  }
+  return 0;
+}

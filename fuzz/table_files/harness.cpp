@@ -1,0 +1,287 @@
+// A table file from another installation, checked as every table from outside is checked and,
+// when taken, read by one of the readers of its rows: the database window's refresh (the
+// registry, the gas table and every table of the registry's corrector into the window's
+// grids), the last records, the device list and registry look-up, or a database report of the
+// corrector over the rows' days. Input: a byte of options (bit 0: the rest is the table file
+// as it stands; bit 1: the registry marks a corrector of the newer type; bits 2-4: the
+// report's period button; bit 5: the report is the statistics of the corrector instead of its
+// report; bits 6-7: the reader, in the order above), a byte choosing the
+// table kind (modulo the kinds below), then, without bit 0, rows of that table written by
+// SQLite into a table the program made: per row and per field a byte choosing the value (see
+// FieldValue) and what that value takes.
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cstring>
+
+#include "database/bdmesk_tabs.h"
+#include "database/grid_columns.h"
+#include "database/kinds.h"
+#include "database/last_records.h"
+#include "database/open_routines.h"
+#include "database/param_file.h"
+#include "database/queries.h"
+#include "database/registry.h"
+#include "database/registry_lists.h"
+#include "database/sqlite_file_check.h"
+#include "database/struct_loader.h"
+#include "database/table_set.h"
+#include "dbreports/queries/cor_list_select.h"
+#include "params/correct_record.h"
+#include "params/param_state.h"
+#include "reports/print_ku_record.h"
+#include "reports/report_hooks.h"
+#include "reports/report_state.h"
+#include "reports/wait_pr.h"
+#include "shell/codec1251.h"
+#include "shell/data_folders.h"
+#include "shell/report_file.h"
+#include "support/fuzz_context.h"
+#include "support/fuzz_input.h"
+#include "support/hand_clock.h"
+
+namespace {
+
+namespace kind = database::kind;
+using R = reports::PrintKuRecord;
+
+constexpr quint32 kKinds[] = {kind::Mesk,   kind::Gas,  kind::nHour, kind::nDay, kind::nMon,   kind::nChang,
+                              kind::Alarm,  kind::nOper, kind::nSpec, kind::nMeas, kind::Hour,  kind::Day,
+                              kind::Mon,    kind::Chang, kind::nAlarmD, kind::nAlarmH, kind::Oper, kind::Spec,
+                              kind::Meas,   kind::BookQ, kind::Ed,    kind::Em};
+constexpr int kMaxRows = 24;
+constexpr int kMaxShownRows = 64;
+const QString kIdent = QStringLiteral("t004711");
+
+// A field's value: 0 NULL, 1 a whole number, 2 a real of 8 bytes, 3 a text, 4 bytes, 5 the
+// value the program's own placeholder row holds there moved by a signed word of hours (minutes
+// for a time, whole days for a date or a date text; other values as they stand), 6 that value
+// as it stands.
+QVariant FieldValue(fuzzsupport::FuzzInput& in, const QVariant& placeholder) {
+  switch (in.Byte() % 7) {
+    case 0: return QVariant(QMetaType::fromType<QString>());
+    case 1: return qint64(qint32(in.Word() | (quint32(in.Word()) << 16)));
+    case 2: {
+      const QByteArray b = in.Take(8).leftJustified(8, '\0');
+      double d;
+      std::memcpy(&d, b.constData(), sizeof d);
+      return d;
+    }
+    case 3: return shell::FromCp1251(in.Take(in.Byte() % 48));
+    case 4: return in.Take(in.Byte() % 48);
+    case 5: {
+      const int shift = qint16(in.Word());
+      if (placeholder.typeId() == QMetaType::QDateTime) return placeholder.toDateTime().addSecs(qint64(shift) * 3600);
+      if (placeholder.typeId() == QMetaType::QDate) return placeholder.toDate().addDays(shift);
+      if (placeholder.typeId() == QMetaType::QTime) return placeholder.toTime().addSecs(shift * 60);
+      const QDate day = QDate::fromString(placeholder.toString(), QStringLiteral("dd.MM.yyyy"));
+      return day.isValid() ? QVariant(day.addDays(shift / 24).toString(QStringLiteral("dd.MM.yyyy"))) : placeholder;
+    }
+    default: return placeholder;
+  }
+}
+
+// Appends the rows of the input to the table file on a connection of its own.
+void WriteRows(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, const database::KindInfo& k, const QString& path) {
+  const database::FieldDefs& defs = database::Tables(ctx).Defs(k.bit);
+  QList<int> fields;
+  QStringList names, marks;
+  for (int f = 2; f <= k.limit; ++f) {
+    const QString name = defs.FieldName(f);
+    if (name.isEmpty()) continue;
+    fields << f;
+    names << QLatin1Char('"') + name + QLatin1Char('"');
+    marks << QStringLiteral("?");
+  }
+  const QString insert = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                             .arg(QLatin1String(k.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  const QString connection = QStringLiteral("fuzz_rows");
+  {
+    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(path);
+    if (!db.open()) return;
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(insert);
+    for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
+      for (int i = 0; i < fields.size(); ++i) {
+        const int f = fields[i];
+        const QVariant placeholder = k.bit == kind::Mesk  ? database::MeskPlaceholder(ctx, f)
+                                     : k.bit == kind::Gas ? database::GasPlaceholder(ctx, f)
+                                                          : database::ArchivePlaceholder(ctx, k, f);
+        q.bindValue(i, f == 2 && k.bit != kind::Gas ? QVariant(kIdent) : FieldValue(in, placeholder));
+      }
+      q.exec();
+    }
+    q.finish();
+    db.commit();
+    db.close();
+  }
+}
+
+// The registry row of the corrector whose tables the window shows.
+void RegisterCorrector(shell::AppContext& ctx, bool newer) {
+  database::OpenTabMesk(ctx);
+  database::KindTables& m = database::Tables(ctx).Of(kind::Mesk);
+  if (!m.T.Open()) return;
+  m.T.Insert();
+  for (int f = 2; f <= m.info.limit; ++f) m.T.SetValue(f, database::MeskPlaceholder(ctx, f));
+  m.T.SetValue(database::mesk::kIdentif, kIdent);
+  m.T.SetValue(database::mesk::kSerialNum, QStringLiteral("004711"));
+  m.T.SetValue(database::mesk::kTypeMesk, QStringLiteral(u"ТАВО-2.01"));
+  if (newer) m.T.SetValue(database::mesk::kComment, QStringLiteral("N004711"));
+  m.T.Post();
+  database::Tables(ctx).CloseTabBD(kind::Mesk);
+}
+
+// The parameter file of the corrector as the program writes it: its serial, enterprise and
+// branch, the contract hour 10.
+QByteArray ParameterFile(shell::AppContext& ctx) {
+  params::ParamState& ps = ctx.Part<params::ParamState>();
+  for (QByteArray& slot : ps.ParamTable) slot.clear();
+  ps.ParamTable[1] = QByteArray("\x00\x00\x0a\x00", 4);
+  ps.ParamTable[99] = QByteArray("004711");
+  for (int i = 0; i < 8; ++i) ps.ParamTable[113 + i] = QByteArray("Org ");
+  params::CorrectRecord& cor = ctx.Part<params::CorrectRecord>();
+  cor.SetText(params::StaticText1, QStringLiteral("004711"));
+  cor.SetText(params::StaticText2, QStringLiteral("MESK-1.01  V47a 2264"));
+  const QString path = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
+  if (!database::WrParFile(ctx, kIdent)) return {};
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every row and field of the kinds' queries, as the window's grids show them.
+void ShowGrids(shell::AppContext& ctx) {
+  for (const database::GridColumns& g : database::BDmeskGridColumns()) {
+    database::QueryBD& q = database::Tables(ctx).Of(g.kind).Q;
+    if (!q.Active()) continue;
+    const int rows = std::min(q.RecordCount(), kMaxShownRows);
+    for (int i = 0; i < rows; ++i)
+      for (int c = 0; c < q.Fields().size(); ++c) q.TextAt(i, c);
+  }
+}
+
+// The report window on the corrector over the clock's day (that of the placeholder rows), run
+// as its wait window runs it (its timers are the hand clock's: the run is driven here).
+void RunReport(shell::AppContext& ctx, quint8 options) {
+  static constexpr R::Id kPeriods[] = {R::RadioButton1, R::RadioButton2, R::RadioButton3, R::RadioButton4,
+                                       R::RadioButton5, R::RadioButton6, R::RadioButton7, R::RadioButton8};
+  R& rec = ctx.Part<R>();
+  rec.Reset();
+  rec.SetRadio(kPeriods[(options >> 2) & 7]);
+  if (options & 0x20) {
+    rec.SetRadio(R::RadioButton_StatD);
+    rec.SetRadio(R::RadioButton_Cor);
+    rec.SetRadio(R::RadioButton_SumDay);
+  } else {
+    rec.SetRadio(R::RadioButton_Report);
+  }
+  rec.SetText(R::DBText_IdCor, kIdent);
+  rec.SetText(R::DatePickerBeg, QStringLiteral("15.01.2025"));
+  rec.SetText(R::DatePickerEnd, QStringLiteral("15.01.2025"));
+  auto& run = ctx.Part<reports::ReportState>();
+  run.RepDateBeg = rec.Text(R::DatePickerBeg);
+  run.RepDateEnd = rec.Text(R::DatePickerEnd);
+  dbreports::SelCorListBD(ctx);
+  const auto& prepare = ctx.Part<reports::ReportHooks>().PrepareBdReport;
+  if (!prepare || !prepare(1)) return;
+  reports::WaitPrInit(ctx);
+  shell::CloseRepFile(ctx);
+}
+
+// The files the program makes for the corrector, made once and written anew for every input,
+// so that an input pays for no table the program would create on the way: the parameter file,
+// every table kind's file with its placeholder row and the registry holding the corrector (of
+// the older and of the newer type).
+struct MadeFiles {
+  QByteArray parFile;
+  QHash<quint32, QByteArray> tables;
+  QByteArray registry[2];
+};
+
+QString TablePath(shell::AppContext& ctx, const database::KindInfo& k) {
+  return ctx.Path(QLatin1String(k.folder) + QLatin1String(k.file) + (k.fixedFile ? QString() : kIdent + QStringLiteral(".db")));
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+MadeFiles MakeFiles(shell::AppContext& ctx) {
+  shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
+  database::LoadAllStructBD(ctx);
+  ctx.shell.BDEnabled = 1;
+  shell::EnsureDataFolders(ctx);
+  MadeFiles made;
+  made.parFile = ParameterFile(ctx);
+  for (quint32 bit : kKinds) {
+    database::OpenTabKind(ctx, bit, kIdent);
+    database::Tables(ctx).CloseTabBD(bit);
+    made.tables.insert(bit, ReadFile(TablePath(ctx, *database::FindKind(bit))));
+  }
+  const QString registry = TablePath(ctx, *database::FindKind(kind::Mesk));
+  for (int newer = 0; newer < 2; ++newer) {
+    fuzzsupport::FuzzContext::Write(registry, made.tables.value(kind::Mesk));
+    RegisterCorrector(ctx, newer);
+    made.registry[newer] = ReadFile(registry);
+  }
+  return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  shell::AppContext& ctx = fc.ctx();
+  fuzzsupport::UseHandClock(ctx);
+  static const MadeFiles made = MakeFiles(ctx);
+  ctx.shell.BDEnabled = 1;
+  shell::EnsureDataFolders(ctx);
+  database::TableSet& ts = database::Tables(ctx);
+
+  const quint8 options = in.Byte();
+  const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
+  const database::KindInfo& k = *database::FindKind(bit);
+  const QString path = TablePath(ctx, k);
+  fc.Write(ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000")), made.parFile);
+  for (auto it = made.tables.begin(); it != made.tables.end(); ++it)
+    fc.Write(TablePath(ctx, *database::FindKind(it.key())), it.key() == kind::Mesk ? made.registry[(options >> 1) & 1] : it.value());
+  if (options & 1)
+    fc.Write(path, in.Rest());
+  else
+    WriteRows(ctx, in, k, path);
+
+  const QString fault = database::ForeignTableFault(ctx, path, k);
+  if (!fault.isEmpty()) {
+    database::RefusedTableText(ctx, path, fault);
+  } else {
+    switch (options >> 6) {
+      case 0:
+        database::RefreshAllBD(ctx);
+        ShowGrids(ctx);
+        break;
+      case 1:
+        database::FindCorMesk(ctx, kIdent);
+        database::RdLastRecsBD(ctx);
+        database::CalcLastStoredDT(ctx);
+        break;
+      case 2:
+        database::FillCorCheckList(ctx);
+        database::FindCorMesk(ctx, kIdent);
+        break;
+      default:
+        RunReport(ctx, options);
+        break;
+    }
+  }
+  ts.CloseTabMeskAll();
+  ts.CloseTabBD(0xFFFFFFFF);
+  ts.PrepQueryBD(0xFFFFFFFF);
+  fc.Flush();
+  return 0;
+}
