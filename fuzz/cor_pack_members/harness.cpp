@@ -20,8 +20,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::PackState>();
+  fuzzsupport::Round<polling::PackState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (polling::RegisterPacks(ctx), true);
   Q_UNUSED(registered);

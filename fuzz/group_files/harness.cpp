@@ -12,10 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::GroupState>();
-  fc.Reset<polling::Schedule>();
-  fc.Reset<polling::PollFlags>();
+  fuzzsupport::Round<polling::GroupState, polling::Schedule, polling::PollFlags> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (polling::RegisterPolling(ctx), true);
   Q_UNUSED(registered);

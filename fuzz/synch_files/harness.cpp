@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "nHour\\nh_4711.db",   "nHour\\nh_4711.val", "Param\\p_4711.000",
                                        "Group\\name_G.000",   "Group\\g1",          "Work\\FileInRS.000"};
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::SynchState>();
-  fc.Reset<polling::SynchProgress>();
+  fuzzsupport::Round<polling::SynchState, polling::SynchProgress> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   fc.Write(ctx.Path(QStringLiteral("Work\\SynDir.000")), in.Take(in.Word()));
   fc.Write(ctx.Path(QStringLiteral("Synchr\\Inst.000")), in.Take(in.Word()));
