@@ -3,11 +3,11 @@
 # build-fuzz/ (or $TAVO_FUZZ_BUILD) and runs the harnesses from their seeds, their past
 # findings and their own growing corpus, at most N at once (-j N, default the number of
 # cores): each for the given seconds (default 60), or with --long until it has run one
-# million inputs. The long run splits a harness's million into parts of 250,000 inputs, each
-# a fuzzer process of its own on the harness's shared corpus, and queues the parts (every
-# harness's first part, then every second part, ...) so that a slow harness runs on several
-# cores at once; its inputs are the sum over its parts. Prints per harness the inputs run,
-# the inputs a second of one process and the findings.
+# million inputs. The long run splits a harness's million into four parts of 250,000 inputs,
+# each a fuzzer process of its own on the harness's shared corpus, queued harness by harness
+# in the order named (name the slowest first), so that a harness runs on several cores at
+# once; its inputs are the sum over its parts. Prints per harness the inputs run, the inputs
+# a second of one process and the findings.
 # A finding is saved as fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it
 # with its fix, and the normal test run replays it. Names after the options pick harnesses.
 # Exit status 1 when a harness found something.
@@ -70,8 +70,8 @@ for h in "${harnesses[@]}"; do
 done
 
 running=0
-for ((part = 1; part <= parts; part++)); do
-  for h in "${harnesses[@]}"; do
+for h in "${harnesses[@]}"; do
+  for ((part = 1; part <= parts; part++)); do
     if [ $running -ge "$jobs" ]; then
       wait -n || true
       running=$((running - 1))
