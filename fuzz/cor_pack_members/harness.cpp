@@ -9,6 +9,7 @@
 // 4711.
 #include <QDir>
 
+#include "database/table_set.h"
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/cor_pack_files.h"
 #include "polling/packs/pack_folder.h"
@@ -20,7 +21,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<polling::PackState> round;
+  fuzzsupport::Round<polling::PackState, database::TableSet> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (polling::RegisterPacks(ctx), true);

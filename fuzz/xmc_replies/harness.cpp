@@ -2,6 +2,7 @@
 // dialogue kind (read, write, archive records, alarm pages), the read command, the archive
 // kind, the record or page number, then the chunk stream of EncodeChunks as the port
 // delivers it (a length byte 0: the reply time-out fires).
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_engine.h"
 #include "devices/xmc/xmc_frames.h"
 #include "devices/xmc/xmc_register.h"
@@ -13,7 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::XmcState, devices::XmcEngine, devlink::DebugLog> round(true);
+  fuzzsupport::Round<devices::XmcState, devices::XmcEngine, archives::PageFileState,
+                     devlink::DebugLog>
+      round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (devices::RegisterXmc(ctx), true);
