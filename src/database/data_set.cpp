@@ -13,6 +13,10 @@ constexpr int kMaxBlock = 1024;  // the most a read going on from the last one t
 constexpr int kWindow = 64;      // record numbers a table reads at first next to a position
 constexpr int kMaxWindow = 4096;  // the most it adds at once while moving on
 
+DbError Changed(const char* name) {
+  return {0, QStringLiteral(u"поля таблицы %1 изменились").arg(QLatin1String(name))};
+}
+
 DbError ReadOnly(const char* name) {
   return {0, QStringLiteral(u"набор данных %1 только для чтения").arg(QLatin1String(name))};
 }
@@ -36,15 +40,24 @@ bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
   Forget();
   TableStore& store = owner_.Store();
   QList<ColumnDef> cols;
-  QList<qint64> recnos;
-  DbStatus st = store.Columns(addr_, &cols);
-  if (!st) st = store.RecordNumbers(addr_, f, &recnos);
-  if (st) {
+  if (DbStatus st = store.Columns(addr_, &cols)) {
     Report(*st);
     return false;
   }
   TakeColumns(cols, only);
+  // The first records are read with the numbers, in the same pass.
+  QList<qint64> recnos;
+  RowBlock first;
+  DbStatus st = store.RecordNumbers(addr_, f, &recnos, fetched_, kOpenCells, &first);
+  if (!st && first.Size() > 0 && first.Width() != cols_.size()) st = Changed(name_);
+  if (st) {
+    Forget();
+    Report(*st);
+    return false;
+  }
   SetWindow(recnos, true, true);
+  block_ = std::move(first);
+  blockSize_ = int(block_.Size());
   active_ = true;
   Place(recnos_.isEmpty() ? -1 : 0);
   bof_ = true;
@@ -260,8 +273,7 @@ const RowBlock* DataSetBD::BlockAt(int index, qsizetype* place) const {
   const int size = onward || back ? qMin(blockSize_ * 4, kMaxBlock) : kBlock;
   const int from = onward ? index : back ? qMax(0, index - size + 1) : index / kBlock * kBlock;
   DbStatus st = owner_.Store().FetchRows(addr_, recnos_.mid(from, size), fetched_, &block_);
-  if (!st && block_.Width() != cols_.size())
-    st = DbError{0, QStringLiteral(u"поля таблицы %1 изменились").arg(QLatin1String(name_))};
+  if (!st && block_.Width() != cols_.size()) st = Changed(name_);
   if (st) {
     DropBlock();
     fetchFailed_ = true;
@@ -295,9 +307,11 @@ int DataSetBD::ColumnAt(int pos) const {
 QString DataSetBD::TextOfColumn(int i) const {
   if (i < 0 || i >= cols_.size()) return QString();
   if (const Row* edited = EditedRow()) return i < edited->size() ? DisplayText(cols_[i].type, edited->at(i)) : QString();
-  qsizetype place = 0;
-  const RowBlock* b = active_ ? BlockAt(cur_, &place) : nullptr;
-  return b ? TextIn(*b, place, i) : QString();
+  if (!active_) return QString();
+  // The current record is most often in the block read last.
+  qsizetype place = cur_ - blockFrom_;
+  if (!block_.Present(place) && !BlockAt(cur_, &place)) return QString();
+  return TextIn(block_, place, i);
 }
 
 QVariant DataSetBD::ValueOfColumn(int i) const {
@@ -309,12 +323,20 @@ QVariant DataSetBD::ValueOfColumn(int i) const {
 }
 
 int DataSetBD::FieldIndex(const QString& name) const {
-  const quintptr key = quintptr(name.constData());
-  SeenName& seen = nameSeen_[((key >> 4) ^ (key >> 12)) % nameSeen_.size()];
-  if (seen.name.constData() == name.constData() && seen.name.size() == name.size() && !name.isNull())
-    return seen.index;
+  // Two places for each address, the one found last first.
+  const quint64 key = quint64(quintptr(name.constData()));
+  const size_t pair = size_t((key * 0x9E3779B97F4A7C15ULL) >> 57) * 2;
+  const auto same = [&name](const SeenName& seen) {
+    return seen.name.constData() == name.constData() && seen.name.size() == name.size() && !name.isNull();
+  };
+  if (same(nameSeen_[pair])) return nameSeen_[pair].index;
+  if (same(nameSeen_[pair + 1])) {
+    std::swap(nameSeen_[pair], nameSeen_[pair + 1]);
+    return nameSeen_[pair].index;
+  }
   const int i = colIndex_.value(name, -1);
-  seen = {name, i};
+  nameSeen_[pair + 1] = std::move(nameSeen_[pair]);
+  nameSeen_[pair] = {name, i};
   return i;
 }
 

@@ -15,6 +15,10 @@ namespace database {
 
 class TableSet;
 
+// The values a query reads with its record numbers at its opening: the first records as far
+// as this room goes; those after them are read in blocks when shown.
+inline constexpr qsizetype kOpenCells = 1 << 20;
+
 // What a table object and a query object share: the open state, the record numbers of the
 // records they show in their order, the current record, and the records themselves, fetched
 // from the store in blocks when first shown, the blocks growing while records are read one
@@ -73,9 +77,10 @@ class DataSetBD {
   virtual bool Delete();
 
  protected:
-  // Reads the fields and the record numbers; the first record becomes current. With names
-  // given only those fields are read (in the table's order), the others read as empty. A
-  // failure is reported and leaves the dataset closed.
+  // Reads the fields and the record numbers, and in the same pass the records themselves as
+  // far as a block's room goes; the first record becomes current. With names given only those
+  // fields are read (in the table's order), the others read as empty. A failure is reported
+  // and leaves the dataset closed.
   bool OpenRecords(const Filter& f, const QStringList& only = {});
   // The same over every record of the table, reading only the first window of numbers.
   bool OpenWindow();

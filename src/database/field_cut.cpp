@@ -13,6 +13,8 @@ QString FieldCutText(const QString& table, const ColumnDef& col, const QString& 
 
 void ReportFieldCut(shell::AppContext& ctx, const char* table, const ColumnDef& col, const QVariant& value) {
   if (col.type != FieldType::Text || col.size <= 0 || value.isNull()) return;
+  // A text as it is, without a copy: this runs for every text field of every record written.
+  if (value.typeId() == QMetaType::QString && static_cast<const QString*>(value.constData())->size() <= col.size) return;
   const QString text = value.toString();
   if (text.size() <= col.size) return;
   const QString key = QLatin1String(table) + u'.' + col.name;

@@ -78,6 +78,34 @@ QString ShownTime(QTime t) {
   return text;
 }
 
+// "dd.MM.yyyy", with " HH:mm:ss" unless the time is midnight, in one text.
+QString ShownDateTime(QDate d, QTime t) {
+  const bool midnight = t == QTime(0, 0);
+  QString text(midnight ? 10 : 19, Qt::Uninitialized);
+  QChar* p = text.data();
+  Put(p, d.day(), 2);
+  *p++ = u'.';
+  Put(p, d.month(), 2);
+  *p++ = u'.';
+  Put(p, d.year(), 4);
+  if (midnight) return text;
+  *p++ = u' ';
+  Put(p, t.hour(), 2);
+  *p++ = u':';
+  Put(p, t.minute(), 2);
+  *p++ = u':';
+  Put(p, t.second(), 2);
+  return text;
+}
+
+// The date and the time of a stored date-time "yyyy-MM-dd HH:mm:ss"; false when it is none.
+bool SplitStored(QStringView s, QDate& d, QTime& t) {
+  if (s.size() != 19 || s[10] != u' ') return false;
+  d = DateAt(s.left(10), u'-', true);
+  t = TimeAt(s.mid(11), u':');
+  return d.isValid() && t.isValid();
+}
+
 bool FourDigitYear(QDate d) { return d.isValid() && d.year() >= 0 && d.year() <= 9999; }
 
 bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
@@ -162,21 +190,21 @@ QDate DateOfStored(const QString& s) { return DateAt(s, u'-', true); }
 QTime TimeOfStored(const QString& s) { return s.size() == 8 ? TimeAt(s, u':') : QTime(); }
 
 QDateTime DateTimeOfStored(const QString& s) {
-  if (s.size() != 19 || s[10] != u' ') return {};
-  const QDate d = DateAt(QStringView(s).left(10), u'-', true);
-  const QTime t = TimeAt(QStringView(s).mid(11), u':');
-  return d.isValid() && t.isValid() ? shell::ProgDateTime(d, t) : QDateTime();
+  QDate d;
+  QTime t;
+  return SplitStored(s, d, t) ? shell::ProgDateTime(d, t) : QDateTime();
 }
 
-std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, const QVariant& value) {
-  if (value.isNull() || (IsText(value) && value.toString().isEmpty())) return QVariant();
+std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, QVariant value) {
+  if (value.isNull() || (IsText(value) && static_cast<const QString*>(value.constData())->isEmpty())) return QVariant();
   switch (type) {
     case FieldType::AutoInc:
     case FieldType::Integer: return IntegerOf(value);
     case FieldType::Float:
     case FieldType::Currency: return FloatOf(value);
     case FieldType::Text: {
-      if (IsText(value) && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size)) return value;
+      if (IsText(value) && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size))
+        return std::move(value);
       const QString text = value.toString();
       return QVariant(size > 0 ? text.left(size) : text);
     }
@@ -204,10 +232,10 @@ QString DisplayText(FieldType type, const QVariant& stored) {
       return t.isValid() ? ShownTime(t) : stored.toString();
     }
     case FieldType::DateTime: {
-      const QDateTime t = DateTimeOfStored(stored.toString());
-      if (!t.isValid()) return stored.toString();
-      const QString date = ShownDate(t.date());
-      return t.time() == QTime(0, 0) ? date : date + u' ' + ShownTime(t.time());
+      const QString text = stored.toString();
+      QDate d;
+      QTime t;
+      return SplitStored(text, d, t) ? ShownDateTime(d, t) : text;
     }
     case FieldType::Text:
     case FieldType::None: break;

@@ -28,7 +28,8 @@ QDateTime DateTimeOfStored(const QString& s);  // a program date-time (shell::Pr
 // QTime, QDateTime or number (a date field takes a date-time's date, a time field its time).
 // An empty text stores nothing (null). A text field keeps at most size characters when size
 // is not 0. nullopt when the value does not convert.
-std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, const QVariant& value);
+// The value is taken by value: a text that fits its field is stored as it is, without a copy.
+std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size, QVariant value);
 
 // The text the program shows for a stored value: dates "dd.MM.yyyy", times "HH:mm:ss",
 // date-times "dd.MM.yyyy HH:mm:ss" without the time at exactly midnight, numbers with ".";

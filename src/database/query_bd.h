@@ -5,8 +5,9 @@ namespace database {
 
 // A query object (Q_Hour, Q_nAlarmD, ...): "SELECT * FROM <table> [WHERE <filter>]" over one
 // table of its kind, ordered by the record number, read only. Opening reads the record
-// numbers it selects and finishes the statement at once, so an open query holds no lock
-// and keeps no connection; its records are fetched by number in blocks when shown.
+// numbers it selects, with the records themselves as far as a block's room goes, in one pass,
+// and finishes the statement at once, so an open query holds no lock and keeps no
+// connection; records beyond the first block are fetched by number in blocks when shown.
 class QueryBD : public DataSetBD {
  public:
   using DataSetBD::DataSetBD;

@@ -1,35 +1,49 @@
 #include "row_block.h"
 
+#include <algorithm>
+
 namespace database {
 
 void RowBlock::Start(int width, qsizetype places) {
   width_ = width;
-  cells_.clear();
-  cells_.resize(places * width);
-  // The texts of a block of the same size take about as much room as the last one's did.
-  const qsizetype room = bytes_.capacity();
-  bytes_.resize(0);
-  bytes_.reserve(qMax(room, places * width * 8));
-  present_.fill(false, places);
+  const size_t n = size_t(places);
+  // Chunks used before keep their room: the next block of the same size takes about as much.
+  chunks_.resize((n + kChunkPlaces - 1) / kChunkPlaces);
+  for (size_t k = 0; k < chunks_.size(); ++k) {
+    const size_t cells = std::min(kChunkPlaces, n - k * kChunkPlaces) * size_t(width);
+    chunks_[k].cells.assign(cells, Cell{});
+    chunks_[k].bytes.clear();
+    chunks_[k].bytes.reserve(cells * 8);
+  }
+  present_.assign(n, 0);
+  chunk_ = nullptr;
   next_ = 0;
 }
 
+void RowBlock::Append() {
+  const size_t place = present_.size();
+  if (place % kChunkPlaces == 0) {
+    chunks_.emplace_back();
+    chunks_.back().cells.reserve(kChunkPlaces * size_t(width_));
+    chunks_.back().bytes.reserve(kChunkPlaces * size_t(width_) * 8);
+  }
+  chunk_ = &chunks_.back();
+  chunk_->cells.resize(chunk_->cells.size() + size_t(width_));
+  present_.push_back(1);
+  next_ = place % kChunkPlaces * size_t(width_);
+}
+
 QVariant RowBlock::Value(qsizetype place, int column) const {
-  const Cell& c = At(place, column);
+  const char* bytes = nullptr;
+  const Cell& c = At(place, column, &bytes);
   switch (c.kind) {
     case Cell::Integer: return QVariant(c.i);
     case Cell::Float: return QVariant(c.d);
-    case Cell::Text: return QVariant(QString::fromUtf8(bytes_.constData() + c.at, c.size));
-    case Cell::Blob: return QVariant(bytes_.mid(c.at, c.size));
+    case Cell::Text: return QVariant(QString::fromUtf8(bytes + c.at, c.size));
+    case Cell::Blob: return QVariant(QByteArray(bytes + c.at, c.size));
     case Cell::Null: break;
   }
   return {};
-}
-
-QString RowBlock::Text(qsizetype place, int column) const {
-  const Cell& c = At(place, column);
-  if (c.kind == Cell::Text) return QString::fromUtf8(bytes_.constData() + c.at, c.size);
-  return c.kind == Cell::Null ? QString() : Value(place, column).toString();
 }
 
 Row RowBlock::RowAt(qsizetype place) const {

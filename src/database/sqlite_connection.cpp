@@ -115,10 +115,7 @@ SqliteConnection::~SqliteConnection() {
 
 SqlStatement* SqliteConnection::Statement(Kept which, const std::function<QString()>& sql, DbStatus* error) {
   std::unique_ptr<SqlStatement>& kept = kept_[size_t(which)];
-  if (kept) {
-    kept->Reset();
-    return kept.get();
-  }
+  if (kept) return kept.get();
   auto stmt = std::make_unique<SqlStatement>();
   if ((*error = stmt->Prepare(db_, sql(), true))) return nullptr;
   kept = std::move(stmt);

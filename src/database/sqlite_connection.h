@@ -62,7 +62,7 @@ class SqliteConnection {
 
   sqlite3* Handle() const { return db_; }
   // The statements each prepared once on this connection, with the text sql() gives, and
-  // kept: reset and ready to bind.
+  // kept; each use resets its statement when done, so it is ready to bind.
   enum class Kept { Insert, Update, Delete, Fetch };
   SqlStatement* Statement(Kept which, const std::function<QString()>& sql, DbStatus* error);
 

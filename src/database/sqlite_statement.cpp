@@ -1,5 +1,6 @@
 #include "sqlite_statement.h"
 
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 namespace database {
@@ -50,6 +51,30 @@ void SqlStatement::Bind(int i, const QVariant& v) {
       if (v.isNull()) sqlite3_bind_null(stmt_, i);
       else Bind(i, QVariant(v.toString()));
       return;
+  }
+}
+
+void SqlStatement::BindRow(const QList<QVariant>& row, const QList<int>& columns) {
+  const auto text = [](const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
+  };
+  qsizetype room = 0;
+  for (int c : columns)
+    if (const QString* t = text(row[c])) room += 3 * t->size();
+  rowTexts_.resize(size_t(room));
+  char* at = rowTexts_.data();
+  QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+  for (int b = 0; b < columns.size(); ++b) {
+    const QVariant& v = row[columns[b]];
+    const QString* t = text(v);
+    if (!t) {
+      Bind(b + 1, v);
+      continue;
+    }
+    // An empty text binds as an empty text, never as null.
+    char* end = at ? utf8.appendToBuffer(at, *t) : at;
+    sqlite3_bind_text(stmt_, b + 1, at ? at : "", int(end - at), SQLITE_STATIC);
+    at = end;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 #include "db_error.h"
 
@@ -32,6 +33,9 @@ class SqlStatement {
   sqlite3_stmt* Handle() const { return stmt_; }
   // Bindings count from 1.
   void Bind(int i, const QVariant& v);
+  // The values of the row's columns given, in their order, from the first binding on; their
+  // texts go to one buffer the statement keeps, so a run binds without an allocation a value.
+  void BindRow(const QList<QVariant>& row, const QList<int>& columns);
   // The next row: true with a row, false at the end; *error is set on a failure.
   bool Step(DbStatus* error);
   // Runs to the end; the failure when it does not get there.
@@ -47,6 +51,7 @@ class SqlStatement {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   QList<QByteArray> texts_;  // the bound texts, alive until the next reset
+  std::vector<char> rowTexts_;  // the texts of BindRow, alive until the next one
 };
 
 }  // namespace database

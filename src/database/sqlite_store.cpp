@@ -29,6 +29,38 @@ QList<int> ValueColumns(const QList<ColumnDef>& cols) {
   return idx;
 }
 
+// The values of the row a statement stands on, from its column `first` on, into the block's
+// record taken last. Each value is taken once from the row and read without the connection's
+// lock: a connection of the store is used by one thread only.
+void TakeRow(sqlite3_stmt* stmt, int first, int width, RowBlock* out) {
+  for (int c = first; c < first + width; ++c) {
+    sqlite3_value* v = sqlite3_column_value(stmt, c);
+    switch (sqlite3_value_type(v)) {
+      case SQLITE_INTEGER: out->AddInteger(sqlite3_value_int64(v)); break;
+      case SQLITE_FLOAT: out->AddFloat(sqlite3_value_double(v)); break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        out->AddText(text, sqlite3_value_bytes(v));
+        break;
+      }
+      case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
+        out->AddBlob(data, sqlite3_value_bytes(v));
+        break;
+      }
+      default: out->AddNull();
+    }
+  }
+}
+
+// The fields of a SELECT: every one, or the named ones in their order.
+QString SelectedColumns(const QStringList& columns) {
+  if (columns.isEmpty()) return QStringLiteral("*");
+  QStringList names;
+  for (const QString& c : columns) names << QuoteIdent(c);
+  return names.join(u',');
+}
+
 }  // namespace
 
 SqliteTableStore::SqliteTableStore(shell::ProgPaths paths, int busyTimeoutMs)
@@ -178,19 +210,34 @@ DbStatus SqliteTableStore::Columns(const TableAddress& a, QList<ColumnDef>* out)
   return use.conn ? ColumnsOf(*use.conn, a, out) : st;
 }
 
-DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) {
+DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out,
+                                        const QStringList& columns, qsizetype maxCells, RowBlock* rows) {
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  QString sql = QStringLiteral("SELECT rowid FROM ") + TableName(a);
+  QString sql = QStringLiteral("SELECT rowid") + (rows ? u',' + SelectedColumns(columns) : QString()) +
+                QStringLiteral(" FROM ") + TableName(a);
   if (!f.where.isEmpty()) sql += QStringLiteral(" WHERE ") + f.where;
   sql += QStringLiteral(" ORDER BY ") + (f.orderBy.isEmpty() ? QString() : f.orderBy + QStringLiteral(", ")) +
          QStringLiteral("rowid");
   SqlStatement select;
   if ((st = select.Prepare(use.conn->Handle(), sql))) return st;
   for (int i = 0; i < f.binds.size(); ++i) select.Bind(i + 1, f.binds[i]);
+  sqlite3_stmt* stmt = select.Handle();
+  const int width = rows ? select.ColumnCount() - 1 : 0;
+  if (rows) rows->Start(width, 0);
+  // The records beyond the room are read later, by their numbers.
+  bool room = rows != nullptr;
   QList<qint64> recnos;
-  while (select.Step(&st)) recnos << select.Column(0).toLongLong();
+  while (select.Step(&st)) {
+    recnos << sqlite3_column_int64(stmt, 0);
+    if (room && (rows->Size() + 1) * width <= maxCells) {
+      rows->Append();
+      TakeRow(stmt, 1, width, rows);
+    } else {
+      room = false;
+    }
+  }
   if (st) return st;
   *out = recnos;
   return std::nullopt;
@@ -224,10 +271,8 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  QStringList names;
-  for (const QString& c : columns) names << QuoteIdent(c);
-  const QString head = QStringLiteral("SELECT rowid,") + (columns.isEmpty() ? QStringLiteral("*") : names.join(u',')) +
-                       QStringLiteral(" FROM ") + TableName(a) + QStringLiteral(" WHERE rowid ");
+  const QString head = QStringLiteral("SELECT rowid,") + SelectedColumns(columns) + QStringLiteral(" FROM ") +
+                       TableName(a) + QStringLiteral(" WHERE rowid ");
   // Numbers close together ascending are read as one range of rowids, the records between
   // them that were not asked for passed over; others by lists of numbers.
   const bool range = std::is_sorted(recnos.begin(), recnos.end()) &&
@@ -247,28 +292,9 @@ DbStatus SqliteTableStore::FetchRows(const TableAddress& a, const QList<qint64>&
   const int width = fetch->ColumnCount() - 1;
   out->Start(width, recnos.size());
   sqlite3_stmt* stmt = fetch->Handle();
-  // Each value is taken once from the row and read without the connection's lock: a
-  // connection of the store is used by one thread only.
   const auto take = [&](qsizetype place) {
     out->Take(place);
-    for (int c = 1; c <= width; ++c) {
-      sqlite3_value* v = sqlite3_column_value(stmt, c);
-      switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER: out->AddInteger(sqlite3_value_int64(v)); break;
-        case SQLITE_FLOAT: out->AddFloat(sqlite3_value_double(v)); break;
-        case SQLITE_TEXT: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-          out->AddText(text, sqlite3_value_bytes(v));
-          break;
-        }
-        case SQLITE_BLOB: {
-          const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
-          out->AddBlob(data, sqlite3_value_bytes(v));
-          break;
-        }
-        default: out->AddNull();
-      }
-    }
+    TakeRow(stmt, 1, width, out);
   };
   if (range) {
     fetch->Bind(1, recnos.first());
@@ -321,7 +347,7 @@ DbStatus SqliteTableStore::Write(const TableAddress& a, qint64 recno, const Row&
   SqlStatement* write =
       use.conn->Statement(insert ? SqliteConnection::Kept::Insert : SqliteConnection::Kept::Update, sql, &st);
   if (!write) return st;
-  for (int b = 0; b < idx.size(); ++b) write->Bind(b + 1, row[idx[b]]);
+  write->BindRow(row, idx);
   if (!insert) write->Bind(int(idx.size()) + 1, recno);
   st = write->Run();
   write->Reset();

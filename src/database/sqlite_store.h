@@ -29,7 +29,8 @@ class SqliteTableStore : public TableStore {
   void Release(const TableAddress& a) override;
   bool Held(const TableAddress& a) const override;
   DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) override;
-  DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) override;
+  DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out, const QStringList& columns = {},
+                         qsizetype maxCells = 0, RowBlock* rows = nullptr) override;
   DbStatus RecordNumbersNear(const TableAddress& a, qint64 from, bool after, int limit, QList<qint64>* out) override;
   DbStatus FetchRows(const TableAddress& a, const QList<qint64>& recnos, const QStringList& columns,
                      RowBlock* out) override;

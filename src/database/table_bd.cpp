@@ -102,29 +102,33 @@ bool TableBD::CheckEditing() {
   return Fail(LayerError(QStringLiteral(u"таблица %1 не в режиме вставки или правки").arg(QLatin1String(name_))));
 }
 
-bool TableBD::SetColumn(int i, const QVariant& v) {
-  ReportFieldCut(owner_.Ctx(), name_, cols_[i], v);
-  const std::optional<QVariant> stored = ToStored(owner_.Ctx().shell, cols_[i].type, cols_[i].size, v);
+bool TableBD::SetColumn(int i, QVariant v) {
+  const ColumnDef& col = cols_[i];
+  ReportFieldCut(owner_.Ctx(), name_, col, v);
+  // A text field's value moves into the record: a text always converts, so the message below
+  // never needs it.
+  std::optional<QVariant> stored =
+      ToStored(owner_.Ctx().shell, col.type, col.size, col.type == FieldType::Text ? std::move(v) : QVariant(v));
   if (!stored)
-    return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), cols_[i].name)));
-  buffer_[i] = *stored;
+    return Fail(LayerError(QStringLiteral(u"'%1' - недопустимое значение поля %2").arg(v.toString(), col.name)));
+  buffer_[i] = std::move(*stored);
   modified_ = true;
   return true;
 }
 
-bool TableBD::SetValue(const QString& name, const QVariant& v) {
+bool TableBD::SetValue(const QString& name, QVariant v) {
   if (!CheckEditing()) return false;
   const int i = FieldIndex(name);
   if (i < 0) return Fail(LayerError(QStringLiteral(u"поле '%1' не найдено в таблице %2").arg(name, QLatin1String(name_))));
-  return SetColumn(i, v);
+  return SetColumn(i, std::move(v));
 }
 
-bool TableBD::SetValue(int pos, const QVariant& v) {
+bool TableBD::SetValue(int pos, QVariant v) {
   if (!CheckEditing()) return false;
   const int i = ColumnAt(pos);
-  if (i >= 0) return SetColumn(i, v);
+  if (i >= 0) return SetColumn(i, std::move(v));
   const QString name = NameAt(pos);
-  if (!name.isEmpty()) return SetValue(name, v);
+  if (!name.isEmpty()) return SetValue(name, std::move(v));
   return Fail(LayerError(QStringLiteral(u"в списке полей таблицы %1 нет поля %2").arg(QLatin1String(name_)).arg(pos)));
 }
 

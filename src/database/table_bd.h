@@ -40,8 +40,8 @@ class TableBD : public DataSetBD {
 
   // A field of the record being edited, by name or by position in the kind's field list:
   // a text in the program's notation or a value (field_values.h).
-  bool SetValue(const QString& name, const QVariant& v);
-  bool SetValue(int pos, const QVariant& v);
+  bool SetValue(const QString& name, QVariant v);
+  bool SetValue(int pos, QVariant v);
 
   bool BeginRun();
   // Commits the run when nothing in it failed, else rolls it back; true when committed.
@@ -55,7 +55,7 @@ class TableBD : public DataSetBD {
  private:
   bool Fail(const DbError& e);
   void EndEdit();
-  bool SetColumn(int i, const QVariant& v);
+  bool SetColumn(int i, QVariant v);
   bool CheckEditing();
 
   State state_ = State::Browse;

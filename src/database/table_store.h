@@ -42,9 +42,12 @@ class TableStore {
 
   virtual DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) = 0;
   // The record numbers of the records the filter selects, in the filter's order (by default
-  // ascending). The reading is finished
-  // when it returns: no statement stays open on the table.
-  virtual DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out) = 0;
+  // ascending). With rows given, the same pass reads the fields of the first records into it
+  // (every field, or only the named ones in the order given), one place per number, as many
+  // records as maxCells values hold. The reading is finished when it returns: no statement
+  // stays open on the table.
+  virtual DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out,
+                                 const QStringList& columns = {}, qsizetype maxCells = 0, RowBlock* rows = nullptr) = 0;
   // At most limit record numbers of the whole table next to a record number: those after it
   // (after) or those before it, ascending either way. A number need not exist to be a
   // starting point: 0 starts before the first record, kLastRecno after the last one.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app_context.h"
 #include "hooks.h"
@@ -80,6 +81,26 @@ QString MilliText(qint64 v, int n) {
   }
   if (n > 0) frac = FloatToTextTrim(1, quint8(n), f).mid(1, n + 1);
   return (neg ? "-" : "") + QString::number(whole) + frac;
+}
+
+// A number text already checked to hold ASCII only, converted without the locale machinery
+// (correctly rounded, as QString::toDouble); ok false when it does not convert whole.
+double AsciiToDouble(QStringView text, bool* ok) {
+  char buffer[64];
+  std::string heap;
+  char* chars = buffer;
+  if (text.size() > qsizetype(sizeof buffer)) {
+    heap.resize(size_t(text.size()));
+    chars = heap.data();
+  }
+  for (qsizetype k = 0; k < text.size(); ++k) chars[k] = char(text[k].unicode());
+  const char* from = chars;
+  const char* end = chars + text.size();
+  if (from < end && *from == '+') ++from;  // from_chars takes no plus sign
+  double v = 0;
+  const auto [stop, error] = std::from_chars(from, end, v);
+  *ok = error == std::errc() && stop == end;
+  return v;
 }
 
 }  // namespace
@@ -164,7 +185,7 @@ double TextToRealSafe(AppContext& ctx, const QString& s) {
     ok = digits() > 0;
   }
   double v = 0;
-  if (ok && i == n) v = s.mid(start).toDouble(&ok);
+  if (ok && i == n) v = AsciiToDouble(QStringView(s).mid(start), &ok);
   if (!ok || i != n || !std::isfinite(v)) {
     ReportConvError(ctx);
     return 0;

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QVariantMap>
 #include <memory>
+#include <sqlite3.h>
 
 #include "database/open_routines.h"
 #include "database/struct_loader.h"
@@ -76,20 +77,21 @@ inline QList<QVariantMap> RawRows(const QString& path, const QString& table, con
   return rows;
 }
 
-// Runs statements on a connection of its own; the last error text, empty when all ran.
+// Statements on a file through the SQLite library itself, on a connection of its own with none
+// of the program's settings (what another installation's tools could write) and no wait for a
+// lock. The error text of the first that fails, empty when all ran.
 inline QString RawExec(const QString& path, const QStringList& statements) {
+  sqlite3* db = nullptr;
   QString error;
-  const QString name = QStringLiteral("dbtest_exec");
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-    if (!db.open()) error = db.lastError().text();
-    QSqlQuery q(db);
-    for (const QString& s : statements)
-      if (error.isEmpty() && !q.exec(s)) error = q.lastError().text();
+  if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) error = QString::fromUtf8(sqlite3_errmsg(db));
+  for (const QString& sql : statements) {
+    if (!error.isEmpty()) break;
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+      error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
   }
-  QSqlDatabase::removeDatabase(name);
+  sqlite3_close(db);
   return error;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <sqlite3.h>
 
 #include "database/field_index.h"
 #include "database/open_routines.h"
@@ -16,19 +15,6 @@ namespace {
 namespace kind = database::kind;
 
 const QString kId = QStringLiteral("t000123");
-
-// Statements run on a table file through the SQLite library itself, with none of the
-// program's settings: what another installation's tools could have written.
-QString Foreign(const QString& path, const QByteArray& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open(QFile::encodeName(path).constData(), &db);
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
-  const QString out = rc == SQLITE_OK ? QString() : QString::fromUtf8(message);
-  sqlite3_free(message);
-  sqlite3_close(db);
-  return out;
-}
 
 class ForeignTableTest : public ::testing::Test {
  protected:
@@ -77,7 +63,7 @@ TEST_F(ForeignTableTest, WhatTheProgramMakesPassesAndEveryForeignObjectIsNamed) 
     const QString copy = home.Path("Current\\case.db");
     QFile::remove(copy);
     ASSERT_TRUE(QFile::copy(path, copy));
-    ASSERT_EQ(Foreign(copy, c.sql), "");
+    ASSERT_EQ(dbtest::RawExec(copy, {c.sql}), "");
     const QString fault = Fault(copy);
     for (const char16_t* part : c.found)
       EXPECT_TRUE(fault.contains(QString::fromUtf16(part))) << fault.toStdString() << " / " << QString::fromUtf16(part).toStdString();
@@ -99,7 +85,7 @@ TEST_F(ForeignTableTest, TheSameNamesWithOtherConstraintsAreRefused) {
     SCOPED_TRACE(create.toStdString());
     const QString copy = home.Path("Current\\case.db");
     QFile::remove(copy);
-    ASSERT_EQ(Foreign(copy, create.toUtf8()), "");
+    ASSERT_EQ(dbtest::RawExec(copy, {create}), "");
     EXPECT_EQ(Fault(copy).contains(u"не совпадают со структурой"), create != sql) << Fault(copy).toStdString();
   }
 }
@@ -133,9 +119,10 @@ TEST(TableFileKinds, KindsFollowFolderPrefixAndIdentifierWithoutRegardToCase) {
 
 // The defensive settings hold on every connection of the table layer, whatever the file holds.
 TEST_F(ForeignTableTest, ConnectionsRunNoViewNoTriggerAndNoSchemaWrite) {
-  ASSERT_EQ(Foreign(path,
-                    "CREATE TABLE log(x); CREATE TRIGGER t AFTER UPDATE ON nHour BEGIN INSERT INTO log VALUES (1); END;"
-                    "CREATE VIEW v AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c;"),
+  ASSERT_EQ(dbtest::RawExec(path, {"CREATE TABLE log(x); CREATE TRIGGER t AFTER UPDATE ON nHour BEGIN INSERT INTO log "
+                                   "VALUES (1); END;",
+                                   "CREATE VIEW v AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                                   "SELECT x FROM c;"}),
             "");
   database::DbError error;
   auto conn = database::SqliteConnection::Open(path, false, 0, &error);
@@ -157,9 +144,8 @@ TEST_F(ForeignTableTest, ConnectionsRunNoViewNoTriggerAndNoSchemaWrite) {
 // A view in place of a corrector's hourly table that runs for as long as its author wants:
 // the database window's refresh selects the corrector's table (SelCorKind) and fails at once.
 TEST_F(ForeignTableTest, TheRefreshsSelectionOnAViewFailsAtOnce) {
-  ASSERT_EQ(Foreign(path,
-                    "ALTER TABLE nHour RENAME TO other; CREATE VIEW nHour AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
-                    "SELECT x+1 FROM c LIMIT 100000000) SELECT other.* FROM other, c;"),
+  ASSERT_EQ(dbtest::RawExec(path, {"ALTER TABLE nHour RENAME TO other; CREATE VIEW nHour AS WITH RECURSIVE c(x) AS "
+                                   "(SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 100000000) SELECT other.* FROM other, c;"}),
             "");
   EXPECT_FALSE(database::SelCorKind(home.ctx(), kind::nHour, kId));
   database::Tables(home.ctx()).CloseTabBD(kind::nHour);
@@ -184,8 +170,8 @@ TEST_F(ForeignTableTest, AStopRequestEndsARunningStatement) {
 TEST_F(ForeignTableTest, TheStartSetsAsideEveryTableFileHoldingForeignObjects) {
   database::OpenTabBD(home.ctx(), kind::nDay, kId);
   database::OpenTabBD(home.ctx(), kind::Alarm, kId);
-  ASSERT_EQ(Foreign(home.Path("nDay\\nd_t000123.db"), "CREATE TABLE extra(a);"), "");
-  ASSERT_EQ(Foreign(home.Path("Alarm\\a_t000123.db"), "CREATE VIEW w AS SELECT 1;"), "");
+  ASSERT_EQ(dbtest::RawExec(home.Path("nDay\\nd_t000123.db"), {"CREATE TABLE extra(a);"}), "");
+  ASSERT_EQ(dbtest::RawExec(home.Path("Alarm\\a_t000123.db"), {"CREATE VIEW w AS SELECT 1;"}), "");
   home.Write("Alarm\\a_t000123.db-journal", {});  // an empty journal, which is no hot one
   const QByteArray clean = home.Read("nHour\\nh_t000123.db");
   EXPECT_EQ(database::RefuseForeignTables(home.ctx()), (QStringList{"nDay\\nd_t000123.db", "Alarm\\a_t000123.db"}));

@@ -153,47 +153,66 @@ TEST(TableWindow, RefreshFindsTheCurrentRecordOrTheNextOne) {
   EXPECT_TRUE(w.home.ui().messages.isEmpty()) << w.home.ui().messages.join("; ").toStdString();
 }
 
-// A query reads its records in blocks by ranges of record numbers or by lists of them: every
-// selected record gives the texts SQLite holds, and one deleted after the opening reads empty.
+// A query reads its first records with their numbers at the opening, as far as its room goes,
+// and the others in blocks when shown, by ranges of record numbers or by lists of them: every
+// selected record gives the texts SQLite holds. A record deleted after the opening keeps the
+// texts the opening read, and reads empty when the opening did not read it.
 TEST(TableWindow, QueryRowsAreTheStoredOnesDenseOrSparse) {
   WindowHome w;
   ASSERT_TRUE(w.ok);
   w.T().Close();
   const QString field = w.home.ts().Defs(kind::nOper).FieldName(6);
   const QString quoted = database::QuoteIdent(field);
+  // Records enough for a query of every third one to go past its room: copies of the last one,
+  // numbered on.
+  const database::FieldDefs& defs = w.home.ts().Defs(kind::nOper);
+  const int width = w.home.ts().Of(kind::nOper).info.limit;
+  const int more = int(3 * database::kOpenCells / width) + 3000;
+  QStringList names, values;
+  for (int f = 2; f <= width; ++f) {
+    names << database::QuoteIdent(defs.FieldName(f));
+    values << (f == 6 ? QStringLiteral("i") : names.last());
+  }
+  ASSERT_EQ(dbtest::RawExec(w.path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                                    "i < %2) INSERT INTO nOper(%3) SELECT %4 FROM n, (SELECT * FROM "
+                                                    "nOper WHERE rowid = %5) ORDER BY i")
+                                         .arg(kRows + 1)
+                                         .arg(kRows + more)
+                                         .arg(names.join(','), values.join(','))
+                                         .arg(w.recnos.last())}),
+            QString());
   struct Case {
     const char* name;
     QString where;
+    bool beyondRoom;
   };
-  for (const Case& c : {Case{"every record", QString()}, Case{"every fifth", quoted + " % 5 = 0"},
-                        Case{"a run", quoted + " BETWEEN 40 AND 240"}}) {
+  for (const Case& c : {Case{"every record", QString(), true}, Case{"every third", quoted + " % 3 = 0", true},
+                        Case{"every fifth of the first", quoted + " % 5 = 0 AND " + quoted + " <= 1000", false},
+                        Case{"a run", quoted + " BETWEEN 40 AND 240", false}}) {
     SCOPED_TRACE(c.name);
     database::QueryBD& q = w.home.ts().Of(kind::nOper).Q;
     q.Select({kind::nOper, "R123456"}, database::Filter{c.where, {}, {}});
     ASSERT_TRUE(q.Open());
-    const QList<QVariantMap> raw = dbtest::RawRows(
-        w.path, "nOper",
-        "SELECT rowid AS recno, * FROM nOper" + (c.where.isEmpty() ? QString() : " WHERE " + c.where) + " ORDER BY rowid");
+    const QList<QVariantMap> raw = dbtest::RawRows(w.path, "nOper",
+                                                   "SELECT rowid AS recno, " + quoted + " AS v FROM nOper" +
+                                                       (c.where.isEmpty() ? QString() : " WHERE " + c.where) +
+                                                       " ORDER BY rowid");
     ASSERT_EQ(q.RecordCount(), raw.size());
-    const qint64 gone = raw[raw.size() / 2].value("recno").toLongLong();
-    ASSERT_EQ(dbtest::RawExec(w.path, {QStringLiteral("DELETE FROM nOper WHERE rowid=%1").arg(gone)}), QString());
+    const qsizetype room = database::kOpenCells / width;
+    ASSERT_EQ(raw.size() > room, c.beyondRoom);
+    // One record the opening read, and one after the room when there is one.
+    const qint64 read = raw[qMin(raw.size(), room) / 2].value("recno").toLongLong();
+    const qint64 unread = c.beyondRoom ? raw[raw.size() - 2].value("recno").toLongLong() : 0;
+    ASSERT_EQ(dbtest::RawExec(w.path, {QStringLiteral("DELETE FROM nOper WHERE rowid IN (%1, %2)").arg(read).arg(unread)}),
+              QString());
     for (const QVariantMap& row : raw) {
       const qint64 recno = row.value("recno").toLongLong();
       ASSERT_EQ(q.RecordNumber(), recno);
-      EXPECT_EQ(q.Text(field), recno == gone ? QString() : row.value(field).toString()) << recno;
+      ASSERT_EQ(q.Text(field), recno == unread ? QString() : row.value("v").toString()) << recno;
       q.Next();
     }
     EXPECT_TRUE(q.Eof());
     q.Close();
-    // Put the deleted record back as it was, for the next case.
-    QStringList names, values;
-    for (auto it = raw[raw.size() / 2].begin(); it != raw[raw.size() / 2].end(); ++it) {
-      if (it.key() == "recno") continue;
-      names << database::QuoteIdent(it.key());
-      values << (it.value().isNull() ? QStringLiteral("NULL") : "'" + it.value().toString() + "'");
-    }
-    ASSERT_EQ(dbtest::RawExec(w.path, {"INSERT INTO nOper(" + names.join(',') + ") VALUES(" + values.join(',') + ")"}),
-              QString());
   }
   EXPECT_TRUE(w.home.ui().messages.isEmpty()) << w.home.ui().messages.join("; ").toStdString();
 }

@@ -217,7 +217,7 @@ TEST_F(CorPackTest, ATableMemberHoldingForeignObjectsRefusesThePack) {
     WriteFile(src.filePath("id.000"), "t000123\r\n");
     WriteFile(src.filePath("p_t000123.000"), "from the pack");
     ASSERT_TRUE(QFile::copy(MakeTable(database::kind::nHour, "packed", "t000999"), src.filePath("nh_t000123.db")));
-    ASSERT_EQ(ForeignSql(src.filePath("nh_t000123.db"), c.sql), "");
+    ASSERT_EQ(dbtest::RawExec(src.filePath("nh_t000123.db"), {c.sql}), "");
     ASSERT_TRUE(RunQbdScript("pack", src.path(), home.Path("Mail_BD\\foreign.qbd")));
     MakeLocalFiles("local");
     const auto before = DataFiles();

@@ -232,7 +232,7 @@ TEST_F(DirSynchTest, AForeignTableIsRefusedWholeAndTheLocalOneKept) {
     SCOPED_TRACE(c.label);
     const QString foreign = RemoteTable(database::kind::nHour, "t000123", "remote");
     const QString local = MakeProgramTable(ctx(), database::kind::nHour, "t000123", "local");
-    ASSERT_EQ(ForeignSql(foreign, c.sql), "");
+    ASSERT_EQ(dbtest::RawExec(foreign, {c.sql}), "");
     home.ui().messages.clear();
     polling::RunSynInstructions(ctx(), {});
     EXPECT_EQ(TableTag(ctx(), local, database::kind::nHour), "local");

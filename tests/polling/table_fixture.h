@@ -4,6 +4,7 @@
 #include <QString>
 #include <sqlite3.h>
 
+#include "database/db_fixture.h"
 #include "database/kinds.h"
 #include "database/open_routines.h"
 #include "database/struct_loader.h"
@@ -19,19 +20,6 @@ inline void PrepareTables(shell::AppContext& ctx) {
   shell::InstallDefaultFiles(ctx, QStringLiteral(":/defaults"));
   ctx.shell.BDEnabled = 1;
   database::LoadAllStructBD(ctx);
-}
-
-// Statements on a file through the SQLite library itself, with none of the program's settings:
-// what another installation's tools could write. The error text, empty when all ran.
-inline QString ForeignSql(const QString& path, const QByteArray& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open(QFile::encodeName(path).constData(), &db);
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
-  const QString out = rc == SQLITE_OK ? QString() : QString::fromUtf8(message);
-  sqlite3_free(message);
-  sqlite3_close(db);
-  return out;
 }
 
 // The first text of a query on a file; empty when there is none.
@@ -56,7 +44,7 @@ inline QString MakeProgramTable(shell::AppContext& ctx, quint32 bit, const QStri
   database::Tables(ctx).CloseTabBD(bit);
   const QString path = ctx.Path(database::TableRelPath(k, id));
   const QString field = database::Tables(ctx).Defs(bit).FieldName(3);
-  ForeignSql(path, QStringLiteral("UPDATE \"%1\" SET \"%2\" = '%3'").arg(QLatin1String(k.name), field, tag).toUtf8());
+  dbtest::RawExec(path, {QStringLiteral("UPDATE \"%1\" SET \"%2\" = '%3'").arg(QLatin1String(k.name), field, tag)});
   return path;
 }
 // The tag MakeProgramTable set.

@@ -61,6 +61,12 @@ TEST(NumberText, TextToRealReportsOnlyWhatTheRulesSay) {
     EXPECT_DOUBLE_EQ(TextToRealSafe(home.ctx(), c.text), c.value) << c.text.toStdString();
     EXPECT_EQ(home.ui().messages, c.reported ? QStringList{kConvError} : QStringList{}) << c.text.toStdString();
   }
+  // Correctly rounded: the double QString::toDouble gives, to the last bit.
+  for (const char* text : {"0.1", "1000.125", "2.2250738585072014E-308", "9007199254740993", "-4.9406564584124654E-324",
+                           "123456789012345678901234567890.123456789"}) {
+    testsupport::TempHome home;
+    EXPECT_EQ(TextToRealSafe(home.ctx(), text), QString(text).toDouble()) << text;
+  }
 }
 
 TEST(NumberText, ConversionErrorGoesToThePollLogWhileAPollRuns) {

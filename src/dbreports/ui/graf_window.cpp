@@ -146,8 +146,8 @@ TfGraf::TfGraf(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(
   ChartPlot& plot = ctx.Part<ChartPlot>();
   plot.Legend.Clear();
   connect(&plot, &ChartPlot::Fed, this, &TfGraf::FeedSeries);
-  connect(CheckBox_Marks, &QCheckBox::clicked, this, &TfGraf::CheckBox_MarksClick);
-  connect(CheckBox_Transp, &QCheckBox::clicked, this, &TfGraf::CheckBox_TranspClick);
+  connect(CheckBox_Marks, &QCheckBox::toggled, this, &TfGraf::CheckBox_MarksClick);
+  connect(CheckBox_Transp, &QCheckBox::toggled, this, &TfGraf::CheckBox_TranspClick);
   connect(CheckBox_Flag3D, &QCheckBox::toggled, this, &TfGraf::CheckBox_Flag3DClick);
   connect(CheckBox_Turn, &QCheckBox::toggled, this, &TfGraf::CheckBox_TurnClick);
   connect(ScrollBar_Rot, &QScrollBar::valueChanged, this, &TfGraf::ScrollBarChange);
@@ -280,7 +280,7 @@ void TfGraf::ShowLegend() {
 
 void TfGraf::CheckBox_MarksClick() {
   ChartState& st = ctx_.Part<ChartState>();
-  st.MarksOn = st.MarksOn ? 0 : 1;
+  st.MarksOn = CheckBox_Marks->isChecked() ? 1 : 0;
   CheckBox_Transp->setVisible(CheckBox_Marks->isChecked());
   for (int n = 0; n < kCorSeries; ++n) Series[n]->setPointLabelsVisible(st.MarksOn == 1);
   Chart_Graf->SetBoxedMarks(st.TranspOn == 0);
@@ -288,7 +288,7 @@ void TfGraf::CheckBox_MarksClick() {
 
 void TfGraf::CheckBox_TranspClick() {
   ChartState& st = ctx_.Part<ChartState>();
-  st.TranspOn = st.TranspOn ? 0 : 1;
+  st.TranspOn = CheckBox_Transp->isChecked() ? 1 : 0;
   Chart_Graf->SetBoxedMarks(st.TranspOn == 0);
 }
 

@@ -89,8 +89,8 @@ bool CheckAllFieldsPLH(shell::AppContext& ctx) {
     if (IsText32Field(field) && value.size() > kTextChars) {
       ctx.ui().Message(params::LangText(ctx, "Помилка!!! У рядку більше 32 символів: ", "Ошибка!!! В строке больше 32 символов: ",
                                         "Error!!! More than 32 characters in: ") +
-                           FieldCaption(ctx, field) + params::LangText(ctx, ". Нічого не записано.", ". Ничего не записано.",
-                                                                       ". Nothing was written."),
+                           FieldCaption(ctx, field) + QStringLiteral(" (%1)").arg(value.size()) +
+                           params::LangText(ctx, ". Нічого не записано.", ". Ничего не записано.", ". Nothing was written."),
                        shell::UiPort::Icon::Error);
       return false;
     }

@@ -13,8 +13,9 @@ namespace devices {
 QString PlhFieldValue(shell::AppContext& ctx, int field);
 
 // Every field but the clock checked as its write would check it (at most 32 characters for
-// fields 2, 3 and 4, then the range check of its id): the first bad one is named in an error
-// box and the answer is false, so a refused set is never written in part.
+// the texts of fields 1 to 5, then the range check of its id): the first bad one is named in
+// an error box, a text with its length, and the answer is false, so a refused set is never
+// written in part and no text is stored short.
 bool CheckAllFieldsPLH(shell::AppContext& ctx);
 
 // tWrkWrPPar: field PlhFieldIdx into its control of the parameters window and written

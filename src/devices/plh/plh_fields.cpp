@@ -62,6 +62,6 @@ QString PlhListName(int field, int lang, bool nasList) {
 
 bool IsSubscriberField(int field) { return field == 1 || field == 2 || field == 3 || field == 5 || field == 9; }
 
-bool IsText32Field(int field) { return field >= 2 && field <= 4; }
+bool IsText32Field(int field) { return field >= 1 && field <= 5; }
 
 }  // namespace devices

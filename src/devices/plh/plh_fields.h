@@ -27,7 +27,7 @@ QString PlhListName(int field, int lang, bool nasList);
 
 // Fields 1, 2, 3, 5 and 9 come from the subscriber (FieldTextPLH).
 bool IsSubscriberField(int field);
-// Fields 2, 3 and 4 hold at most 32 characters.
+// Fields 1 to 5 are texts of at most 32 characters.
 bool IsText32Field(int field);
 
 }  // namespace devices

@@ -21,7 +21,6 @@ namespace {
 
 using R = WrPpRecord;
 
-constexpr int kFieldChars = 32;
 constexpr int kMeterOutputs = 6;
 
 QString Cor(shell::AppContext& ctx, const char* name) {
@@ -132,8 +131,7 @@ void CloseWrPpPLH(shell::AppContext& ctx, WrPpRecord& rec) {
 QString FieldTextPLH(shell::AppContext& ctx, int field) {
   const QString text = ctx.Part<PlhState>().PlhHandMode == 1 ? HandFieldText(ctx.Part<WrPpRecord>(), field)
                                                              : FileFieldText(ctx, field);
-  if (text.isEmpty()) return QStringLiteral("0");
-  return text.left(kFieldChars);
+  return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
 void SetStateTextPLH(shell::AppContext& ctx, const QString& text, const QString& value) {

@@ -21,7 +21,7 @@ void CloseWrPpPLH(shell::AppContext& ctx, WrPpRecord& rec);
 
 // The text of field 1, 2, 3, 5 or 9 for the write: from the hand-mode fields, or from the
 // grid's current row by the list kind (the address built from its parts). An empty result
-// becomes "0"; a longer one is cut to 32 characters.
+// becomes "0"; a longer one than its field takes stays whole, for the write's check to refuse.
 QString FieldTextPLH(shell::AppContext& ctx, int field);
 
 // lCurSost and lValue: the write in progress (not in editions 4, 5, 6 and 8).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,38 @@ TEST_F(ChartWindow, TheThreeDViewDrawsRibbonsInASmallerPlot) {
   EXPECT_TRUE(w->CheckBox_Transp->isVisible());
   EXPECT_TRUE(w->Series[0]->pointLabelsVisible());
   EXPECT_EQ(db.state().MarksOn, 1);
+}
+
+// The marks boxes follow their state whatever changed it: a click, or a screen reader's
+// toggle action, which changes the state without a click.
+TEST_F(ChartWindow, TheMarksBoxesFollowAScreenReadersToggleAsAClick) {
+  HourRows(24);
+  db.Chart(1, {1, 2});
+  const std::function<void(QCheckBox*)> ways[] = {
+      [](QCheckBox* b) { b->click(); },
+      [](QCheckBox* b) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(a && a->actionInterface());
+        ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      }};
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "click" : "screen reader");
+    auto w = Open(24);
+    ways[way](w->CheckBox_Marks);
+    EXPECT_EQ(db.state().MarksOn, 1);
+    EXPECT_TRUE(w->CheckBox_Transp->isVisible());
+    EXPECT_TRUE(w->Series[0]->pointLabelsVisible());
+    EXPECT_TRUE(w->Series[1]->pointLabelsVisible());
+    ways[way](w->CheckBox_Transp);
+    EXPECT_EQ(db.state().TranspOn, 1);
+    ways[way](w->CheckBox_Transp);
+    EXPECT_EQ(db.state().TranspOn, 0);
+    ways[way](w->CheckBox_Marks);
+    EXPECT_EQ(db.state().MarksOn, 0);
+    EXPECT_FALSE(w->CheckBox_Transp->isVisible());
+    EXPECT_FALSE(w->Series[0]->pointLabelsVisible());
+  }
 }
 
 TEST_F(ChartWindow, TheColourWindowShowsItsRowsInItsOrderAndKeepsTheChoice) {

@@ -103,11 +103,45 @@ TEST_F(PlhChain, ValuesTheDeviceWouldRefuseAreNamedBeforeAnyWrite) {
   }
 }
 
-TEST_F(PlhChain, AnAddressOverThirtyTwoCharactersIsCutNotRefused) {
-  rec.SetText(R::ePLH_Bran, QString(40, u'a'));
-  Run();
-  EXPECT_EQ(writes, QList<int>{53} + kPlhFieldIds);
-  EXPECT_EQ(shell::FromCp1251(Stored(44).left(32)), QString(32, u'a'));
+// The device keeps 32 characters of each text: a longer subscriber text is refused whole,
+// named with its length, before anything is written; 32 characters are written in full.
+TEST_F(PlhChain, AnAddressOverThirtyTwoCharactersIsRefusedNotCut) {
+  struct Case {
+    R::Id field;
+    int chars;
+    int id;
+    const char* named;  // empty: written
+  } cases[] = {
+      {R::ePLH_Bran, 40, 44, "Адрес (40)"},
+      {R::ePLH_Bran, 33, 44, "Адрес (33)"},
+      {R::ePLH_rMark, 33, 47, "Лицевой счет/Код предприятия (33)"},
+      {R::ePLH_Manu, 50, 45, "Населенный пункт/Предприятие (50)"},
+      {R::EIC, 33, 82, "EIC (33)"},
+      {R::ePLH_Bran, 32, 44, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    FillSet();
+    writes.clear();
+    messages().clear();
+    reads = 0;
+    const QByteArray before = Stored(c.id);
+    rec.SetText(c.field, QString(c.chars, u'a'));
+    Run();
+    EXPECT_FALSE(open);
+    if (!*c.named) {
+      EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+      EXPECT_EQ(writes, QList<int>{53} + kPlhFieldIds);
+      EXPECT_EQ(shell::FromCp1251(Stored(c.id)), QString(32, u'a'));
+      continue;
+    }
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Stored(c.id), before) << "the device keeps what it had";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], QString::fromUtf16(u"Ошибка!!! В строке больше 32 символов: ") + QString::fromUtf8(c.named) +
+                                 QString::fromUtf16(u". Ничего не записано."));
+  }
 }
 
 TEST_F(PlhChain, AnExceptionMidRunShowsTheWriteError) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "archives/paged/exchange_state.h"
 #include "archives/paged/exchange_window_hooks.h"
+#include "devices/plh/plh_meter_models.h"
 #include "devices/plh/plh_register.h"
 #include "devices/plh/plh_state.h"
 #include "devices/uvor/uvor_hooks.h"
@@ -132,7 +135,7 @@ TEST_F(WrPpFiles, FieldTextsOfTheCurrentRow) {
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 2, QString::fromUtf16(u"ТОВ")},
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 5, QStringLiteral("56Y")},
       {false, 2, QString::fromUtf16(u"K7;ТОВ;56Y;Львів;Зелена;4;0;M;4;901"), 9, QStringLiteral("901")},
-      {false, 2, QStringLiteral("K7;") + QString(40, u'x') + QStringLiteral(";56Y"), 2, QString(32, u'x')},
+      {false, 2, QStringLiteral("K7;") + QString(40, u'x') + QStringLiteral(";56Y"), 2, QString(40, u'x')},
   };
   for (const Case& c : cases) {
     ctx.shell.LangUI = c.lang;
@@ -167,6 +170,66 @@ TEST_F(WrPpFiles, SearchNeedsTenCharactersInTheIndividualsList) {
   rec.SetText(R::lePhysicalScan, QStringLiteral("K2"));
   EXPECT_TRUE(SearchSubscriberPLH(ctx, rec)) << "the communal list takes any text";
   EXPECT_EQ(grid().Row(), 2);
+}
+
+// The meter types come from the file named in leFlMeter, every line a heading too, keyed by
+// fields 3 and 4; choosing one fills the flows from its line. A named file that gives no type
+// is named in a message with the reason, and the list stays empty.
+TEST_F(WrPpFiles, MeterModelsComeFromTheNamedFileOrAMessageSaysWhyNot) {
+  const QStringList meters = {QString::fromUtf16(u"N;Название;Тип;имп/м3;Qmax;Qmin;Qtrn;Qtrs"),
+                              QString::fromUtf16(u"1;Самгаз RS;G4;100;6;0,04;0,6;0,008"),
+                              QString::fromUtf16(u"2;ВК G6;G6; 10 ;10;0,06;1;0,012")};
+  home.Write("PLH_CSV/meters.csv", Lines(meters));
+  home.Write("PLH_CSV/comma.csv", Lines({"1,a,G2,5,100,2.5,0.016,0.25,0.003"}));
+  home.Write("PLH_CSV/empty.csv", QByteArray());
+  QDir().mkpath(home.Path("PLH_CSV/folder.csv"));
+  struct Case {
+    const char* file;
+    const char* separator;
+    QStringList models;
+    const char* message;  // empty: none
+  } cases[] = {
+      {"PLH_CSV\\meters.csv", ";", {QString::fromUtf16(u"Тип имп/м3"), "G4 100", "G6  10 "}, ""},
+      {"PLH_CSV\\comma.csv", " , ", {"G2 5"}, ""},
+      {"", ";", {}, ""},
+      {"PLH_CSV\\missing.csv", ";", {}, "missing.csv\" не найден: список \"Тип счетчика\" пуст."},
+      {"PLH_CSV\\folder.csv", ";", {}, "folder.csv\" не читается"},
+      {"PLH_CSV\\empty.csv", ";", {}, "empty.csv\" не содержит ни одной строки"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    home.ui().messages.clear();
+    rec.SetText(R::leFlMeter, QString::fromUtf8(c.file));
+    rec.SetText(R::leDel_CSV, QString::fromUtf8(c.separator));
+    LoadMeterModelsPLH(ctx, rec);
+    EXPECT_EQ(rec.Items(R::cbTypeMeter), c.models);
+    if (!*c.message) {
+      EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(" | ").toStdString();
+      continue;
+    }
+    ASSERT_EQ(home.ui().messages.size(), 1);
+    const QString& box = home.ui().messages[0];
+    EXPECT_TRUE(box.startsWith(QString::fromUtf16(u"Файл параметров счетчиков \"") +
+                               QDir::toNativeSeparators(home.Path("PLH_CSV/"))))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QString::fromUtf8(c.message))) << box.toStdString();
+  }
+
+  rec.SetText(R::leFlMeter, QStringLiteral("PLH_CSV\\meters.csv"));
+  rec.SetText(R::leDel_CSV, QStringLiteral(";"));
+  LoadMeterModelsPLH(ctx, rec);
+  for (R::Id id : {R::leQmax, R::leQmin, R::leQtrn, R::leQtrs}) rec.SetText(id, QStringLiteral("x"));
+  rec.SetItemIndex(R::cbTypeMeter, 1);
+  rec.SetText(R::cbTypeMeter, QStringLiteral("G4 100"));
+  MeterModelChosenPLH(ctx, rec);
+  EXPECT_EQ((QStringList{rec.Text(R::leQmax), rec.Text(R::leQmin), rec.Text(R::leQtrn), rec.Text(R::leQtrs)}),
+            (QStringList{"6", "0,04", "0,6", "0,008"}));
+  // The file changed since the list was loaded: the line of the index has another key.
+  home.Write("PLH_CSV/meters.csv", Lines({meters[0], meters[2]}));
+  rec.SetItemIndex(R::cbTypeMeter, 1);
+  rec.SetText(R::cbTypeMeter, QStringLiteral("G4 100"));
+  MeterModelChosenPLH(ctx, rec);
+  EXPECT_EQ(rec.Text(R::leQmax), QStringLiteral("6")) << "nothing taken from another model's line";
 }
 
 TEST_F(WrPpFiles, SettingsRoundTripWithoutThePassword) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +30,12 @@ namespace {
 
 using R = WrPpRecord;
 constexpr int kInitMs = 50;  // tInit
+
+void KeepPlaceWhenHidden(QWidget* w) {
+  QSizePolicy keep = w->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(keep);
+}
 
 }  // namespace
 
@@ -71,11 +78,16 @@ QLabel* TfWrPP_PLH::Value(int id, QWidget* parent) {
   return label;
 }
 
+QLabel* TfWrPP_PLH::Caption(int id, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setBuddy(buddy);
+  bind_->Bind(label, id);
+  return label;
+}
+
 QLineEdit* TfWrPP_PLH::Edit(QFormLayout* form, int id, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  auto* label = new QLabel(parent);
-  label->setBuddy(edit);
-  bind_->Bind(label, id);
+  QLabel* label = Caption(id, edit, parent);
   bind_->Bind(edit, id, label);
   form->addRow(label, edit);
   return edit;
@@ -135,44 +147,55 @@ QWidget* TfWrPP_PLH::BuildTop() {
 
 QWidget* TfWrPP_PLH::BuildLeft() {
   auto* box = new QWidget(this);
-  auto* form = new QFormLayout(box);
+  // A fixed grid, not a form: a form closes the rows of hidden fields, the grid keeps their
+  // space, so the fields below the clock stay where they are when its rows hide.
+  auto* grid = new QGridLayout(box);
+  int row = 0;
+  const auto wide = [grid, &row](QWidget* w) { grid->addWidget(w, row++, 0, 1, 2); };
+  const auto labelled = [this, grid, &row, box](int id, auto* field) {
+    QLabel* label = Caption(id, field, box);
+    bind_->Bind(field, id, label);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row++, 1);
+    return field;
+  };
   auto* clockTitle = new QLabel(box);
   bind_->Bind(clockTitle, R::Label8);
-  form->addRow(clockTitle);
+  wide(clockTitle);
   auto* clock = new QCheckBox(box);
   bind_->Bind(clock, R::chSetTM_IBM, [this] { ShowClockFieldsPLH(rec_); });
-  form->addRow(clock);
+  wide(clock);
+  const int clockRows = row;
   auto* dateTitle = new QLabel(box);
   bind_->Bind(dateTitle, R::lDataTime);
-  form->addRow(dateTitle);
-  Edit(form, R::meDataC, box)->setInputMask(QStringLiteral("00.00.0000;_"));
-  Edit(form, R::meHour, box)->setInputMask(QStringLiteral("90:00;_"));
-  Edit(form, R::meContTm, box)->setInputMask(QStringLiteral("90:00;_"));
-  const auto combo = [this, box, form](int id, bool editable) {
+  wide(dateTitle);
+  labelled(R::meDataC, new QLineEdit(box))->setInputMask(QStringLiteral("00.00.0000;_"));
+  labelled(R::meHour, new QLineEdit(box))->setInputMask(QStringLiteral("90:00;_"));
+  for (int r = clockRows; r < row; ++r)
+    for (int c = 0; c < 2; ++c)
+      if (QLayoutItem* item = grid->itemAtPosition(r, c)) KeepPlaceWhenHidden(item->widget());
+  labelled(R::meContTm, new QLineEdit(box))->setInputMask(QStringLiteral("90:00;_"));
+  const auto combo = [box](bool editable) {
     auto* c = new QComboBox(box);
     c->setEditable(editable);
-    auto* label = new QLabel(box);
-    label->setBuddy(c);
-    bind_->Bind(label, id);
-    bind_->Bind(c, id, label);
-    form->addRow(label, c);
     return c;
   };
-  combo(R::cbWinterSum, false);
+  labelled(R::cbWinterSum, combo(false));
   auto* check = new QLabel(box);
   check->setStyleSheet(QStringLiteral("color: red"));
   bind_->Bind(check, R::sSostMeter);
-  form->addRow(check);
-  QComboBox* models = combo(R::cbTypeMeter, true);
+  wide(check);
+  QComboBox* models = labelled(R::cbTypeMeter, combo(true));
   models->setMaxVisibleItems(25);
   connect(models, &QComboBox::activated, this, [this](int index) {
     rec_.SetItemIndex(R::cbTypeMeter, index);
     MeterModelChosenPLH(ctx_, rec_);
   });
-  combo(R::cbTypeOutM, false);
-  combo(R::cbKimp, false);
-  for (int id : {R::leQmax, R::leQmin, R::leQtrn, R::leQtrs, R::leMeter}) Edit(form, id, box);
-  combo(R::cbTypeR, false);
+  labelled(R::cbTypeOutM, combo(false));
+  labelled(R::cbKimp, combo(false));
+  for (int id : {R::leQmax, R::leQmin, R::leQtrn, R::leQtrs, R::leMeter}) labelled(id, new QLineEdit(box));
+  labelled(R::cbTypeR, combo(false));
+  grid->setRowStretch(row, 1);
   return box;
 }
 

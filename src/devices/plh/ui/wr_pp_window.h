@@ -33,6 +33,8 @@ class TfWrPP_PLH : public QDialog {
   QWidget* BuildLeft();
   QWidget* BuildHand();
   QWidget* BuildFile();
+  // A caption label bound to the control, naming its buddy.
+  QLabel* Caption(int id, QWidget* buddy, QWidget* parent);
   QLineEdit* Edit(QFormLayout* form, int id, QWidget* parent);
   QLabel* Value(int id, QWidget* parent);
 
