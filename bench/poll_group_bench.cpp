@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <sqlite3.h>
 
 #include "app/core_registration.h"
 #include "archives/paged/device_lists.h"
 #include "archives/classic/version_check.h"
+#include "database/kinds.h"
 #include "database/link_cfg.h"
 #include "database/registry.h"
 #include "database/registry_lists.h"
@@ -49,14 +51,23 @@ constexpr double kAnalCMSec = 0.05, kAfterConnectSec = 0.3, kHangUpSec = 1.5 + 2
 constexpr int kConnectDelayMs = 500;
 constexpr const char* kPhone = "5551234";
 
+// A group's task flags: the hourly archive, or the operative archive alone.
+constexpr const char* kHourlyTasks = "0100";
+constexpr const char* kOperTasks = "000001";
+constexpr int kOperRecords = 2040;  // the demo's full operative archive
+
+void SetNumber(sim::ClassicCorrector& dev, quint16 number) {
+  dev.paramArea[99 * 4] = char(number & 0xFF);
+  dev.paramArea[99 * 4 + 1] = char(number >> 8);
+}
+
 // The corrector with nothing in its archives yet.
 void LoadEmpty(sim::ClassicCorrector& dev, quint16 number) {
   sim::LoadDemoCorrector(dev);
   dev.archive = sim::ArchiveImage().Bytes();
   const quint16 pointers[8] = {};
   sim::SetArcPointers(dev.paramArea, pointers);
-  dev.paramArea[99 * 4] = char(number & 0xFF);
-  dev.paramArea[99 * 4 + 1] = char(number >> 8);
+  SetNumber(dev, number);
 }
 
 // Two days of hourly records since the empty archive was polled.
@@ -72,6 +83,22 @@ void LoadTwoDays(sim::ClassicCorrector& dev) {
   dev.archive = img.Bytes();
   const quint16 pointers[8] = {0, 0, kHours - 1, 0, 0, 0, 0, 0};
   sim::SetArcPointers(dev.paramArea, pointers);
+}
+
+// The rows of the corrector's operative table, read straight from its file.
+int OperRows(shell::AppContext& ctx) {
+  const QString path = ctx.Path(database::TableRelPath(*database::FindKind(database::kind::nOper), archives::GetCorIdent(ctx)));
+  sqlite3* db = nullptr;
+  int rows = 0;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM nOper WHERE oIdentif <> '0'", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return rows;
 }
 
 void Pump(const std::function<bool()>& done, int ms) {
@@ -124,15 +151,23 @@ struct PollBenchHome {
     database::FillCorCheckList(ctx);
     return true;
   }
+  // Counts the bytes of every frame the program sends, in sentBytes.
+  void CountSentBytes() {
+    auto& h = ctx.Part<devlink::Handlers>();
+    h.LogTxRS = [this, below = h.LogTxRS](const QByteArray& frame) {
+      sentBytes += frame.size();
+      if (below) below(frame);
+    };
+  }
   // COM1 is the pseudo-terminal of the paced line.
   void PointCom1At(const QString& pty) {
     QDir().mkpath(ctx.Path(QStringLiteral("Ports")));
     QFile::link(pty, ctx.Path(QStringLiteral("Ports/COM1")));
   }
-  void StartGroup() {
+  void StartGroup(const char* tasks = kHourlyTasks) {
     auto& list = ctx.Part<polling::ChargRecord>().CheckListBox_ChCor;
     for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
-    ctx.Part<polling::PollFlags>().GroupTaskFlags = QStringLiteral("0100");
+    ctx.Part<polling::PollFlags>().GroupTaskFlags = QString::fromLatin1(tasks);
     polling::BeginGroupPoll(ctx);
   }
   bool Polled() {
@@ -145,12 +180,12 @@ struct PollBenchHome {
     double elapsed = 0, versSec = 0;
     qint64 versBytes = 0;
   };
-  Timing TimeGroupPoll(const std::function<qint64()>& wireBytes) {
+  Timing TimeGroupPoll(const std::function<qint64()>& wireBytes, const char* tasks = kHourlyTasks) {
     Timing out;
     const auto& poll = ctx.Part<polling::PollFlags>();
     QElapsedTimer t, vers;
     t.start();
-    StartGroup();
+    StartGroup(tasks);
     quint16 seen = poll.PollStepNo;
     qint64 versFrom = 0;
     while (!Polled() && t.elapsed() < 600000) {
@@ -171,6 +206,7 @@ struct PollBenchHome {
 
   QTemporaryDir home;
   shell::AppContext ctx;
+  qint64 sentBytes = 0;
 };
 
 database::LinkCfg LinkCfgOf(const QString& kind, int baud) {
@@ -193,6 +229,31 @@ void ReportRatios(benchmark::State& state, double netSum, double grossSum, int b
   state.counters["elapsed_over_wire"] = ratio;
   state.counters["gross_over_wire"] = grossSum / double(state.iterations());
   if (baud == kBarBaud) bench::Bar(state, ratio, kBar);
+}
+
+// The timed group polls of a direct line with the group's task flags, `devices` correctors
+// in the group, the bytes the devices sent counted in `received`; each iteration's check of
+// what was stored, when given. The ratios of ReportRatios, with the fixed waits of the
+// version window's runs and, per device, the write request's two timers and the
+// check-and-write's waits taken off.
+void TimeDirectPolls(benchmark::State& state, PollBenchHome& b, int baud, int devices, const char* tasks,
+                     const std::atomic<qint64>& received, const std::function<void()>& check = {}) {
+  double ratioSum = 0, grossSum = 0;
+  for (auto _ : state) {
+    const qint64 tx0 = b.sentBytes, rx0 = received;
+    const auto timing = b.TimeGroupPoll([&] { return b.sentBytes + received; }, tasks);
+    const double fixed = timing.versSec + devices * (kDbTimersSec + kCheckWriteSec);
+    const qint64 bytes = b.sentBytes - tx0 + received - rx0;
+    const double wire = double(bytes - timing.versBytes) * 10.0 / baud;
+    state.SetIterationTime(timing.elapsed);
+    ratioSum += (timing.elapsed - fixed) / wire;
+    grossSum += timing.elapsed / (double(bytes) * 10.0 / baud);
+    state.counters["wire_s"] = wire;
+    state.counters["version_s"] = timing.versSec;
+    state.counters["fixed_s"] = fixed;
+    if (check) check();
+  }
+  ReportRatios(state, ratioSum, grossSum, baud);
 }
 
 // The group's two classic correctors (addresses 1 and 2) on one line paced at the given rate,
@@ -226,12 +287,7 @@ void BM_GroupPoll(benchmark::State& state) {
   first.output = toLine;
   second.output = toLine;
   if (state.range(1) == 0) b.PointCom1At(serving.PortName());
-  qint64 txBytes = 0;
-  auto& h = ctx.Part<devlink::Handlers>();
-  h.LogTxRS = [&txBytes, below = h.LogTxRS](const QByteArray& frame) {
-    txBytes += frame.size();
-    if (below) below(frame);
-  };
+  b.CountSentBytes();
   if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, LinkCfgOf(QStringLiteral("прямое соединение"), baud),
                          {{QStringLiteral("004321"), 1}, {QStringLiteral("004322"), 2}})) {
     return bench::FailIdle(state, "the correctors could not be read and registered");
@@ -241,26 +297,50 @@ void BM_GroupPoll(benchmark::State& state) {
   Pump([&b] { return b.Polled(); }, 600000);
   LoadTwoDays(first);
   LoadTwoDays(second);
-
-  double ratioSum = 0, grossSum = 0;
-  for (auto _ : state) {
-    const qint64 tx0 = txBytes, rx0 = rxBytes;
-    const auto timing = b.TimeGroupPoll([&] { return txBytes + rxBytes; });
-    const double fixed = timing.versSec + 2 * (kDbTimersSec + kCheckWriteSec);
-    const qint64 bytes = txBytes - tx0 + rxBytes - rx0;
-    const double wire = double(bytes - timing.versBytes) * 10.0 / baud;
-    state.SetIterationTime(timing.elapsed);
-    ratioSum += (timing.elapsed - fixed) / wire;
-    grossSum += timing.elapsed / (double(bytes) * 10.0 / baud);
-    state.counters["wire_s"] = wire;
-    state.counters["version_s"] = timing.versSec;
-    state.counters["fixed_s"] = fixed;
-  }
-  ReportRatios(state, ratioSum, grossSum, baud);
+  TimeDirectPolls(state, b, baud, 2, kHourlyTasks, rxBytes);
   serving.Stop();
 }
 // At 9600 baud one group poll takes about 5 s of wire time; CI runs the 115200 case.
 BENCHMARK(BM_GroupPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A new corrector's first poll of a full operative archive: one classic corrector with the
+// demo's operative archive (2,040 records in 128 blocks) on a line paced at the given rate,
+// over a socket pair or a pseudo-terminal as BM_GroupPoll, polled in a group whose one task is
+// that archive, right after its registration, from event 1 to event 2. The ratios as
+// BM_GroupPoll: the elapsed time less the fixed waits (the version window's run, the write
+// request's two 50 ms timers, the check-and-write's 5 + 50 ms) over the wire time of the other
+// bytes, and the elapsed time over the wire time of every byte with nothing taken off.
+void BM_OperPoll(benchmark::State& state) {
+  const int baud = int(state.range(0));
+  PollBenchHome b;
+  shell::AppContext& ctx = b.ctx;
+  sim::ClassicCorrector device(1);
+  sim::LoadDemoCorrector(device);
+  SetNumber(device, 4321);
+  std::atomic<qint64> rxBytes{0};
+  sim::PacedServer::Bytes lineOut;
+  benchsupport::PacedServing serving([&device](const QByteArray& bytes) { device.Feed(bytes); }, lineOut, baud,
+                                     benchsupport::Transport(state.range(1)), ctx);
+  if (!serving.error.isEmpty()) return bench::FailIdle(state, serving.error.toStdString());
+  device.output = [&](const QByteArray& bytes) {
+    rxBytes += bytes.size();
+    lineOut(bytes);
+  };
+  if (state.range(1) == 0) b.PointCom1At(serving.PortName());
+  b.CountSentBytes();
+  if (!b.ReadAndRegister(QStringLiteral("COM1"), baud, LinkCfgOf(QStringLiteral("прямое соединение"), baud),
+                         {{QStringLiteral("004321"), 1}})) {
+    return bench::FailIdle(state, "the corrector could not be read and registered");
+  }
+  TimeDirectPolls(state, b, baud, 1, kOperTasks, rxBytes, [&] {
+    const int rows = OperRows(ctx);
+    state.counters["oper_rows"] = rows;
+    if (rows != kOperRecords) bench::Fail(state, "operative rows stored: " + std::to_string(rows));
+  });
+  serving.Stop();
+}
+// At 9600 baud the operative archive takes about 35 s of wire time.
+BENCHMARK(BM_OperPoll)->Apply(benchsupport::PacedRatesAndTransports)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The modem leg: one classic corrector behind the simulated Hayes modem on a line paced at
 // the given rate, dialled, read (two days of hourly records) and hung up, from event 1 to

@@ -69,7 +69,8 @@ bool ReadPageSetup(shell::AppContext& ctx) {
         case 8: g.SavedChars = Field<qint32>(line, d.SavedChars); break;
         case 9:
           g.PrinterName = line;
-          if (SelectSavedPrinter(ctx)) {
+          // Reading the set-up prints nothing: a missing printer is told when a print runs.
+          if (SelectSavedPrinter(ctx, NoPrinterNote::Quiet)) {
             g.LinesPerPage = g.SavedLines;
             g.CharsPerLine = g.SavedChars;
           } else {

@@ -165,7 +165,7 @@ TEST_F(PackFormatTest, RefusesBadPacksWholeAndWritesNothing) {
 }
 
 // Python's zlib builds a pack of one member a byte over the largest a member may expand to:
-// it is refused as what it is before anything is written.
+// it is refused as what it is, and nothing it began to write is left.
 TEST_F(PackFormatTest, AMemberOverItsLimitIsNamedAsSuch) {
   ASSERT_TRUE(RunQbdScript("zeros", QString::number(polling::kPackMaxMemberBytes + 1), PackPath()));
   PackFault fault = PackFault::None;
@@ -175,10 +175,11 @@ TEST_F(PackFormatTest, AMemberOverItsLimitIsNamedAsSuch) {
   EXPECT_EQ(polling::PackFaultText(fault, 2), QStringLiteral(u"файл пакета после распаковки больше 1024 МБ"));
 }
 
-// The limits of a whole pack (its members of zeros written by Python's zlib), small here: all members together and the free disk they
-// would leave, measured before anything is written; a disk that fills while the members are
-// written is named as a full disk.
-TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
+// The limits of a whole pack (its members of zeros written by Python's zlib), small here: all
+// members together and the free disk they would leave, counted as the members are expanded; a
+// refused pack leaves nothing, staging folder included; a disk that fills while the members
+// are written is named as a full disk.
+TEST_F(PackFormatTest, ThePacksLimitsRefuseItWhole) {
   ASSERT_TRUE(RunQbdScript("zeros", "1000,1000,1000", PackPath()));
   struct Case {
     const char* label;
@@ -204,10 +205,10 @@ TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
     int calls = 0;
     qint64 free = 1 << 20;
     polling::PackLimits limits{1000, 3000, reserve, [&free](const QString&) { return free; }};
-    const auto failSecond = [&](const QString& s, const QString& t) {
-      if (++calls < 2) return polling::PackMemberExpand(s, t);
+    const auto failSecond = [&](const char* stored, qint64 size, const QString& t, qint64 max) {
+      if (++calls < 2) return polling::PackMemberExpand(stored, size, t, max);
       if (full) free = reserve - 1;
-      return false;
+      return polling::ZExpanded{polling::ZExpanded::End::CannotWrite, 0};
     };
     PackFault fault = PackFault::None;
     EXPECT_FALSE(polling::UnpackFolder(Out(), PackPath(), failSecond, &fault, limits));
@@ -216,6 +217,43 @@ TEST_F(PackFormatTest, ThePacksLimitsAreCheckedBeforeAnythingIsWritten) {
   }
   EXPECT_EQ(polling::PackFaultText(PackFault::DiskFull, 2), QStringLiteral(u"недостаточно места на диске"));
   EXPECT_EQ(polling::PackFaultText(PackFault::ExpandedTooLarge, 3), "the pack expands to more than 2048 MB");
+}
+
+// A limit passed in the middle of a member's stream (members of 1 MiB of zeros by Python's
+// zlib): the expansion stops within a block of the limit, nothing is moved into place, the
+// staging folder goes, and the refusal names the limit; an old file of a member's name stays.
+TEST_F(PackFormatTest, ALimitPassedInTheMiddleOfAMemberStopsItThere) {
+  constexpr qint64 mib = 1 << 20, reserve = 4096, block = 64 * 1024;
+  ASSERT_TRUE(RunQbdScript("zeros", QStringLiteral("%1,%1").arg(mib), PackPath()));
+  struct Case {
+    const char* label;
+    qint64 member, expanded, free, stopAt;  // stopAt: where the second member's cap lies
+    PackFault fault;
+  };
+  for (const Case& c : {Case{"a member over", mib / 2, 4 * mib, 8 * mib, mib / 2, PackFault::MemberTooLarge},
+                        Case{"together over", mib, mib + mib / 2, 8 * mib, mib / 2, PackFault::ExpandedTooLarge},
+                        Case{"the disk", mib, 4 * mib, mib + mib / 2 + reserve, mib / 2, PackFault::DiskFull}}) {
+    SCOPED_TRACE(c.label);
+    QDir(Out()).removeRecursively();
+    WriteFile(Out("z1"), "old z1");
+    QList<qint64> written;
+    const auto counted = [&](const char* stored, qint64 size, const QString& t, qint64 max) {
+      const polling::ZExpanded out = polling::PackMemberExpand(stored, size, t, max);
+      written << out.bytes;
+      return out;
+    };
+    polling::PackLimits limits{c.member, c.expanded, reserve, [&c](const QString&) { return c.free; }};
+    PackFault fault = PackFault::None;
+    EXPECT_FALSE(polling::UnpackFolder(Out(), PackPath(), counted, &fault, limits));
+    EXPECT_EQ(fault, c.fault);
+    const bool firstWhole = c.member >= mib;
+    ASSERT_EQ(written.size(), firstWhole ? 2 : 1);
+    const qint64 stopped = written.last();
+    EXPECT_GT(stopped, c.stopAt);
+    EXPECT_LE(stopped, c.stopAt + block) << "the expansion goes on past its limit";
+    EXPECT_EQ(FolderEntries(dir.path()), (QStringList{"out", "out/z1", "p.qbd"}));
+    EXPECT_EQ(ReadFile(Out("z1")), "old z1");
+  }
 }
 
 TEST_F(PackFormatTest, AMemberThatCannotTakeItsPlaceWritesNothing) {

@@ -91,6 +91,20 @@ TEST_F(PageSetup, WithoutAPrinterThePdfPrinterIsMeasuredAndThePersonIsTold) {
   EXPECT_EQ(messages().last(), QStringLiteral(u"Нет установленных принтеров !!!\nThe report will be written to a PDF file."));
 }
 
+// A file that names the printer of an earlier print is read before every preview and export:
+// without printers that read says nothing, the values measured with no printer stay in use,
+// and only a print tells the person.
+TEST_F(PageSetup, ReadingAFileThatNamesAPrinterSaysNothingWithoutPrinters) {
+  printer->names.clear();
+  WriteFile({"8", "Courier New", "5", "3", "3", "2", "66", "90", "Office Laser"});
+  ASSERT_TRUE(reports::ReadPageSetup(ctx()));
+  reports::ReadOrWritePageSetup(ctx());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+  EXPECT_EQ(geom().SavedLines, 0) << "the printer is not there: its values are not taken";
+  ASSERT_TRUE(reports::FitPagePrinter(ctx(), reports::NoPrinterNoteOf(3)));
+  EXPECT_EQ(messages().size(), 1);
+}
+
 TEST_F(PageSetup, TheSetUpWindowMeasuresOnlyWhenNeededAndAnotherFontAlwaysMeasures) {
   reports::PagePrintInit(ctx());
   auto& win = ctx().Part<P>();

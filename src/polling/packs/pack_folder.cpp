@@ -9,7 +9,6 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "file_tree.h"
@@ -99,7 +98,7 @@ qint64 FreeDiskBytes(const QString& folder) {
   return storage.isValid() ? storage.bytesAvailable() : 0;
 }
 
-bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& expand, PackFault* fault,
+bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberExpander& expand, PackFault* fault,
                   const PackLimits& limits) {
   if (fault) *fault = PackFault::None;
   QFile file(packPath);
@@ -111,57 +110,32 @@ bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemb
   const PackLayout layout = ReadPackLayout(bytes);
   if (layout.fault != PackFault::None) return Fail(fault, layout.fault);
 
-  // What each member expands to: measured where its stream could pass a limit, else the most
-  // a zlib stream of its size can give.
-  const size_t count = layout.members.size();
-  std::vector<qint64> sizes(count);
-  std::vector<bool> measured(count, false);
-  const auto measure = [&](size_t i) {
-    const PackMember& m = layout.members[i];
-    const auto size = ExpandedZSize(bytes.constData() + m.offset, m.size, limits.memberBytes);
-    if (!size) return PackFault::BadStream;
-    measured[i] = true;
-    sizes[i] = *size;
-    return *size > limits.memberBytes ? PackFault::MemberTooLarge : PackFault::None;
-  };
-  const auto total = [&sizes] { return std::accumulate(sizes.begin(), sizes.end(), qint64(0)); };
-  for (size_t i = 0; i < count; ++i) {
-    sizes[i] = MostZExpanded(layout.members[i].size);
-    if (sizes[i] > limits.memberBytes)
-      if (const PackFault f = measure(i); f != PackFault::None) return Fail(fault, f);
-  }
-  const QString parentOfTarget = QFileInfo(CleanFolder(folder)).absolutePath();
-  const qint64 room = std::min(limits.expandedBytes, limits.freeBytes(parentOfTarget) - limits.reserveBytes);
-  if (total() > room)
-    for (size_t i = 0; i < count; ++i)
-      if (!measured[i])
-        if (const PackFault f = measure(i); f != PackFault::None) return Fail(fault, f);
-  const qint64 expanded = total();
-  if (expanded > limits.expandedBytes) return Fail(fault, PackFault::ExpandedTooLarge);
-
   const QString target = CleanFolder(folder);
   const QString parent = QFileInfo(target).absolutePath();
   if (!ForceFolderPath(parent)) return Fail(fault, PackFault::CannotWrite);
   const auto diskFull = [&] { return limits.freeBytes(parent) < limits.reserveBytes; };
-  if (limits.freeBytes(parent) - expanded < limits.reserveBytes) return Fail(fault, PackFault::DiskFull);
+  // What the staged files may take of the disk, leaving the reserve free.
+  const qint64 diskRoom = limits.freeBytes(parent) - limits.reserveBytes;
+  if (diskRoom < 0) return Fail(fault, PackFault::DiskFull);
   QTemporaryDir stage(parent + QStringLiteral("/.qbd-unpack-XXXXXX"));
   if (!stage.isValid()) return Fail(fault, PackFault::CannotWrite);
-  const QString storedPath = stage.filePath(QStringLiteral("stored"));
   const QString stagedBase = stage.filePath(QStringLiteral("files")) + QLatin1Char('/');
-  for (size_t i = 0; i < count; ++i) {
-    const PackMember& m = layout.members[i];
-    {
-      QFile stored(storedPath);
-      if (!stored.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-          stored.write(bytes.constData() + m.offset, m.size) != qint64(m.size) || !stored.flush())
-        return Fail(fault, diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
-    }
-    const QString staged = stagedBase + m.relative;
-    if (!ForceFolderPath(QFileInfo(staged).absolutePath())) return Fail(fault, PackFault::CannotWrite);
-    // A member that does not come out is damaged or over its limit, or failed to be written.
-    if (!expand(storedPath, staged)) {
-      const PackFault f = measured[i] ? PackFault::None : measure(i);
-      return Fail(fault, f != PackFault::None ? f : diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
+  qint64 staged = 0;
+  for (const PackMember& m : layout.members) {
+    const QString to = stagedBase + m.relative;
+    if (!ForceFolderPath(QFileInfo(to).absolutePath())) return Fail(fault, PackFault::CannotWrite);
+    // The member may give what none of the three limits forbids; the limit passed names the refusal.
+    const qint64 packLeft = limits.expandedBytes - staged, diskLeft = diskRoom - staged;
+    const qint64 cap = std::min({limits.memberBytes, packLeft, diskLeft});
+    const ZExpanded out = expand(bytes.constData() + m.offset, m.size, to, cap);
+    switch (out.end) {
+      case ZExpanded::End::Done: staged += out.bytes; break;
+      case ZExpanded::End::OverCap:
+        return Fail(fault, cap == limits.memberBytes ? PackFault::MemberTooLarge
+                           : cap == packLeft         ? PackFault::ExpandedTooLarge
+                                                     : PackFault::DiskFull);
+      case ZExpanded::End::BadStream: return Fail(fault, PackFault::BadStream);
+      case ZExpanded::End::CannotWrite: return Fail(fault, diskFull() ? PackFault::DiskFull : PackFault::CannotWrite);
     }
   }
   for (const PackMember& m : layout.members)

@@ -3,11 +3,15 @@
 #include <functional>
 
 #include "pack_format.h"
+#include "zlib_codec.h"
 
 namespace polling {
 
 // A member callback: source path, target path; true when the target was made.
 using PackMemberCodec = std::function<bool(const QString& source, const QString& target)>;
+// An expansion callback: the member's stored bytes, the target path, the most it may give.
+using PackMemberExpander =
+    std::function<ZExpanded(const char* stored, qint64 size, const QString& target, qint64 maxBytes)>;
 
 // Writes the pack of every file below the folder (ListFilesTree order). The pack is written
 // beside its place and renamed over it at the end, so a failure leaves any old pack as it
@@ -28,12 +32,13 @@ struct PackLimits {
   std::function<qint64(const QString& folder)> freeBytes = FreeDiskBytes;
 };
 
-// Recreates the members below the folder. The whole pack is checked first (ReadPackLayout)
-// and every member is expanded into a staging folder beside the target; only when all of
-// them came out whole are they moved into place, replacing files of the same name. Before
-// anything is written, every stream is measured against the limits and the free disk. A pack
-// refused for any reason writes nothing below the folder.
-bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberCodec& expand,
+// Recreates the members below the folder. The whole pack is checked first (ReadPackLayout),
+// then every member is expanded, once, into a staging folder beside the target; only when all
+// of them came out whole are they moved into place, replacing files of the same name. The
+// expansion counts what it writes and stops the moment a member, all members together or the
+// staged files against the free disk (less the reserve) pass their limit. A pack refused for
+// any reason writes nothing below the folder and leaves no staging folder.
+bool UnpackFolder(const QString& folder, const QString& packPath, const PackMemberExpander& expand,
                   PackFault* fault = nullptr, const PackLimits& limits = {});
 
 }  // namespace polling

@@ -7,7 +7,6 @@
 #include <vector>
 #include <zlib.h>
 
-#include "pack_format.h"
 
 namespace polling {
 namespace {
@@ -102,90 +101,59 @@ int CompressFileZ(const QString& source, const QString& target, int levelCode) {
 bool DecompressFileZ(const QString& source, const QString& target, qint64 maxBytes) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
-  QFile out(target);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  TargetGuard guard(out);
-
-  z_stream zs{};
-  if (inflateInit2(&zs, 15) != Z_OK) return false;
-  std::vector<unsigned char> inBuf(kBlock), outBuf(kBlock);
-  qint64 outTotal = 0;
-  bool ended = false, ok = true;
-  while (ok && !ended) {
-    const qint64 got = in.read(reinterpret_cast<char*>(inBuf.data()), kBlock);
-    if (got <= 0) {
-      ok = false;  // the source ended before the stream did
-      break;
-    }
-    zs.next_in = inBuf.data();
-    zs.avail_in = static_cast<uInt>(got);
-    while (ok && !ended && zs.avail_in > 0) {
-      zs.next_out = outBuf.data();
-      zs.avail_out = static_cast<uInt>(kBlock);
-      const int rc = inflate(&zs, Z_NO_FLUSH);
-      if (rc != Z_OK && rc != Z_STREAM_END) {
-        ok = false;
-        break;
-      }
-      const qint64 made = kBlock - zs.avail_out;
-      outTotal += made;
-      ok = outTotal <= maxBytes && WriteAll(out, outBuf.data(), made);
-      ended = rc == Z_STREAM_END;
-    }
-    // The stream must flush everything it holds once its input is spent.
-    while (ok && !ended && zs.avail_in == 0 && zs.avail_out == 0) {
-      zs.next_out = outBuf.data();
-      zs.avail_out = static_cast<uInt>(kBlock);
-      const int rc = inflate(&zs, Z_NO_FLUSH);
-      if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ok = false;
-      const qint64 made = kBlock - zs.avail_out;
-      outTotal += made;
-      ok = ok && outTotal <= maxBytes && WriteAll(out, outBuf.data(), made);
-      ended = rc == Z_STREAM_END;
-    }
-  }
-  const bool exact = ended && zs.avail_in == 0 && in.atEnd();
-  inflateEnd(&zs);
-  if (!ok || !exact || !out.flush()) return false;
-  out.close();
-  guard.Keep();
-  return true;
-}
-
-std::optional<qint64> ExpandedZSize(const char* data, qint64 size, qint64 cap) {
-  z_stream zs{};
-  if (inflateInit2(&zs, 15) != Z_OK) return std::nullopt;
-  std::vector<unsigned char> outBuf(kBlock);
-  qint64 used = 0, made = 0;
-  int rc = Z_OK;
-  while (rc == Z_OK && made <= cap) {
-    if (zs.avail_in == 0) {
-      const qint64 n = std::min<qint64>(size - used, kBlock);
-      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + used));
-      zs.avail_in = static_cast<uInt>(n);
-      used += n;
-    }
-    zs.next_out = outBuf.data();
-    zs.avail_out = static_cast<uInt>(kBlock);
-    rc = inflate(&zs, Z_NO_FLUSH);
-    made += kBlock - zs.avail_out;
-    // No progress with the input spent: the stream ends short.
-    if (rc == Z_BUF_ERROR && zs.avail_in == 0 && used == size) break;
-    if (rc == Z_BUF_ERROR) rc = Z_OK;
-  }
-  const bool exact = rc == Z_STREAM_END && zs.avail_in == 0 && used == size;
-  inflateEnd(&zs);
-  if (made > cap) return cap + 1;
-  if (!exact) return std::nullopt;
-  return made;
+  const qint64 size = in.size();
+  const uchar* mapped = size > 0 ? in.map(0, size) : nullptr;
+  const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : in.readAll();
+  return PackMemberExpand(bytes.constData(), bytes.size(), target, maxBytes).end == ZExpanded::End::Done;
 }
 
 bool PackMemberCompress(const QString& source, const QString& target) {
   return Compress(source, target, 2).has_value();
 }
 
-bool PackMemberExpand(const QString& source, const QString& target) {
-  return DecompressFileZ(source, target, kPackMaxMemberBytes);
+ZExpanded PackMemberExpand(const char* stored, qint64 size, const QString& target, qint64 maxBytes) {
+  using End = ZExpanded::End;
+  QFile out(target);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {End::CannotWrite, 0};
+  TargetGuard guard(out);
+  z_stream zs{};
+  if (inflateInit2(&zs, 15) != Z_OK) return {End::BadStream, 0};
+  std::vector<unsigned char> outBuf(kBlock);
+  qint64 used = 0, made = 0;
+  int rc = Z_OK;
+  End end = End::Done;
+  while (rc == Z_OK) {
+    if (zs.avail_in == 0) {
+      const qint64 n = std::min<qint64>(size - used, kBlock);
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored + used));
+      zs.avail_in = static_cast<uInt>(n);
+      used += n;
+    }
+    zs.next_out = outBuf.data();
+    zs.avail_out = static_cast<uInt>(kBlock);
+    rc = inflate(&zs, Z_NO_FLUSH);
+    const qint64 block = kBlock - zs.avail_out;
+    made += block;
+    if (made > maxBytes) {
+      end = End::OverCap;
+      break;
+    }
+    if (!WriteAll(out, outBuf.data(), block)) {
+      end = End::CannotWrite;
+      break;
+    }
+    // No progress with the input spent: the stream ends short.
+    if (rc == Z_BUF_ERROR && zs.avail_in == 0 && used == size) break;
+    if (rc == Z_BUF_ERROR) rc = Z_OK;
+  }
+  const bool exact = rc == Z_STREAM_END && zs.avail_in == 0 && used == size;
+  inflateEnd(&zs);
+  if (end == End::Done && !exact) end = End::BadStream;
+  if (end == End::Done && !out.flush()) end = End::CannotWrite;
+  if (end != End::Done) return {end, made};
+  out.close();
+  guard.Keep();
+  return {End::Done, made};
 }
 
 }  // namespace polling

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 
 namespace polling {
 
@@ -18,17 +17,18 @@ int CompressFileZ(const QString& source, const QString& target, int levelCode);
 // byte of the source and expands to at most maxBytes; otherwise false and no target is left.
 bool DecompressFileZ(const QString& source, const QString& target, qint64 maxBytes);
 
-// The size one zlib stream held in memory expands to, without writing it: nullopt when the
-// bytes are not exactly one stream (Adler-32 checked); cap + 1 as soon as it passes cap.
-std::optional<qint64> ExpandedZSize(const char* data, qint64 size, qint64 cap);
+// How expanding one stream into a file ended, and the bytes it had written by then.
+struct ZExpanded {
+  enum class End { Done, OverCap, BadStream, CannotWrite } end = End::Done;
+  qint64 bytes = 0;
+};
 
-// The most a zlib stream of that many stored bytes can expand to (deflate gives at most 258
-// bytes for two bits).
-inline constexpr qint64 MostZExpanded(qint64 storedBytes) { return storedBytes * 1032 + 258; }
-
-// The member callbacks of the pack routines: maximum level, and expansion capped at the
-// largest member a pack may hold.
+// The member callbacks of the pack routines. Compression at the maximum level. Expansion of
+// one member's stored bytes (one zlib stream held in memory) into the target, created or
+// emptied: Done when the stream ends (Adler-32 checked) on its last byte having given at most
+// maxBytes; it stops within a block of the first byte past maxBytes (OverCap). No target is
+// left unless Done.
 bool PackMemberCompress(const QString& source, const QString& target);
-bool PackMemberExpand(const QString& source, const QString& target);
+ZExpanded PackMemberExpand(const char* stored, qint64 size, const QString& target, qint64 maxBytes);
 
 }  // namespace polling
