@@ -20,7 +20,6 @@
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
-#include "support/hand_clock.h"
 
 namespace {
 
@@ -68,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
-  fuzzsupport::UseHandClock(ctx);
   Release(ctx);
   auto& st = ctx.Part<devices::CalState>();
   auto& classic = ctx.Part<devices::CalClassic>();

@@ -5,13 +5,11 @@
 #include "devices/uvor/csd_gprs_page.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
-#include "support/hand_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
-  fuzzsupport::UseHandClock(ctx);
   auto& form = ctx.Part<devices::CsdGprsForm>();
   auto& rec = form.Record();
   devices::FillCsdGrid(rec.Grid(), 0);

@@ -19,7 +19,6 @@
 #include "shell/rebuild_marker.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
-#include "support/hand_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
@@ -27,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fc.Reset<polling::TuningOptions>();
   fc.Reset<params::AddressState>();
   shell::AppContext& ctx = fc.ctx();
-  fuzzsupport::UseHandClock(ctx);
   const quint8 choice = in.Byte();
   ctx.shell.LangUI = 1 + ((choice >> 4) & 3) % 3;
   const QByteArray file = in.Rest();

@@ -21,7 +21,6 @@
 #include "link/crc16.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
-#include "support/hand_clock.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
-  fuzzsupport::UseHandClock(ctx);
   static const bool registered = (devices::RegisterUvor(ctx), true);
   Q_UNUSED(registered);
   fc.Reset<devices::QzmState>();

@@ -460,6 +460,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
     EXPECT_TRUE(box.startsWith(printStep + QStringLiteral(": Нет установленных принтеров"))) << box.toStdString();
   const int hoursStored = Stored("nHour", "nh_", "nHour");
   const QString id = CorId();
+  run.End();
 
   // A second installation, without a device, imports the pack.
   apptest::NewcomerRun second("nTavo_D", {}, false);

@@ -54,6 +54,11 @@ class NewcomerRun {
     ctx_.reset();
     delete translator_;  // Qt's own dialogs speak English again for the next case
   }
+  // The program's end as its process's end: the windows and the context go, with their timers.
+  void End() {
+    windows_.reset();
+    ctx_.reset();
+  }
   bool SimulatorServes() const { return simOk_; }
   shell::AppContext& ctx() { return *ctx_; }
   QString Path(const QString& relative) const { return ctx_->Path(relative); }

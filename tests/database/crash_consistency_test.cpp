@@ -143,7 +143,9 @@ TEST(CrashConsistency, AWriterRunKilledAtSeededMomentsIsWholeOrAbsent) {
     EXPECT_TRUE(o.integrity.isEmpty()) << o.integrity.toStdString();
     EXPECT_TRUE(o.hours == 0 || o.hours == 744) << o.hours;
     EXPECT_TRUE(o.days == 0 || o.days == 31) << o.days;
-    if (o.books > 0) EXPECT_TRUE(o.hours == 744 && o.days == 31);
+    if (o.books > 0) {
+      EXPECT_TRUE(o.hours == 744 && o.days == 31);
+    }
     if (o.hours == 744 && o.days == 0) ++partial;
   }
   RecordProperty("killed_between_writers", partial);

@@ -37,9 +37,9 @@ class WriteHome : public DbHome {
     ctx().Part<params::ParamState>().PressUnitText = QStringLiteral(u"МПа");
     ctx().Part<params::ModelProfile>().ModelName = QStringLiteral(u"ТАВО-1.01");
     ctx().Part<polling::PollFlags>().log = &log;
-    for (const QString& g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid2", "StringGrid4",
+    for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid2", "StringGrid4",
                              "StringGrid5", "StringGrid_Rez", "strGr_AlHour"})
-      rec().Grid(g).SetRowCount(1);
+      rec().Grid(QLatin1String(g)).SetRowCount(1);
   }
   params::CorrectRecord& rec() { return ctx().Part<params::CorrectRecord>(); }
   database::WriteState& ws() { return ctx().Part<database::WriteState>(); }
