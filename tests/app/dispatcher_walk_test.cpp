@@ -415,8 +415,35 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                 EXPECT_EQ(ScheduleCell(1, 1), QStringLiteral("Демо"));
                 EXPECT_EQ(ScheduleCell(1, 2), groupStart.toString(QStringLiteral("HH:mm")));
                 EXPECT_EQ(ScheduleCell(1, 5), QStringLiteral("--"));
-                Click(Front(), "ToolButton_Exit");
+                EXPECT_TRUE(Click(Front(), "ToolButton_Cycle"));
               });
+  person.Then("Запуск циклического опроса: the row whose window is open is polled within a minute",
+              [] { return FrontIs("TfChargBD") && ScheduleCell(1, 5) != QStringLiteral("--"); },
+              [&] {
+                EXPECT_EQ(poll.PollMode, 3);
+                EXPECT_EQ(ScheduleCell(1, 5), QStringLiteral("опрос"));
+                auto* state = In<QLineEdit>(Front(), "LabeledEdit_StateQ");
+                ASSERT_TRUE(state);
+                EXPECT_EQ(state->text(), QStringLiteral("опрос по времени"));
+              },
+              60000);
+  person.Then("the row ends normally and the journal holds the group's record; Закрыть окно \"БД\"",
+              [] { return FrontIs("TfChargBD") && ScheduleCell(1, 5) != QStringLiteral("опрос"); },
+              [&] {
+                EXPECT_EQ(ScheduleCell(1, 5), QStringLiteral("норма")) << PollLog().toStdString();
+                EXPECT_TRUE(QTime::fromString(ScheduleCell(1, 4), QStringLiteral("HH:mm:ss")).isValid())
+                    << ScheduleCell(1, 4).toStdString();
+                EXPECT_EQ(poll.PollMode, 3) << "polling by time stays on between groups";
+                const QString journal = run.Path(QStringLiteral("Join\\j_%1\\j_%2.db")
+                                                     .arg(QDate::currentDate().toString(QStringLiteral("yyMM")),
+                                                          QDate::currentDate().toString(QStringLiteral("yyMMdd"))));
+                EXPECT_EQ(Rows(journal, QStringLiteral("Join"),
+                               QStringLiteral("jIdJoin = '2' AND jNumStrT = '1' AND jResult = 'норма'")),
+                          1);
+                EXPECT_EQ(Rows(journal, QStringLiteral("Join"), QStringLiteral("jIdJoin = '1' AND jnRegWrkCh = '3'")), 1);
+                Click(Front(), "ToolButton_Exit");
+              },
+              180000);
   person.Then("the parameters window: ВЫХОД ends the program",
               [] { return Shown(QStringLiteral("TCorrect")) && !Front(); },
               [] { Trigger(Shown(QStringLiteral("TCorrect")), "N5"); });
@@ -425,9 +452,9 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   ASSERT_FALSE(pack.isEmpty()) << "no pack was written";
   const QString printStep = QStringLiteral("ПЕЧАТЬ without a printer proposes a PDF file; it is saved");
   for (const auto& b : person.boxes())
-    if (b.text.contains(QStringLiteral("Нет установленных принтеров")))
-      EXPECT_EQ(b.step, printStep)
-          << "only a print says that nothing can be printed";
+    if (b.text.contains(QStringLiteral("Нет установленных принтеров"))) {
+      EXPECT_EQ(b.step, printStep) << "only a print says that nothing can be printed";
+    }
   for (const QString& box : person.ErrorBoxes())
     EXPECT_TRUE(box.startsWith(printStep + QStringLiteral(": Нет установленных принтеров"))) << box.toStdString();
   const int hoursStored = Stored("nHour", "nh_", "nHour");

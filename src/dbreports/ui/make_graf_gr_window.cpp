@@ -65,7 +65,15 @@ TfMakeGrafGr::TfMakeGrafGr(shell::AppContext& ctx, int origin, QWidget* parent)
   connect(BitBtn_Setup, &QPushButton::clicked, this, [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfSet_Gr"), 0); });
   connect(&Rec(ctx), &MakeGrafGrRecord::Changed, this, &TfMakeGrafGr::ShowRecord);
   ShowRecord();
-  ctx.clock().CallAfter(kStartMs, this, [this] { Timer_InitParTimer(); });
+}
+
+// The start runs as the window first shows, before it takes any input: a choice made at once
+// is not undone by the start's group, list and period.
+void TfMakeGrafGr::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  Timer_InitParTimer();
 }
 
 void TfMakeGrafGr::Timer_InitParTimer() {

@@ -40,6 +40,7 @@ class TfMakeGrafGr : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Timer_InitParTimer();
@@ -49,6 +50,7 @@ class TfMakeGrafGr : public QDialog {
   PeriodPickers Pickers() const;
   shell::AppContext& ctx_;
   const int origin_;
+  bool started_ = false;
   bool closed_ = false;
 };
 

@@ -112,10 +112,18 @@ TfMakeGrafMK::TfMakeGrafMK(shell::AppContext& ctx, QWidget* parent) : QDialog(pa
   connect(BitBtn1, &QPushButton::clicked, this, [&ctx] { ctx.ui().OpenWindow(QStringLiteral("TfSet_Gr"), 0); });
   connect(&Rec(ctx), &MakeGrafMKRecord::Changed, this, &TfMakeGrafMK::ShowRecord);
   ctx.Part<ChartHooks>().CloseMakeGrafMK = [this] { reject(); };
-  ctx.clock().CallAfter(kStartMs, this, [this] { Timer_InitParamTimer(); });
 }
 
 TfMakeGrafMK::~TfMakeGrafMK() { ctx_.Part<ChartHooks>().CloseMakeGrafMK = nullptr; }
+
+// The start runs as the window first shows, before it takes any input: a choice made at once
+// is not undone by the start's list and period.
+void TfMakeGrafMK::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  Timer_InitParamTimer();
+}
 
 void TfMakeGrafMK::Timer_InitParamTimer() {
   if (!LoadChartColors(ctx_)) return;

@@ -46,6 +46,7 @@ class TfMakeGrafMK : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Timer_InitParamTimer();
@@ -55,6 +56,7 @@ class TfMakeGrafMK : public QDialog {
   void TakePeriod();
   PeriodPickers Pickers() const;
   shell::AppContext& ctx_;
+  bool started_ = false;
   bool closed_ = false;
 };
 

@@ -282,7 +282,15 @@ void TMenuCorr::Timer_InitProgTimer() {
   ShowChargBD();
 }
 
+bool TMenuCorr::StartUpDone() {
+  if (ctx_.Part<MainState>().InitProgDone) return true;
+  Timer_InitProg.stop();
+  Timer_InitProgTimer();
+  return !closed_ && isVisible();
+}
+
 void TMenuCorr::noTuningClick() {
+  if (!StartUpDone()) return;
   auto& hooks = ctx_.Part<MainHooks>();
   State& shell = ctx_.shell;
   const quint8 edition = shell.ProgEdition;
@@ -330,6 +338,7 @@ void TMenuCorr::StartSynchOrPolling() {
 }
 
 void TMenuCorr::rs232Click() {
+  if (!StartUpDone()) return;
   if (ctx_.shell.ProgEdition != 1) ctx_.shell.BDEnabled = 0;
   if (ctx_.shell.ProgEdition == 10) HideStopMod(ctx_);
   Call(ctx_.Part<MainHooks>().ShowInRS232);

@@ -105,6 +105,9 @@ class TMenuCorr : public QMainWindow {
   void SetMenuCaptions();
   void FormShow();
   void Timer_InitProgTimer();
+  // A command chosen before the start-up tick has run runs the start-up first, so that the
+  // database state it decides on is known; false when the start-up took the window away.
+  bool StartUpDone();
   void FormClose();
   void StartSynchOrPolling();
   bool TrayAvailable() const;

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -309,6 +311,52 @@ TEST(ChartEndToEnd, PreviewOpensTheChartThatTheWaitWindowBuildsOnePointARowAndSe
   EXPECT_EQ(points3, 0);
   EXPECT_EQ(db.ctx().Part<shell::WrBDState>().WrBDOp, 5);
   EXPECT_EQ(db.Read("Current\\graph.000"), QByteArray("01.03.2024\r\n00:00:00\r\n03.03.2024\r\n00:00:00\r\n"));
+}
+
+// A person who chooses as soon as the set-up window shows gets the chart of that choice: the
+// window's start has run before its first input and leaves the archive, the tick and the
+// period alone; the chart draws the rows of that period.
+TEST(ChartEndToEnd, AChoiceMadeAsTheSetUpWindowShowsIsWhatTheChartDraws) {
+  ChartDb db;
+  for (int i = 0; i < 30; ++i) db.HourRow(HourAt(i), {{9, QString::number(i)}});
+  db.Write("Current\\graph.000", "01.03.2024\r\n00:00:00\r\n03.03.2024\r\n00:00:00\r\n");
+  db.ctx().SetUi(std::make_unique<testsupport::OpeningUi>(db.ctx()));
+  QWidget owner;
+  dbreports::ChartWindows windows(db.ctx(), owner);
+  auto& main = db.ctx().Part<shell::MainHooks>();
+  main.FormOpeners.insert(QStringLiteral("TWr_BD"), [&db](int op) { database::RunWrBDOperation(db.ctx(), quint8(op)); });
+  dbreports::ChartKind(db.ctx()) = 2;  // the caller's archive: daily
+
+  int points = -1;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* graf = qobject_cast<dbreports::TfGraf*>(QApplication::activeModalWidget());
+    if (!graf) return;
+    if (clock.elapsed() > 15000) {  // never hang
+      graf->reject();
+      return;
+    }
+    if (db.plot().Title.isEmpty() || points >= 0) return;
+    points = int(graf->Series[0]->count());
+    graf->N1->trigger();
+  });
+  driver.start(20);
+  dbreports::TfMakeGrafMK setup(db.ctx(), &owner);
+  setup.show();
+  setup.RadioGroup_SelArc->button(0)->click();  // Часовой
+  ASSERT_EQ(setup.CheckListBox_Par->count(), 10);
+  setup.CheckListBox_Par->item(0)->setCheckState(Qt::Checked);
+  setup.DateTimePicker_EndDate->setDate(QDate(2024, 3, 2));  // up to 02.03.2024 00:00: 25 hours
+  setup.BitBtn_WinGr->click();
+  EXPECT_TRUE(WaitFor([&] { return points >= 0 && !QApplication::activeModalWidget(); }, 15000));
+  driver.stop();
+  EXPECT_EQ(points, 25);
+  EXPECT_EQ(dbreports::ChartKind(db.ctx()), 1);
+  EXPECT_EQ(setup.CheckListBox_Par->item(0)->checkState(), Qt::Checked);
+  ASSERT_FALSE(db.plot().Title.isEmpty());
+  EXPECT_TRUE(db.plot().Title[0].contains(QStringLiteral(u"по 02.03.2024 00:00"))) << db.plot().Title[0].toStdString();
 }
 
 }  // namespace

@@ -90,6 +90,27 @@ TEST_F(MakeGrafGr, WithoutGroupsTheNameStaysEmptyAndPreviewAsksForAGroupThenForA
   EXPECT_EQ(dbreports::ChartStop(db.ctx()), 0);
 }
 
+// The window's start has run once it shows: the group, the archive, a tick and the period
+// chosen at once are kept, not undone by the start afterwards.
+TEST_F(MakeGrafGr, AChoiceMadeAsTheWindowShowsIsKept) {
+  Groups({QStringLiteral(u"Север"), QStringLiteral(u"Юг")}, 0);
+  dbreports::TfMakeGrafGr w(db.ctx(), 1);
+  w.show();
+  EXPECT_EQ(w.ComboBox_NameGr->currentText(), QStringLiteral(u"Север"));
+  EXPECT_TRUE(w.RadioGroup_SelArc->button(1)->isChecked());
+  w.ComboBox_NameGr->setEditText(QStringLiteral(u"Юг"));
+  w.RadioGroup_SelArc->button(0)->click();
+  Tick(w, 1);
+  w.DateTimePicker_EndDate->setDate(QDate(2024, 3, 31));
+  WaitFor([] { return false; }, 300);
+  const dbreports::GrChartSetup s = dbreports::ReadGrChartSetup(db.ctx());
+  EXPECT_EQ(s.NameGr, QStringLiteral(u"Юг"));
+  EXPECT_EQ(s.ChartKind, 1);
+  EXPECT_EQ(w.CheckListBox_Par->item(1)->checkState(), Qt::Checked);
+  EXPECT_TRUE(dbreports::GroupParChecked(db.ctx(), 2));
+  EXPECT_EQ(db.ctx().Part<dbreports::MakeGrafGrRecord>().period.endDate, QDate(2024, 3, 31));
+}
+
 TEST_F(MakeGrafGr, ClosingKeepsThePeriodInTheFileBothSetUpWindowsRead) {
   auto w = Open(1);
   w->DateTimePicker_BegDate->setDate(QDate(2024, 3, 1));
