@@ -204,8 +204,8 @@ int LastRecordColumn(quint32 bit) {
 // The reader of the options on the table of the kind. The registry drives the window and the
 // last records, so with the registry fuzzed they run whole; with another table they read that
 // table as they read each of the corrector's tables in turn (the others are the placeholder
-// tables every input would read alike). A kind the last records do not read is read as the
-// window reads it.
+// tables every input would read alike), and the gas table as the window reads it. A kind the
+// last records do not read is read as the window reads it.
 void Read(shell::AppContext& ctx, quint8 options, quint32 bit) {
   const int reader = options >> 6;
   const int column = LastRecordColumn(bit);
@@ -218,8 +218,11 @@ void Read(shell::AppContext& ctx, quint8 options, quint32 bit) {
     database::FindCorMesk(ctx, kIdent);
     database::RdLastRecsBD(ctx);
     database::CalcLastStoredDT(ctx);
-  } else if (bit == kind::Mesk || bit == kind::Gas) {
+  } else if (bit == kind::Mesk) {
     database::RefreshAllBD(ctx);
+    ShowGrids(ctx);
+  } else if (bit == kind::Gas) {
+    database::SelAllGas(ctx);
     ShowGrids(ctx);
   } else if (reader == 1 && column >= 0) {
     database::SelCorLast(ctx, column, kIdent);
@@ -234,7 +237,7 @@ void Read(shell::AppContext& ctx, quint8 options, quint32 bit) {
 // only then does the input get every file the program made.
 bool ReadsEveryTable(quint8 options, quint32 bit) {
   const int reader = options >> 6;
-  return reader == 3 || (reader < 2 && (bit == kind::Mesk || bit == kind::Gas));
+  return reader == 3 || (reader < 2 && bit == kind::Mesk);
 }
 
 // The files the program makes for the corrector, made once and written anew for every input,
