@@ -240,8 +240,9 @@ bool ReadsEveryTable(quint8 options, quint32 bit) {
   return reader == 3 || (reader < 2 && bit == kind::Mesk);
 }
 
-// The files the program makes for the corrector, made once and written anew for every input,
-// so that an input pays for no table the program would create on the way: the parameter file,
+// The files the program makes for the corrector, made once and written anew for every input
+// whose reader opens them (ReadsEveryTable; the others get the registry and the fuzzed table's
+// kind only), so that an input pays for no table the program would create on the way: the parameter file,
 // every table kind's file with its placeholder row and the registry holding the corrector (of
 // the older and of the newer type).
 struct MadeFiles {
