@@ -3,7 +3,11 @@
 # build-fuzz/ (or $TAVO_FUZZ_BUILD) and runs the harnesses from their seeds, their past
 # findings and their own growing corpus, at most N at once (-j N, default the number of
 # cores): each for the given seconds (default 60), or with --long until it has run one
-# million inputs. Prints per harness the inputs run, the inputs a second and the findings.
+# million inputs. The long run splits a harness's million into four parts of 250,000 inputs,
+# each a fuzzer process of its own on the harness's shared corpus, queued harness by harness
+# in the order named (name the slowest first), so that a harness runs on several cores at
+# once; its inputs are the sum over its parts. Prints per harness the inputs run, the inputs
+# a second of one process and the findings.
 # A finding is saved as fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it
 # with its fix, and the normal test run replays it. Names after the options pick harnesses.
 # Exit status 1 when a harness found something.
@@ -35,7 +39,7 @@ tavo_install_deps
 
 build=${TAVO_FUZZ_BUILD:-$top/build-fuzz}
 TAVO_BUILD=$build TAVO_BUILD_TYPE=Debug TAVO_TARGET=fuzz_all \
-  tavo_build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAVO_FUZZ=ON >/dev/null
+  TAVO_JOBS=${TAVO_JOBS:-$jobs} tavo_build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DTAVO_FUZZ=ON >/dev/null
 
 logs=$build/fuzz-logs
 mkdir -p "$logs"
@@ -50,47 +54,59 @@ else
 fi
 
 if [ $long = 1 ]; then
-  limit=(-runs=1000000 -max_total_time=0)
+  parts=4
+  limit=(-runs=$((1000000 / parts)) -max_total_time=0)
 else
+  parts=1
   limit=(-max_total_time="$seconds")
 fi
 
 declare -A before=()
-running=0
 for h in "${harnesses[@]}"; do
   findings=$top/fuzz/$h/findings
   mkdir -p "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings"
   before[$h]=$(find "$findings" -type f | sort)
-  rm -f "$logs/$h.rc"
-  if [ $running -ge "$jobs" ]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
-  ( rc=0
-    "$build/fuzz/fuzz_$h" "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings" \
-      "${limit[@]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$findings/" >"$logs/$h.log" 2>&1 || rc=$?
-    echo "$rc" >"$logs/$h.rc" ) &
-  running=$((running + 1))
+  rm -f "$logs/$h".*log "$logs/$h".*rc
+done
+
+running=0
+for h in "${harnesses[@]}"; do
+  for ((part = 1; part <= parts; part++)); do
+    if [ $running -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    findings=$top/fuzz/$h/findings
+    ( rc=0
+      "$build/fuzz/fuzz_$h" "$build/corpus/$h" "$top/fuzz/$h/seeds" "$findings" \
+        "${limit[@]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$findings/" >"$logs/$h.$part.log" 2>&1 || rc=$?
+      echo "$rc" >"$logs/$h.$part.rc" ) &
+    running=$((running + 1))
+  done
 done
 wait
 
 found=0
 printf '%-16s %12s %9s %9s  %s\n' harness executions "per s" findings result
 for h in "${harnesses[@]}"; do
-  log=$logs/$h.log
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9]*\).*/\1/p' "$log" | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  runs=0 rate=0 result=ok
+  for ((part = 1; part <= parts; part++)); do
+    log=$logs/$h.$part.log
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    [ -n "$n" ] || n=$(sed -n 's/^#\([0-9]*\).*/\1/p' "$log" | tail -1)
+    r=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+    runs=$((runs + ${n:-0}))
+    rate=$((rate + ${r:-0}))
+    st=$(cat "$logs/$h.$part.rc" 2>/dev/null || echo "unknown")
+    if [ "$st" != 0 ] && [ "$result" = ok ]; then
+      result=$(grep -m1 -E '^SUMMARY|ERROR: libFuzzer|==[0-9]+==ERROR' "$log" || echo "stopped with status $st")
+      found=1
+    fi
+  done
   new=$(comm -13 <(printf '%s\n' "${before[$h]}") <(find "$top/fuzz/$h/findings" -type f | sort) | sed '/^$/d')
   count=$(printf '%s' "$new" | grep -c . || true)
-  if [ "$(cat "$logs/$h.rc")" = 0 ]; then
-    result="ok"
-  else
-    result=$(grep -m1 -E '^SUMMARY|ERROR: libFuzzer|==[0-9]+==ERROR' "$log" || echo "stopped with status $(cat "$logs/$h.rc")")
-    found=1
-  fi
-  printf '%-16s %12s %9s %9s  %s\n' "$h" "${runs:-?}" "${rate:-?}" "$count" "$result"
+  printf '%-16s %12s %9s %9s  %s\n' "$h" "$runs" "$((rate / parts))" "$count" "$result"
   for f in $new; do echo "    ${f#"$top"/}"; done
   [ "$count" -gt 0 ] && found=1
 done

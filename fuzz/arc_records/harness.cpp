@@ -35,10 +35,8 @@ const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, quint8 k
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<params::ModelProfile>();
-  fc.Reset<params::ParamState>();
-  fc.Reset<archives::ArchiveState>();
+  fuzzsupport::Round<params::ModelProfile, params::ParamState, archives::ArchiveState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   auto& L = ctx.Part<devlink::ClassicLink>();
   auto& ps = ctx.Part<params::ParamState>();

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fuzzsupport::Round<> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const bool whi = in.Byte() & 1;
   const QString path = ctx.Path(whi ? QStringLiteral("Report\\a.whi") : QStringLiteral("Report\\a.jlr"));

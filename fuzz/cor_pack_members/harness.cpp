@@ -9,8 +9,13 @@
 // 4711.
 #include <QDir>
 
+#include "database/table_set.h"
+#include "database/write_state.h"
+#include "params/model_profile.h"
+#include "params/param_state.h"
 #include "polling/packs/cor_pack.h"
 #include "polling/packs/cor_pack_files.h"
+#include "polling/packs/group_pack_run.h"
 #include "polling/packs/pack_folder.h"
 #include "polling/packs/packs_register.h"
 #include "polling/packs/zlib_codec.h"
@@ -20,8 +25,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::PackState>();
+  fuzzsupport::Round<polling::PackState, polling::GroupPackState, database::TableSet, database::WriteState,
+                     params::ParamState, params::ModelProfile>
+      round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (polling::RegisterPacks(ctx), true);
   Q_UNUSED(registered);

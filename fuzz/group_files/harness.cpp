@@ -2,8 +2,13 @@
 // group list, the day's poll schedule built from the groups' windows, and the group's task
 // flags, window rows and device ticks. Input: a length word, that many bytes of index, the
 // rest the group file "g1" (also the group being handled).
+#include "polling/charg_record.h"
+#include "polling/console_hooks.h"
+#include "polling/cor_menu.h"
 #include "polling/group_file.h"
 #include "polling/group_index.h"
+#include "polling/group_lists.h"
+#include "polling/radsil_record.h"
 #include "shell/poll_flags.h"
 #include "polling/polling_register.h"
 #include "polling/schedule.h"
@@ -12,10 +17,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::GroupState>();
-  fc.Reset<polling::Schedule>();
-  fc.Reset<polling::PollFlags>();
+  fuzzsupport::Round<polling::GroupState, polling::Schedule, polling::PollFlags, polling::ChargRecord, polling::ListGrCor,
+                     polling::ConsoleState, polling::RadSilRecord, polling::SelRegCRecord>
+      round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (polling::RegisterPolling(ctx), true);
   Q_UNUSED(registered);

@@ -14,9 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<archives::ArchiveState>();
-  fc.Reset<params::ModelProfile>();
+  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const int zone = in.Byte() % 16;
   fc.Write(ctx.Path(archives::DrnStatName()), in.Take(in.Word()));

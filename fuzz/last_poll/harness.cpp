@@ -8,9 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<archives::LastPollState>();
-  fc.Reset<archives::PagedState>();
+  fuzzsupport::Round<archives::LastPollState, archives::PagedState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const QString serial = QStringLiteral("4711");
   fc.Write(archives::LastQuizPath(ctx, archives::SerialStem(ctx, serial)), in.Rest());

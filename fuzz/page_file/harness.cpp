@@ -26,9 +26,8 @@ const QByteArray& BaseImage() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<archives::PageFileState>();
-  fc.Reset<archives::PagedState>();
+  fuzzsupport::Round<archives::PageFileState, archives::PagedState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   QByteArray file = BaseImage();
   const quint8 flags = in.Byte();

@@ -9,9 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<params::ParamState>();
-  fc.Reset<params::ModelProfile>();
+  fuzzsupport::Round<params::ParamState, params::ModelProfile> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const QString stem = QStringLiteral("004711");
   fc.Write(database::ParFilePath(ctx, stem), in.Rest());

@@ -10,10 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<reports::ZagrFileState>();
-  fc.Reset<params::ModelProfile>();
-  fc.Reset<params::ParamState>();
+  fuzzsupport::Round<reports::ZagrFileState, params::ModelProfile, params::ParamState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   const QString path = fc.ctx().Path(QStringLiteral("Report\\a.prt"));
   fc.Write(path, in.Rest());
   reports::ReadPrtFile(fc.ctx(), path);

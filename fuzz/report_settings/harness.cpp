@@ -21,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "Current\\tr_gr.000",  "Current\\PutSet.000",  "Current\\track.000",
                                        "Work\\Compr.000"};
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<dbreports::ChartSettings>();
-  fc.Reset<dbreports::SelectState>();
-  fc.Reset<dbreports::StatSelection>();
+  fuzzsupport::Round<dbreports::ChartSettings, dbreports::SelectState, dbreports::StatSelection> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const int pick = in.Byte() % int(std::size(kFiles));
   fc.Write(ctx.Path(QString::fromLatin1(kFiles[pick])), in.Rest());

@@ -6,7 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fuzzsupport::Round<> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   fc.Write(fc.ctx().Path(QStringLiteral("Work\\FileInRS.000")), in.Rest());
   shell::ReadSettings(fc.ctx());
   return 0;

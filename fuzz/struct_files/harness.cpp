@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<database::FieldDefsBD>();
+  fuzzsupport::Round<database::FieldDefsBD> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const quint8 pick = in.Byte();
   const quint8 limit = in.Byte();

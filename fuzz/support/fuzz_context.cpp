@@ -12,9 +12,11 @@
 #include "app/core_registration.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
+#include "link/new_link.h"
 #include "link/new_sender.h"
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
+#include "shell/delay_ms.h"
 
 namespace fuzzsupport {
 
@@ -45,11 +47,23 @@ const QString& Home() {
   static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   static const QString home = dir.path() + QStringLiteral("/home");
   static const QtMessageHandler installed = qInstallMessageHandler(OnMessage);
+  static const bool instant = (shell::SetWaitsInstant(true), true);
+  Q_UNUSED(instant);
   Q_UNUSED(config);
   Q_UNUSED(app);
   Q_UNUSED(installed);
   return home;
 }
+
+// The fixed clock of the fuzzers: an action deferred without delay runs at the next Flush,
+// one with a delay never (no input lasts long enough to see it, and none may see another's).
+class FuzzClock : public shell::FixedClock {
+ public:
+  using FixedClock::FixedClock;
+  void CallAfter(int ms, const QObject* owner, std::function<void()> action) override {
+    if (ms <= 0) FixedClock::CallAfter(0, owner, std::move(action));
+  }
+};
 
 }  // namespace
 
@@ -59,15 +73,10 @@ FuzzContext::FuzzContext() {
   QDir().mkpath(home);
   ctx_ = std::make_unique<shell::AppContext>(shell::ProgPaths(home));
   shell::AppContext& c = *ctx_;
-  c.SetClock(std::make_unique<shell::FixedClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0))));
+  c.SetClock(std::make_unique<FuzzClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0))));
   app::RegisterCoreSubsystems(c);
-  auto& L = c.Part<devlink::ClassicLink>();
-  L.Timer1.SetManual(true);
-  L.Timer3.SetManual(true);
-  L.chInitPort = false;
-  L.WaitWrMs = 0;
   c.Part<devlink::Handlers>().DelayMs = [](int) {};
-  c.Part<devlink::NewSender>().tRSV_ToutC.SetManual(true);
+  QuietLink();
   auto extended = std::make_unique<platform::InProcessSerial>();
   port_ = extended.get();
   c.Part<devlink::SerialFacade>().SetComponents(std::make_unique<platform::InProcessSerial>(), std::move(extended));
@@ -80,6 +89,23 @@ FuzzContext& FuzzContext::Next() {
   static FuzzContext* shared = new FuzzContext();  // lives as long as the process
   shared->Clear();
   return *shared;
+}
+
+void FuzzContext::QuietLink() {
+  auto& L = ctx_->Part<devlink::ClassicLink>();
+  L.Timer1.SetManual(true);
+  L.Timer3.SetManual(true);
+  L.chInitPort = false;
+  L.WaitWrMs = 0;
+  ctx_->Part<devlink::NewSender>().tRSV_ToutC.SetManual(true);
+}
+
+void FuzzContext::RenewLink() {
+  Renew<devlink::ClassicLink>();
+  Renew<devlink::NewLink>();
+  Renew<devlink::NewSender>();
+  QuietLink();
+  devlink::OpenPortCor(*ctx_, false);
 }
 
 void FuzzContext::Clear() {

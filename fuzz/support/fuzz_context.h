@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <type_traits>
 
 #include "shell/app_context.h"
 
@@ -12,17 +13,16 @@ class InProcessSerial;
 namespace fuzzsupport {
 
 // A program context on a program folder emptied for the input (one folder per process): the
-// core of every subsystem registered as the program does, a fixed clock, message boxes
-// answered by a recorder, the link's time-outs in manual mode, no waits, and the ports of the
-// serial facade in-process, their writes dropped. A control record addressed by a name it
-// lacks aborts the process, so that the fuzzer sees it in any build.
+// core of every subsystem registered as the program does, a fixed clock whose deferred actions
+// with a delay never run, message boxes answered by a recorder, the link's time-outs in manual
+// mode, no waits (DelayMs returns at once), and the ports of the serial facade in-process,
+// their writes dropped. A control record addressed by a name it lacks aborts the process, so
+// that the fuzzer sees it in any build.
 //
-// A harness whose reader keeps state in the link, the timers or deferred actions builds a
-// fresh context per input (the constructor). A file reader's harness takes the one context
-// of the process instead (Next), which costs a registration only once: every input then
-// starts on an empty program folder, the shell's own state and a new message recorder, and
-// the harness rebuilds the subsystem state that its reader fills (Reset) where what an
-// earlier input left there could change the reading.
+// A harness takes the one context of the process (Next), which costs a registration only
+// once: every input then starts on an empty program folder, the shell's own state and a new
+// message recorder, and the harness rebuilds the subsystem state that its reader fills
+// (Reset, Renew, RenewLink) where what an earlier input left there could change the reading.
 class FuzzContext {
  public:
   FuzzContext();
@@ -33,6 +33,20 @@ class FuzzContext {
   void Reset() {
     ctx().Part<T>() = T();
   }
+  // The same made in place, for a state object that cannot be assigned or takes the context:
+  // what refers to it keeps referring to the new one.
+  template <class T>
+  void Renew() {
+    T& part = ctx().Part<T>();
+    std::destroy_at(&part);
+    if constexpr (std::is_constructible_v<T, shell::AppContext&>)
+      std::construct_at(&part, ctx());
+    else
+      std::construct_at(&part);
+  }
+  // The state of the link (the classic link, the newer protocol and its sender) made anew,
+  // with its time-outs in manual mode and no write wait, as the constructor leaves it.
+  void RenewLink();
   ~FuzzContext();
   FuzzContext(const FuzzContext&) = delete;
   FuzzContext& operator=(const FuzzContext&) = delete;
@@ -41,17 +55,43 @@ class FuzzContext {
   // The port component the link uses (the Extended one); what is written to it is dropped
   // unless a peer is set, as the seed writer sets a simulator.
   platform::InProcessSerial& Port() { return *port_; }
+  // Empties the program folder and puts back the shell's state and the message recorder.
+  void Clear();
   // Writes bytes to a file (a path of ctx().Path), creating its folders.
   static void Write(const QString& path, const QByteArray& bytes);
   // Runs the deferred actions posted without delay; timers with a delay never fire.
   static void Flush();
 
  private:
-  // Empties the program folder and puts back the shell's state and the message recorder.
-  void Clear();
+  void QuietLink();
 
   std::unique_ptr<shell::AppContext> ctx_;
   platform::InProcessSerial* port_ = nullptr;
+};
+
+// One input on the context of the process (Next). At the end of the input the link (when
+// asked) and the state objects T... are made anew and the context is cleared, so that what
+// the input made is released within it: the fuzzer then counts as many frees as allocations
+// and skips its leak search, which otherwise scans the whole context after every input.
+template <class... T>
+class Round {
+ public:
+  explicit Round(bool link = false) : fc_(FuzzContext::Next()), link_(link) {}
+  ~Round() {
+    FuzzContext::Flush();
+    if (link_) fc_.RenewLink();
+    (fc_.Renew<T>(), ...);
+    fc_.Clear();
+  }
+  Round(const Round&) = delete;
+  Round& operator=(const Round&) = delete;
+
+  FuzzContext& fc() { return fc_; }
+  shell::AppContext& ctx() { return fc_.ctx(); }
+
+ private:
+  FuzzContext& fc_;
+  bool link_;
 };
 
 }  // namespace fuzzsupport

@@ -7,6 +7,7 @@
 // byte choosing the name (modulo the names below), a length word and that many bytes.
 #include <iterator>
 
+#include "database/table_set.h"
 #include "polling/packs/dir_synch.h"
 #include "polling/packs/synch_countdown.h"
 #include "polling/packs/synch_state.h"
@@ -18,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "nHour\\nh_4711.db",   "nHour\\nh_4711.val", "Param\\p_4711.000",
                                        "Group\\name_G.000",   "Group\\g1",          "Work\\FileInRS.000"};
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<polling::SynchState>();
-  fc.Reset<polling::SynchProgress>();
+  fuzzsupport::Round<polling::SynchState, polling::SynchProgress, database::TableSet> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   fc.Write(ctx.Path(QStringLiteral("Work\\SynDir.000")), in.Take(in.Word()));
   fc.Write(ctx.Path(QStringLiteral("Synchr\\Inst.000")), in.Take(in.Word()));

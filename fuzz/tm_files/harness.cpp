@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using R = devices::TmRecord;
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fuzzsupport::Round<> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   R& tm = ctx.Part<R>();
   fc.Write(ctx.Path(QStringLiteral("Current\\InitTM.000")), in.Take(in.Word()));

@@ -6,6 +6,7 @@
 #include "devices/telemetry/tm_cur_met_state.h"
 #include "devices/telemetry/tm_reply_checks.h"
 #include "link/classic_link.h"
+#include "link/debug_log.h"
 #include "link/new_link.h"
 #include "params/model_profile.h"
 #include "support/fuzz_context.h"
@@ -13,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::Round<devices::TmCurMetState, params::ModelProfile, devlink::DebugLog> round(true);
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   auto& tm = ctx.Part<devices::TmCurMetState>();

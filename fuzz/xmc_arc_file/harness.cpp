@@ -12,9 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
-  fc.Reset<devices::XmcState>();
-  fc.Reset<archives::PageFileState>();
+  fuzzsupport::Round<devices::XmcState, archives::PageFileState> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (devices::RegisterXmc(ctx), true);
   Q_UNUSED(registered);

@@ -2,19 +2,25 @@
 // dialogue kind (read, write, archive records, alarm pages), the read command, the archive
 // kind, the record or page number, then the chunk stream of EncodeChunks as the port
 // delivers it (a length byte 0: the reply time-out fires).
+#include "archives/paged/page_file.h"
 #include "devices/xmc/xmc_engine.h"
 #include "devices/xmc/xmc_frames.h"
 #include "devices/xmc/xmc_register.h"
 #include "devices/xmc/xmc_state.h"
+#include "link/debug_log.h"
 #include "link/receive_dispatcher.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext fc;
+  fuzzsupport::Round<devices::XmcState, devices::XmcEngine, archives::PageFileState,
+                     devlink::DebugLog>
+      round(true);
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  devices::RegisterXmc(ctx);
+  static const bool registered = (devices::RegisterXmc(ctx), true);
+  Q_UNUSED(registered);
   auto& st = ctx.Part<devices::XmcState>();
   auto& engine = ctx.Part<devices::XmcEngine>();
   engine.tOutRS_TavoM.SetManual(true);

@@ -5,6 +5,7 @@
 #include "registry.h"
 #include "shell/app_context.h"
 #include "shell/time_texts.h"
+#include "struct_loader.h"
 #include "table_set.h"
 
 namespace database {
@@ -15,6 +16,7 @@ void OpenTableAt(shell::AppContext& ctx, const TableAddress& a, const Placeholde
   TableSet& ts = Tables(ctx);
   KindTables& k = ts.Of(a.kind);
   ts.CloseTabBD(a.kind);
+  EnsureStructBD(ctx, a.kind);
   k.TabFileBD = TableFileName(*info, a.ident);
   k.TabPathBD = ts.Store().Location(a);
   k.T.SetAddress(a);

@@ -171,13 +171,8 @@ QString TableFileFault(const QString& path, const KindInfo& k, const QList<Field
 }
 
 QString ForeignTableFault(shell::AppContext& ctx, const QString& path, const KindInfo& k, bool quickCheck) {
-  FieldDefsBD& defs = ctx.Part<FieldDefsBD>();
-  if (defs.Of(k.bit).Creation(k.limit).isEmpty()) {
-    const QString file = QLatin1String(k.structFile);
-    if (k.newer) LoadStructBDNewC(ctx, k.bit, k.limit, file);
-    else LoadStructBD(ctx, k.bit, k.limit, file);
-  }
-  return TableFileFault(path, k, defs.Of(k.bit).Creation(k.limit), quickCheck, ctx.shell.LangUI);
+  EnsureStructBD(ctx, k.bit);
+  return TableFileFault(path, k, ctx.Part<FieldDefsBD>().Of(k.bit).Creation(k.limit), quickCheck, ctx.shell.LangUI);
 }
 
 QString RefusedTableText(shell::AppContext& ctx, const QString& path, const QString& fault) {

@@ -109,6 +109,12 @@ ColumnDef SqliteTableStore::ColumnOfDeclared(const QString& name, const QString&
 DbStatus SqliteTableStore::Create(const TableAddress& a, const QList<FieldDef>& fields) {
   const QString path = Location(a);
   if (QFileInfo::exists(path)) return LayerError(QStringLiteral(u"таблица уже существует: ") + path);
+  if (fields.isEmpty()) {
+    const KindInfo* k = FindKind(a.kind);
+    return LayerError(QStringLiteral(u"структура таблицы %1 (%2) не загружена, таблица не создана: %3")
+                          .arg(k ? QLatin1String(k->name) : QString::number(a.kind),
+                               k ? QLatin1String(k->structFile) : QString(), path));
+  }
   QStringList cols;
   for (const FieldDef& f : fields) cols << QuoteIdent(f.name) + u' ' + DeclaredType(f);
   DbError error;

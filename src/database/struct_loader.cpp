@@ -48,6 +48,14 @@ bool Load(shell::AppContext& ctx, quint32 bit, bool newer, quint8 limit, const Q
 
 }  // namespace
 
+bool EnsureStructBD(shell::AppContext& ctx, quint32 kind) {
+  const KindInfo* k = FindKind(kind);
+  if (!k) return false;
+  FieldDefs& defs = ctx.Part<FieldDefsBD>().Of(kind);
+  if (defs.Creation(k->limit).isEmpty()) Load(ctx, kind, k->newer, k->limit, QString::fromLatin1(k->structFile));
+  return !defs.Creation(k->limit).isEmpty();
+}
+
 bool LoadStructBD(shell::AppContext& ctx, quint32 kind, quint8 limit, const QString& fileName) {
   return Load(ctx, kind, false, limit, fileName);
 }

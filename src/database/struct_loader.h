@@ -17,6 +17,9 @@ bool LoadStructBD(shell::AppContext& ctx, quint32 kind, quint8 limit, const QStr
 // The same for the newer kinds 0x4000 ... 0x400000; 0x40000 and 0x80000 load the one list
 // of the alarm tables.
 bool LoadStructBDNewC(shell::AppContext& ctx, quint32 kind, quint8 limit, const QString& fileName);
+// Loads the kind's structure file when its field list is still empty, so that no table of the
+// kind is opened or made before its fields are known; true when the list holds fields.
+bool EnsureStructBD(shell::AppContext& ctx, quint32 kind);
 // Loads the 22 structure files of the table kinds, the older ones first; every file is
 // attempted, and each failure clears BDEnabled.
 void LoadAllStructBD(shell::AppContext& ctx);

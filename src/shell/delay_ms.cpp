@@ -10,10 +10,13 @@ namespace shell {
 
 namespace {
 int depth = 0;
+bool instant = false;
 }
 
+void SetWaitsInstant(bool on) { instant = on; }
+
 void DelayMs(int ms) {
-  if (ms <= 0) {
+  if (ms <= 0 || instant) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
@@ -29,6 +32,10 @@ void DelayMs(int ms) {
 }
 
 void WaitForEvent(int maxMs) {
+  if (instant) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
   QTimer guard;
   guard.setSingleShot(true);
   guard.setTimerType(Qt::PreciseTimer);

@@ -13,6 +13,11 @@ void DelayMs(int ms);
 // so a driver goes on the moment its answer is in without spinning meanwhile.
 void WaitForEvent(int maxMs);
 
+// A process that must never wait (a fuzzer, which runs thousands of inputs a second) makes
+// every wait of DelayMs and WaitForEvent handle the pending events once and return; a timer
+// then fires only when its own time has come.
+void SetWaitsInstant(bool instant);
+
 // How many DelayMs and WaitForEvent waits are running (0 outside any wait).
 int DelayDepth();
 

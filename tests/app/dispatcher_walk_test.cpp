@@ -30,6 +30,7 @@
 #include "dbreports/ui/make_graf_mk_window.h"
 #include "reports/print_ku_record.h"
 #include "shell/codec1251.h"
+#include "shell/main_state.h"
 #include "shell/poll_flags.h"
 #include "walk_through_fixture.h"
 
@@ -463,7 +464,11 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   // A second installation, without a device, imports the pack.
   apptest::NewcomerRun second("nTavo_D", {}, false);
   apptest::Person other;
-  other.Then("the second installation starts", [] { return Shown(QStringLiteral("TMenuCorr")) && !Front(); },
+  // Its start-up window opens on the main window's first tick; the person waits until it has closed.
+  other.Then("the second installation starts",
+             [&second] {
+               return second.ctx().Part<shell::MainState>().InitProgDone && Shown(QStringLiteral("TMenuCorr")) && !Front();
+             },
              [] { Trigger(Shown(QStringLiteral("TMenuCorr")), "noTuning"); });
   other.Then("БД opens its empty console", [] { return Shown(QStringLiteral("TCorrect")) && !Front(); },
              [] { Trigger(Shown(QStringLiteral("TCorrect")), "BD"); });
@@ -474,7 +479,10 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   QString openFolder, opened;
   other.Then("the open dialog starts in Mail_BD; the first installation's pack is chosen",
              [] { return qobject_cast<QFileDialog*>(Front()) != nullptr; }, [&] { ChooseFile(&openFolder, &opened, pack); });
-  other.Then("the pack is imported: the console lists the corrector; Закрыть окно \"БД\"",
+  other.Then("the pack is imported; the configurator opens for the new corrector: СОХРАНИТЬ",
+             [] { return FrontIs("TfEdCorBD") && In<QLabel>(Front(), "Label_NumCor")->text().endsWith(QStringLiteral("004321")); },
+             [] { Trigger(Front(), "saveCorBD"); }, 60000);
+  other.Then("the console lists the corrector; Закрыть окно \"БД\"",
              [] {
                auto* list = In<QAbstractItemView>(Front(), "CheckListBox_ChCor");
                return FrontIs("TfChargBD") && list && list->model()->rowCount() == 1;

@@ -2,6 +2,7 @@
 
 #include "database/field_defs.h"
 #include "database/kinds.h"
+#include "database/registry.h"
 #include "database/struct_loader.h"
 #include "db_fixture.h"
 
@@ -190,6 +191,33 @@ TEST(StructLoader, AFailedFileClearsTheDatabaseAndTheOthersStillLoad) {
   const auto& defs = home.ctx().Part<FieldDefsBD>();
   EXPECT_EQ(defs.Of(kind::Em).FieldName(12), "z12");  // loaded after the failures
   EXPECT_EQ(defs.Of(kind::Meas).FieldName(15), "m15");
+}
+
+// A folder with its folders and shipped files whose structure files were not read yet: the
+// first open of a table reads its kind's file, and no table is ever made without fields.
+TEST(StructLoader, ATableOpenedBeforeTheLoadReadsItsKindsFileAndNoTableIsMadeWithoutFields) {
+  testsupport::TempHome home;
+  shell::EnsureDataFolders(home.ctx());
+  shell::InstallDefaultFiles(home.ctx(), QStringLiteral(":/defaults"));
+  home.ctx().shell.BDEnabled = 1;
+  database::OpenTabMesk(home.ctx());
+  database::OpenTabBD(home.ctx(), kind::nHour, "R123456");
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join(u'\n').toStdString();
+  database::TableSet& ts = database::Tables(home.ctx());
+  for (quint32 bit : {kind::Mesk, kind::nHour}) {
+    const database::KindInfo& k = *database::FindKind(bit);
+    const QString path = ts.Store().Location(ts.Of(bit).T.Address());
+    EXPECT_EQ(dbtest::RawRows(path, k.name, QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(k.name))).size(),
+              int(k.limit))
+        << k.name;
+  }
+
+  const database::TableAddress gas{kind::Gas, {}};
+  const database::DbStatus refused = ts.Store().Create(gas, {});
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(refused->message.contains(QStringLiteral("Gas")) && refused->message.contains(QStringLiteral("Work\\Bd_Gas.txt")))
+      << refused->message.toStdString();
+  EXPECT_FALSE(ts.Store().Exists(gas));
 }
 
 }  // namespace

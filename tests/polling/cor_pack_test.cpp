@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "app/core_registration.h"
 #include "database/sqlite_connection.h"
 #include "polling/packs/packs_register.h"
+#include "polling/polling_register.h"
 #include "polling/packs/synch_state.h"
 #include "shell/hooks.h"
 #include "shell/main_hooks.h"
@@ -356,6 +358,53 @@ TEST_F(CorPackTest, ARestoreKilledBetweenTwoRenamesIsFinishedAtTheNextStart) {
     for (const char* left : {"Current\\restore.000", "Current\\p.qbd", "pack"}) EXPECT_FALSE(home.Exists(left)) << left;
     EXPECT_TRUE(QDir(home.Path({})).entryList({".qbd-unpack-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
   }
+}
+
+}  // namespace
+}  // namespace pollingtest
+
+namespace pollingtest {
+namespace {
+
+// The registrations the program runs for the core subsystems, the polling and the packs.
+void RegisterAsProgram(shell::AppContext& ctx) {
+  app::RegisterCoreSubsystems(ctx);
+  polling::RegisterPolling(ctx);
+  polling::RegisterPacks(ctx);
+}
+
+// A pack of one installation read into a fresh data folder of another, both through the
+// program's own registration; the fresh one has its folders and default files but has not yet
+// read its structure files, as when the pack is opened while its database start runs.
+TEST(CorPackFreshHome, APackReadIntoAFreshFolderMakesTheRegistryFromItsStructure) {
+  PollingHome first;
+  RegisterAsProgram(first.ctx());
+  PrepareTables(first.ctx());
+  first.home.Write("Param\\p_t000123.000", QByteArray(200, 'p'));
+  MakeProgramTable(first.ctx(), database::kind::nHour, kId, QStringLiteral("packed"));
+  auto& written = first.ctx().Part<polling::PackState>();
+  written.CurCorId = kId;
+  written.PackFileName = first.home.Path("Mail_BD\\t000123.qbd");
+  polling::StartCorPack(first.ctx(), 0);
+  for (int guard = 0; polling::PackCorStep(first.ctx()) && guard < 100; ++guard) {
+  }
+  ASSERT_TRUE(QFileInfo::exists(written.PackFileName)) << first.home.ui().messages.join(u'\n').toStdString();
+
+  PollingHome second;
+  RegisterAsProgram(second.ctx());
+  shell::EnsureDataFolders(second.ctx());
+  shell::InstallDefaultFiles(second.ctx(), QStringLiteral(":/defaults"));
+  second.ctx().shell.BDEnabled = 1;
+  auto& read = second.ctx().Part<polling::PackState>();
+  read.PackOpenName = written.PackFileName;
+  polling::StartCorPack(second.ctx(), 1);
+  for (int guard = 0; polling::UnpackCorStep(second.ctx()) && guard < 100; ++guard) {
+  }
+  EXPECT_TRUE(second.home.ui().messages.isEmpty()) << second.home.ui().messages.join(u'\n').toStdString();
+  EXPECT_EQ(second.home.ui().opened, QStringList{QStringLiteral("TfEdCorBD:0")});
+  EXPECT_EQ(ForeignText(second.home.Path("Data\\Bd_Mesk.DB"), "SELECT COUNT(*) FROM pragma_table_info('Mesk')"),
+            QString::number(database::FindKind(database::kind::Mesk)->limit));
+  EXPECT_EQ(ForeignText(second.home.Path("nHour\\nh_t000123.db"), "SELECT COUNT(*) FROM nHour"), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ TEST(WaitForEvent, ReturnsOnTheFirstEventOrAtItsBound) {
   EXPECT_EQ(shell::DelayDepth(), 0);
 }
 
+// Instant waits handle what is pending and return at once: a posted action runs, a timer
+// whose time has not come does not, and neither wait blocks for its length.
+TEST(DelayMs, InstantWaitsHandlePendingEventsWithoutWaiting) {
+  shell::SetWaitsInstant(true);
+  bool posted = false, later = false;
+  QTimer::singleShot(0, [&] { posted = true; });
+  QTimer far;
+  far.setSingleShot(true);
+  QObject::connect(&far, &QTimer::timeout, [&] { later = true; });
+  far.start(60'000);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  shell::DelayMs(60'000);
+  EXPECT_TRUE(posted);
+  shell::WaitForEvent(60'000);
+  EXPECT_LT(elapsed.elapsed(), 30'000);
+  EXPECT_FALSE(later);
+  EXPECT_EQ(shell::DelayDepth(), 0);
+  shell::SetWaitsInstant(false);
+}
+
 TEST(DelayMs, NestedWaitsUnwindAndGuardRefusesReentry) {
   quint8 busy = 0;
   int entered = 0, refused = 0;
