@@ -192,8 +192,57 @@ void RunReport(shell::AppContext& ctx, quint8 options) {
   shell::CloseRepFile(ctx);
 }
 
-// The files the program makes for the corrector, made once and written anew for every input,
-// so that an input pays for no table the program would create on the way: the parameter file,
+// The column of the last records a kind fills, or -1.
+int LastRecordColumn(quint32 bit) {
+  static constexpr quint32 kColumns[] = {kind::nHour, kind::nDay, kind::nMon, kind::nChang,
+                                         kind::Alarm, kind::nOper, kind::nSpec, kind::nMeas};
+  for (int col = 0; col < int(std::size(kColumns)); ++col)
+    if (kColumns[col] == bit) return col;
+  return -1;
+}
+
+// The reader of the options on the table of the kind. The registry drives the window and the
+// last records, so with the registry fuzzed they run whole; with another table they read that
+// table as they read each of the corrector's tables in turn (the others are the placeholder
+// tables every input would read alike), and the gas table as the window reads it. A kind the
+// last records do not read is read as the window reads it.
+void Read(shell::AppContext& ctx, quint8 options, quint32 bit) {
+  const int reader = options >> 6;
+  const int column = LastRecordColumn(bit);
+  if (reader == 2) {
+    database::FillCorCheckList(ctx);
+    database::FindCorMesk(ctx, kIdent);
+  } else if (reader == 3) {
+    RunReport(ctx, options);
+  } else if (bit == kind::Mesk && reader == 1) {
+    database::FindCorMesk(ctx, kIdent);
+    database::RdLastRecsBD(ctx);
+    database::CalcLastStoredDT(ctx);
+  } else if (bit == kind::Mesk) {
+    database::RefreshAllBD(ctx);
+    ShowGrids(ctx);
+  } else if (bit == kind::Gas) {
+    database::SelAllGas(ctx);
+    ShowGrids(ctx);
+  } else if (reader == 1 && column >= 0) {
+    database::SelCorLast(ctx, column, kIdent);
+    database::CalcLastStoredDT(ctx);
+  } else {
+    database::SelCorKind(ctx, bit, kIdent);
+    ShowGrids(ctx);
+  }
+}
+
+// Whether the reader of the options reads past the registry and the table of the kind (Read):
+// only then does the input get every file the program made.
+bool ReadsEveryTable(quint8 options, quint32 bit) {
+  const int reader = options >> 6;
+  return reader == 3 || (reader < 2 && bit == kind::Mesk);
+}
+
+// The files the program makes for the corrector, made once and written anew for every input
+// whose reader opens them (ReadsEveryTable; the others get the registry and the fuzzed table's
+// kind only), so that an input pays for no table the program would create on the way: the parameter file,
 // every table kind's file with its placeholder row and the registry holding the corrector (of
 // the older and of the newer type).
 struct MadeFiles {
@@ -248,37 +297,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
   const database::KindInfo& k = *database::FindKind(bit);
   const QString path = TablePath(ctx, k);
-  fc.Write(ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000")), made.parFile);
-  for (auto it = made.tables.begin(); it != made.tables.end(); ++it)
-    fc.Write(TablePath(ctx, *database::FindKind(it.key())), it.key() == kind::Mesk ? made.registry[(options >> 1) & 1] : it.value());
+  const QByteArray& registry = made.registry[(options >> 1) & 1];
+  if (ReadsEveryTable(options, bit)) {
+    fc.Write(ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000")), made.parFile);
+    for (auto it = made.tables.begin(); it != made.tables.end(); ++it)
+      fc.Write(TablePath(ctx, *database::FindKind(it.key())), it.key() == kind::Mesk ? registry : it.value());
+  } else {
+    fc.Write(TablePath(ctx, *database::FindKind(kind::Mesk)), registry);
+    if (bit != kind::Mesk) fc.Write(path, made.tables.value(bit));
+  }
   if (options & 1)
     fc.Write(path, in.Rest());
   else
     WriteRows(ctx, in, k, path);
 
   const QString fault = database::ForeignTableFault(ctx, path, k);
-  if (!fault.isEmpty()) {
+  if (!fault.isEmpty())
     database::RefusedTableText(ctx, path, fault);
-  } else {
-    switch (options >> 6) {
-      case 0:
-        database::RefreshAllBD(ctx);
-        ShowGrids(ctx);
-        break;
-      case 1:
-        database::FindCorMesk(ctx, kIdent);
-        database::RdLastRecsBD(ctx);
-        database::CalcLastStoredDT(ctx);
-        break;
-      case 2:
-        database::FillCorCheckList(ctx);
-        database::FindCorMesk(ctx, kIdent);
-        break;
-      default:
-        RunReport(ctx, options);
-        break;
-    }
-  }
+  else
+    Read(ctx, options, bit);
   ts.CloseTabMeskAll();
   ts.CloseTabBD(0xFFFFFFFF);
   ts.PrepQueryBD(0xFFFFFFFF);
