@@ -39,7 +39,6 @@
 #include "shell/report_file.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
-#include "support/hand_clock.h"
 
 namespace {
 
@@ -287,7 +286,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
-  fuzzsupport::UseHandClock(ctx);
   static const MadeFiles made = MakeFiles(ctx);
   ctx.shell.BDEnabled = 1;
   shell::EnsureDataFolders(ctx);
