@@ -9,15 +9,10 @@
 #include "sim/uvor_device.h"
 #include "sim/xmc_controller.h"
 #include "support/fuzz_input.h"
+#include "support/seed_bytes.h"
 
 namespace fuzzsupport {
 namespace {
-
-QByteArray Head(std::initializer_list<int> values) {
-  QByteArray out;
-  for (int v : values) out.append(char(v));
-  return out;
-}
 
 // The controller's reply to one request, with a few records and an alarm page set.
 QByteArray XmcAnswer(const QByteArray& request) {
@@ -59,24 +54,24 @@ QList<DeviceSeed> DeviceSeeds() {
   QList<DeviceSeed> seeds;
   for (int n = 1; n <= devices::kXmcReadCmds; ++n)
     seeds.append({"xmc_replies", QStringLiteral("read%1").arg(n),
-                  Head({0, n - 1, 0, 0, 0}) + EncodeChunks({XmcAnswer(devices::XmcReadFrame(n, 0))})});
+                  Bytes({0, n - 1, 0, 0, 0}) + EncodeChunks({XmcAnswer(devices::XmcReadFrame(n, 0))})});
   seeds.append({"xmc_replies", "write-exception",
-                Head({1, 0, 0, 0, 0}) + EncodeChunks({XmcAnswer(devices::XmcWriteFrame(0, 1, QByteArray(4, 0))), {}})});
+                Bytes({1, 0, 0, 0, 0}) + EncodeChunks({XmcAnswer(devices::XmcWriteFrame(0, 1, QByteArray(4, 0))), {}})});
   for (int kind = 0; kind < 3; ++kind)
     seeds.append({"xmc_replies", QStringLiteral("record-kind%1").arg(kind),
-                  Head({2, 0, kind, 1, 0}) + EncodeChunks({XmcAnswer(devices::XmcArcRequest(quint8(kind), 0, 1))})});
-  seeds.append({"xmc_replies", "alarm-page", Head({3, 0, 3, 2, 0}) + EncodeChunks({XmcAnswer(devices::XmcPageRequest(2))})});
+                  Bytes({2, 0, kind, 1, 0}) + EncodeChunks({XmcAnswer(devices::XmcArcRequest(quint8(kind), 0, 1))})});
+  seeds.append({"xmc_replies", "alarm-page", Bytes({3, 0, 3, 2, 0}) + EncodeChunks({XmcAnswer(devices::XmcPageRequest(2))})});
 
   seeds.append({"uvor_replies", "ident", EncodeChunks({UvorAnswer(devices::kCmdIdent, 0)})});
   seeds.append({"uvor_replies", "page", EncodeChunks({UvorAnswer(devices::kCmdPageRead, 3)})});
   const QByteArray ident = UvorAnswer(devices::kCmdIdent, 0);
   seeds.append({"uvor_replies", "ident-split-timeout", EncodeChunks({ident.left(10), {}, ident.mid(10)})});
 
-  seeds.append({"tm_replies", "measurements", Head({0, 0}) + EncodeChunks({TmAnswer(devices::TmCurMetFrame())})});
+  seeds.append({"tm_replies", "measurements", Bytes({0, 0}) + EncodeChunks({TmAnswer(devices::TmCurMetFrame())})});
   for (int block = 1; block <= 6; ++block)
     seeds.append({"tm_replies", QStringLiteral("volume%1").arg(block),
-                  Head({1, block - 1}) + EncodeChunks({TmAnswer(devices::TmVolumeFrame(block))})});
-  seeds.append({"tm_replies", "zero-coil", Head({2, 0}) + EncodeChunks({TmAnswer(devices::TmZeroFrame(1))})});
+                  Bytes({1, block - 1}) + EncodeChunks({TmAnswer(devices::TmVolumeFrame(block))})});
+  seeds.append({"tm_replies", "zero-coil", Bytes({2, 0}) + EncodeChunks({TmAnswer(devices::TmZeroFrame(1))})});
   return seeds;
 }
 

@@ -25,20 +25,10 @@
 #include "shell/text_lines.h"
 #include "sim/uvor_device.h"
 #include "support/fuzz_context.h"
+#include "support/seed_bytes.h"
 
 namespace fuzzsupport {
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-  QByteArray out;
-  for (int v : values) out.append(char(v));
-  return out;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray Word(int n) { return Bytes({n & 0xFF, (n >> 8) & 0xFF}); }
 

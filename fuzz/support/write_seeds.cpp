@@ -33,13 +33,16 @@
 #include "support/fuzz_context.h"
 #include "support/device_seeds.h"
 #include "support/fuzz_input.h"
+#include "support/seed_bytes.h"
 #include "support/reader_seeds.h"
 #include "support/sample_paged.h"
 
 namespace {
 
+using fuzzsupport::Bytes;
 using fuzzsupport::EncodeChunks;
 using fuzzsupport::FuzzContext;
+using fuzzsupport::ReadFile;
 
 QString folder;
 int written = 0;
@@ -49,17 +52,6 @@ void Seed(const char* harness, const QString& name, const QByteArray& bytes) {
   QDir().mkpath(dir);
   QFile f(dir + "/" + name);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()) ++written;
-}
-
-QByteArray Bytes(std::initializer_list<int> values) {
-  QByteArray out;
-  for (int v : values) out.append(char(v));
-  return out;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The demo corrector answers the scenario's requests; its first replies become the chunk
