@@ -53,6 +53,12 @@ QList<FieldDef> FieldDefs::Creation(int limit) const {
   return fields;
 }
 
+bool FieldDefs::DefinesAny(int limit) const {
+  for (int i = 1; i <= qMin(limit, Capacity()); ++i)
+    if (TypeAt(i) != database::FieldType::None) return true;
+  return false;
+}
+
 FieldDefsBD::FieldDefsBD() {
   for (const KindInfo& k : Kinds())
     if (k.defsBit == k.bit) sets_.insert(k.bit, FieldDefs(k.limit));

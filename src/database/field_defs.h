@@ -39,6 +39,8 @@ class FieldDefs {
   quint64 Generation() const { return generation_; }
   // Entries 1..limit that define a field, in order: what the table is created with.
   QList<FieldDef> Creation(int limit) const;
+  // Whether any of entries 1..limit defines a field (the list was loaded).
+  bool DefinesAny(int limit) const;
 
  private:
   struct Entry {

@@ -204,7 +204,7 @@ std::optional<QVariant> ToStored(const shell::State& s, FieldType type, int size
     case FieldType::Currency: return FloatOf(value);
     case FieldType::Text: {
       if (IsText(value) && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size))
-        return std::move(value);
+        return value;
       const QString text = value.toString();
       return QVariant(size > 0 ? text.left(size) : text);
     }

@@ -52,8 +52,8 @@ bool EnsureStructBD(shell::AppContext& ctx, quint32 kind) {
   const KindInfo* k = FindKind(kind);
   if (!k) return false;
   FieldDefs& defs = ctx.Part<FieldDefsBD>().Of(kind);
-  if (defs.Creation(k->limit).isEmpty()) Load(ctx, kind, k->newer, k->limit, QString::fromLatin1(k->structFile));
-  return !defs.Creation(k->limit).isEmpty();
+  if (!defs.DefinesAny(k->limit)) Load(ctx, kind, k->newer, k->limit, QString::fromLatin1(k->structFile));
+  return defs.DefinesAny(k->limit);
 }
 
 bool LoadStructBD(shell::AppContext& ctx, quint32 kind, quint8 limit, const QString& fileName) {
