@@ -10,6 +10,9 @@ namespace shell {
 // LF is dropped, and a last line without an end counts; a file ending in CR LF has no empty
 // line after it.
 std::optional<QStringList> ReadTextLines(const QString& path);
+// Line n (from 0) of a file by the same rules, the lines after it left undecoded; nullopt when
+// the file cannot be opened or has no line n.
+std::optional<QString> ReadTextLine(const QString& path, qsizetype n);
 
 // Writes the lines, each followed by CR LF, whole or not at all (a temporary file beside it is
 // renamed). Creates the folder when it is missing. False when nothing could be written.

@@ -24,8 +24,15 @@ QChar MeterListSeparator(const QString& field) {
 }
 
 QString MeterListField(const QString& line, QChar separator, int n) {
-  const QStringList fields = line.split(separator);
-  return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+  if (n < 1) return {};
+  qsizetype start = 0;
+  for (int k = 1; k < n; ++k) {
+    const qsizetype at = line.indexOf(separator, start);
+    if (at < 0) return {};
+    start = at + 1;
+  }
+  const qsizetype end = line.indexOf(separator, start);
+  return line.mid(start, end < 0 ? -1 : end - start);
 }
 
 QString MeterListPath(shell::AppContext& ctx, const QString& name) {
@@ -48,13 +55,12 @@ void MeterTypeChanged(shell::AppContext& ctx, TmRecord& tm) {
   const int i = tm.ItemIndex(R::cbTypeMeter);
   const QString name = tm.Text(R::leFlMeter);
   if (i < 0 || name.isEmpty()) return;
-  const auto lines = shell::ReadTextLines(MeterListPath(ctx, name));
-  if (!lines || i >= lines->size()) return;
-  const QString& line = lines->at(i);
+  const std::optional<QString> line = shell::ReadTextLine(MeterListPath(ctx, name), i);
+  if (!line) return;
   const QChar sep = Separator(tm);
-  auto field = [&](int n) { return shell::RemoveSpaces(MeterListField(line, sep, n)); };
+  auto field = [&](int n) { return shell::RemoveSpaces(MeterListField(*line, sep, n)); };
   if (field(3) != tm.ItemText(R::cbTypeMeter)) return;
-  tm.SetText(R::lNameMet, MeterListField(line, sep, 2));
+  tm.SetText(R::lNameMet, MeterListField(*line, sep, 2));
   static const std::pair<int, R::Id> kTargets[] = {
       {4, R::leKimpW}, {5, R::leQmaxW}, {6, R::leQminW}, {7, R::leQtrnW}, {8, R::leQtrsW}};
   for (const auto& [n, id] : kTargets) tm.SetText(id, field(n));

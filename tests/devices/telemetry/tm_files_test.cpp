@@ -164,6 +164,24 @@ TEST_F(TmFiles, MissingSettingsAreSkippedAndUnwritableOnesReported) {
   EXPECT_EQ(home.ui().messages, QStringList{"Ошибка записи файла " + home.Path("Current\\InitTM.000")});
 }
 
+TEST(MeterList, AFieldEndsAtTheNextSeparatorOrTheLineEnd) {
+  const struct {
+    const char* line;
+    int n;
+    const char* field;
+  } cases[] = {
+      {"1;name;G4;100", 1, "1"},  {"1;name;G4;100", 3, "G4"}, {"1;name;G4;100", 4, "100"},
+      {"1;name;G4;100", 5, ""},   {"1;name;G4;100", 0, ""},   {"a;;b", 2, ""},
+      {"a;;b", 3, "b"},           {"a;b;", 3, ""},            {"a;b;", 4, ""},
+      {"", 1, ""},                {"only", 1, "only"},        {"only", 2, ""},
+      {" x , y ", 2, " y "},
+  };
+  for (const auto& c : cases) {
+    const QChar sep = QString(c.line).contains(',') ? QChar(',') : QChar(';');
+    EXPECT_EQ(devices::MeterListField(c.line, sep, c.n), c.field) << c.line << " field " << c.n;
+  }
+}
+
 TEST_F(TmFiles, MeterListGivesTypesAndFillsTheMeterFields) {
   EXPECT_EQ(devices::MeterListSeparator("  ,"), QChar(','));
   EXPECT_EQ(devices::MeterListSeparator(""), QChar(';'));

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "shell/codec1251.h"
+#include "shell/text_lines.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// Every line of a file read whole agrees with the same line read alone, and no line past the
+// last one exists.
+TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+  } cases[] = {
+      {"CR LF ends", "a\r\nb\r\n", {"a", "b"}},
+      {"LF ends and a last line without an end", "a\nb\r\nc", {"a", "b", "c"}},
+      {"empty lines and a lone CR inside a line", "\r\n\nx\ry\r\n", {"", "", "x\ry"}},
+      {"a CR before the file's end", "a\r", {"a"}},
+      {"code page 1251", shell::ToCp1251("Тип;G4\r\nЛічильник"), {"Тип;G4", "Лічильник"}},
+      {"an empty file", "", {}},
+  };
+  testsupport::TempHome home;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    home.Write("PLH_CSV\\list.csv", c.bytes);
+    const QString path = home.Path("PLH_CSV\\list.csv");
+    EXPECT_EQ(shell::ReadTextLines(path), c.lines);
+    for (qsizetype n = 0; n < c.lines.size(); ++n) EXPECT_EQ(shell::ReadTextLine(path, n), c.lines[n]) << n;
+    EXPECT_EQ(shell::ReadTextLine(path, c.lines.size()), std::nullopt);
+    EXPECT_EQ(shell::ReadTextLine(path, -1), std::nullopt);
+  }
+  EXPECT_EQ(shell::ReadTextLines(home.Path("PLH_CSV\\none.csv")), std::nullopt);
+  EXPECT_EQ(shell::ReadTextLine(home.Path("PLH_CSV\\none.csv"), 0), std::nullopt);
+}
+
+}  // namespace
