@@ -3,12 +3,16 @@
 // zone to load, a word with the length of the zone-state file and its bytes, then records
 // of the block files: a byte (file 0..3), a word (record number) and 64 bytes; the rest
 // of each block file is zero bytes.
+#include <QFile>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 #include "archives/classic/archive_state.h"
 #include "archives/keys/drn_files.h"
 #include "archives/keys/drn_zone_load.h"
 #include "params/model_profile.h"
+#include "params/param_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
@@ -19,16 +23,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::AppContext& ctx = fc.ctx();
   const int zone = in.Byte() % 16;
   fc.Write(ctx.Path(archives::DrnStatName()), in.Take(in.Word()));
-  std::array<QByteArray, 4> blocks;
+  // The block files are written sparse: only the records, the zeros between them are holes.
+  struct Record {
+    qsizetype at;
+    QByteArray bytes;
+  };
+  std::array<std::vector<Record>, 4> records;
+  std::array<qsizetype, 4> sizes{};
   while (!in.AtEnd()) {
-    QByteArray& file = blocks[in.Byte() % 4];
+    const int k = in.Byte() % 4;
     const qsizetype at = qsizetype(in.Word() % (16 * 512)) * archives::kDrnRec;
-    const QByteArray rec = in.Take(archives::kDrnRec);
-    if (at + rec.size() > file.size()) file.resize(at + rec.size(), '\0');
-    file.replace(at, rec.size(), rec);
+    QByteArray rec = in.Take(archives::kDrnRec);
+    sizes[k] = qMax(sizes[k], at + rec.size());
+    records[k].push_back({at, std::move(rec)});
   }
-  for (int k = 0; k < 4; ++k)
-    if (!blocks[k].isEmpty()) fc.Write(ctx.Path(archives::DrnFileName(k)), blocks[k]);
+  for (int k = 0; k < 4; ++k) {
+    if (sizes[k] == 0) continue;
+    QFile file(ctx.Path(archives::DrnFileName(k)));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[k])) std::abort();
+    for (const Record& r : records[k])
+      if (!file.seek(r.at) || file.write(r.bytes) != r.bytes.size()) std::abort();
+  }
+  ctx.Part<params::ParamState>().KeyReadMode = 1;  // as the key window's start-up leaves it
   archives::LoadDrnStat(ctx);
   archives::DrnStoredRange(ctx);
   archives::LoadDrnZone(ctx, zone);

@@ -71,11 +71,14 @@ bool OpenDrnFiles(shell::AppContext& ctx) {
   return ok;
 }
 
-QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset) {
+QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset) { return ReadDrnRecs(ctx, k, offset, 1); }
+
+QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count) {
   auto& f = Drn(ctx).blockFiles[k];
-  if (!f || !f->seek(offset)) return {};
-  const QByteArray r = f->read(kDrnRec);
-  return r.size() == kDrnRec ? r : QByteArray();
+  if (!f || count <= 0 || !f->seek(offset)) return {};
+  QByteArray r = f->read(qint64(count) * kDrnRec);
+  r.truncate(r.size() - r.size() % kDrnRec);
+  return r;
 }
 
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec) {

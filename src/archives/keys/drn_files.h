@@ -27,6 +27,8 @@ bool CreateDrnFiles(shell::AppContext& ctx);
 bool OpenDrnFiles(shell::AppContext& ctx);
 // 64 bytes at the offset; empty when fewer than 64 could be read.
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset);
+// Up to `count` records from the offset: those read whole, in one read.
+QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count);
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec);
 void CloseDrnFile(shell::AppContext& ctx, int k);
 void CloseDrnFiles(shell::AppContext& ctx);

@@ -32,9 +32,7 @@ QByteArray Rec3(shell::AppContext& ctx, int record) {
 
 // Records first..last of file 3, each only when read whole.
 QByteArray Recs3(shell::AppContext& ctx, int first, int last) {
-  QByteArray out;
-  for (int r = first; r <= last; ++r) out += Rec3(ctx, r);
-  return out;
+  return ReadDrnRecs(ctx, 3, DrnZoneBase(ctx) + qint64(first) * kDrnRec, last - first + 1);
 }
 
 // All but the last two bytes summed into 16 bits against those two bytes.
@@ -93,14 +91,13 @@ void ExamineDrnZone(shell::AppContext& ctx, int zone) {
   if ((d.DrnZoneState[zone] & 7) == 3) ReadDrnZoneTail(ctx);
 }
 
-QByteArray ReadDrnArcBlock(shell::AppContext& ctx) {
+QByteArray ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone) {
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
   const int file = k.KeyBlockNo / 128;
   if (k.KeyBlockNo == 128 || k.KeyBlockNo == 256 || k.KeyBlockNo == 384) d.DrnInBlock = 0;
-  QByteArray block;
-  for (int j = 0; j < 4; ++j) block += ReadDrnRec(ctx, file, DrnZoneBase(ctx) + qint64(4 * d.DrnInBlock + j) * kDrnRec);
-  return block;
+  if (file > 3) return {};
+  return zone[file].mid(qsizetype(4 * d.DrnInBlock) * kDrnRec, 4 * kDrnRec);
 }
 
 void ReadDrnZoneArchives(shell::AppContext& ctx) {
@@ -108,6 +105,9 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     CloseDrnFiles(ctx);
     return;
   }
+  DrnZoneFiles zone;
+  for (int f = 0; f < 4; ++f) zone[f] = ReadDrnRecs(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec);
+  CloseDrnFiles(ctx);
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
   k.KeyStop = 0;
@@ -119,7 +119,7 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   while (!k.KeyStop) {
     shell::DelayMs(1);
     if (k.KeyStop) break;
-    const QByteArray block = ReadDrnArcBlock(ctx);
+    const QByteArray block = ReadDrnArcBlock(ctx, zone);
     bool ok = false;
     if (block.size() == 256) {
       ctx.Part<ArchiveState>().arc.ArcAcceptBad = 1;
@@ -138,7 +138,6 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     if (k.KeyBlockNo >= 512) k.KeyStop = 1;
     ++d.view.Gauge1;
   }
-  CloseDrnFiles(ctx);
 }
 
 void LoadDrnZone(shell::AppContext& ctx, int zone) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <array>
 
 namespace shell {
 class AppContext;
@@ -19,7 +20,10 @@ void ReadDrnZoneTail(shell::AppContext& ctx);
 // Examination after a full read (block file 3 open): identification, trailer sums,
 // number and description; the zone state may become 6 or 7.
 void ExamineDrnZone(shell::AppContext& ctx, int zone);
-QByteArray ReadDrnArcBlock(shell::AppContext& ctx);
+// The zone's part of each block file, whole records only, read once for the block loop.
+using DrnZoneFiles = std::array<QByteArray, 4>;
+// Block KeyBlockNo of the zone: four records of its file, those the file holds whole.
+QByteArray ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone);
 void ReadDrnZoneArchives(shell::AppContext& ctx);
 // Loads zone 0..15; only zones the files hold by StatDrn.000 are loaded.
 void LoadDrnZone(shell::AppContext& ctx, int zone);

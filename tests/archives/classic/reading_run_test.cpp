@@ -182,3 +182,17 @@ TEST_F(ArchiveFixture, StoppingTheVersionCheck) {
   EXPECT_EQ(kinds.size(), sent);
   EXPECT_FALSE(A.rdWr.open);
 }
+
+TEST_F(ArchiveFixture, ClearingTheParametersMarksWhatIsNotReadYet) {
+  for (const char* name : {"StaticText1", "LabeledEdit29", "ComboBox2", "LabeledEdit_EsM"}) rec.SetText(name, "read");
+  rec.SetVisible("StaticText_JLR", true);
+  rec.SetVisible("StaticText1", true);
+  archives::ClearParCor(ctx);
+  for (const char* name : {"StaticText1", "LabeledEdit29", "ComboBox2", "LabeledEdit_EsM", "StaticText_JLR"})
+    EXPECT_EQ(rec.Text(name), "X") << name;
+  EXPECT_FALSE(rec.Visible("StaticText_JLR"));
+  EXPECT_TRUE(rec.Visible("StaticText1")) << "only the calibration text is hidden";
+  EXPECT_EQ(rec.Text("Edit_IzmAlarm"), "XXXX");
+  EXPECT_EQ(rec.Text("SpinEdit1"), "0");
+  EXPECT_EQ(rec.Text("SpinEdit2"), "1");
+}

@@ -196,6 +196,35 @@ TEST_F(DrnTest, ZoneLoadTakesItsOffsetFromTheZoneStateFile) {
   EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Нет данных !!!")});
 }
 
+TEST_F(DrnTest, ZoneLoadReportsTheFirstBlockItsFilesDoNotHoldWhole) {
+  key.states = QByteArray::fromHex("03030303000000000000000000000000");
+  key.zones[2] = ZoneImage("V47b", 1234, "Zone three").bytes;
+  key.zones[3] = ZoneImage("V47b", 77, "Zone four").bytes;
+  d.view.SpinEdit1 = 3;
+  d.view.SpinEdit2 = 4;
+  archives::DRN_RdClick(ctx);
+  ASSERT_TRUE(messages().isEmpty());
+  int writes = 0;
+  ctx.Part<archives::Hooks>().StartWrBD = [&writes](int) { ++writes; };
+  auto& k = ctx.Part<archives::KeyState>();
+
+  // Blocks 256.. of a zone lie in file 2; the second zone's part of it ends inside its block 10.
+  const QByteArray file2 = home.Read(archives::DrnFileName(2));
+  ASSERT_EQ(file2.size(), 2 * archives::kDrnZoneBytes);
+  home.Write(archives::DrnFileName(2), file2.left(archives::kDrnZoneBytes + 10 * 256 + 100));
+  archives::LoadDrnZone(ctx, 2);
+  EXPECT_EQ(k.KeyBlockNo, 512) << "the first zone's part is whole";
+  EXPECT_TRUE(home.ui().questions.isEmpty());
+  EXPECT_EQ(writes, 1);
+
+  archives::LoadDrnZone(ctx, 3);
+  ASSERT_EQ(home.ui().questions.size(), 1);
+  EXPECT_TRUE(home.ui().questions[0].startsWith(QStringLiteral(u"Ошибка данных в архиве \""))) << home.ui().questions[0].toStdString();
+  EXPECT_EQ(k.KeyBlockNo, 256 + 10 + 1) << "stopped at the block cut short";
+  EXPECT_EQ(messages(), QStringList{QStringLiteral(u"Чтение данных корректора прервано!!!")});
+  EXPECT_EQ(writes, 1);
+}
+
 TEST_F(DrnTest, BlockSumMismatchOnEveryTryStoresTheBlockAndMarksTheZone) {
   key.states = QByteArray::fromHex("03000000000000000000000000000000");
   key.faults.badBlockSum = 1000;
