@@ -17,8 +17,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<polling::GroupState, polling::Schedule, polling::PollFlags, polling::ChargRecord, polling::ListGrCor,
-                     polling::ConsoleState, polling::RadSilRecord, polling::SelRegCRecord>
+  fuzzsupport::Round<polling::GroupState, polling::Schedule, polling::PollFlags, polling::ListGrCor, polling::ConsoleState,
+                     polling::SelRegCRecord>
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
@@ -35,5 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   polling::GrWindowsOfFile(ctx);
   polling::LoadGroupTasks(ctx, true);
   polling::LoadGroupDevices(ctx);
+  // The console's record and the group editor's are costly to build: what the readers filled
+  // in them is emptied instead, the editor's by its own reset.
+  auto& console = ctx.Part<polling::ChargRecord>();
+  console.CheckListBox_ChGroup.Clear();
+  console.TimeList().SetRowCount(1);
+  ctx.Part<polling::RadSilRecord>().Reset();
   return 0;
 }

@@ -65,7 +65,8 @@ void AddSchedRow(shell::AppContext& ctx, const QString& group, const QString& st
   shell::GridModel& grid = Grid(ctx);
   const int row = sched.SchedRowCount;
   grid.SetRowCount(row + 2);
-  grid.SetRowTexts(row, {QString::number(row), group, start, end, SchedPending(), SchedPending()});
+  const QString pending = SchedPending();
+  grid.SetRowTexts(row, {QString::number(row), group, start, end, pending, pending});
   ++sched.SchedRowCount;
 }
 
@@ -81,8 +82,8 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   sched.ScheduleDate = shell::TodayText(ctx);
   rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
   shell::GridModel& grid = Grid(ctx);
-  for (int r = 1; r < grid.RowCount(); ++r) grid.SetRowTexts(r, QStringList(grid.ColCount(), QString()));
   grid.SetRowCount(2);
+  grid.SetRowTexts(1, QStringList(grid.ColCount(), QString()));
   sched.SchedRowCount = 1;
 
   struct GroupWindows {

@@ -62,6 +62,8 @@ TEST_F(ScheduleTest, WindowsGiveTheirRows) {
     BuildPollSchedule(ctx(), false);
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_EQ(grid().RowCount(), c.rows.size() + 2) << "the head, the rows and one empty row";
+    EXPECT_EQ(grid().RowTexts(int(c.rows.size()) + 1), QStringList(grid().ColCount(), QString()))
+        << "nothing of a longer schedule before stays";
     for (int r = 1; r <= c.rows.size(); ++r) {
       EXPECT_EQ(grid().Cell(kColNum, r), QString::number(r));
       EXPECT_EQ(grid().Cell(kColDone, r), QStringLiteral("--"));
