@@ -18,8 +18,7 @@ quint8 LangFromText(const QString& text) {
 
 void ReadLanguage(AppContext& ctx) {
   const auto lines = ReadTextLines(ctx.Path(kLanguageFile));
-  if (!lines) return;
-  for (const QString& line : *lines) ctx.shell.LangUI = LangFromText(line);
+  if (lines && !lines->isEmpty()) ctx.shell.LangUI = LangFromText(lines->last());  // the last line decides
 }
 
 void WriteLanguage(AppContext& ctx) {
