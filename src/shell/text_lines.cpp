@@ -13,7 +13,7 @@ namespace {
 
 std::optional<QByteArray> ReadBytes(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
   return file.readAll();
 }
 

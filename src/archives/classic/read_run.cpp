@@ -258,7 +258,7 @@ void RdWrClose(shell::AppContext& ctx) {
 void ClearParCor(shell::AppContext& ctx) {
   auto& rec = ctx.Part<params::CorrectRecord>();
   rec.ApplyAccessNewC(0);
-  static const char* const kNames[] = {
+  static const char* const kNotRead[] = {
       "StaticText1", "StaticText_JLR", "StaticText22", "LabeledEdit1", "LabeledEdit2", "LabeledEdit3",
       "LabeledEdit4", "ComboBox1", "LabeledEdit30", "ComboBox_KgV", "ComboBox_TypeGas", "LabeledEdit5",
       "LabeledEdit6", "LabeledEdit7", "LabeledEdit8", "LabeledEdit9", "LabeledEdit10", "ComboBox9", "ComboBox13",
@@ -273,16 +273,10 @@ void ClearParCor(shell::AppContext& ctx) {
       "StaticText6", "StaticText18", "StaticText19", "StaticText20", "StaticText8", "StaticText21",
       "StaticText24", "StaticText31", "StaticText9", "LabeledEdit_EsH", "LabeledEdit_EsD", "LabeledEdit_EsM",
   };
-  static const QStringList kNotRead = [] {
-    QStringList names;
-    for (const char* name : kNames) names << QString::fromLatin1(name);
-    return names;
-  }();
-  for (const QString& name : kNotRead) {
-    const int id = rec.Id(name);
-    if (id < 0) continue;
-    rec.SetText(id, QStringLiteral("X"));
-    if (name == QLatin1String("StaticText_JLR")) rec.SetVisible(id, false);
+  for (const char* name : kNotRead) {
+    if (!rec.Has(name)) continue;
+    rec.SetText(name, QStringLiteral("X"));
+    if (name == QLatin1String("StaticText_JLR")) rec.SetVisible(name, false);
   }
   rec.SetText("Edit_IzmAlarm", QStringLiteral("XXXX"));
   const auto& sh = ctx.shell;
