@@ -10,6 +10,7 @@
 
 #include "archives/classic/archive_state.h"
 #include "archives/keys/drn_files.h"
+#include "archives/keys/drn_reader.h"
 #include "archives/keys/drn_zone_load.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Record& r : records[k])
       if (!file.seek(r.at) || file.write(r.bytes) != r.bytes.size()) std::abort();
   }
-  ctx.Part<params::ParamState>().KeyReadMode = 1;  // as the key window's start-up leaves it
+  // As the key window's start-up: the parameter reader in key mode, the zone buttons reset,
+  // then the zone states read.
+  ctx.Part<params::ParamState>().KeyReadMode = 1;
+  archives::ResetDrnZones(ctx);
   archives::LoadDrnStat(ctx);
   archives::DrnStoredRange(ctx);
   archives::LoadDrnZone(ctx, zone);
