@@ -174,12 +174,19 @@ void FuzzContext::Clear() {
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {
   QByteArray name = QFile::encodeName(path);
-  for (qsizetype slash = name.indexOf('/', 1); slash > 0; slash = name.indexOf('/', slash + 1)) {
-    name[slash] = '\0';
-    mkdir(name.constData(), 0777);  // an existing folder stays; a failure shows at the open
-    name[slash] = '/';
+  const auto create = [&] { return open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+  int fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    // The folders below the program folder (which exists) that the path names.
+    static const QByteArray home = QFile::encodeName(Home()) + '/';
+    const qsizetype from = name.startsWith(home) ? home.size() : 1;
+    for (qsizetype slash = name.indexOf('/', from); slash > 0; slash = name.indexOf('/', slash + 1)) {
+      name[slash] = '\0';
+      mkdir(name.constData(), 0777);  // an existing folder stays; a failure shows at the open
+      name[slash] = '/';
+    }
+    fd = create();
   }
-  const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return;
   for (qsizetype at = 0; at < bytes.size();) {
     const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
