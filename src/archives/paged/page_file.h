@@ -1,8 +1,9 @@
 #pragma once
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <memory>
+
+#include "mirrored_file.h"
 
 namespace shell {
 class AppContext;
@@ -12,7 +13,7 @@ namespace archives {
 
 // The one open page file and the step state of the loaders that read it.
 struct PageFileState {
-  std::unique_ptr<QFile> PageFile;
+  std::unique_ptr<MirroredFile> PageFile;
   quint8 PageFileOpen = 0;
   QByteArray RawPageNewC;  // last page read: 528 bytes when whole, else empty
   quint32 FileStep = 0;

@@ -35,22 +35,17 @@ archives::PageFileState& Pf(shell::AppContext& ctx) { return ctx.Part<archives::
 
 QString SerialText(shell::AppContext& ctx) { return ctx.Part<TavoTMCRecord>().Text(TavoTMCRecord::eSerNum); }
 
-// Reads a whole slot at the position; empty when it cannot be read whole.
-QByteArray ReadSlot(shell::AppContext& ctx, qint64 pos, int size) {
-  auto& pf = Pf(ctx);
-  if (!pf.PageFileOpen || !pf.PageFile->seek(pos)) return {};
-  QByteArray slot = pf.PageFile->read(size);
-  return slot.size() == size ? slot : QByteArray();
-}
-
-// Runs the decoder on every "yeI" slot of the kind.
+// Runs the decoder on every "yeI" slot of the kind, read in place; a slot the file lacks
+// whole is not shown, nor any after it.
 template <class Put>
 void LoadArea(shell::AppContext& ctx, int kind, Put put) {
+  archives::PageFileState& pf = Pf(ctx);
   const int size = kXmcSlotHeader + XmcArcPayload(kind);
-  for (int n = 0; n < XmcArcSlots(kind); ++n) {
-    const QByteArray slot = ReadSlot(ctx, ArcFilePos(kind, n), size);
-    if (!slot.startsWith("yeI")) continue;
-    put(n, slot.mid(kXmcSlotHeader));
+  qint64 pos = ArcFilePos(kind, 0);
+  for (int n = 0; n < XmcArcSlots(kind) && pf.PageFileOpen; ++n, pos += size) {
+    const QByteArrayView slot = pf.PageFile->view(pos, size);
+    if (slot.size() < size) return;
+    if (slot.startsWith("yeI")) put(n, slot.sliced(kXmcSlotHeader).toByteArray());
   }
 }
 
