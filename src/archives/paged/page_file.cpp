@@ -33,6 +33,10 @@ struct FailTexts {
   const char* en;
 };
 
+constexpr FailTexts kReadNotOpen = {"помилка роботи відкритого файлу протоколу ReadFil_Prot",
+                                    "ошибка работы откр/создания файла протокола ReadFil_Prot ",
+                                    "error opening/creating protocol file ReadFil_Prot"};
+
 bool ReadWhole(shell::AppContext& ctx, PageFileState& st, const FailTexts& notOpen) {
   QByteArray& raw = st.RawPageNewC;
   raw.truncate(0);  // empty, its buffer kept for the next page
@@ -113,11 +117,14 @@ bool SeekPage(shell::AppContext& ctx, int n) {
 }
 
 bool ReadPageChecked(shell::AppContext& ctx) {
-  static constexpr FailTexts kNotOpen = {"помилка роботи відкритого файлу протоколу ReadFil_Prot",
-                                         "ошибка работы откр/создания файла протокола ReadFil_Prot ",
-                                         "error opening/creating protocol file ReadFil_Prot"};
   PageFileState& st = St(ctx);
-  return ReadWhole(ctx, st, kNotOpen) && IsValidDevicePage(st.RawPageNewC);
+  return ReadWhole(ctx, st, kReadNotOpen) && IsValidDevicePage(st.RawPageNewC);
+}
+
+bool ReadPageAt(shell::AppContext& ctx, int n) {
+  PageFileState& st = St(ctx);
+  return st.PageFileOpen && st.PageFile->seek(PageOffset(n)) && ReadWhole(ctx, st, kReadNotOpen) &&
+         IsValidDevicePage(st.RawPageNewC);
 }
 
 bool ReadPagePlainChecked(shell::AppContext& ctx) {

@@ -41,11 +41,16 @@ template <class Put>
 void LoadArea(shell::AppContext& ctx, int kind, Put put) {
   archives::PageFileState& pf = Pf(ctx);
   const int size = kXmcSlotHeader + XmcArcPayload(kind);
-  qint64 pos = ArcFilePos(kind, 0);
-  for (int n = 0; n < XmcArcSlots(kind) && pf.PageFileOpen; ++n, pos += size) {
-    const QByteArrayView slot = pf.PageFile->view(pos, size);
-    if (slot.size() < size) return;
-    if (slot.startsWith("yeI")) put(n, slot.sliced(kXmcSlotHeader).toByteArray());
+  const qint64 start = ArcFilePos(kind, 0);
+  const qint64 length = qint64(size) * XmcArcSlots(kind);
+  // The area as far as the file holds it, taken anew after a decoder ran.
+  const auto area = [&] { return pf.PageFileOpen ? pf.PageFile->view(start, length) : QByteArrayView(); };
+  QByteArrayView bytes = area();
+  for (int n = 0; n < XmcArcSlots(kind) && qint64(n + 1) * size <= bytes.size(); ++n) {
+    const QByteArrayView slot = bytes.sliced(qint64(n) * size, size);
+    if (!slot.startsWith("yeI")) continue;
+    put(n, slot.sliced(kXmcSlotHeader).toByteArray());
+    bytes = area();
   }
 }
 
