@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "app/core_registration.h"
 #include "link/classic_link.h"
@@ -110,13 +112,11 @@ void FuzzContext::RenewLink() {
 
 void FuzzContext::Clear() {
   shell::AppContext& c = *ctx_;
-  QDir home(c.Paths().DirProg());
-  for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    if (entry.isDir() && !entry.isSymLink())
-      QDir(entry.filePath()).removeRecursively();
-    else
-      QFile::remove(entry.filePath());
-  }
+  // Through the system's calls rather than QDir, whose walk costs more than most readers; a
+  // link is removed, not what it points to.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(QFile::encodeName(c.Paths().DirProg()).toStdString(), error))
+    std::filesystem::remove_all(entry.path(), error);
   c.shell = shell::State();
   c.SetUi(std::make_unique<shell::RecordingUiPort>());
   static_cast<shell::FixedClock&>(c.clock()).Set(QDateTime(QDate(2025, 1, 15), QTime(12, 0)));
