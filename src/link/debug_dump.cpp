@@ -1,5 +1,7 @@
 #include "debug_dump.h"
 
+#include <algorithm>
+
 #include "classic_link.h"
 #include "debug_log.h"
 #include "handlers.h"
@@ -11,7 +13,6 @@
 #include "shell/caption_tables.h"
 #include "shell/codec1251.h"
 #include "shell/settings_record.h"
-#include "shell/str_routines.h"
 #include "shell/text_clean.h"
 #include "shell/time_texts.h"
 
@@ -39,25 +40,27 @@ bool Logging(shell::AppContext& ctx) {
 // after "||" when withChars; a last partial line is padded to the full width then.
 QStringList FixedLines(const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
   QStringList lines;
-  QString hex, chars;
-  auto flush = [&](bool partial) {
-    if (withChars) lines << (partial ? shell::PadRight(' ', hex, 3 * perLine) : hex) + "||" + chars;
-    else lines << hex;
-    hex.clear();
-    chars.clear();
-  };
-  for (int i = 0; i < b.size(); ++i) {
-    const quint8 byte = quint8(b[i]);
-    if (secret.Covers(i)) {
-      hex += QStringLiteral("** ");
-      chars += '*';
-    } else {
-      hex += shell::IntToHexText(byte, 2) + ' ';
-      if (byte >= 32) chars += shell::FromCp1251Char(char(byte));
+  lines.reserve((b.size() + perLine - 1) / perLine);
+  for (qsizetype start = 0; start < b.size(); start += perLine) {
+    const auto part = QByteArray::fromRawData(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
+    const int from = int(std::max<qsizetype>(secret.pos - start, 0));
+    const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
+    const QString hex = MaskedHexSpaced(part, {from, std::max(to - from, 0)});
+    if (!withChars) {
+      lines << hex;
+      continue;
     }
-    if ((i + 1) % perLine == 0) flush(false);
+    QString line;
+    line.reserve(3 * qsizetype(perLine) + 2 + part.size());
+    line += hex;
+    if (part.size() < perLine) line.resize(3 * qsizetype(perLine), QLatin1Char(' '));
+    line += QStringLiteral("||");
+    for (int i = 0; i < part.size(); ++i) {
+      if (secret.Covers(int(start) + i)) line += '*';
+      else if (quint8(part[i]) >= 32) line += shell::FromCp1251Char(part[i]);
+    }
+    lines << line;
   }
-  if (!hex.isEmpty()) flush(true);
   return lines;
 }
 

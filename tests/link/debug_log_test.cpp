@@ -195,6 +195,29 @@ TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
   EXPECT_EQ(Rx()[1], Q(u"\"ЗП\" кол.б-т =10 :: 82 B0 06 39 30 ** ** ** ** 00 "));
 }
 
+TEST_F(DebugFixture, FixedLinesMaskAPasswordAcrossALineBreak) {
+  Set(D::CheckBox3, false);
+  Set(D::CheckBox2, true);
+  const QString high = QString(shell::FromCp1251Char(char(0x82))) + shell::FromCp1251Char(char(0xB0));
+  struct Case {
+    const char* perLine;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"7", {Q(u"кол.б-т=10 :: "), "82 B0 06 39 30 ** ** ||" + high + "90**", "** ** 00 " + QString(12, ' ') + "||**"}},
+      {"6", {Q(u"кол.б-т=10 :: "), "82 B0 06 39 30 ** ||" + high + "90*", "** ** ** 00 " + QString(6, ' ') + "||***"}},
+      {"1", {Q(u"кол.б-т=10 :: "), "82 ||" + QString(high[0]), "B0 ||" + QString(high[1]), "06 ||", "39 ||9", "30 ||0",
+             "** ||*", "** ||*", "** ||*", "** ||*", "00 ||"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perLine);
+    log().Clear(D::Memo1);
+    log().SetText(D::Edit3, c.perLine);
+    devlink::LogTxRS(ctx(), kClassicPass);
+    EXPECT_EQ(Tx(), c.lines);
+  }
+}
+
 TEST_F(DebugFixture, TheLinkFeedsTheLogs) {
   devlink::BindDebugHooks(ctx());
   auto& h = ctx().Part<devlink::Handlers>();

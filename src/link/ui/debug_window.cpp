@@ -88,7 +88,7 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
   for (auto [id, slot] : {std::pair{D::Button1, &dump.Start}, std::pair{D::Button2, &dump.Stop}}) {
     auto* p = new QPushButton(settings);
     p->setAutoDefault(false);
-    bind->Bind(p, id, [slot] { Call(*slot); });
+    bind->Bind(p, id, [slot = slot] { Call(*slot); });
     row->addWidget(p);
   }
   row->addStretch(1);
