@@ -55,7 +55,11 @@ TInRS232::TInRS232(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
   };
 }
 
-TInRS232::~TInRS232() { ctx_.Part<shell::Hooks>().CloseInRS232 = nullptr; }
+TInRS232::~TInRS232() {
+  // An edited list loses its focus while the window's widgets go: that may no longer reach here.
+  for (QComboBox* list : findChildren<QComboBox*>()) list->disconnect(this);
+  ctx_.Part<shell::Hooks>().CloseInRS232 = nullptr;
+}
 
 void TInRS232::Build() {
   R& rec = ctx_.Part<R>();
