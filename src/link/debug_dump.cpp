@@ -37,10 +37,10 @@ bool Logging(shell::AppContext& ctx) {
 }
 
 // Hexadecimal bytes in lines of perLine, each with the characters of codes 32 and above
-// after "||" when withChars; a last partial line is padded to the full width then.
-QStringList FixedLines(const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
-  QStringList lines;
-  lines.reserve((b.size() + perLine - 1) / perLine);
+// after "||" when withChars; a last partial line is padded to the full width then. Appended
+// to lines.
+void AppendFixedLines(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
+  lines.reserve(lines.size() + (b.size() + perLine - 1) / perLine);
   for (qsizetype start = 0; start < b.size(); start += perLine) {
     const auto part = QByteArray::fromRawData(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
@@ -61,7 +61,6 @@ QStringList FixedLines(const QByteArray& b, SecretSpan secret, int perLine, bool
     }
     lines << line;
   }
-  return lines;
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
@@ -73,22 +72,22 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine. fixedHeader heads the lines of
-// fixed length, lineHeader is put in front of the one hexadecimal line.
-QStringList Dump(const D& log, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
-                 const QString& fixedHeader, const QString& lineHeader) {
-  QStringList lines;
+// The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
+// heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
+void AppendDump(QStringList& lines, const D& log, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
+                const QString& fixedHeader, const QString& lineHeader) {
   const bool chars = log.Checked(boxes.chars);
   if (log.Checked(boxes.hex)) {
     if (log.Checked(D::CheckBox9)) {
       int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
       if (perLine < 1) perLine = kDefaultPerLine;
-      return lines << fixedHeader << FixedLines(b, secret, perLine, chars);
+      lines << fixedHeader;
+      AppendFixedLines(lines, b, secret, perLine, chars);
+      return;
     }
     lines << lineHeader + MaskedHexSpaced(b, secret);
   }
   if (chars) lines << CharLines(b, secret);
-  return lines;
 }
 
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
@@ -98,7 +97,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   QStringList lines;
   if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
   const QString header = shell::DebugModemCaps.Text(29, ctx.shell.LangUI) + QString::number(b.size()) + " :: ";
-  lines << Dump(log, boxes, b, secret, header, header);
+  AppendDump(lines, log, boxes, b, secret, header, header);
   log.Add(memo, lines);
 }
 
@@ -116,8 +115,9 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
-  log.Add(D::Memo2, Dump(log, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
-                         QStringLiteral(u"c/б-") + counts + "::"));
+  QStringList lines;
+  AppendDump(lines, log, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ", QStringLiteral(u"c/б-") + counts + "::");
+  log.Add(D::Memo2, lines);
 }
 
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,

@@ -39,7 +39,7 @@ void DebugLog::Add(Memo memo, const QStringList& lines) {
 }
 
 void DebugLog::Clear(Memo memo) {
-  Mutable(memo).clear();
+  Mutable(memo) = {};  // its storage too
   emit Cleared(memo);
 }
 
