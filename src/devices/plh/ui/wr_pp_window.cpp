@@ -138,7 +138,7 @@ QWidget* TfWrPP_PLH::BuildTop() {
   for (const auto& [field, button] : kFiles) {
     Edit(files, field, top);
     auto* open = new QToolButton(top);
-    bind_->Bind(open, button, [this, button] { OpenFileButtonPLH(ctx_, rec_, button); });
+    bind_->Bind(open, button, [this, button = button] { OpenFileButtonPLH(ctx_, rec_, button); });
     files->addRow(open);
   }
   grid->addLayout(files, 1);
