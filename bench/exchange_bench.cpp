@@ -48,7 +48,7 @@ void FillImage(sim::PagedCorrector& dev) {
     const int a = archives::FindArcRow(code);
     const int count = archives::ArcAreaCell(a + 1, archives::kAreaRecords);
     const quint32 first = 86400u * 400;
-    sim::FillArcArea(dev, a, count, [&](int n) {
+    sim::FillArcArea(dev, a, count, [&, step = step](int n) {
       sim::ArcRecordBuilder b(a, sel);
       b.U16(0, quint16(n)).U32(1, first + step * quint32(n));
       if (a >= 6) b.AlarmEntry(1 + n % 21, 1, 2, 3, 1, 1000, 2000, 1.5f);

@@ -97,7 +97,7 @@ QString TextPassed(shell::AppContext& ctx, const EditRow& r, bool& ok) {
     case 7: return QString::number(GasCodeOfText(ctx, text));
     case 18: return SignedCorValue(ctx, qint32(rec.Value(SpinEdit1)));
     case 27: return QString::number(qint64(rec.Value(SpinEdit2)) - (prof.NewCorFlag ? 0 : 1));
-    case 44: case 45: case 46:
+    case 44: case 45: case 46: case 47:
       ok = shell::CheckLen32(ctx, text);
       return text;
     case 62:

@@ -117,6 +117,10 @@ TEST_F(ParamWrite, LocalChecksSendNothing) {
   const Case cases[] = {
       {params::MaskEdit3, "9:00", "Ошибка набора времени !!! 9:00"},
       {params::ComboBox1, "no such method", "Ошибка значения переменной : M"},
+      {params::LabeledEdit28, QString(33, 'L'), "Ошибка!!! В строке больше 32 символов"},
+      {params::LabeledEdit29, QString(33, 'O'), "Ошибка!!! В строке больше 32 символов"},
+      {params::ComboBox2, QString(33, 'M'), "Ошибка!!! В строке больше 32 символов"},
+      {params::LabeledEdit12, QString(33, 'N'), "Ошибка!!! В строке больше 32 символов"},
   };
   rec.SetCaption(params::Label4, "M");
   for (const Case& c : cases) {

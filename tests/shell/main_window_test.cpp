@@ -69,14 +69,15 @@ bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
 // Runs the action once the modal window of the pointer is up, from inside its loop.
 template <class W>
 void WhenOpen(QPointer<W>& window, std::function<void(W*)> action) {
+  // The pending timer holds the poll; the poll itself holds only a weak reference to it.
   auto poll = std::make_shared<std::function<void()>>();
-  *poll = [&window, action, poll] {
+  *poll = [&window, action, self = std::weak_ptr(poll)] {
     if (window && window->isVisible())
       action(window.data());
-    else
-      QTimer::singleShot(10, *poll);
+    else if (auto again = self.lock())
+      QTimer::singleShot(10, [again] { (*again)(); });
   };
-  QTimer::singleShot(10, *poll);
+  QTimer::singleShot(10, [poll] { (*poll)(); });
 }
 
 QString ShotPath(const QString& name) {

@@ -56,9 +56,10 @@ TInRS232::TInRS232(shell::AppContext& ctx, QWidget* parent) : QDialog(parent), c
 }
 
 TInRS232::~TInRS232() {
-  // An edited list loses its focus while the window's widgets go: that may no longer reach here.
-  for (QComboBox* list : findChildren<QComboBox*>()) list->disconnect(this);
   ctx_.Part<shell::Hooks>().CloseInRS232 = nullptr;
+  // A port list being edited loses its focus as the children go and would report a choice
+  // to a window half destroyed: a choice is taken only while the window lives.
+  for (QComboBox* list : findChildren<QComboBox*>()) list->blockSignals(true);
 }
 
 void TInRS232::Build() {

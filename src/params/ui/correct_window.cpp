@@ -443,7 +443,7 @@ QTableView* TCorrect::MakeGridView(shell::GridModel& model, const QString& name,
   connect(&model, &shell::GridModel::ColWidthChanged, view, widths);
   connect(&model, &QAbstractItemModel::modelReset, view, widths);
   connect(&model, &QAbstractItemModel::columnsInserted, view, widths);
-  auto row = [view, &model](int r) { view->selectRow(r); };
+  auto row = [view](int r) { view->selectRow(r); };
   connect(&model, &shell::GridModel::CurrentRowChanged, view, row);
   connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
           [&model](const QModelIndex& current) { model.SetRow(current.row()); });

@@ -374,7 +374,7 @@ bool TfChargBD::eventFilter(QObject* watched, QEvent* event) {
       view == devices_ ? DeviceListMenu(ctx_) : GroupListMenu(ctx_);
     } else if (mouse->button() == Qt::LeftButton && row >= 0) {
       // The release runs before the view takes the tick: look once the event is through.
-      QTimer::singleShot(0, this, [this, view, model, row, before = pressedChecked_, same = row == pressedRow_] {
+      QTimer::singleShot(0, this, [this, view = view, model = model, row, before = pressedChecked_, same = row == pressedRow_] {
         const bool ticked = same && model->Checked(row) != before;
         if (view == devices_) {
           if (ticked) DeviceTickClicked(ctx_, row);

@@ -66,7 +66,7 @@ QWidget* TfRadSil::BuildGroupPanel() {
   };
   for (const auto& [id, action] : buttons) {
     QPushButton* b = MakeButton(panel);
-    bind_->Bind(b, id, [this, action] { action(ctx_); });
+    bind_->Bind(b, id, [this, action = action] { action(ctx_); });
     l->addWidget(b);
   }
   l->addStretch();

@@ -298,7 +298,7 @@ QWidget* TPrint_ku::BuildDbPanel() {
   int row = 0;
   for (const auto& [check, edit] : pairs) {
     auto* box = new QCheckBox(selection);
-    bind_->Bind(box, check, [this, check] { PrintKuOptionClick(ctx_, check); });
+    bind_->Bind(box, check, [this, check = check] { PrintKuOptionClick(ctx_, check); });
     filters->addWidget(box, row, 0);
     const R::Id e = edit;
     if (edit == R::ComboBox_TypeMesk) {
