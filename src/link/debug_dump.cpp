@@ -1,6 +1,7 @@
 #include "debug_dump.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "classic_link.h"
 #include "debug_log.h"
@@ -36,12 +37,13 @@ bool Logging(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
 }
 
-// Hexadecimal bytes in lines of perLine, each with the characters of codes 32 and above
-// after "||" when withChars; a last partial line is padded to the full width then. Appended
-// to lines.
-void AppendFixedLines(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
-  lines.reserve(lines.size() + (b.size() + perLine - 1) / perLine);
-  for (qsizetype start = 0; start < b.size(); start += perLine) {
+// Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
+// characters of codes 32 and above after "||" when withChars; a last partial line is padded to
+// the full width then. Appended to lines.
+void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars,
+                          qsizetype first) {
+  lines.reserve(lines.size() + (b.size() - first + perLine - 1) / perLine);
+  for (qsizetype start = first; start < b.size(); start += perLine) {
     const auto part = QByteArray::fromRawData(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
     const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
@@ -63,6 +65,24 @@ void AppendFixedLines(QStringList& lines, const QByteArray& b, SecretSpan secret
   }
 }
 
+// AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose bytes b begins
+// with; the dump is kept for the next one unless it shows a password.
+void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
+                      bool withChars) {
+  qsizetype kept = 0;
+  if (secret.len == 0 && last.perLine == perLine && last.withChars == withChars) {
+    kept = std::min(last.bytes.size(), b.size()) / perLine;
+    if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
+  }
+  const qsizetype from = lines.size();
+  lines << last.lines.mid(0, kept);
+  AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine);
+  if (secret.len == 0)
+    last = {b, perLine, withChars, lines.mid(from)};
+  else
+    last = {};
+}
+
 // The buffer as characters without the frame control characters, split after 150 bytes.
 QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   QString text = shell::FromCp1251(b);
@@ -74,7 +94,7 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
 
 // The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
 // heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
-void AppendDump(QStringList& lines, const D& log, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
+void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
                 const QString& fixedHeader, const QString& lineHeader) {
   const bool chars = log.Checked(boxes.chars);
   if (log.Checked(boxes.hex)) {
@@ -82,7 +102,7 @@ void AppendDump(QStringList& lines, const D& log, const Boxes& boxes, const QByt
       int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
       if (perLine < 1) perLine = kDefaultPerLine;
       lines << fixedHeader;
-      AppendFixedLines(lines, b, secret, perLine, chars);
+      AppendFixedLines(lines, log.LastFixedDump(memo), b, secret, perLine, chars);
       return;
     }
     lines << lineHeader + MaskedHexSpaced(b, secret);
@@ -97,7 +117,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   QStringList lines;
   if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
   const QString header = shell::DebugModemCaps.Text(29, ctx.shell.LangUI) + QString::number(b.size()) + " :: ";
-  AppendDump(lines, log, boxes, b, secret, header, header);
+  AppendDump(lines, log, memo, boxes, b, secret, header, header);
   log.Add(memo, lines);
 }
 
@@ -116,7 +136,8 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
   QStringList lines;
-  AppendDump(lines, log, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ", QStringLiteral(u"c/б-") + counts + "::");
+  AppendDump(lines, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
+             QStringLiteral(u"c/б-") + counts + "::");
   log.Add(D::Memo2, lines);
 }
 
