@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "archives/classic/archive_state.h"
+#include "archives/common/arc_grids.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
 #include "params/correct_record.h"
@@ -61,5 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decode();
     ++L.ReqArgRS;
   }
+  // The archive grids back to the empty rows a read starts from: the rows of one input
+  // neither stay for the next nor grow without end.
+  for (int grid : {2, 3, 4, 5, 6, 9, 11, 12}) archives::ClearArcGrid(ctx.Part<params::CorrectRecord>(), grid);
   return 0;
 }

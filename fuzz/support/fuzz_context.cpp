@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,12 @@
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
 #include "shell/delay_ms.h"
+
+#include <dirent.h>
+#include <sys/syscall.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fuzzsupport {
 
@@ -55,6 +62,48 @@ const QString& Home() {
   return home;
 }
 
+[[noreturn]] void CannotEmpty(const char* name) {
+  std::fprintf(stderr, "the program folder cannot be emptied at %s: %s\n", name, std::strerror(errno));
+  std::abort();
+}
+
+// Removes everything the folder open at fd holds, folders depth first, without following a
+// link, and reads it again until a reading finds it empty; what cannot be removed aborts, so
+// that no input starts on what another left. Plain system calls without allocation: this runs
+// after every input.
+void EmptyFolder(int fd) {
+  alignas(8) char buffer[4096];
+  for (bool removed = true; removed;) {
+    removed = false;
+    if (lseek(fd, 0, SEEK_SET) != 0) CannotEmpty(".");
+    for (;;) {
+      const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+      if (got < 0) CannotEmpty(".");
+      if (got == 0) break;
+      for (long at = 0; at < got;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+        at += entry->d_reclen;
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+          struct stat st;
+          if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) CannotEmpty(name);
+          folder = S_ISDIR(st.st_mode);
+        }
+        if (folder) {
+          const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+          if (sub < 0) CannotEmpty(name);
+          EmptyFolder(sub);
+          close(sub);
+        }
+        if (unlinkat(fd, name, folder ? AT_REMOVEDIR : 0) != 0) CannotEmpty(name);
+        removed = true;
+      }
+    }
+  }
+}
+
 // The fixed clock of the fuzzers: an action deferred without delay runs at the next Flush,
 // one with a delay never (no input lasts long enough to see it, and none may see another's).
 class FuzzClock : public shell::FixedClock {
@@ -71,6 +120,7 @@ FuzzContext::FuzzContext() {
   const QString home = Home();
   QDir(home).removeRecursively();
   QDir().mkpath(home);
+  home_ = QFile::encodeName(home);
   ctx_ = std::make_unique<shell::AppContext>(shell::ProgPaths(home));
   shell::AppContext& c = *ctx_;
   c.SetClock(std::make_unique<FuzzClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0))));
@@ -87,7 +137,8 @@ FuzzContext::~FuzzContext() = default;
 
 FuzzContext& FuzzContext::Next() {
   static FuzzContext* shared = new FuzzContext();  // lives as long as the process
-  shared->Clear();
+  if (!shared->clear_) shared->Clear();
+  shared->clear_ = false;
   return *shared;
 }
 
@@ -110,23 +161,39 @@ void FuzzContext::RenewLink() {
 
 void FuzzContext::Clear() {
   shell::AppContext& c = *ctx_;
-  QDir home(c.Paths().DirProg());
-  for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    if (entry.isDir() && !entry.isSymLink())
-      QDir(entry.filePath()).removeRecursively();
-    else
-      QFile::remove(entry.filePath());
-  }
+  const int home = open(home_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (home < 0) CannotEmpty(home_.constData());
+  EmptyFolder(home);
+  close(home);
   c.shell = shell::State();
   c.SetUi(std::make_unique<shell::RecordingUiPort>());
   static_cast<shell::FixedClock&>(c.clock()).Set(QDateTime(QDate(2025, 1, 15), QTime(12, 0)));
   Flush();
+  clear_ = true;
 }
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+  QByteArray name = QFile::encodeName(path);
+  const auto create = [&] { return open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+  int fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    // The folders below the program folder (which exists) that the path names.
+    static const QByteArray home = QFile::encodeName(Home()) + '/';
+    const qsizetype from = name.startsWith(home) ? home.size() : 1;
+    for (qsizetype slash = name.indexOf('/', from); slash > 0; slash = name.indexOf('/', slash + 1)) {
+      name[slash] = '\0';
+      mkdir(name.constData(), 0777);  // an existing folder stays; a failure shows at the open
+      name[slash] = '/';
+    }
+    fd = create();
+  }
+  if (fd < 0) return;
+  for (qsizetype at = 0; at < bytes.size();) {
+    const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+    if (n <= 0) break;
+    at += n;
+  }
+  close(fd);
 }
 
 void FuzzContext::Flush() { QCoreApplication::sendPostedEvents(); }

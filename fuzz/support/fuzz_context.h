@@ -26,7 +26,8 @@ namespace fuzzsupport {
 class FuzzContext {
  public:
   FuzzContext();
-  // The context of this process, prepared for the next input.
+  // The context of this process, prepared for the next input (cleared unless nothing ran
+  // since the last Clear).
   static FuzzContext& Next();
   // The context's state object of type T made anew.
   template <class T>
@@ -67,6 +68,8 @@ class FuzzContext {
 
   std::unique_ptr<shell::AppContext> ctx_;
   platform::InProcessSerial* port_ = nullptr;
+  QByteArray home_;     // the program folder's path for the system calls
+  bool clear_ = false;  // nothing has run since the last Clear
 };
 
 // One input on the context of the process (Next). At the end of the input the link (when

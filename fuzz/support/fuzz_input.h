@@ -15,11 +15,13 @@ class FuzzInput {
   bool AtEnd() const { return at_ >= bytes_.size(); }
   quint8 Byte() { return AtEnd() ? 0 : quint8(bytes_[at_++]); }
   quint16 Word() { return quint16(Byte() | (Byte() << 8)); }
-  // A copy of the next n bytes (fewer at the end).
+  // A copy of the next n bytes (fewer at the end; all that is left for a negative n).
   QByteArray Take(qsizetype n) {
-    const QByteArray out = bytes_.mid(at_, n);
-    at_ += out.size();
-    return QByteArray(out.constData(), out.size());
+    const qsizetype left = bytes_.size() - at_;
+    if (n < 0 || n > left) n = left;
+    QByteArray out(bytes_.constData() + at_, n);
+    at_ += n;
+    return out;
   }
   QByteArray Rest() { return Take(bytes_.size() - at_); }
 

@@ -45,45 +45,54 @@ QByteArray Marked(char marker, const QByteArray& text) { return QByteArray(1, ma
 
 bool Z300(const params::ModelProfile& p) { return p.Flag(7); }
 
-QString Text(const QByteArray& bytes) { return shell::FromCp1251(bytes); }
+QString Text(QByteArrayView bytes) { return shell::FromCp1251(QByteArray::fromRawData(bytes.data(), bytes.size())); }
+
+// The text of the record at the front of bytes (kParRecSize of them): its first min(L, 199)
+// positions.
+QByteArrayView RecText(QByteArrayView rec) { return rec.sliced(1, qMin(int(quint8(rec[0])), kParRecText)); }
 
 // One reading of a parameter file into the corrector in hand.
 class ParFileReader {
  public:
-  ParFileReader(shell::AppContext& ctx, const QString& path) : ctx_(ctx), path_(path), file_(path) {}
+  ParFileReader(shell::AppContext& ctx, const QString& path)
+      : ctx_(ctx),
+        rec_(ctx.Part<params::CorrectRecord>()),
+        ps_(ctx.Part<params::ParamState>()),
+        prof_(ctx.Part<params::ModelProfile>()),
+        path_(path) {}
   void Run();
 
  private:
-  // Closes the file, resets the parameters window and shows the message.
+  // Resets the parameters window and shows the message.
   void Fail(const QString& message);
-  bool Header(const QByteArray& text);
-  bool Comment(const QByteArray& text);
-  void Value(const QByteArray& text);
+  bool Header(QByteArrayView text);
+  bool Comment(QByteArrayView text);
+  void Value(QByteArrayView text);
 
   shell::AppContext& ctx_;
+  params::CorrectRecord& rec_;
+  params::ParamState& ps_;
+  params::ModelProfile& prof_;
   QString path_;
-  QFile file_;
   int headers_ = 1;   // the next header record's number
   int comments_ = 1;  // the next comment record's number
   int values_ = 0;    // the next value record's index
 };
 
 void ParFileReader::Fail(const QString& message) {
-  file_.close();
-  ctx_.Part<params::CorrectRecord>().ResetCorForm();
+  rec_.ResetCorForm();
   ctx_.ui().Message(message, shell::UiPort::Icon::Error);
 }
 
-bool ParFileReader::Header(const QByteArray& text) {
-  params::CorrectRecord& rec = ctx_.Part<params::CorrectRecord>();
+bool ParFileReader::Header(QByteArrayView text) {
   const int h = headers_++;
-  if (h <= int(std::size(kReadHeaders))) rec.SetText(kReadHeaders[h - 1], Text(text));
+  if (h <= int(std::size(kReadHeaders))) rec_.SetText(kReadHeaders[h - 1], Text(text));
   if (h == kVersionHeader) {
     const QString ident = Text(text);
     const QString code = archives::VersFromIdent(ident);
     bool known = !code.isEmpty();
     if (known) {
-      ctx_.Part<params::ModelProfile>().Set(8, ident.startsWith(u'R') || ident.startsWith(u'r'));
+      prof_.Set(8, ident.startsWith(u'R') || ident.startsWith(u'r'));
       known = params::DecodeVersionString(ctx_, code);
     }
     if (!known) {
@@ -98,43 +107,46 @@ bool ParFileReader::Header(const QByteArray& text) {
   return true;
 }
 
-bool ParFileReader::Comment(const QByteArray& text) {
+bool ParFileReader::Comment(QByteArrayView text) {
   if (headers_ <= kHeadersBeforeComments) {
     Fail(QStringLiteral(u"Ошибка формата !!! Попробуйте прочитать файл прогр. \"Mesk\""));
     return false;
   }
-  if (comments_++ == 1 && !text.isEmpty()) ctx_.Part<params::CorrectRecord>().SetText(params::StaticText13, Text(text));
+  if (comments_++ == 1 && !text.isEmpty()) rec_.SetText(params::StaticText13, Text(text));
   return true;
 }
 
-void ParFileReader::Value(const QByteArray& text) {
+void ParFileReader::Value(QByteArrayView text) {
   const int v = values_++;
   if (text.size() > kValueTextLimit)
     ctx_.ui().Message(QStringLiteral(u"ОШИБКА!!! длины строки :") + QString::number(v) + QStringLiteral(": ") + Text(text),
                       shell::UiPort::Icon::Error);
-  params::ParamState& ps = ctx_.Part<params::ParamState>();
   if (v <= kLastParam) {
-    ps.ParamTable[v] = text.left(kEntryLimit);
+    ps_.ParamTable[v] = text.first(qMin(text.size(), qsizetype(kEntryLimit))).toByteArray();
     return;
   }
-  const params::ModelProfile& prof = ctx_.Part<params::ModelProfile>();
   const int coef = v - kLastParam;  // from 1
-  if (Z300(prof)) {
-    if (coef <= int(ps.CoefTabK300.size())) ps.CoefTabK300[coef - 1] = text.left(kCoefLimit);
-  } else if (prof.IsJlr()) {
-    if (coef <= int(ps.CoefTabJLR.size())) ps.CoefTabJLR[coef - 1] = text.left(kCoefLimit);
+  const QByteArrayView kept = text.first(qMin(text.size(), qsizetype(kCoefLimit)));
+  if (Z300(prof_)) {
+    if (coef <= int(ps_.CoefTabK300.size())) ps_.CoefTabK300[coef - 1] = kept.toByteArray();
+  } else if (prof_.IsJlr()) {
+    if (coef <= int(ps_.CoefTabJLR.size())) ps_.CoefTabJLR[coef - 1] = kept.toByteArray();
   }
 }
 
+// The file is small (a record per parameter): read whole, then taken record by record.
 void ParFileReader::Run() {
-  if (!file_.open(QIODevice::ReadOnly)) return;
-  while (!file_.atEnd()) {
-    const std::optional<QByteArray> rec = RdRec200(file_);
-    if (!rec) return Fail(QStringLiteral(u"ОШИБКА!!! ФОРМАТА ФАЙЛА :") + path_);
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  for (qsizetype at = 0; at < bytes.size(); at += kParRecSize) {
+    if (bytes.size() - at < kParRecSize) return Fail(QStringLiteral(u"ОШИБКА!!! ФОРМАТА ФАЙЛА :") + path_);
+    const QByteArrayView rec = RecText(QByteArrayView(bytes).sliced(at, kParRecSize));
     ctx_.shell.DateValid = 1;
-    if (rec->isEmpty()) continue;
-    const QByteArray text = rec->mid(1);
-    switch (rec->at(0)) {
+    if (rec.isEmpty()) continue;
+    const QByteArrayView text = rec.sliced(1);
+    switch (rec[0]) {
       case kHeader:
         if (!Header(text)) return;
         break;
@@ -145,8 +157,7 @@ void ParFileReader::Run() {
       default: break;
     }
   }
-  file_.close();
-  ctx_.Part<params::CorrectRecord>().ShowParams();
+  rec_.ShowParams();
 }
 
 QList<QByteArray> Records(shell::AppContext& ctx) {
@@ -185,7 +196,7 @@ bool WrRec200(QIODevice& out, const QByteArray& text) {
 std::optional<QByteArray> RdRec200(QIODevice& in) {
   const QByteArray rec = in.read(kParRecSize);
   if (rec.size() < kParRecSize) return std::nullopt;
-  return rec.mid(1, qMin(int(quint8(rec[0])), kParRecText));
+  return RecText(rec).toByteArray();
 }
 
 bool WrParFile(shell::AppContext& ctx, const QString& stem) {

@@ -85,6 +85,19 @@ QString ParseDateText(State& s, const QString& text) {
   return TwoDigits(day) + s.DateSep + TwoDigits(month) + s.DateSep + groups[2];
 }
 
+QString ParseDate(State& s, QDate date) {
+  const bool digitSep = s.DateSep >= u'0' && s.DateSep <= u'9';
+  if (!date.isValid() || date.year() < 1000 || date.year() > 9999 || digitSep) return ParseDateText(s, DateToText(s, date));
+  // Four-digit year, day and month in range: the text's groups are the date's own numbers.
+  s.DateDay = TwoDigits(date.day());
+  s.DateMonth = TwoDigits(date.month());
+  s.DateYear = QString::number(date.year());
+  s.DateValid = 0;
+  if (date < kFirstDate || date > kLastDate) return {};
+  s.DateValid = 1;
+  return s.DateDay + s.DateSep + s.DateMonth + s.DateSep + s.DateYear;
+}
+
 bool CheckDateText(State& s, const QString& date) {
   const QString norm = ParseDateText(s, date);
   if (norm.isEmpty()) return false;

@@ -23,6 +23,8 @@ bool CheckTimeSepColon(State& s);
 // "dd.MM.yyyy" with DateSep and sets DateValid; otherwise the empty text and DateValid 0.
 // DateDay, DateMonth and DateYear keep the groups as typed.
 QString ParseDateText(State& s, const QString& text);
+// ParseDateText(s, DateToText(s, date)) without the text between: the same result and fields.
+QString ParseDate(State& s, QDate date);
 // Valid date: LastDate := it; true.
 bool CheckDateText(State& s, const QString& date);
 // Valid date and time ("H:mm" or "H:mm:ss"): LastDateTime := them; true.

@@ -11,7 +11,7 @@ QString MinutesToText(State& s, quint64 minutes, const QString& gap) {
   s.DateValid = 0;
   if (minutes == 0) return {};
   const QDate day = s.EpochDate.date().addDays(qint64(minutes / 1440));
-  const QString date = ParseDateText(s, DateToText(s, day));
+  const QString date = ParseDate(s, day);
   if (date.isEmpty()) return {};
   const int inDay = int(minutes % 1440);
   return date + gap + TwoDigits(inDay / 60) + s.TimeSep + TwoDigits(inDay % 60);

@@ -11,7 +11,7 @@ namespace shell {
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   QStringList lines;
   qsizetype start = 0;
@@ -20,7 +20,7 @@ std::optional<QStringList> ReadTextLines(const QString& path) {
     if (end < 0) end = bytes.size();
     qsizetype len = end - start;
     if (len > 0 && bytes[start + len - 1] == '\r') --len;
-    lines << FromCp1251(bytes.mid(start, len));
+    lines << FromCp1251(QByteArray::fromRawData(bytes.constData() + start, len));  // no copy of the line
     start = end + 1;
   }
   return lines;

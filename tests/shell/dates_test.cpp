@@ -57,6 +57,25 @@ TEST(Dates, ParseDateText) {
   }
 }
 
+TEST(Dates, ParseDateOfADateIsTheParserOnItsText) {
+  const QDate dates[] = {QDate(2000, 1, 1),  QDate(1999, 12, 31), QDate(2024, 2, 29), QDate(2031, 11, 24),
+                         QDate(2031, 11, 25), QDate(99, 5, 6),     QDate(100, 1, 2),   QDate(1000, 3, 4),
+                         QDate(12000, 1, 1), QDate(-5, 1, 1),     QDate()};
+  for (const QChar sep : {QChar(u'.'), QChar(u'/'), QChar(u'7'), QChar(u'\u0663')}) {
+    for (const QDate& d : dates) {
+      State text, direct;
+      text.DateSep = direct.DateSep = sep;
+      text.DateValid = direct.DateValid = 1;
+      const QString want = ParseDateText(text, DateToText(text, d));
+      EXPECT_EQ(ParseDate(direct, d), want) << d.toString(Qt::ISODate).toStdString() << " " << int(sep.unicode());
+      EXPECT_EQ(direct.DateValid, text.DateValid) << d.toString(Qt::ISODate).toStdString();
+      EXPECT_EQ(direct.DateDay + "|" + direct.DateMonth + "|" + direct.DateYear,
+                text.DateDay + "|" + text.DateMonth + "|" + text.DateYear)
+          << d.toString(Qt::ISODate).toStdString() << " " << int(sep.unicode());
+    }
+  }
+}
+
 TEST(Dates, ChecksBuiltOnTheParser) {
   State s;
   EXPECT_TRUE(CheckDateText(s, "5.3.24"));

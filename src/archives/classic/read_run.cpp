@@ -258,33 +258,39 @@ void RdWrClose(shell::AppContext& ctx) {
 void ClearParCor(shell::AppContext& ctx) {
   auto& rec = ctx.Part<params::CorrectRecord>();
   rec.ApplyAccessNewC(0);
-  static const char* const kNotRead[] = {
-      "StaticText1", "StaticText_JLR", "StaticText22", "LabeledEdit1", "LabeledEdit2", "LabeledEdit3",
-      "LabeledEdit4", "ComboBox1", "LabeledEdit30", "ComboBox_KgV", "ComboBox_TypeGas", "LabeledEdit5",
-      "LabeledEdit6", "LabeledEdit7", "LabeledEdit8", "LabeledEdit9", "LabeledEdit10", "ComboBox9", "ComboBox13",
-      "ComboBox_TypeR", "LabeledEdit16", "LabeledEdit_OutMeter", "Edit_ImpRot", "LabeledEdit13", "LabeledEdit17",
-      "ComboBox3", "ComboBox4", "LabeledEdit14", "LabeledEdit18", "ComboBox6", "ComboBox_RS2", "ComboBox7",
-      "ComboBox_Term2", "StaticText_TypeInt", "ComboBox_Lang", "LabeledEdit20", "LabeledEdit21", "LabeledEdit22",
-      "LabeledEdit23", "LabeledEdit26", "LabeledEdit27", "ComboBox10", "LabeledEdit11", "ComboBox5",
-      "LabeledEdit24", "LabeledEdit25", "ComboBox8", "LabeledEdit15", "LabeledEdit29", "leIdentPLH", "leEIC",
-      "LabeledEdit28", "ComboBox2", "LabeledEdit19", "StaticText10", "StaticText11", "StaticText12",
-      "StaticText13", "StaticText14", "StaticText15", "StaticText16", "StaticText17", "StaticText23",
-      "StaticText37", "LabeledEdit_HvGc", "ComboBox_dHvGs", "LabeledEdit_EsAl", "StaticText4", "StaticText5",
-      "StaticText6", "StaticText18", "StaticText19", "StaticText20", "StaticText8", "StaticText21",
-      "StaticText24", "StaticText31", "StaticText9", "LabeledEdit_EsH", "LabeledEdit_EsD", "LabeledEdit_EsM",
+  // Every control the window shows from a reading.
+  static constexpr params::Ctl kNotRead[] = {
+      params::StaticText1, params::StaticText_JLR, params::StaticText22, params::LabeledEdit1,
+      params::LabeledEdit2, params::LabeledEdit3, params::LabeledEdit4, params::ComboBox1,
+      params::LabeledEdit30, params::ComboBox_KgV, params::ComboBox_TypeGas, params::LabeledEdit5,
+      params::LabeledEdit6, params::LabeledEdit7, params::LabeledEdit8, params::LabeledEdit9,
+      params::LabeledEdit10, params::ComboBox9, params::ComboBox13, params::ComboBox_TypeR,
+      params::LabeledEdit16, params::LabeledEdit_OutMeter, params::Edit_ImpRot, params::LabeledEdit13,
+      params::LabeledEdit17, params::ComboBox3, params::ComboBox4, params::LabeledEdit14,
+      params::LabeledEdit18, params::ComboBox6, params::ComboBox_RS2, params::ComboBox7,
+      params::ComboBox_Term2, params::StaticText_TypeInt, params::ComboBox_Lang, params::LabeledEdit20,
+      params::LabeledEdit21, params::LabeledEdit22, params::LabeledEdit23, params::LabeledEdit26,
+      params::LabeledEdit27, params::ComboBox10, params::LabeledEdit11, params::ComboBox5,
+      params::LabeledEdit24, params::LabeledEdit25, params::ComboBox8, params::LabeledEdit15,
+      params::LabeledEdit29, params::leIdentPLH, params::leEIC, params::LabeledEdit28, params::ComboBox2,
+      params::LabeledEdit19, params::StaticText10, params::StaticText11, params::StaticText12,
+      params::StaticText13, params::StaticText14, params::StaticText15, params::StaticText16,
+      params::StaticText17, params::StaticText23, params::StaticText37, params::LabeledEdit_HvGc,
+      params::ComboBox_dHvGs, params::LabeledEdit_EsAl, params::StaticText4, params::StaticText5,
+      params::StaticText6, params::StaticText18, params::StaticText19, params::StaticText20,
+      params::StaticText8, params::StaticText21, params::StaticText24, params::StaticText31,
+      params::StaticText9, params::LabeledEdit_EsH, params::LabeledEdit_EsD, params::LabeledEdit_EsM,
   };
-  for (const char* name : kNotRead) {
-    if (!rec.Has(name)) continue;
-    rec.SetText(name, QStringLiteral("X"));
-    if (name == QLatin1String("StaticText_JLR")) rec.SetVisible(name, false);
-  }
-  rec.SetText("Edit_IzmAlarm", QStringLiteral("XXXX"));
+  for (const params::Ctl id : kNotRead) rec.SetText(id, QStringLiteral("X"));
+  rec.SetVisible(params::StaticText_JLR, false);
+  rec.SetText(params::Edit_IzmAlarm, QStringLiteral("XXXX"));
   const auto& sh = ctx.shell;
-  rec.SetText("MaskEdit1", QStringLiteral("  ") + sh.DateSep + "  " + sh.DateSep + "    ");
-  rec.SetText("MaskEdit2", QStringLiteral("  ") + sh.TimeSep + "  ");
-  rec.SetText("MaskEdit3", QStringLiteral("  ") + sh.TimeSep + "  ");
-  rec.SetText("SpinEdit1", QStringLiteral("0"));
-  rec.SetText("SpinEdit2", QStringLiteral("1"));
+  const QString gap = QStringLiteral("  ");
+  rec.SetText(params::MaskEdit1, gap + sh.DateSep + gap + sh.DateSep + QStringLiteral("    "));
+  rec.SetText(params::MaskEdit2, gap + sh.TimeSep + gap);
+  rec.SetText(params::MaskEdit3, gap + sh.TimeSep + gap);
+  rec.SetText(params::SpinEdit1, QStringLiteral("0"));
+  rec.SetText(params::SpinEdit2, QStringLiteral("1"));
 }
 
 }  // namespace archives

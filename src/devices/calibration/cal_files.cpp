@@ -20,20 +20,26 @@ namespace {
 using CellRef = std::pair<QString, QPoint>;  // grid, (column, row)
 
 // The cells of the file lines, in line order.
-QList<CellRef> JlrFileCells() {
-  QList<CellRef> cells;
-  for (const char* grid : {"StringGrid1", "StringGrid2"})
-    for (int col = 1; col <= 3; ++col)
-      for (int row = 1; row <= 7; ++row) cells << CellRef(QString::fromLatin1(grid), QPoint(col, row));
+const QList<CellRef>& JlrFileCells() {
+  static const QList<CellRef> cells = [] {
+    QList<CellRef> out;
+    for (const char* grid : {"StringGrid1", "StringGrid2"})
+      for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 7; ++row) out << CellRef(QString::fromLatin1(grid), QPoint(col, row));
+    return out;
+  }();
   return cells;
 }
 
-QList<CellRef> K300FileCells() {
-  QList<CellRef> cells;
-  for (int row = 0; row < 8; ++row) cells << CellRef(QStringLiteral("StringGrid1"), QPoint(1, row));
-  for (const char* grid : {"StringGrid2", "StringGrid3"})
-    for (int col = 1; col <= 2; ++col)
-      for (int row = 1; row <= 7; ++row) cells << CellRef(QString::fromLatin1(grid), QPoint(col, row));
+const QList<CellRef>& K300FileCells() {
+  static const QList<CellRef> cells = [] {
+    QList<CellRef> out;
+    for (int row = 0; row < 8; ++row) out << CellRef(QStringLiteral("StringGrid1"), QPoint(1, row));
+    for (const char* grid : {"StringGrid2", "StringGrid3"})
+      for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 7; ++row) out << CellRef(QString::fromLatin1(grid), QPoint(col, row));
+    return out;
+  }();
   return cells;
 }
 
