@@ -51,8 +51,9 @@ void GridModel::SetCell(int col, int row, const QString& text) {
   QString& cell = cells_[qsizetype(row) * cols_ + col];
   if (cell == text) return;
   cell = text;
+  static const QList<int> kDisplay{Qt::DisplayRole};
   const QModelIndex i = index(row, col);
-  emit dataChanged(i, i, {Qt::DisplayRole});
+  emit dataChanged(i, i, kDisplay);
 }
 
 QStringList GridModel::RowTexts(int row) const {
