@@ -3,7 +3,7 @@
 # build-fuzz/ (or $TAVO_FUZZ_BUILD) and runs the harnesses from their seeds, their past
 # findings and their own growing corpus, at most N at once (-j N, default the number of
 # cores): each for the given seconds (default 60), or with --long until it has run one
-# million inputs. The long run splits a harness's million into four parts of 250,000 inputs,
+# million inputs. The long run splits a harness's million into parts (-p N, default four),
 # each a fuzzer process of its own on the harness's shared corpus, queued harness by harness
 # in the order named (name the slowest first), so that a harness runs on several cores at
 # once; its inputs are the sum over its parts. Prints per harness the inputs run, the inputs
@@ -11,7 +11,7 @@
 # A finding is saved as fuzz/<harness>/findings/<crash|leak|timeout|oom>-<hash>: commit it
 # with its fix, and the normal test run replays it. Names after the options pick harnesses.
 # Exit status 1 when a harness found something.
-#   scripts/fuzz.sh [-j N] [--long | seconds] [harness...]
+#   scripts/fuzz.sh [-j N] [--long [-p N] | seconds] [harness...]
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -20,11 +20,13 @@ usage() { sed -n 's/^#   //p' "$0" >&2; exit 2; }
 jobs=$(nproc)
 seconds=60
 long=0
+parts=4
 picked=()
 while [ $# -gt 0 ]; do
   case $1 in
     -j) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
     -j*) jobs=${1#-j}; shift ;;
+    -p) [ $# -ge 2 ] || usage; parts=$2; shift 2 ;;
     --long) long=1; shift ;;
     -h|--help) usage ;;
     *[!0-9]*) picked+=("$1"); shift ;;
@@ -32,6 +34,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "-j needs a count of at least 1" >&2; exit 2; }
+[[ $parts =~ ^[1-9][0-9]*$ ]] || { echo "-p needs a count of at least 1" >&2; exit 2; }
 
 . "$here/deps.sh"
 trap 'tavo_report_stop $? $LINENO "$BASH_COMMAND"' ERR
@@ -54,8 +57,7 @@ else
 fi
 
 if [ $long = 1 ]; then
-  parts=4
-  limit=(-runs=$((1000000 / parts)) -max_total_time=0)
+  limit=(-runs=$(((1000000 + parts - 1) / parts)) -max_total_time=0)
 else
   parts=1
   limit=(-max_total_time="$seconds")

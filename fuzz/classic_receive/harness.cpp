@@ -4,7 +4,6 @@
 #include "archives/classic/archive_state.h"
 #include "classic_receive/scenarios.h"
 #include "link/classic_link.h"
-#include "link/debug_log.h"
 #include "link/receive_dispatcher.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
@@ -12,13 +11,15 @@
 #include "shell/poll_flags.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/link_logs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::Round<archives::ArchiveState, params::ParamState, params::ModelProfile,
-                     polling::PollFlags, devlink::DebugLog>
+                     polling::PollFlags>
       round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
+  const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();
   const int scenario = in.Byte() % classicfuzz::kScenarios;
   classicfuzz::StartRequest(ctx, scenario, in.Byte());

@@ -8,6 +8,8 @@
 // .val file), a length word and that many bytes. The members are named by the identifier
 // 4711.
 #include <QDir>
+#include <QMap>
+#include <QStringList>
 
 #include "database/table_set.h"
 #include "database/write_state.h"
@@ -37,14 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const QString members = ctx.Path(QStringLiteral("Mail_BD\\members\\"));
   fc.Write(members + QStringLiteral("id.000"), in.Take(in.Byte()));
-  const QString id = QStringLiteral("4711");
+  // A member named again replaces the one before; each file is written once.
+  static const QStringList kNames = [] {
+    QStringList names;
+    for (int pick = 0; pick < 32; ++pick) {
+      const int idx = 1 + (pick & 0x0F) % polling::kPackFileCount;
+      const QString name = polling::PackCopyFileName(QStringLiteral("4711"), idx, idx > 1 && (pick & 0x10));
+      names << name.mid(name.indexOf(QLatin1Char('\\')) + 1);
+    }
+    return names;
+  }();
+  QMap<QString, QByteArray> files;
   while (!in.AtEnd()) {
-    const quint8 pick = in.Byte();
-    const int idx = 1 + (pick & 0x0F) % polling::kPackFileCount;
-    const QString name = polling::PackCopyFileName(id, idx, idx > 1 && (pick & 0x10));
-    const QByteArray bytes = in.Take(in.Word());
-    fc.Write(members + name.mid(name.indexOf(QLatin1Char('\\')) + 1), bytes);
+    const QString& name = kNames[in.Byte() & 0x1F];
+    files.insert(name, in.Take(in.Word()));
   }
+  for (auto it = files.cbegin(); it != files.cend(); ++it) fc.Write(members + it.key(), it.value());
   const QString pack = ctx.Path(QStringLiteral("Mail_BD\\in.qbd"));
   if (!polling::PackFolder(members, pack, polling::PackMemberCompress)) return 0;
   QDir(members).removeRecursively();

@@ -3,7 +3,6 @@
 // number into the parameters window, the request's argument word, then the chunk stream
 // of EncodeChunks (a length byte 0: the reply time-outs fire).
 #include "archives/paged/block_read.h"
-#include "link/debug_log.h"
 #include "link/new_sender.h"
 #include "link/receive_dispatcher.h"
 #include "new_receive/scenarios.h"
@@ -12,11 +11,13 @@
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/link_logs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::BlockState, params::ParamState, params::ModelProfile, devlink::DebugLog> round(true);
+  fuzzsupport::Round<archives::BlockState, params::ParamState, params::ModelProfile> round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
+  const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   auto& blocks = ctx.Part<archives::BlockState>();

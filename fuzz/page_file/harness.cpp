@@ -1,9 +1,12 @@
 // The page-file loaders of the paged-memory line (identification and parameters, the list
-// summary, every archive). The file is the page image of a sample simulated corrector
-// (support/sample_paged.h) with pages laid over it from the input: a flag byte (bit 0: cut
-// the file to the length of the next word times 64 bytes), then per page a flag byte
-// (bit 0: sealed with the device's CRC, as the program stores a page it read), a page
-// number word and up to 526 data bytes.
+// summary, every archive). The file starts with the pages before the archives of a sample
+// simulated corrector (support/sample_paged.h); the input lays pages over it and after it,
+// and a page that the file then lacks between them is the no-information page of a created
+// file: a flag byte (bit 0: cut the file to the length of the next word times 64 bytes), then
+// per page a flag byte (bit 0: sealed with the device's CRC, as the program stores a page it
+// read), a page number word and up to 526 data bytes. The file ends after the last page laid,
+// so that an input is as long as the pages it reaches.
+#include "archives/paged/arc_area_tab.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
@@ -18,8 +21,28 @@ namespace {
 const QString kStem = QString::number(fuzzsupport::kSampleSerial).rightJustified(6, '0');
 
 const QByteArray& BaseImage() {
-  static const QByteArray image = sim::PageFileImage(fuzzsupport::SamplePagedCorrector());
+  static const QByteArray image = sim::PageFileImage(fuzzsupport::SamplePagedCorrector())
+                                      .left(archives::PageOffset(archives::ArcAreaCell(1, archives::kAreaFirstPage)));
   return image;
+}
+
+// Every page of a created file: no information.
+const QByteArray& NoInfoImage() {
+  static const QByteArray image = [] {
+    QByteArray all;
+    for (int n = 0; n < archives::kPageCount; ++n) all += archives::MakeNoInfoPage(quint16(n));
+    return all;
+  }();
+  return image;
+}
+
+// Extends the file to the byte position at (a page start): a cut page with zero bytes, then
+// no-information pages.
+void FillTo(QByteArray& file, qint64 at) {
+  if (file.size() >= at) return;
+  const qint64 whole = archives::PageOffset(int((file.size() + archives::kPageSize - 1) / archives::kPageSize));
+  file.resize(whole, '\0');
+  file += QByteArrayView(NoInfoImage()).sliced(whole, at - whole);
 }
 
 }  // namespace
@@ -37,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 at = archives::PageOffset(in.Word() % archives::kPageCount);
     const QByteArray bytes = in.Take(archives::kPageDataSize);
     const QByteArray page = sealed ? archives::SealDevicePage(bytes) : bytes;
+    FillTo(file, at);
     if (at + page.size() > file.size()) file.resize(at + page.size(), '\0');
     file.replace(at, page.size(), page);
   }

@@ -166,8 +166,16 @@ void PageSeeds() {
     if (kind == 0)
       Seed("page_file", "hourly-page-again", Bytes({0, 1, first & 0xFF, first >> 8}) + page.left(archives::kPageDataSize));
   }
-  Seed("page_file", "sample", Bytes({0}));
-  Seed("page_file", "cut", Bytes({1, 0x40, 0x02}));  // 576 x 64 bytes: 69 whole pages
+  // The sample's archive pages after its first pages, sealed anew as the harness lays them.
+  QByteArray sample = Bytes({0});
+  for (int kind = 0; kind < 8; ++kind) {
+    const int first = archives::ArcAreaCell(kind + 1, archives::kAreaFirstPage);
+    const int perPage = archives::ArcAreaCell(kind + 1, archives::kAreaPerPage);
+    for (int n = first; n < first + (3 + perPage - 1) / perPage; ++n)
+      sample += Bytes({1, n & 0xFF, n >> 8}) + image.mid(archives::PageOffset(n), archives::kPageDataSize);
+  }
+  Seed("page_file", "sample", sample);
+  Seed("page_file", "cut", Bytes({1, 0x28, 0x00}));  // 40 x 64 bytes: 4 whole pages and a cut one
 }
 
 void FileSeeds() {

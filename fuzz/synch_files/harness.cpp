@@ -5,6 +5,7 @@
 // in, other files as they are). Input: a length word and that many bytes of SynDir.000, a
 // length word and that many bytes of Inst.000, then files of the synchronisation folder: a
 // byte choosing the name (modulo the names below), a length word and that many bytes.
+#include <QMap>
 #include <iterator>
 
 #include "database/table_set.h"
@@ -25,10 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fc.Write(ctx.Path(QStringLiteral("Work\\SynDir.000")), in.Take(in.Word()));
   fc.Write(ctx.Path(QStringLiteral("Synchr\\Inst.000")), in.Take(in.Word()));
   const QString folder = ctx.Path(QStringLiteral("SynchFrom\\"));
+  // A file named again replaces the one before; each is written once.
+  QMap<const char*, QByteArray> files;
   while (!in.AtEnd()) {
-    const QString name = QString::fromLatin1(kNames[in.Byte() % std::size(kNames)]);
-    fc.Write(folder + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')), in.Take(in.Word()));
+    const char* name = kNames[in.Byte() % std::size(kNames)];
+    files.insert(name, in.Take(in.Word()));
   }
+  for (auto it = files.cbegin(); it != files.cend(); ++it)
+    fc.Write(folder + QString::fromLatin1(it.key()).replace(QLatin1Char('\\'), QLatin1Char('/')), it.value());
   polling::RdSynchInst(ctx);
   ctx.shell.DirSynch = folder;
   polling::RunSynInstructions(ctx, {});

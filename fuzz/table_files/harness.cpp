@@ -56,8 +56,8 @@ const QString kIdent = QStringLiteral("t004711");
 // A field's value: 0 NULL, 1 a whole number, 2 a real of 8 bytes, 3 a text, 4 bytes, 5 the
 // value the program's own placeholder row holds there moved by a signed word of hours (minutes
 // for a time, whole days for a date or a date text; other values as they stand), 6 that value
-// as it stands.
-QVariant FieldValue(fuzzsupport::FuzzInput& in, const QVariant& placeholder) {
+// as it stands. day: the date a placeholder text stands for, else invalid.
+QVariant FieldValue(fuzzsupport::FuzzInput& in, const QVariant& placeholder, QDate day) {
   switch (in.Byte() % 7) {
     case 0: return QVariant(QMetaType::fromType<QString>());
     case 1: return qint64(qint32(in.Word() | (quint32(in.Word()) << 16)));
@@ -74,27 +74,48 @@ QVariant FieldValue(fuzzsupport::FuzzInput& in, const QVariant& placeholder) {
       if (placeholder.typeId() == QMetaType::QDateTime) return placeholder.toDateTime().addSecs(qint64(shift) * 3600);
       if (placeholder.typeId() == QMetaType::QDate) return placeholder.toDate().addDays(shift);
       if (placeholder.typeId() == QMetaType::QTime) return placeholder.toTime().addSecs(shift * 60);
-      const QDate day = QDate::fromString(placeholder.toString(), QStringLiteral("dd.MM.yyyy"));
       return day.isValid() ? QVariant(day.addDays(shift / 24).toString(QStringLiteral("dd.MM.yyyy"))) : placeholder;
     }
     default: return placeholder;
   }
 }
 
-// Appends the rows of the input to the table file on a connection of its own.
-void WriteRows(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, const database::KindInfo& k, const QString& path) {
-  const database::FieldDefs& defs = database::Tables(ctx).Defs(k.bit);
+// The statement that appends a row to a kind's table and the values of the program's own
+// placeholder row, made once: the clock stands still and the first input starts as the
+// program does.
+struct Insert {
+  QString sql;
   QList<int> fields;
+  QVariantList placeholders;
+  QList<QDate> days;  // of the placeholder texts that are dates
+};
+
+Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k) {
+  const database::FieldDefs& defs = database::Tables(ctx).Defs(k.bit);
+  Insert made;
   QStringList names, marks;
   for (int f = 2; f <= k.limit; ++f) {
     const QString name = defs.FieldName(f);
     if (name.isEmpty()) continue;
-    fields << f;
+    made.fields << f;
+    made.placeholders << (k.bit == kind::Mesk  ? database::MeskPlaceholder(ctx, f)
+                          : k.bit == kind::Gas ? database::GasPlaceholder(ctx, f)
+                                               : database::ArchivePlaceholder(ctx, k, f));
+    const QVariant& placeholder = made.placeholders.last();
+    made.days << (placeholder.typeId() == QMetaType::QString
+                      ? QDate::fromString(placeholder.toString(), QStringLiteral("dd.MM.yyyy"))
+                      : QDate());
     names << QLatin1Char('"') + name + QLatin1Char('"');
     marks << QStringLiteral("?");
   }
-  const QString insert = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                             .arg(QLatin1String(k.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  made.sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                 .arg(QLatin1String(k.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  return made;
+}
+
+// Appends the rows of the input to the table file on a connection of its own.
+void WriteRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QString& path) {
+  const QList<int>& fields = insert.fields;
   const QString connection = QStringLiteral("fuzz_rows");
   {
     QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
@@ -103,14 +124,11 @@ void WriteRows(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, const databas
     if (!db.open()) return;
     db.transaction();
     QSqlQuery q(db);
-    q.prepare(insert);
+    q.prepare(insert.sql);
     for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
       for (int i = 0; i < fields.size(); ++i) {
-        const int f = fields[i];
-        const QVariant placeholder = k.bit == kind::Mesk  ? database::MeskPlaceholder(ctx, f)
-                                     : k.bit == kind::Gas ? database::GasPlaceholder(ctx, f)
-                                                          : database::ArchivePlaceholder(ctx, k, f);
-        q.bindValue(i, f == 2 && k.bit != kind::Gas ? QVariant(kIdent) : FieldValue(in, placeholder));
+        const bool ident = fields[i] == 2 && k.bit != kind::Gas;
+        q.bindValue(i, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
       }
       q.exec();
     }
@@ -245,6 +263,7 @@ bool ReadsEveryTable(quint8 options, quint32 bit) {
 // every table kind's file with its placeholder row and the registry holding the corrector (of
 // the older and of the newer type).
 struct MadeFiles {
+  QHash<quint32, Insert> inserts;
   QByteArray parFile;
   QHash<quint32, QByteArray> tables;
   QByteArray registry[2];
@@ -265,6 +284,7 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   ctx.shell.BDEnabled = 1;
   shell::EnsureDataFolders(ctx);
   MadeFiles made;
+  for (quint32 bit : kKinds) made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit)));
   made.parFile = ParameterFile(ctx);
   for (quint32 bit : kKinds) {
     database::OpenTabKind(ctx, bit, kIdent);
@@ -284,12 +304,12 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fuzzsupport::Round<database::TableSet> round;
+  fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const MadeFiles made = MakeFiles(ctx);
   ctx.shell.BDEnabled = 1;
   shell::EnsureDataFolders(ctx);
-  database::TableSet& ts = database::Tables(ctx);
 
   const quint8 options = in.Byte();
   const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
@@ -307,16 +327,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options & 1)
     fc.Write(path, in.Rest());
   else
-    WriteRows(ctx, in, k, path);
+    WriteRows(in, k, made.inserts[bit], path);
 
   const QString fault = database::ForeignTableFault(ctx, path, k);
   if (!fault.isEmpty())
     database::RefusedTableText(ctx, path, fault);
   else
     Read(ctx, options, bit);
-  ts.CloseTabMeskAll();
-  ts.CloseTabBD(0xFFFFFFFF);
-  ts.PrepQueryBD(0xFFFFFFFF);
-  fc.Flush();
   return 0;
 }

@@ -6,16 +6,17 @@
 #include "devices/telemetry/tm_cur_met_state.h"
 #include "devices/telemetry/tm_reply_checks.h"
 #include "link/classic_link.h"
-#include "link/debug_log.h"
 #include "link/new_link.h"
 #include "params/model_profile.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/link_logs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::TmCurMetState, params::ModelProfile, devlink::DebugLog> round(true);
+  fuzzsupport::Round<devices::TmCurMetState, params::ModelProfile> round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
+  const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();
   ctx.Part<params::ModelProfile>().NewCorFlag = 1;
   auto& tm = ctx.Part<devices::TmCurMetState>();

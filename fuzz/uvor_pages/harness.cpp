@@ -5,7 +5,8 @@
 // logs. Input: replies one after another, each a byte choosing the reply (modulo 6), a byte of
 // device state (bit 0: the extended flag layout, bit 1: telemetry row 17 on, bit 2: device
 // type 52 instead of 5, bit 3: the ports page's CRC made right, bits 4-7: the firmware
-// version), a length word and that many payload bytes.
+// version), a length word and that many payload bytes. A window opens at the first reply it
+// takes, on that reply's device state.
 #include "devices/uvor/contr_mod_form.h"
 #include "devices/uvor/csd_gprs_version.h"
 #include "devices/uvor/diag_flags_form.h"
@@ -21,6 +22,8 @@
 #include "link/crc16.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+
+#include <optional>
 
 namespace {
 
@@ -47,12 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Q_UNUSED(registered);
   fc.Reset<devices::QzmState>();
   auto& s = ctx.Part<devices::QzmState>();
-  devices::DiagFlagsForm flags(ctx);
-  flags.InitDiagGrids();
-  devices::KronTForm kron(ctx);
-  devices::SetRSForm ports(ctx);
-  devices::WrSimForm sim(ctx);
-  devices::ContrModForm monitor(ctx);
+  std::optional<devices::DiagFlagsForm> flagsForm;
+  std::optional<devices::KronTForm> kronForm;
+  std::optional<devices::SetRSForm> portsForm;
+  std::optional<devices::WrSimForm> simForm;
+  std::optional<devices::ContrModForm> monitorForm;
+  auto flags = [&]() -> devices::DiagFlagsForm& {
+    if (!flagsForm) flagsForm.emplace(ctx).InitDiagGrids();
+    return *flagsForm;
+  };
+  auto open = [&ctx](auto& form) -> auto& {
+    if (!form) form.emplace(ctx);
+    return *form;
+  };
   while (!in.AtEnd()) {
     const quint8 reply = in.Byte() % 6;
     const quint8 state = in.Byte();
@@ -63,40 +73,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.RxDataQZM = in.Take(in.Word());
     switch (reply) {
       case 0:
-        flags.InitFlagRows();
-        flags.DecodeFlags();
+        flags().InitFlagRows();
+        flags().DecodeFlags();
         break;
       case 1:
-        flags.DecodeTelemetry();
+        flags().DecodeTelemetry();
         break;
       case 2:
         TakeIdent(s, s.RxDataQZM, s.DevIdQZM.Type);
         break;
       case 3:
-        kron.ShowKronPage();
+        open(kronForm).ShowKronPage();
         break;
       case 4: {
         // The ports window takes the page after its 2-byte number when its CRC is right.
         QByteArray page = s.RxDataQZM.mid(2, kPageSize);
         if (state & 8 && page.size() == kPageSize) page = devlink::AddCrc16(page.left(kPageSize - 2));
-        if (page.size() == kPageSize && devices::PortPageCrcOk(page)) ports.ShowPortPage(page);
+        if (page.size() == kPageSize && devices::PortPageCrcOk(page)) open(portsForm).ShowPortPage(page);
         break;
       }
-      default:
+      default: {
+        auto& sim = open(simForm);
         sim.Receive(s.RxDataQZM);
         sim.ReadTimer();
+        auto& monitor = open(monitorForm);
         monitor.SplitModLog(s.RxDataQZM);
         devices::ScanModErrors(monitor.Analysis(), ctx.shell.LangUI);
         devices::ScanModEvents(monitor.Analysis(), ctx.shell.LangUI);
         devices::FindLastAtCmd(monitor.Analysis(), ctx.shell.LangUI);
         break;
+      }
     }
   }
-  sim.Close();
-  monitor.Close();
-  ports.Close();
-  kron.Close();
-  flags.Close();
+  if (simForm) simForm->Close();
+  if (monitorForm) monitorForm->Close();
+  if (portsForm) portsForm->Close();
+  if (kronForm) kronForm->Close();
+  if (flagsForm) flagsForm->Close();
   fc.Flush();
   // Nothing of the input stays (libFuzzer looks for leaks after every input that keeps memory).
   fc.Reset<devices::QzmState>();

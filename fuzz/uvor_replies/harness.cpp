@@ -6,15 +6,16 @@
 #include "devices/uvor/qzm_link.h"
 #include "devices/uvor/qzm_state.h"
 #include "devices/uvor/uvor_register.h"
-#include "link/debug_log.h"
 #include "shell/grid_model.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/link_logs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::QzmState, devices::QzmLink, devlink::DebugLog> round(true);
+  fuzzsupport::Round<devices::QzmState, devices::QzmLink> round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
+  const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (devices::RegisterUvor(ctx), true);
   Q_UNUSED(registered);

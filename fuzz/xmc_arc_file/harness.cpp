@@ -18,15 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = (devices::RegisterXmc(ctx), true);
   Q_UNUSED(registered);
   const quint8 layout = in.Byte();
-  QByteArray file = in.Rest();
+  const QByteArray rest = in.Rest();
+  // One buffer of the full size for every input (filled anew): no fresh mapping per input.
+  static QByteArray whole;
+  const QByteArray* file = &rest;
   if (layout & 0x80) {
     const qint64 at = (layout & 0x43) == 0x43 ? devices::XmcTrailerPos(0) : devices::ArcFilePos(layout & 3, 0);
-    QByteArray whole(devices::kXmcArcFileSize, char(0xFF));
-    whole.replace(at, qMin<qint64>(file.size(), whole.size() - at), file.left(whole.size() - at));
-    file = whole;
+    whole.fill(char(0xFF), devices::kXmcArcFileSize);
+    whole.replace(at, qMin<qint64>(rest.size(), whole.size() - at), rest.left(whole.size() - at));
+    file = &whole;
   }
   const QString path = ctx.Path(QStringLiteral("XMC\\004711.xmc"));
-  fc.Write(path, file);
+  fc.Write(path, *file);
   if (devices::OpenOrCreateArcFileXMC(ctx, path)) {
     for (int phase = 0; phase < 8 && devices::LoadArcFileStep(ctx); ++phase) fc.Flush();
     devices::CloseArcFileXMC(ctx);

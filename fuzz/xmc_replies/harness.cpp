@@ -7,17 +7,17 @@
 #include "devices/xmc/xmc_frames.h"
 #include "devices/xmc/xmc_register.h"
 #include "devices/xmc/xmc_state.h"
-#include "link/debug_log.h"
 #include "link/receive_dispatcher.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/link_logs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::XmcState, devices::XmcEngine, archives::PageFileState,
-                     devlink::DebugLog>
+  fuzzsupport::Round<devices::XmcState, devices::XmcEngine, archives::PageFileState>
       round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
+  const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();
   static const bool registered = (devices::RegisterXmc(ctx), true);
   Q_UNUSED(registered);

@@ -39,6 +39,18 @@ void DataSetBD::TakeColumns(const QList<ColumnDef>& cols, const QStringList& onl
 bool DataSetBD::OpenRecords(const Filter& f, const QStringList& only) {
   Forget();
   TableStore& store = owner_.Store();
+  // The fields and the records are read on one connection, held for the opening only.
+  if (DbStatus st = store.Hold(addr_)) {
+    Report(*st);
+    return false;
+  }
+  const bool read = ReadRecords(f, only);
+  store.Release(addr_);
+  return read;
+}
+
+bool DataSetBD::ReadRecords(const Filter& f, const QStringList& only) {
+  TableStore& store = owner_.Store();
   QList<ColumnDef> cols;
   if (DbStatus st = store.Columns(addr_, &cols)) {
     Report(*st);
@@ -87,7 +99,7 @@ bool DataSetBD::OpenWindow() {
 
 void DataSetBD::Forget() {
   active_ = false;
-  nameSeen_.fill({});
+  ++seenOpening_;
   cols_.clear();
   fetched_.clear();
   colIndex_.clear();
@@ -323,20 +335,23 @@ QVariant DataSetBD::ValueOfColumn(int i) const {
 }
 
 int DataSetBD::FieldIndex(const QString& name) const {
+  if (!nameSeen_) nameSeen_ = std::make_unique<std::array<SeenName, 256>>();
+  std::array<SeenName, 256>& seen = *nameSeen_;
   // Two places for each address, the one found last first.
   const quint64 key = quint64(quintptr(name.constData()));
   const size_t pair = size_t((key * 0x9E3779B97F4A7C15ULL) >> 57) * 2;
-  const auto same = [&name](const SeenName& seen) {
-    return seen.name.constData() == name.constData() && seen.name.size() == name.size() && !name.isNull();
+  const auto same = [this, &name](const SeenName& s) {
+    return s.opening == seenOpening_ && s.name.constData() == name.constData() && s.name.size() == name.size() &&
+           !name.isNull();
   };
-  if (same(nameSeen_[pair])) return nameSeen_[pair].index;
-  if (same(nameSeen_[pair + 1])) {
-    std::swap(nameSeen_[pair], nameSeen_[pair + 1]);
-    return nameSeen_[pair].index;
+  if (same(seen[pair])) return seen[pair].index;
+  if (same(seen[pair + 1])) {
+    std::swap(seen[pair], seen[pair + 1]);
+    return seen[pair].index;
   }
   const int i = colIndex_.value(name, -1);
-  nameSeen_[pair + 1] = std::move(nameSeen_[pair]);
-  nameSeen_[pair] = {name, i};
+  seen[pair + 1] = std::move(seen[pair]);
+  seen[pair] = {name, i, seenOpening_};
   return i;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 
 #include "db_error.h"
 #include "field_defs.h"
@@ -132,6 +133,8 @@ class DataSetBD {
  private:
   // Adds the numbers next to the known ones, after or before them; false when there are none.
   bool Widen(bool after) const;
+  // OpenRecords on the table held.
+  bool ReadRecords(const Filter& f, const QStringList& only);
   void SetWindow(const QList<qint64>& recnos, bool atStart, bool atEnd) const;
   // The block read holds the records of recnos_[blockFrom_...]; forgotten when they move.
   void DropBlock() const;
@@ -151,12 +154,15 @@ class DataSetBD {
   mutable int widenSize_ = 0;
   // Names looked up before, kept (so that their characters stay where they are) and found
   // again by the address of the characters: callers name fields with the field list's own
-  // strings, so a read of many records looks each name up once.
+  // strings, so a read of many records looks each name up once. Made at the first look-up;
+  // a name counts only for the opening it was seen in (seenOpening_).
   struct SeenName {
     QString name;
     int index = -1;
+    quint64 opening = 0;
   };
-  mutable std::array<SeenName, 256> nameSeen_;
+  mutable std::unique_ptr<std::array<SeenName, 256>> nameSeen_;
+  quint64 seenOpening_ = 1;
   mutable QList<int> posColumns_;  // ColumnAt by position, for the field list's generation
   mutable quint64 posGeneration_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "kinds.h"
 
-#include <QRegularExpression>
-
 namespace database {
 namespace {
 
@@ -85,8 +83,15 @@ QString TableRelPath(const KindInfo& k, const QString& ident) {
 }
 
 bool IsPathIdent(const QString& ident) {
-  static const QRegularExpression rule(QStringLiteral("^(0|N?[A-Za-z]?[0-9]{6})$"));
-  return rule.match(ident).hasMatch();
+  if (ident == QLatin1String("0")) return true;
+  const qsizetype letters = ident.size() - 6;
+  if (letters < 0 || letters > 2) return false;
+  const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+  if (letters == 2 && ident[0] != u'N') return false;
+  if (letters > 0 && !letter(ident[letters - 1])) return false;
+  for (qsizetype i = letters; i < ident.size(); ++i)
+    if (ident[i] < u'0' || ident[i] > u'9') return false;
+  return true;
 }
 
 }  // namespace database

@@ -88,9 +88,7 @@ bool SelCorKind(shell::AppContext& ctx, quint32 bit, const QString& ident) {
   if (!ts.Store().Exists(k.T.Address())) return false;
   ts.PrepQueryBD(bit);
   k.Q.Select(k.T.Address(), ListingFilter(*info));
-  if (!k.Q.Open()) return false;
-  k.T.Open();
-  return true;
+  return ts.OpenQueryAndTable(bit);
 }
 
 }  // namespace database

@@ -85,8 +85,7 @@ bool FilterPrParQuery(shell::AppContext& ctx) {
   KindTables& k = ts.Of(kind::Mesk);
   ts.PrepQueryBD(kind::Mesk);
   k.Q.Select({kind::Mesk, {}}, f);
-  const bool open = k.Q.Open();
-  if (open) k.T.Open();
+  const bool open = ts.OpenQueryAndTable(kind::Mesk);
   ShowCurrent(ctx);
   return open;
 }

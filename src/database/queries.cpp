@@ -20,9 +20,7 @@ bool SelectFixed(shell::AppContext& ctx, quint32 bit, const Filter& f) {
   KindTables& k = ts.Of(bit);
   ts.PrepQueryBD(bit);
   k.Q.Select({bit, {}}, f);
-  if (!k.Q.Open()) return false;
-  k.T.Open();
-  return true;
+  return ts.OpenQueryAndTable(bit);
 }
 
 bool SelectKeyed(shell::AppContext& ctx, quint32 bit, int keyField, const QString& key) {
@@ -51,8 +49,7 @@ bool SelRange(shell::AppContext& ctx, quint32 bit, int datePos, const QString& i
   k.Q.Select(k.T.Address(), ListingFilter(*info)
                                 .And(Filter::Compare(field, Filter::Op::Ge, *lo))
                                 .And(Filter::Compare(field, Filter::Op::Le, *hi)));
-  if (!k.Q.Open()) return false;
-  k.T.Open();
+  if (!ts.OpenQueryAndTable(bit)) return false;
   return !k.Q.Text(1).isEmpty();
 }
 

@@ -79,6 +79,17 @@ void TableSet::CloseTabMeskAll() {
   CloseArcTabsBD();
 }
 
+bool TableSet::OpenQueryAndTable(quint32 bit) {
+  KindTables& k = Of(bit);
+  const TableAddress a = k.Q.Address();
+  // A file the store cannot hold is the query's to report.
+  const bool held = !store_->Hold(a);
+  const bool opened = k.Q.Open();
+  if (opened) k.T.Open();
+  if (held) store_->Release(a);
+  return opened;
+}
+
 void TableSet::NavLast(quint32 bit) {
   const NavigatorBD& nav = Of(bit).Nav;
   nav.BtnClick(NavigatorBD::Btn::Next);

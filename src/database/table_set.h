@@ -63,6 +63,9 @@ class TableSet {
   void CloseTabMeskAll();
   // Next, then Last on the kind's navigator: its data source stands on the last record.
   void NavLast(quint32 bit);
+  // The kind's query opens and, when it did, its table, both on one connection to the file;
+  // false when the query did not open.
+  bool OpenQueryAndTable(quint32 bit);
 
  private:
   shell::AppContext& ctx_;

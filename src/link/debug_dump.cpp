@@ -1,5 +1,8 @@
 #include "debug_dump.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "classic_link.h"
 #include "debug_log.h"
 #include "handlers.h"
@@ -11,7 +14,6 @@
 #include "shell/caption_tables.h"
 #include "shell/codec1251.h"
 #include "shell/settings_record.h"
-#include "shell/str_routines.h"
 #include "shell/text_clean.h"
 #include "shell/time_texts.h"
 
@@ -35,30 +37,50 @@ bool Logging(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
 }
 
-// Hexadecimal bytes in lines of perLine, each with the characters of codes 32 and above
-// after "||" when withChars; a last partial line is padded to the full width then.
-QStringList FixedLines(const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
-  QStringList lines;
-  QString hex, chars;
-  auto flush = [&](bool partial) {
-    if (withChars) lines << (partial ? shell::PadRight(' ', hex, 3 * perLine) : hex) + "||" + chars;
-    else lines << hex;
-    hex.clear();
-    chars.clear();
-  };
-  for (int i = 0; i < b.size(); ++i) {
-    const quint8 byte = quint8(b[i]);
-    if (secret.Covers(i)) {
-      hex += QStringLiteral("** ");
-      chars += '*';
-    } else {
-      hex += shell::IntToHexText(byte, 2) + ' ';
-      if (byte >= 32) chars += shell::FromCp1251Char(char(byte));
+// Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
+// characters of codes 32 and above after "||" when withChars; a last partial line is padded to
+// the full width then. Appended to lines.
+void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars,
+                          qsizetype first) {
+  lines.reserve(lines.size() + (b.size() - first + perLine - 1) / perLine);
+  for (qsizetype start = first; start < b.size(); start += perLine) {
+    const auto part = QByteArray::fromRawData(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
+    const int from = int(std::max<qsizetype>(secret.pos - start, 0));
+    const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
+    const QString hex = MaskedHexSpaced(part, {from, std::max(to - from, 0)});
+    if (!withChars) {
+      lines << hex;
+      continue;
     }
-    if ((i + 1) % perLine == 0) flush(false);
+    QString line;
+    line.reserve(3 * qsizetype(perLine) + 2 + part.size());
+    line += hex;
+    if (part.size() < perLine) line.resize(3 * qsizetype(perLine), QLatin1Char(' '));
+    line += QStringLiteral("||");
+    for (int i = 0; i < part.size(); ++i) {
+      if (secret.Covers(int(start) + i)) line += '*';
+      else if (quint8(part[i]) >= 32) line += shell::FromCp1251Char(part[i]);
+    }
+    lines << line;
   }
-  if (!hex.isEmpty()) flush(true);
-  return lines;
+}
+
+// AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose bytes b begins
+// with; the dump is kept for the next one unless it shows a password.
+void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
+                      bool withChars) {
+  qsizetype kept = 0;
+  if (secret.len == 0 && last.perLine == perLine && last.withChars == withChars) {
+    kept = std::min(last.bytes.size(), b.size()) / perLine;
+    if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
+  }
+  const qsizetype from = lines.size();
+  lines << last.lines.mid(0, kept);
+  AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine);
+  if (secret.len == 0)
+    last = {b, perLine, withChars, lines.mid(from)};
+  else
+    last = {};
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
@@ -70,22 +92,22 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine. fixedHeader heads the lines of
-// fixed length, lineHeader is put in front of the one hexadecimal line.
-QStringList Dump(const D& log, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
-                 const QString& fixedHeader, const QString& lineHeader) {
-  QStringList lines;
+// The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
+// heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
+void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
+                const QString& fixedHeader, const QString& lineHeader) {
   const bool chars = log.Checked(boxes.chars);
   if (log.Checked(boxes.hex)) {
     if (log.Checked(D::CheckBox9)) {
       int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
       if (perLine < 1) perLine = kDefaultPerLine;
-      return lines << fixedHeader << FixedLines(b, secret, perLine, chars);
+      lines << fixedHeader;
+      AppendFixedLines(lines, log.LastFixedDump(memo), b, secret, perLine, chars);
+      return;
     }
     lines << lineHeader + MaskedHexSpaced(b, secret);
   }
   if (chars) lines << CharLines(b, secret);
-  return lines;
 }
 
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
@@ -95,7 +117,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   QStringList lines;
   if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
   const QString header = shell::DebugModemCaps.Text(29, ctx.shell.LangUI) + QString::number(b.size()) + " :: ";
-  lines << Dump(log, boxes, b, secret, header, header);
+  AppendDump(lines, log, memo, boxes, b, secret, header, header);
   log.Add(memo, lines);
 }
 
@@ -113,8 +135,10 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
-  log.Add(D::Memo2, Dump(log, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
-                         QStringLiteral(u"c/б-") + counts + "::"));
+  QStringList lines;
+  AppendDump(lines, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
+             QStringLiteral(u"c/б-") + counts + "::");
+  log.Add(D::Memo2, lines);
 }
 
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,

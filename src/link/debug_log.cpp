@@ -33,13 +33,17 @@ DebugLog::DebugLog(QObject* parent) : ControlRecord(ControlNames(), {}, parent) 
 }
 
 void DebugLog::Add(Memo memo, const QStringList& lines) {
-  if (Mutable(memo).size() > kLineCap) Clear(memo);
+  if (Mutable(memo).size() > kLineCap) {
+    Mutable(memo) = {};
+    emit Cleared(memo);
+  }
   Mutable(memo) += lines;
   emit LinesAdded(memo, lines);
 }
 
 void DebugLog::Clear(Memo memo) {
-  Mutable(memo).clear();
+  Mutable(memo) = {};  // its storage too
+  LastFixedDump(memo) = {};
   emit Cleared(memo);
 }
 

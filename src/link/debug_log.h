@@ -38,6 +38,17 @@ class DebugLog : public shell::ControlRecord {
   // Edit1, Edit2, Edit3 as whole numbers; a text that is none gives the fallback.
   int EditNumber(Id edit, int fallback) const;
 
+  // The bytes and fixed-width lines of a log's last dump without a password, kept so that a
+  // dump of the same bytes grown at the end formats only its new lines: the sensor-bus
+  // controller's receive dumps its whole buffer at every chunk. Cleared with the log.
+  struct FixedDump {
+    QByteArray bytes;
+    int perLine = 0;
+    bool withChars = false;
+    QStringList lines;
+  };
+  FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
+
  signals:
   void LinesAdded(int memo, const QStringList& lines);
   void Cleared(int memo);
@@ -45,6 +56,7 @@ class DebugLog : public shell::ControlRecord {
  private:
   QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
   QStringList memo1_, memo2_;
+  FixedDump dump1_, dump2_;
 };
 
 }  // namespace devlink

@@ -75,13 +75,13 @@ QByteArray HexToBin(const QString& text) { return PairsToBin(text, false); }
 
 QString BinToHexSpaced(const QByteArray& b) {
   static const char kHex[] = "0123456789ABCDEF";
-  QString r;
-  r.reserve(b.size() * 3);
+  QString r(b.size() * 3, Qt::Uninitialized);
+  QChar* out = r.data();
   for (char c : b) {
     const quint8 u = quint8(c);
-    r += QChar(kHex[u >> 4]);
-    r += QChar(kHex[u & 0xF]);
-    r += QChar(' ');
+    *out++ = QLatin1Char(kHex[u >> 4]);
+    *out++ = QLatin1Char(kHex[u & 0xF]);
+    *out++ = QLatin1Char(' ');
   }
   return r;
 }

@@ -337,7 +337,7 @@ constexpr std::u16string_view kUnitCaps3[] = {
     /* 2 */ u"м.куб", u"м.куб", u"m.cube",
     /* 3 */ u"кг", u"кг", u"kg",
 };
-// The tables are static: their texts are taken without a copy.
+// The tables are literals that live as long as the program: their texts are shared, not copied.
 QString FromView(std::u16string_view v) {
   return QString::fromRawData(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
 }

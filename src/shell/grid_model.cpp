@@ -51,7 +51,7 @@ void GridModel::SetCell(int col, int row, const QString& text) {
   QString& cell = cells_[qsizetype(row) * cols_ + col];
   if (cell == text) return;
   cell = text;
-  static const QList<int> kDisplay = {Qt::DisplayRole};
+  static const QList<int> kDisplay{Qt::DisplayRole};
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i, kDisplay);
 }

@@ -1,5 +1,7 @@
 #include "time_texts.h"
 
+#include <cstdio>
+
 #include "app_context.h"
 #include "dates.h"
 #include "str_routines.h"
@@ -124,7 +126,14 @@ QString NowHHMMSS(const AppContext& ctx) { return NowDateTime(ctx).toString("HH:
 
 QString NowHHMMSS2(const AppContext& ctx) { return NowHHMMSS(ctx); }
 
-QString NowHHMMSSzzz(const AppContext& ctx) { return NowDateTime(ctx).toString("HH:mm:ss.zzz"); }
+// Written digit by digit: the link debugger stamps every frame with it.
+QString NowHHMMSSzzz(const AppContext& ctx) {
+  const QTime t = NowDateTime(ctx).time();
+  if (!t.isValid()) return {};
+  char text[13];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour(), t.minute(), t.second(), t.msec());
+  return QString::fromLatin1(text, 12);
+}
 
 QString DateTimeToTextHM(const QDateTime& t) { return t.toString("dd.MM.yyyy HH:mm"); }
 

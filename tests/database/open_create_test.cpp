@@ -119,6 +119,15 @@ TEST(OpenCreate, IdentifierZeroAndIdentifiersThatNameNoFile) {
   }
 }
 
+TEST(OpenCreate, APathIdentifierIsZeroOrSixDigitsAfterAnOptionalNAndTypeLetter) {
+  for (const char* good : {"0", "123456", "R123456", "N123456", "NR123456", "NN123456", "z000000"})
+    EXPECT_TRUE(database::IsPathIdent(QString::fromUtf8(good))) << good;
+  // A line break after the identifier would end up in the file name.
+  for (const char* bad : {"123456\n", "0\n", "R123456\n", "\n123456", "00", "nR123456", "RN123456", "N 123456",
+                          "R12345a", "Ж123456", "R12345٣", "１２３４５６", "R 123456", " 123456"})
+    EXPECT_FALSE(database::IsPathIdent(QString::fromUtf8(bad))) << bad;
+}
+
 TEST(OpenCreate, TheIdentifierOfTheCorrectorInHandNamesItsFiles) {
   dbtest::DbHome home;
   auto& rec = home.ctx().Part<params::CorrectRecord>();

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,39 @@ TEST(TableSet, ClosingTheTableReleasesTheFile) {
   EXPECT_TRUE(QFile::remove(path));
   EXPECT_FALSE(home.Exists("nHour\\nh_R123456.db"));
   EXPECT_TRUE(home.ui().messages.isEmpty());
+}
+
+// A query opens on its own connection for the opening only: after it, with its table closed,
+// nothing holds the file; a table the program holds stays held, and a missing file is shown.
+TEST(TableSet, AQueryKeepsNoConnectionAfterItsOpening) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  home.ts().CloseTabBD(kind::nDay);
+  k.Q.Select(k.T.Address(), {});
+  ASSERT_TRUE(k.Q.Open());
+  EXPECT_EQ(k.Q.RecordCount(), 4);  // with the placeholder row
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "3");
+  EXPECT_EQ(Connections(home), 0);
+  EXPECT_EQ(dbtest::OpenDescriptors(k.TabPathBD), 0);
+  EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << QSqlDatabase::connectionNames().join(",").toStdString();
+
+  ASSERT_TRUE(k.T.Open());
+  k.Q.Refresh();
+  EXPECT_EQ(k.Q.RecordCount(), 4);
+  EXPECT_EQ(Connections(home), 1);
+  home.ts().CloseTabBD(kind::nDay);
+  EXPECT_EQ(Connections(home), 0);
+
+  ASSERT_TRUE(QFile::remove(k.TabPathBD));
+  k.Q.Close();
+  EXPECT_FALSE(k.Q.Open());
+  EXPECT_FALSE(k.Q.Active());
+  EXPECT_EQ(Connections(home), 0);
+  ASSERT_EQ(home.ui().messages.size(), 1);
+  EXPECT_TRUE(home.ui().messages[0].contains("unable to open database file")) << home.ui().messages[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(k.TabPathBD));
 }
 
 TEST(TableSet, AnOpenListingDoesNotMakeAWritersCommitFail) {

@@ -195,6 +195,75 @@ TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
   EXPECT_EQ(Rx()[1], Q(u"\"ЗП\" кол.б-т =10 :: 82 B0 06 39 30 ** ** ** ** 00 "));
 }
 
+TEST_F(DebugFixture, FixedLinesMaskAPasswordAcrossALineBreak) {
+  Set(D::CheckBox3, false);
+  Set(D::CheckBox2, true);
+  const QString high = QString(shell::FromCp1251Char(char(0x82))) + shell::FromCp1251Char(char(0xB0));
+  struct Case {
+    const char* perLine;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"7", {Q(u"кол.б-т=10 :: "), "82 B0 06 39 30 ** ** ||" + high + "90**", "** ** 00 " + QString(12, ' ') + "||**"}},
+      {"6", {Q(u"кол.б-т=10 :: "), "82 B0 06 39 30 ** ||" + high + "90*", "** ** ** 00 " + QString(6, ' ') + "||***"}},
+      {"1", {Q(u"кол.б-т=10 :: "), "82 ||" + QString(high[0]), "B0 ||" + QString(high[1]), "06 ||", "39 ||9", "30 ||0",
+             "** ||*", "** ||*", "** ||*", "** ||*", "00 ||"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perLine);
+    log().Clear(D::Memo1);
+    log().SetText(D::Edit3, c.perLine);
+    devlink::LogTxRS(ctx(), kClassicPass);
+    EXPECT_EQ(Tx(), c.lines);
+  }
+}
+
+// A dump of bytes that a log's last dump began with takes that dump's complete lines: the
+// lines must be those of a dump made afresh.
+TEST_F(DebugFixture, AGrownBufferDumpsAsAFreshOne) {
+  ctx().Part<devlink::Handlers>().IsPasswordRegister = kRegister1792;
+  QByteArray buf;
+  for (int i = 0; i < 200; ++i) buf.append(char(i * 37 % 256));
+  auto fresh = [&](const QByteArray& b) {
+    log().Clear(D::Memo2);
+    devlink::LogRxRS(ctx(), b);
+    return Rx();
+  };
+  auto after = [&](const QByteArray& before, const QByteArray& b) {
+    log().Clear(D::Memo2);
+    devlink::LogRxRS(ctx(), before);
+    const qsizetype first = Rx().size();
+    devlink::LogRxRS(ctx(), b);
+    return Rx().mid(first);
+  };
+  QByteArray changed = buf;
+  changed[3] = char(changed[3] ^ 0x40);
+  struct Case {
+    const char* what;
+    QByteArray before, b;
+  };
+  const Case cases[] = {
+      {"grown within a line", buf.left(5), buf.left(6)},
+      {"grown from a full line", buf.left(32), buf.left(40)},
+      {"grown over many lines", buf.left(45), buf},
+      {"shorter", buf, buf.left(70)},
+      {"a byte of a kept line changed", buf.left(100), changed.left(120)},
+      {"the password shows once the frame is whole", kModbusPass.chopped(3), kModbusPass},
+      {"after a password", kModbusPass, kModbusPass + "\x01"},
+  };
+  for (const char* perLine : {"32", "7"}) {
+    log().SetText(D::Edit3, QString::fromLatin1(perLine));
+    for (bool chars : {true, false}) {
+      Set(D::CheckBox5, chars);
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " per line " + perLine + (chars ? " with characters" : ""));
+        EXPECT_EQ(after(c.before, c.b), fresh(c.b));
+      }
+    }
+  }
+  EXPECT_TRUE(fresh(kModbusPass).join("").contains("** ** ** **"));
+}
+
 TEST_F(DebugFixture, TheLinkFeedsTheLogs) {
   devlink::BindDebugHooks(ctx());
   auto& h = ctx().Part<devlink::Handlers>();

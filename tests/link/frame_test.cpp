@@ -56,7 +56,7 @@ TEST(CheckReply, AcceptsWholeRepliesAndRejectsWithEvents) {
       {2, QByteArray::fromHex("00ff"), true, 0, 0},  // write acknowledgement, empty payload
   };
   for (const auto& c : cases) {
-    events.clear();
+    events = {};  // unallocated like the expected empty list, so that Qt compares them without memcmp
     L.RxPayload = "old";
     L.RxLenRS = c.rxLen;
     L.RxBufRS = c.reply;

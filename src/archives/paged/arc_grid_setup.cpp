@@ -1,5 +1,7 @@
 #include "arc_grid_setup.h"
 
+#include <array>
+
 #include "arc_area_tab.h"
 #include "page_hooks.h"
 #include "paged_state.h"
@@ -121,22 +123,32 @@ shell::GridModel& G(shell::AppContext& ctx, const char* name) {
   return ctx.Part<params::CorrectRecord>().Grid(QString::fromLatin1(name));
 }
 
+// The grids of the names, looked up once for the columns they are given.
+template <size_t N>
+std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const char* const (&names)[N]) {
+  std::array<shell::GridModel*, N> grids{};
+  for (size_t i = 0; i < N; ++i) grids[i] = &G(ctx, names[i]);
+  return grids;
+}
+
 void SetHead(shell::GridModel& g, int col, const QString& text, int width) {
   g.SetColWidth(col, width);
   g.SetCell(col, 0, text);
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
+  const auto day = Gs(ctx, kDayGrids);
   for (int c = 0; c < 25; ++c) {
     const VolHead h = c < 15 ? kVolDay[c] : VolHead{"", 1, 1};
-    for (const char* name : kDayGrids) SetHead(G(ctx, name), c, QString::fromUtf8(h.text), ed6 ? h.width6 : h.width45);
+    for (shell::GridModel* g : day) SetHead(*g, c, QString::fromUtf8(h.text), ed6 ? h.width6 : h.width45);
   }
   const int ed = ctx.shell.ProgEdition;
+  const auto alarm = Gs(ctx, kAlarmGrids);
   for (int c = 0; c < 17; ++c)
-    for (const char* name : kAlarmGrids) {
+    for (size_t i = 0; i < alarm.size(); ++i) {
       int width = kVolAlarm[c].width45;
-      if (c == 11 && QString::fromLatin1(name) == "StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
-      SetHead(G(ctx, name), c, QString::fromUtf8(kVolAlarm[c].text), width);
+      if (c == 11 && QString::fromLatin1(kAlarmGrids[i]) == "StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
+      SetHead(*alarm[i], c, QString::fromUtf8(kVolAlarm[c].text), width);
     }
 }
 
@@ -146,23 +158,28 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   const int ed = ctx.shell.ProgEdition;
   const int lang = ctx.shell.LangUI;
   if (auto& hook = ctx.Part<params::Hooks>().SetArcGridCols) hook();
-  for (const char* name : kDayGrids) G(ctx, name).SetColCount(25);
-  G(ctx, "StringGrid5").SetColCount(ed == 8 ? 16 : 14);
+  const auto day = Gs(ctx, kDayGrids);
+  const auto alarm = Gs(ctx, kAlarmGrids);
+  shell::GridModel& oper = G(ctx, "StringGrid5");
+  for (shell::GridModel* g : day) g->SetColCount(25);
+  oper.SetColCount(ed == 8 ? 16 : 14);
   G(ctx, "StringGrid2").SetColCount(8);
-  for (const char* name : kAlarmGrids) G(ctx, name).SetColCount(17);
+  for (shell::GridModel* g : alarm) g->SetColCount(17);
   if (ed != 4 && ed != 5 && ed != 6 && ed != 8) {
-    for (int i = 0; i < 13; ++i) SetHead(G(ctx, "StringGrid6"), 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
+    for (int i = 0; i < 13; ++i) SetHead(*day[0], 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
     for (int i = 1; i < 13; ++i)
-      for (const char* name : {"StringGrid1", "StringGrid3"})
-        SetHead(G(ctx, name), 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
+      for (shell::GridModel* g : {day[1], day[2]}) SetHead(*g, 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
   }
-  for (int i = 0; i < 6; ++i) SetHead(G(ctx, "StringGrid5"), 8 + i, HeadText(kOperExtra[i], lang), kOperExtra[i].width);
+  for (int i = 0; i < 6; ++i) SetHead(oper, 8 + i, HeadText(kOperExtra[i], lang), kOperExtra[i].width);
   for (int c = 0; c < 17; ++c)
-    for (const char* name : kAlarmGrids) SetHead(G(ctx, name), c, HeadText(kAlarmHeads[c], lang), kAlarmHeads[c].width);
+    for (shell::GridModel* g : alarm) SetHead(*g, c, HeadText(kAlarmHeads[c], lang), kAlarmHeads[c].width);
   static const char* const kNumbered[5] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2"};
+  // A grid is numbered for its area's records and then left with its first kEndRows rows:
+  // only those are made and numbered.
+  constexpr int kEndRows = 3;
   for (int i = 0; i < 5; ++i) {
     shell::GridModel& g = G(ctx, kNumbered[i]);
-    const int n = ArcAreaCell(i + 1, kAreaRecords);
+    const int n = qMin(int(ArcAreaCell(i + 1, kAreaRecords)), kEndRows - 1);
     g.SetRowCount(n + 1);
     for (int r = 1; r <= n; ++r) g.SetCell(0, r, QString::number(r - 1));
   }
@@ -175,7 +192,7 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   for (const char* name : kAllGrids) {
     rec.SetGridVisible(QString::fromLatin1(name), false);
     shell::GridModel& g = G(ctx, name);
-    g.SetRowCount(3);
+    g.SetRowCount(kEndRows);
     g.SetRow(1);
   }
 }
@@ -183,11 +200,13 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
 void SetNewCArcHeads(shell::AppContext& ctx) {
   const int v = ctx.Part<PagedState>().TmacVariant == 1 ? 1 : 0;
   const int lang = ctx.shell.LangUI;
+  const auto day = Gs(ctx, kDayGrids);
   for (int c = 0; c < 25; ++c) {
     const Head& h = c < 16 ? kTmDay[v][c] : kNone;
-    for (const char* name : kDayGrids) SetHead(G(ctx, name), c, HeadText(h, lang), h.width);
+    for (shell::GridModel* g : day) SetHead(*g, c, HeadText(h, lang), h.width);
   }
-  for (int c = 0; c < 16; ++c) SetHead(G(ctx, "StringGrid5"), c, HeadText(kTmOper[v][c], lang), kTmOper[v][c].width);
+  shell::GridModel& oper = G(ctx, "StringGrid5");
+  for (int c = 0; c < 16; ++c) SetHead(oper, c, HeadText(kTmOper[v][c], lang), kTmOper[v][c].width);
 }
 
 void SetNewCArcHeadsVol(shell::AppContext& ctx) { VolHeads(ctx, false); }

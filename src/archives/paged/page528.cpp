@@ -32,9 +32,9 @@ QByteArray SealPlainPage(const QByteArray& data) { return devlink::AddCrc16(Data
 QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(DataPart(data)); }
 
 bool IsValidDevicePage(const QByteArray& page) {
-  if (page.size() != kPageSize || !devlink::EndsWithCrc16Inv(page)) return false;
-  const QByteArray head = page.left(8);
-  return head != "NotInf  " && head != "NotAlarm";
+  if (page.size() != kPageSize) return false;
+  const QByteArrayView head = QByteArrayView(page).first(8);
+  return head != "NotInf  " && head != "NotAlarm" && devlink::EndsWithCrc16Inv(page);
 }
 
 bool IsValidPlainPage(const QByteArray& page) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "archives/common/lang_text.h"
 #include "link/new_link.h"
@@ -25,16 +26,28 @@ void Log(shell::AppContext& ctx, int kind, const QString& text) {
 
 int Lang(shell::AppContext& ctx) { return ctx.shell.LangUI; }
 
-bool ReadWhole(shell::AppContext& ctx, const QString& notOpenText) {
-  PageFileState& st = St(ctx);
-  st.RawPageNewC.clear();
+// The texts of a failure in the three interface languages, made only when it is reported.
+struct FailTexts {
+  const char* ua;
+  const char* ru;
+  const char* en;
+};
+
+constexpr FailTexts kReadNotOpen = {"помилка роботи відкритого файлу протоколу ReadFil_Prot",
+                                    "ошибка работы откр/создания файла протокола ReadFil_Prot ",
+                                    "error opening/creating protocol file ReadFil_Prot"};
+
+bool ReadWhole(shell::AppContext& ctx, PageFileState& st, const FailTexts& notOpen) {
+  QByteArray& raw = st.RawPageNewC;
+  raw.truncate(0);  // empty, its buffer kept for the next page
   if (!st.PageFileOpen) {
-    Log(ctx, 5, notOpenText);
+    Log(ctx, 5, LangText(Lang(ctx), notOpen.ua, notOpen.ru, notOpen.en));
     return false;
   }
-  QByteArray page = st.PageFile->read(kPageSize);
+  const QByteArrayView page = st.PageFile->take(kPageSize);
   if (page.size() < kPageSize) return false;
-  st.RawPageNewC = page;
+  raw.resize(kPageSize);
+  std::memcpy(raw.data(), page.data(), size_t(kPageSize));
   return true;
 }
 
@@ -87,8 +100,8 @@ bool OpenPageFile(shell::AppContext& ctx, const QString& path) {
   PageFileState& st = St(ctx);
   if (!QFileInfo::exists(path)) return false;
   if (st.PageFileOpen) st.PageFile->close();
-  st.PageFile = std::make_unique<QFile>(path);
-  st.PageFileOpen = st.PageFile->open(QIODevice::ReadWrite) ? 1 : 0;
+  st.PageFile = std::make_unique<MirroredFile>(path);
+  st.PageFileOpen = st.PageFile->open() ? 1 : 0;
   return st.PageFileOpen;
 }
 
@@ -104,17 +117,22 @@ bool SeekPage(shell::AppContext& ctx, int n) {
 }
 
 bool ReadPageChecked(shell::AppContext& ctx) {
-  const QString text = LangText(Lang(ctx), "помилка роботи відкритого файлу протоколу ReadFil_Prot",
-                                "ошибка работы откр/создания файла протокола ReadFil_Prot ",
-                                "error opening/creating protocol file ReadFil_Prot");
-  return ReadWhole(ctx, text) && IsValidDevicePage(St(ctx).RawPageNewC);
+  PageFileState& st = St(ctx);
+  return ReadWhole(ctx, st, kReadNotOpen) && IsValidDevicePage(st.RawPageNewC);
+}
+
+bool ReadPageAt(shell::AppContext& ctx, int n) {
+  PageFileState& st = St(ctx);
+  return st.PageFileOpen && st.PageFile->seek(PageOffset(n)) && ReadWhole(ctx, st, kReadNotOpen) &&
+         IsValidDevicePage(st.RawPageNewC);
 }
 
 bool ReadPagePlainChecked(shell::AppContext& ctx) {
-  const QString text = LangText(Lang(ctx), "помилка роботи відкритого файлу протоколу fContrReadFil_Prot",
-                                "ошибка работы откр/создания файла протокола fContrReadFil_Prot ",
-                                "error opening/creating log file fContrReadFil_Prot");
-  return ReadWhole(ctx, text) && IsValidPlainPage(St(ctx).RawPageNewC);
+  static constexpr FailTexts kNotOpen = {"помилка роботи відкритого файлу протоколу fContrReadFil_Prot",
+                                         "ошибка работы откр/создания файла протокола fContrReadFil_Prot ",
+                                         "error opening/creating log file fContrReadFil_Prot"};
+  PageFileState& st = St(ctx);
+  return ReadWhole(ctx, st, kNotOpen) && IsValidPlainPage(st.RawPageNewC);
 }
 
 bool WritePage(shell::AppContext& ctx, const QByteArray& page) {

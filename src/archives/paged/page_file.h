@@ -1,8 +1,9 @@
 #pragma once
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <memory>
+
+#include "mirrored_file.h"
 
 namespace shell {
 class AppContext;
@@ -12,7 +13,7 @@ namespace archives {
 
 // The one open page file and the step state of the loaders that read it.
 struct PageFileState {
-  std::unique_ptr<QFile> PageFile;
+  std::unique_ptr<MirroredFile> PageFile;
   quint8 PageFileOpen = 0;
   QByteArray RawPageNewC;  // last page read: 528 bytes when whole, else empty
   quint32 FileStep = 0;
@@ -40,8 +41,10 @@ void ClosePageFile(shell::AppContext& ctx);
 bool SeekPage(shell::AppContext& ctx, int n);
 // Reads 528 bytes at the current position into RawPageNewC; true for a valid device page.
 bool ReadPageChecked(shell::AppContext& ctx);
-// The same with the plain CRC and no text test.
+// ReadPageChecked with the plain CRC and no text test.
 bool ReadPagePlainChecked(shell::AppContext& ctx);
+// SeekPage(n), then ReadPageChecked; false without a read when no file is open.
+bool ReadPageAt(shell::AppContext& ctx, int n);
 // Writes the page at the current position; true when every byte was written.
 bool WritePage(shell::AppContext& ctx, const QByteArray& page);
 // Writes the page at the link's CurPageNo (the page last requested) while a page file is open.

@@ -31,8 +31,6 @@ constexpr int kPagesPerStep = 30;
 
 PageFileState& St(shell::AppContext& ctx) { return ctx.Part<PageFileState>(); }
 
-bool ReadPageAt(shell::AppContext& ctx, int n) { return SeekPage(ctx, n) && ReadPageChecked(ctx); }
-
 void LogPage(shell::AppContext& ctx) {
   DebugLogFrame(ctx.Part<RsNewCRecord>(), ctx.clock().Now(), 3, St(ctx).RawPageNewC);
 }

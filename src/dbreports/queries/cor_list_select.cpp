@@ -81,7 +81,7 @@ void SelCorListBD(shell::AppContext& ctx) {
   database::KindTables& k = ts.Of(database::kind::Mesk);
   ts.PrepQueryBD(database::kind::Mesk);
   k.Q.Select({database::kind::Mesk, {}}, CorListFilter(ctx));
-  if (k.Q.Open()) k.T.Open();
+  ts.OpenQueryAndTable(database::kind::Mesk);
   ShowPrintKuCorRow(ctx);
 }
 

@@ -31,7 +31,14 @@ QList<QString> PercentCells(const JlrRecord& rec) {
 
 }  // namespace
 
-QString GridName(const CalCell& cell) { return QStringLiteral("StringGrid") + QString::number(cell.grid); }
+QString GridName(const CalCell& cell) {
+  switch (cell.grid) {
+    case 1: return QStringLiteral("StringGrid1");
+    case 2: return QStringLiteral("StringGrid2");
+    case 3: return QStringLiteral("StringGrid3");
+    default: return QStringLiteral("StringGrid") + QString::number(cell.grid);
+  }
+}
 
 QString CellText(const shell::ControlRecord& rec, const CalCell& cell) {
   return cell.Known() ? rec.Grid(GridName(cell)).Cell(cell.col, cell.row) : QString();

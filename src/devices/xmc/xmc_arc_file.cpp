@@ -35,22 +35,22 @@ archives::PageFileState& Pf(shell::AppContext& ctx) { return ctx.Part<archives::
 
 QString SerialText(shell::AppContext& ctx) { return ctx.Part<TavoTMCRecord>().Text(TavoTMCRecord::eSerNum); }
 
-// Reads a whole slot at the position; empty when it cannot be read whole.
-QByteArray ReadSlot(shell::AppContext& ctx, qint64 pos, int size) {
-  auto& pf = Pf(ctx);
-  if (!pf.PageFileOpen || !pf.PageFile->seek(pos)) return {};
-  QByteArray slot = pf.PageFile->read(size);
-  return slot.size() == size ? slot : QByteArray();
-}
-
-// Runs the decoder on every "yeI" slot of the kind.
+// Runs the decoder on every "yeI" slot of the kind, read in place; a slot the file lacks
+// whole is not shown, nor any after it.
 template <class Put>
 void LoadArea(shell::AppContext& ctx, int kind, Put put) {
+  archives::PageFileState& pf = Pf(ctx);
   const int size = kXmcSlotHeader + XmcArcPayload(kind);
-  for (int n = 0; n < XmcArcSlots(kind); ++n) {
-    const QByteArray slot = ReadSlot(ctx, ArcFilePos(kind, n), size);
+  const qint64 start = ArcFilePos(kind, 0);
+  const qint64 length = qint64(size) * XmcArcSlots(kind);
+  // The area as far as the file holds it, taken anew after a decoder ran.
+  const auto area = [&] { return pf.PageFileOpen ? pf.PageFile->view(start, length) : QByteArrayView(); };
+  QByteArrayView bytes = area();
+  for (int n = 0; n < XmcArcSlots(kind) && qint64(n + 1) * size <= bytes.size(); ++n) {
+    const QByteArrayView slot = bytes.sliced(qint64(n) * size, size);
     if (!slot.startsWith("yeI")) continue;
-    put(n, slot.mid(kXmcSlotHeader));
+    put(n, slot.sliced(kXmcSlotHeader).toByteArray());
+    bytes = area();
   }
 }
 

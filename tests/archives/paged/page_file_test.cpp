@@ -96,6 +96,55 @@ TEST_F(PageFileTest, ShortFileReadsAbsentFromTheCutPage) {
   EXPECT_TRUE(st().RawPageNewC.isEmpty());
 }
 
+TEST_F(PageFileTest, PagesAreReadInAnyOrderAndWritesAreOnDiskAtOnceAndReadBack) {
+  QByteArray image;
+  for (int n = 0; n < kPageCount; ++n) image += SealDevicePage(QByteArray("page") + QByteArray::number(n));
+  home.Write(FileName(), image);
+  ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+  for (int n : {2333, 0, 1000, 30, 31, 32, 2333}) {
+    ASSERT_TRUE(SeekPage(ctx(), n));
+    EXPECT_TRUE(ReadPageChecked(ctx())) << n;
+    EXPECT_EQ(st().RawPageNewC, image.mid(n * 528, 528)) << n;
+  }
+  ClosePageFile(ctx());
+
+  // Written pages before and beyond the part read so far, and one past the end of the file.
+  ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+  ASSERT_TRUE(SeekPage(ctx(), 1));
+  ASSERT_TRUE(ReadPageChecked(ctx()));
+  struct Case {
+    int page;
+    QByteArray bytes;
+  };
+  const Case writes[] = {{1, SealDevicePage("first")}, {2000, SealDevicePage("far")}, {2336, SealDevicePage("after the end")}};
+  for (const Case& w : writes) {
+    ASSERT_TRUE(SeekPage(ctx(), w.page));
+    ASSERT_TRUE(WritePage(ctx(), w.bytes)) << w.page;
+    EXPECT_EQ(home.Read(FileName()).mid(w.page * 528, 528), w.bytes) << "on disk before the file is closed: " << w.page;
+  }
+  for (const Case& w : writes) {
+    ASSERT_TRUE(SeekPage(ctx(), w.page));
+    EXPECT_TRUE(ReadPageChecked(ctx())) << w.page;
+    EXPECT_EQ(st().RawPageNewC, w.bytes) << w.page;
+  }
+  for (int n : {0, 2, 1999, 2001, 2333}) {
+    ASSERT_TRUE(SeekPage(ctx(), n));
+    ASSERT_TRUE(ReadPageChecked(ctx()));
+    EXPECT_EQ(st().RawPageNewC, image.mid(n * 528, 528)) << "untouched " << n;
+  }
+  for (int n : {2334, 2335}) {
+    ASSERT_TRUE(SeekPage(ctx(), n));
+    EXPECT_FALSE(ReadPageChecked(ctx()));
+    EXPECT_EQ(st().RawPageNewC, QByteArray(528, '\0')) << "the gap before a page written after the end: " << n;
+  }
+  EXPECT_EQ(st().PageFile->size(), 2337 * 528);
+  ClosePageFile(ctx());
+  const QByteArray after = home.Read(FileName());
+  ASSERT_EQ(after.size(), 2337 * 528);
+  EXPECT_EQ(after.left(528), image.left(528));
+  EXPECT_EQ(after.mid(2334 * 528, 2 * 528), QByteArray(2 * 528, '\0'));
+}
+
 TEST_F(PageFileTest, NoOpenFileRefusesReadsAndWrites) {
   EXPECT_FALSE(OpenPageFile(ctx(), home.Path("EEx_NewC\\pb_missing.prb")));
   EXPECT_FALSE(ReadPageChecked(ctx()));

@@ -121,6 +121,25 @@ TEST(ArcGridSetup, HeadsByEdition) {
   EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid("StringGrid5").ColCount(), 16);
 }
 
+TEST(ArcGridSetup, GridsEndWithThreeRowsTheFirstTwoNumbered) {
+  testsupport::TempHome home;
+  params::CorrectRecord& rec = home.ctx().Part<params::CorrectRecord>();
+  for (const char* name : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2", "StringGrid4"}) {
+    shell::GridModel& g = rec.Grid(name);
+    g.SetRowCount(40);  // rows of an earlier load
+    for (int r = 1; r < 40; ++r) g.SetCell(0, r, "old");
+  }
+  archives::SetNewCArcGrids(home.ctx());
+  for (const char* name : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2"}) {
+    const shell::GridModel& g = rec.Grid(name);
+    EXPECT_EQ(g.RowCount(), 3) << name;
+    EXPECT_EQ(g.Cell(0, 1), "0") << name;
+    EXPECT_EQ(g.Cell(0, 2), "1") << name;
+    EXPECT_EQ(g.Row(), 1) << name;
+  }
+  EXPECT_EQ(rec.Grid("StringGrid4").RowCount(), 3) << "an alarm grid is cut too, not numbered";
+}
+
 }  // namespace
 
 namespace {
