@@ -63,7 +63,7 @@ TEST_F(TmEditor, EmptyTextsByEdition) {
   for (const Case& c : cases) {
     FillValid();
     for (R::Id id : {R::leManu, R::leBran, R::leEIC}) tm.SetText(id, QString());
-    chains.clear();
+    chains = {};  // unallocated like the expected empty list, so that Qt compares them without memcmp
     messages().clear();
     home.ui().questions.clear();
     Save(c.edition);
