@@ -12,12 +12,7 @@
 
 namespace {
 
-using apptest::Click;
-using apptest::Front;
-using apptest::FrontIs;
-using apptest::In;
-using apptest::Shown;
-using apptest::Trigger;
+using namespace apptest;
 
 // The main window has started and offers its device menu.
 bool MainWindowReady() {

@@ -11,12 +11,7 @@
 
 namespace {
 
-using apptest::Click;
-using apptest::Front;
-using apptest::FrontIs;
-using apptest::In;
-using apptest::Shown;
-using apptest::Trigger;
+using namespace apptest;
 
 // КОРРЕКТОР chosen before the main window's start-up tick: the start-up (database steps
 // included) runs first, so the command finds the database on and starts the console's cycle.

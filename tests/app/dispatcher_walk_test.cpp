@@ -36,12 +36,7 @@
 
 namespace {
 
-using apptest::Click;
-using apptest::Front;
-using apptest::FrontIs;
-using apptest::In;
-using apptest::Shown;
-using apptest::Trigger;
+using namespace apptest;
 
 // Rows of a table file, read the way any SQLite client would; -1 when it cannot be read.
 int Rows(const QString& path, const QString& table, const QString& where = QStringLiteral("1")) {
@@ -82,6 +77,15 @@ ColumnCheck SumAndTotal(const QStringList& rows, int rowColumn, const QString& t
   c.total = Cells(totals).value(totalColumn).toDouble();
   c.slack = 0.005 * rows.size() + 1e-9;
   return c;
+}
+
+// The working and the standard volume (two columns from firstColumn in the rows, the first
+// two of the totals line) add up to the totals; shown is the report, for the failure.
+void ExpectVolumesAddUp(const QStringList& rows, int firstColumn, const QString& totals, const QStringList& shown) {
+  for (int k = 0; k < 2; ++k) {
+    const ColumnCheck c = SumAndTotal(rows, firstColumn + k, totals, 1 + k);
+    EXPECT_NEAR(c.sum, c.total, c.slack) << shown.join(u'\n').toStdString();
+  }
 }
 
 // A file dialog in front: the name it proposes is taken, or the path typed into its name
@@ -262,10 +266,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                   if (l.contains(QStringLiteral("Итого за сутки"))) dayTotal = l;
                 EXPECT_EQ(dayRows.size(), 24) << shown.join(u'\n').toStdString();
                 ASSERT_FALSE(dayTotal.isEmpty()) << shown.join(u'\n').toStdString();
-                const ColumnCheck work = SumAndTotal(dayRows, 2, dayTotal, 1);
-                EXPECT_NEAR(work.sum, work.total, work.slack) << shown.join(u'\n').toStdString();
-                const ColumnCheck standard = SumAndTotal(dayRows, 3, dayTotal, 2);
-                EXPECT_NEAR(standard.sum, standard.total, standard.slack) << shown.join(u'\n').toStdString();
+                ExpectVolumesAddUp(dayRows, 2, dayTotal, shown);
                 Trigger(Front(), "N5");
               });
   QString pdfFolder, dayPdf;
@@ -301,10 +302,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                 }
                 EXPECT_GE(monthRows.size(), 28) << shown.join(u'\n').toStdString();
                 ASSERT_FALSE(monthTotal.isEmpty()) << shown.join(u'\n').toStdString();
-                const ColumnCheck work = SumAndTotal(monthRows, 1, monthTotal, 1);
-                EXPECT_NEAR(work.sum, work.total, work.slack) << shown.join(u'\n').toStdString();
-                const ColumnCheck standard = SumAndTotal(monthRows, 2, monthTotal, 2);
-                EXPECT_NEAR(standard.sum, standard.total, standard.slack) << shown.join(u'\n').toStdString();
+                ExpectVolumesAddUp(monthRows, 1, monthTotal, shown);
                 EXPECT_TRUE(person.BoxesOf(person.Current()).isEmpty()) << "a preview prints nothing";
                 // The CSV export is of the statistics of the daily archive, month by month.
                 QWidget* w = Front();
