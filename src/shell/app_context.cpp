@@ -1,5 +1,7 @@
 #include "app_context.h"
 
+#include <atomic>
+
 namespace shell {
 
 AppContext::AppContext(ProgPaths paths, QObject* parent)
@@ -9,6 +11,11 @@ AppContext::AppContext(ProgPaths paths, QObject* parent)
 AppContext::~AppContext() {
   parts_.clear();
   while (!order_.empty()) order_.pop_back();
+}
+
+std::size_t AppContext::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 void AppContext::Defer(std::function<void()> action, int delayMs) {

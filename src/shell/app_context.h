@@ -2,8 +2,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "clock.h"
 #include "paths.h"
@@ -38,17 +37,19 @@ class AppContext : public QObject {
   // context when T takes one, else default-constructed.
   template <class T>
   T& Part() {
-    auto it = parts_.find(typeid(T));
-    if (it == parts_.end()) {
+    const std::size_t slot = SlotOf<T>();
+    if (slot >= parts_.size()) parts_.resize(slot + 1);
+    std::shared_ptr<void>& part = parts_[slot];
+    if (!part) {
       std::shared_ptr<T> made;
       if constexpr (std::is_constructible_v<T, AppContext&>)
         made = std::make_shared<T>(*this);
       else
         made = std::make_shared<T>();
-      it = parts_.emplace(typeid(T), made).first;
+      part = made;
       order_.push_back(made);
     }
-    return *static_cast<T*>(it->second.get());
+    return *static_cast<T*>(part.get());
   }
 
   // Runs the action later on the main loop, on the context's clock (the program's one-shot
@@ -59,7 +60,15 @@ class AppContext : public QObject {
   ProgPaths paths_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<UiPort> ui_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+  // A number per part type, given at its first use in the program: the index into parts_.
+  static std::size_t NextSlot();
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  std::vector<std::shared_ptr<void>> parts_;
   std::vector<std::shared_ptr<void>> order_;  // released in reverse order of creation
 };
 
