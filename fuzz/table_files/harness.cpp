@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <cstring>
 
+#include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
 #include "database/grid_columns.h"
 #include "database/kinds.h"
@@ -30,10 +31,13 @@
 #include "dbreports/queries/cor_list_select.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "reports/cor_report_state.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
 #include "reports/report_state.h"
 #include "reports/wait_pr.h"
+#include "reports/wait_pr_record.h"
+#include "shell/check_list_model.h"
 #include "shell/codec1251.h"
 #include "shell/data_folders.h"
 #include "shell/report_file.h"
@@ -304,7 +308,12 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<database::TableSet> round;
+  // The state the readers fill is made anew after each input, so that no input reads what an
+  // earlier one left (the parameters window's record keeps the captions of the last file).
+  fuzzsupport::Round<database::TableSet, database::BDmeskRecord, database::LastRecords, shell::CorCheckList,
+                     params::ParamState, reports::PrintKuRecord, reports::ReportState,
+                     reports::CorReportState, reports::WaitPrRecord>
+      round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const MadeFiles made = MakeFiles(ctx);
