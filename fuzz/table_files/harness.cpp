@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlDriver>
 #include <cstring>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -117,7 +119,36 @@ Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k) {
   return made;
 }
 
-// Appends the rows of the input to the table file on a connection of its own.
+// Binds a value as Qt's SQLite driver binds it: null, a whole number, a real, bytes, or a text
+// (a date, a time or a moment in ISO form).
+void BindValue(sqlite3_stmt* st, int i, const QVariant& v) {
+  QString text;
+  switch (v.typeId()) {
+    case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); return;
+    case QMetaType::Double: sqlite3_bind_double(st, i, v.toDouble()); return;
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QString:
+      if (v.isNull() || static_cast<const QString*>(v.constData())->isNull()) {
+        sqlite3_bind_null(st, i);
+        return;
+      }
+      text = v.toString();
+      break;
+    case QMetaType::QDateTime: text = v.toDateTime().toString(Qt::ISODateWithMs); break;
+    case QMetaType::QTime: text = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
+    default: text = v.toString();
+  }
+  const QByteArray utf8 = text.toUtf8();
+  sqlite3_bind_text(st, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// Appends the rows of the input to the table file in one transaction on a connection of its
+// own, opened through Qt's SQLite driver; the rows go through one statement of the driver's
+// handle.
 void WriteRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QString& path) {
   const QList<int>& fields = insert.fields;
   const QString connection = QStringLiteral("fuzz_rows");
@@ -126,18 +157,23 @@ void WriteRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const In
                                                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open()) return;
-    db.transaction();
-    QSqlQuery q(db);
-    q.prepare(insert.sql);
-    for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
-      for (int i = 0; i < fields.size(); ++i) {
-        const bool ident = fields[i] == 2 && k.bit != kind::Gas;
-        q.bindValue(i, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
+    const QVariant handle = db.driver()->handle();
+    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
+                                                                                 : nullptr;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = insert.sql.toUtf8();
+    if (h && db.transaction() && sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK) {
+      for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
+        for (int i = 0; i < fields.size(); ++i) {
+          const bool ident = fields[i] == 2 && k.bit != kind::Gas;
+          BindValue(st, i + 1, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
       }
-      q.exec();
+      sqlite3_finalize(st);
+      db.commit();
     }
-    q.finish();
-    db.commit();
     db.close();
   }
 }
@@ -304,6 +340,17 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   return made;
 }
 
+// The program's data folders, each one level below the program folder, made again on the
+// emptied folder by plain system calls on paths taken once.
+void MakeDataFolders(shell::AppContext& ctx) {
+  static const QList<QByteArray> paths = [&ctx] {
+    QList<QByteArray> made;
+    for (const QString& folder : shell::DataFolders()) made << QFile::encodeName(ctx.Path(folder));
+    return made;
+  }();
+  for (const QByteArray& path : paths) mkdir(path.constData(), 0777);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -318,7 +365,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::AppContext& ctx = fc.ctx();
   static const MadeFiles made = MakeFiles(ctx);
   ctx.shell.BDEnabled = 1;
-  shell::EnsureDataFolders(ctx);
+  MakeDataFolders(ctx);
 
   const quint8 options = in.Byte();
   const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
