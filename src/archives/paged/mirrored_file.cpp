@@ -17,9 +17,15 @@ bool MirroredFile::open() {
   return true;
 }
 
+bool MirroredFile::open(const QString& path) {
+  close();
+  file_.setFileName(path);
+  return open();
+}
+
 void MirroredFile::close() {
   file_.close();
-  bytes_.clear();
+  bytes_.resize(0);  // the memory stays for the next file
   size_ = 0;
   pos_ = 0;
 }
