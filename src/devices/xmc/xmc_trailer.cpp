@@ -108,14 +108,14 @@ void LoadWindowFromFile(shell::AppContext& ctx) {
   R& rec = ctx.Part<R>();
   const GridSlots cells(rec);
   const int count = SlotCount(cells);
-  for (int n = 0; n < count; ++n) {
-    if (!pf.PageFile->seek(XmcTrailerPos(n))) return;
-    const QByteArrayView slot = pf.PageFile->take(kXmcTrailerSlot);
-    if (slot.size() < kXmcTrailerSlot) return;
-    const QString text = SlotText(slot);
+  // A copy, as far as the file holds the slots: setting a text may reach the page file.
+  const QByteArray trailer = pf.PageFile->view(XmcTrailerPos(0), qint64(kXmcTrailerSlot) * count).toByteArray();
+  for (int n = 0; n < count && qint64(n + 1) * kXmcTrailerSlot <= trailer.size(); ++n) {
+    const QString text = SlotText(QByteArrayView(trailer).sliced(qint64(n) * kXmcTrailerSlot, kXmcTrailerSlot));
     if (n == 0 && text.isEmpty()) continue;
     SetSlotText(rec, cells, n, text);
   }
+  pf.PageFile->seek(XmcTrailerPos(0) + trailer.size());  // past what was read, as a read slot by slot leaves it
 }
 
 }  // namespace devices

@@ -154,6 +154,7 @@ TEST_F(XmcArcFile, ATrailerSlotsTextIsWhatFollowsItsDollarWithoutTheLowCodes) {
     ASSERT_TRUE(archives::WritePage(ctx, c.slot.leftJustified(64, '\0')));
     devices::LoadWindowFromFile(ctx);
     EXPECT_EQ(rec().Text(R::eVersPO), c.text) << c.slot.toHex().toStdString();
+    EXPECT_EQ(ctx.Part<archives::PageFileState>().PageFile->pos(), devices::kXmcArcFileSize) << "past the last slot read";
   }
 }
 
