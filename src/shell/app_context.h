@@ -45,7 +45,8 @@ class AppContext : public QObject {
         made = std::make_shared<T>(*this);
       else
         made = std::make_shared<T>();
-      parts_[slot] = made;  // indexed anew: T's constructor may have made parts that moved parts_
+      // The constructor may have made other parts and grown parts_.
+      parts_[slot] = made;
       order_.push_back(made);
     }
     return *static_cast<T*>(parts_[slot].get());
