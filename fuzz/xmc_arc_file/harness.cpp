@@ -7,9 +7,9 @@
 #include <QList>
 
 #include "archives/paged/page_file.h"
+#include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_arc_file.h"
 #include "devices/xmc/xmc_register.h"
-#include "devices/xmc/tavo_tmc_record.h"
 #include "devices/xmc/xmc_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
