@@ -35,9 +35,9 @@ void WriteFull(const QString& path, qint64 at, const QByteArray& bytes) {
   close(fd);
 }
 
-// Puts back the texts and cells of the work window's record that the load changed, as they
-// were before the first input (every cell empty), and the grids' current rows: the next input
-// sees nothing of this one, and what the load allocated there is released within the input.
+// Puts back the texts and cells of the work window's record that the load changed, and the
+// grids' current rows, as they were before the first input: the next input sees nothing of
+// this one, and what the load allocated there is released within the input.
 class RecordReset {
  public:
   explicit RecordReset(devices::TavoTMCRecord& rec) : rec_(rec) {
@@ -47,18 +47,24 @@ class RecordReset {
     });
     for (const QString& name : rec.GridNames()) {
       shell::GridModel* g = &rec.Grid(name);
-      grids_ << Grid{g, g->Row()};
-      QObject::connect(g, &QAbstractItemModel::dataChanged, [this, g](const QModelIndex& from, const QModelIndex& to) {
-        if (!restoring_) cells_ << Cells{g, from.row(), from.column(), to.row(), to.column()};
+      Grid saved{g, g->Row(), g->ColCount(), {}};
+      for (int r = 0; r < g->RowCount(); ++r)
+        for (int c = 0; c < g->ColCount(); ++c) saved.cells << g->Cell(c, r);
+      grids_ << saved;
+      const qsizetype i = grids_.size() - 1;
+      QObject::connect(g, &QAbstractItemModel::dataChanged, [this, i](const QModelIndex& from, const QModelIndex& to) {
+        if (!restoring_) cells_ << Cells{i, from.row(), from.column(), to.row(), to.column()};
       });
     }
   }
 
   void Restore() {
     restoring_ = true;
-    for (const Cells& c : cells_)
+    for (const Cells& c : cells_) {
+      const Grid& g = grids_[c.grid];
       for (int row = c.top; row <= c.bottom; ++row)
-        for (int col = c.left; col <= c.right; ++col) c.grid->SetCell(col, row, QString());
+        for (int col = c.left; col <= c.right; ++col) g.grid->SetCell(col, row, g.cells[qsizetype(row) * g.cols + col]);
+    }
     for (int id : ids_) rec_.SetText(id, texts_[id]);
     for (const Grid& g : grids_) g.grid->SetRow(g.row);
     cells_.clear();
@@ -69,10 +75,11 @@ class RecordReset {
  private:
   struct Grid {
     shell::GridModel* grid;
-    int row;
+    int row, cols;
+    QStringList cells;  // row-major
   };
   struct Cells {
-    shell::GridModel* grid;
+    qsizetype grid;
     int top, left, bottom, right;
   };
 
