@@ -17,15 +17,9 @@ bool MirroredFile::open() {
   return true;
 }
 
-bool MirroredFile::open(const QString& path) {
-  close();
-  file_.setFileName(path);
-  return open();
-}
-
 void MirroredFile::close() {
   file_.close();
-  bytes_.resize(0);  // the memory stays for the next file
+  bytes_.clear();
   size_ = 0;
   pos_ = 0;
 }

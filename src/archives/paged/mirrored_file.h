@@ -15,9 +15,6 @@ class MirroredFile {
  public:
   explicit MirroredFile(const QString& path) : file_(path) {}
   bool open();
-  // Closes the file open before and opens the one at path; the memory that held the bytes of
-  // the one before is kept for it.
-  bool open(const QString& path);
   void close();
   bool isOpen() const { return file_.isOpen(); }
   qint64 size() const { return size_; }
