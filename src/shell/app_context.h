@@ -39,17 +39,17 @@ class AppContext : public QObject {
   T& Part() {
     const std::size_t slot = SlotOf<T>();
     if (slot >= parts_.size()) parts_.resize(slot + 1);
-    std::shared_ptr<void>& part = parts_[slot];
-    if (!part) {
+    if (!parts_[slot]) {
       std::shared_ptr<T> made;
       if constexpr (std::is_constructible_v<T, AppContext&>)
         made = std::make_shared<T>(*this);
       else
         made = std::make_shared<T>();
-      part = made;
+      // Indexed again: a part made in T's constructor may have moved the slots.
+      parts_[slot] = made;
       order_.push_back(made);
     }
-    return *static_cast<T*>(part.get());
+    return *static_cast<T*>(parts_[slot].get());
   }
 
   // Runs the action later on the main loop, on the context's clock (the program's one-shot
