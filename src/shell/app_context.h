@@ -45,7 +45,7 @@ class AppContext : public QObject {
         made = std::make_shared<T>(*this);
       else
         made = std::make_shared<T>();
-      // Indexed again: a part made in T's constructor may have moved the slots.
+      // The constructor may have made other parts and grown parts_.
       parts_[slot] = made;
       order_.push_back(made);
     }
