@@ -2,6 +2,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "shell/app_context.h"
@@ -27,8 +28,9 @@ class StartPart {
   const T start_;
 };
 
-// A control record: the controls it reports changed (Changed), every grid (size, cells,
-// widths, current row) and, where the record has it, each grid's visibility.
+// A control record: the controls it reports changed (Changed), the grids that report a
+// change (size, cells, widths, current row) and, where the record has it, each grid's
+// visibility.
 template <class Record>
 class StartRecord {
  public:
@@ -37,20 +39,31 @@ class StartRecord {
     for (int id = 0; id < n; ++id) controls_.push_back(rec_.State(id));
     changed_.reserve(size_t(n));
     seen_.assign(size_t(n), false);
-    for (const QString& name : rec_.GridNames()) {
-      const shell::GridModel& g = rec_.Grid(name);
-      Grid kept{name, g.ColCount(), g.RowCount(), g.Row(), g.DefaultColWidth(), {}, {}, true};
-      for (int r = 0; r < kept.rows; ++r)
-        for (int c = 0; c < kept.cols; ++c) kept.cells.append(g.Cell(c, r));
-      for (int c = 0; c < kept.cols; ++c) kept.widths.append(g.ColWidth(c));
-      if constexpr (requires { rec_.GridVisible(name); }) kept.visible = rec_.GridVisible(name);
-      grids_.push_back(std::move(kept));
-    }
     QObject::connect(&rec_, &shell::ControlRecord::Changed, &rec_, [this](int id) {
       if (restoring_ || id < 0 || id >= int(seen_.size()) || seen_[size_t(id)]) return;
       seen_[size_t(id)] = true;
       changed_.push_back(id);
     });
+    for (const QString& name : rec_.GridNames()) {
+      shell::GridModel& g = rec_.Grid(name);
+      Grid kept{name, &g, g.ColCount(), g.RowCount(), g.Row(), g.DefaultColWidth(), {}, {}, true};
+      for (int r = 0; r < kept.rows; ++r)
+        for (int c = 0; c < kept.cols; ++c) kept.cells.append(g.Cell(c, r));
+      for (int c = 0; c < kept.cols; ++c) kept.widths.append(g.ColWidth(c));
+      if constexpr (kHidesGrids) kept.visible = rec_.GridVisible(name);
+      grids_.push_back(std::move(kept));
+    }
+    touched_.assign(grids_.size(), false);
+    for (size_t i = 0; i < grids_.size(); ++i) {
+      shell::GridModel* g = grids_[i].model;
+      const auto touched = [this, i] {
+        if (!restoring_) touched_[i] = true;
+      };
+      QObject::connect(g, &shell::GridModel::modelReset, g, touched);
+      QObject::connect(g, &shell::GridModel::dataChanged, g, touched);
+      QObject::connect(g, &shell::GridModel::ColWidthChanged, g, touched);
+      QObject::connect(g, &shell::GridModel::CurrentRowChanged, g, touched);
+    }
   }
 
   void Restore() {
@@ -59,21 +72,26 @@ class StartRecord {
       const shell::ControlState& s = controls_[size_t(id)];
       const shell::ControlState& now = rec_.State(id);
       Put(now.text, s.text, [&](const QString& v) { rec_.SetText(id, v); });
-      rec_.SetChecked(id, s.checked);
+      if (now.checked != s.checked) rec_.SetChecked(id, s.checked);
       Put(now.items, s.items, [&](const QStringList& v) { rec_.SetItems(id, v); });
-      rec_.SetItemIndex(id, s.itemIndex);
-      rec_.SetValue(id, s.value);
-      rec_.SetVisible(id, s.visible);
-      rec_.SetEnabled(id, s.enabled);
-      rec_.SetReadOnly(id, s.readOnly);
+      if (now.itemIndex != s.itemIndex) rec_.SetItemIndex(id, s.itemIndex);
+      if (now.value != s.value) rec_.SetValue(id, s.value);
+      if (now.visible != s.visible) rec_.SetVisible(id, s.visible);
+      if (now.enabled != s.enabled) rec_.SetEnabled(id, s.enabled);
+      if (now.readOnly != s.readOnly) rec_.SetReadOnly(id, s.readOnly);
       Put(now.caption, s.caption, [&](const QString& v) { rec_.SetCaption(id, v); });
-      rec_.SetColour(id, s.colour);
+      if (now.colour != s.colour) rec_.SetColour(id, s.colour);
       Put(now.hint, s.hint, [&](const QString& v) { rec_.SetHint(id, v); });
       seen_[size_t(id)] = false;
     }
     changed_.clear();
-    for (const Grid& kept : grids_) {
-      shell::GridModel& g = rec_.Grid(kept.name);
+    for (size_t i = 0; i < grids_.size(); ++i) {
+      const Grid& kept = grids_[i];
+      if constexpr (kHidesGrids)
+        if (rec_.GridVisible(kept.name) != kept.visible) rec_.SetGridVisible(kept.name, kept.visible);
+      if (!touched_[i]) continue;
+      touched_[i] = false;
+      shell::GridModel& g = *kept.model;
       g.SetRowCount(kept.rows);
       g.SetColCount(kept.cols);
       if (g.DefaultColWidth() != kept.defaultWidth) g.SetDefaultColWidth(kept.defaultWidth);
@@ -82,13 +100,16 @@ class StartRecord {
           Put(g.Cell(c, r), kept.cells[qsizetype(r) * kept.cols + c], [&](const QString& v) { g.SetCell(c, r, v); });
       for (int c = 0; c < kept.cols; ++c) g.SetColWidth(c, kept.widths[c]);
       g.SetRow(kept.row);
-      if constexpr (requires { rec_.SetGridVisible(kept.name, true); })
-        if (rec_.GridVisible(kept.name) != kept.visible) rec_.SetGridVisible(kept.name, kept.visible);
     }
     restoring_ = false;
   }
 
  private:
+  static constexpr bool kHidesGrids = requires(Record& r, const QString& name) {
+    r.GridVisible(name);
+    r.SetGridVisible(name, true);
+  };
+
   // A setter skips a value equal to the one held, so a text equal to the kept one but made by
   // the input goes through another value first: the record then shares the kept text again.
   template <class V, class Set>
@@ -105,6 +126,7 @@ class StartRecord {
 
   struct Grid {
     QString name;
+    shell::GridModel* model;
     int cols, rows, row, defaultWidth;
     QList<QString> cells;
     QList<int> widths;
@@ -116,6 +138,7 @@ class StartRecord {
   std::vector<int> changed_;
   std::vector<bool> seen_;
   std::vector<Grid> grids_;
+  std::vector<bool> touched_;
   bool restoring_ = false;
 };
 
