@@ -35,7 +35,9 @@ QByteArray PageBytes(const QByteArray& page, int at, int n) {
 }  // namespace
 
 void ResetParTableNewC(shell::AppContext& ctx) {
-  for (int n = 0; n <= 72; ++n) Ps(ctx).ParamTable[n] = QByteArray(4, '\0');
+  static const QByteArray kEmptySlot(4, '\0');  // shared by the slots until one is written
+  auto& table = Ps(ctx).ParamTable;
+  for (int n = 0; n <= 72; ++n) table[n] = kEmptySlot;
 }
 
 QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
