@@ -6,15 +6,25 @@
 // per page a flag byte (bit 0: sealed with the device's CRC, as the program stores a page it
 // read), a page number word and up to 526 data bytes. The file ends after the last page laid,
 // so that an input is as long as the pages it reaches.
+#include <cstring>
+
 #include "archives/paged/arc_area_tab.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
 #include "archives/paged/paged_state.h"
+#include "archives/paged/reply_decode.h"
+#include "archives/paged/rs_newc_record.h"
+#include "params/correct_record.h"
+#include "params/model_profile.h"
+#include "params/param_state.h"
+#include "shell/menu_corr_record.h"
+#include "shell/settings_record.h"
 #include "sim/archive_images.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 #include "support/sample_paged.h"
+#include "support/start_state.h"
 
 namespace {
 
@@ -36,6 +46,17 @@ const QByteArray& NoInfoImage() {
   return image;
 }
 
+// The buffer the file of an input is built in, kept from input to input so that a big file
+// costs no fresh memory.
+QByteArray& FileBuffer() {
+  static QByteArray file = [] {
+    QByteArray buffer;
+    buffer.reserve(archives::kPageFileSize);
+    return buffer;
+  }();
+  return file;
+}
+
 // Extends the file to the byte position at (a page start): a cut page with zero bytes, then
 // no-information pages.
 void FillTo(QByteArray& file, qint64 at) {
@@ -45,14 +66,47 @@ void FillTo(QByteArray& file, qint64 at) {
   file += QByteArrayView(NoInfoImage()).sliced(whole, at - whole);
 }
 
+// The page-file state made anew but for its file object, which keeps its memory for the
+// next input's file.
+void RenewPageFileState(shell::AppContext& ctx) {
+  auto& st = ctx.Part<archives::PageFileState>();
+  std::unique_ptr<archives::MirroredFile> file = std::move(st.PageFile);
+  st = archives::PageFileState();
+  st.PageFile = std::move(file);
+}
+
+// What the loaders fill, put back after every input.
+struct Filled {
+  explicit Filled(shell::AppContext& ctx) : correct(ctx), exchange(ctx), settings(ctx), menu(ctx), params(ctx), profile(ctx), reply(ctx) {}
+  void Restore() {
+    correct.Restore();
+    exchange.Restore();
+    settings.Restore();
+    menu.Restore();
+    params.Restore();
+    profile.Restore();
+    reply.Restore();
+  }
+  fuzzsupport::StartRecord<params::CorrectRecord> correct;
+  fuzzsupport::StartRecord<archives::RsNewCRecord> exchange;
+  fuzzsupport::StartRecord<shell::SettingsRecord> settings;
+  fuzzsupport::StartRecord<shell::MenuCorrRecord> menu;
+  fuzzsupport::StartPart<params::ParamState> params;
+  fuzzsupport::StartPart<params::ModelProfile> profile;
+  fuzzsupport::StartPart<archives::ReplyState> reply;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::PageFileState, archives::PagedState> round;
+  fuzzsupport::Round<archives::PagedState> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  QByteArray file = BaseImage();
+  static Filled& filled = *new Filled(ctx);  // lives as long as the process
+  QByteArray& file = FileBuffer();
+  file.resize(BaseImage().size());
+  std::memcpy(file.data(), BaseImage().constData(), size_t(file.size()));
   const quint8 flags = in.Byte();
   if (flags & 1) file.truncate(qsizetype(in.Word()) * 64);
   while (!in.AtEnd()) {
@@ -75,5 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   archives::ClosePageFile(ctx);
   if (archives::OpenPageFile(ctx, path)) archives::LoadArchivesLoop(ctx);
   archives::ClosePageFile(ctx);
+  RenewPageFileState(ctx);
+  filled.Restore();
   return 0;
 }

@@ -90,11 +90,13 @@ void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   rec.SetCaption(Label43, VolCaps.Text(kVextDay, lang) + u);
   rec.SetCaption(Label27, VolCaps.Text(kVstdMonth, lang) + u);
   rec.SetCaption(Label44, VolCaps.Text(kVextMonth, lang) + u);
+  const QString headVstd = VolCaps.Text(kHeadVstd, lang) + u;
+  const QString headVstdAlr = VolCaps.Text(kHeadVstdAlr, lang) + u;
   for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
-    rec.Grid(g).SetCell(4, 0, VolCaps.Text(kHeadVstd, lang) + u);
-    rec.Grid(g).SetCell(6, 0, VolCaps.Text(kHeadVstdAlr, lang) + u);
+    rec.Grid(g).SetCell(4, 0, headVstd);
+    rec.Grid(g).SetCell(6, 0, headVstdAlr);
   }
-  rec.Grid("StringGrid4").SetCell(6, 0, VolCaps.Text(kHeadVstdAlr, lang) + u);
+  rec.Grid("StringGrid4").SetCell(6, 0, headVstdAlr);
   const bool natural = State(ctx).GasCode == 0;
   for (Ctl c : {LabeledEdit2, LabeledEdit3, LabeledEdit4, ComboBox1, Label4}) rec.SetVisible(c, natural);
 }
@@ -103,8 +105,9 @@ void SetPressUnit(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   State(ctx).PressUnitText = unit;
   for (Ctl c : {Label15, Label39, Label62, Label16, Label18, Label31}) rec.SetCaption(c, unit);
-  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) rec.Grid(g).SetCell(7, 0, "P(" + unit + ")");
-  rec.Grid("StringGrid5").SetCell(3, 0, "P(" + unit + ")");
+  const QString head = "P(" + unit + ")";
+  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) rec.Grid(g).SetCell(7, 0, head);
+  rec.Grid("StringGrid5").SetCell(3, 0, head);
 }
 
 QString EnergyUnitGJ(shell::AppContext& ctx) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,20 +22,32 @@ bool AllOf(const QString& s, bool (*ok)(char16_t)) {
 
 bool IsAsciiDigit(char16_t u) { return u >= '0' && u <= '9'; }
 
+// A number laid out in a buffer of its own: the longest double has 309 integer digits, and
+// at most 255 places follow the point.
+struct FixedBuffer {
+  char text[1 + 309 + 1 + 255 + 1];
+  int size = 0;
+  int point = -1;  // index of the "." in text, -1 without places
+};
+
 // The value with `places` places, rounded half away from zero from its 18 significant
 // digits; no blanks, no "-" on a zero result.
-QString FixedText(double v, int places) {
+void FixedText(double v, int places, FixedBuffer& out) {
   v = SafeDouble(v);
   const bool neg = v < 0;
   char sci[64];
-  const auto res = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(v), std::chars_format::scientific, 17);
-  *res.ptr = '\0';
-  // The 18 significant digits of "d.ddddddddddddddddde±x", one more room for a carry.
-  char digits[20];
-  int count = 0;
-  digits[count++] = sci[0];
-  for (int i = 2; i < 19; ++i) digits[count++] = sci[i];
-  int point = std::atoi(std::strchr(sci, 'e') + 1) + 1;
+  const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 17);
+  // "d.ddddddddddddddddde+XX": 18 digits, then the exponent.
+  char digits[19];
+  int count = 18;
+  digits[0] = sci[0];
+  std::memcpy(digits + 1, sci + 2, 17);
+  const char* e = std::find(sci, res.ptr, 'e') + 1;
+  const bool negExp = e < res.ptr && *e == '-';
+  if (e < res.ptr && (*e == '-' || *e == '+')) ++e;
+  int exponent = 0;
+  std::from_chars(e, res.ptr, exponent);
+  int point = (negExp ? -exponent : exponent) + 1;
   const int keep = point + places;
   if (keep < 0) {
     count = 0;
@@ -56,30 +67,34 @@ QString FixedText(double v, int places) {
       }
     }
   }
-  // Lay the digits out around the point.
+  // Lay the digits out around the point, after room for the sign.
   auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
-  const int fraction = std::max(places, 0);
-  bool zero = true;
-  for (int i = 0; i < point + fraction && zero; ++i) zero = digitAt(i) == '0';
-  QString out;
-  out.reserve(std::max(point, 1) + fraction + 2);
-  if (neg && !zero) out += u'-';
-  if (point <= 0) out += u'0';
-  for (int i = 0; i < point; ++i) out += QChar(char16_t(digitAt(i)));
+  char* body = out.text + 1;
+  int n = 0;
+  for (int i = 0; i < point; ++i) body[n++] = digitAt(i);
+  if (n == 0) body[n++] = '0';
+  int dot = -1;
   if (places > 0) {
-    out += u'.';
-    for (int i = point; i < point + places; ++i) out += QChar(char16_t(digitAt(i)));
+    dot = n;
+    body[n++] = '.';
+    for (int i = point; i < point + places; ++i) body[n++] = digitAt(i);
   }
-  return out;
+  const bool zero = std::none_of(body, body + n, [](char c) { return c >= '1' && c <= '9'; });
+  const int sign = neg && !zero ? 1 : 0;
+  if (sign) out.text[0] = '-';
+  else std::memmove(out.text, body, size_t(n));
+  out.size = n + sign;
+  out.point = dot < 0 ? -1 : dot + sign;
 }
 
-// Cuts trailing "0" of the places after the point, and the point when nothing is left.
-QString CutTrailingZeros(QString t, qsizetype point, qsizetype scan) {
-  qsizetype last = point;
-  for (qsizetype i = point + 1; i <= point + scan && i < t.size(); ++i)
-    if (t[i] != '0') last = i;
-  t.truncate(last > point ? last + 1 : point);
-  return t;
+// Cuts trailing "0" of the first `scan` places after the point, and the point when nothing
+// is left; what follows them goes too.
+void CutTrailingZeros(FixedBuffer& t, int scan) {
+  if (t.point < 0) return;
+  int last = t.point;
+  for (int i = t.point + 1; i <= t.point + scan && i < t.size; ++i)
+    if (t.text[i] != '0') last = i;
+  t.size = last > t.point ? last + 1 : t.point;
 }
 
 QString MilliText(qint64 v, int n) {
@@ -233,15 +248,21 @@ double SafeDouble(double v) { return std::isfinite(v) ? v : 0.0; }
 float SafeSingle(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 QString FloatToTextTrim(quint8 width, quint8 places, double value) {
-  QString t = FixedText(value, places).rightJustified(width, ' ');
-  const qsizetype point = t.indexOf('.');
-  if (point >= 0 && t.size() - point - 1 >= 6) t = CutTrailingZeros(t, point, 6);
-  return RemoveSpaces(t);
+  Q_UNUSED(width);  // the blanks that align the text are removed again
+  FixedBuffer t;
+  FixedText(value, places, t);
+  if (places >= 6) CutTrailingZeros(t, 6);
+  return QString::fromLatin1(t.text, t.size);
 }
 
 QString FloatToText95(double value) {
-  const QString t = FixedText(value, 5).rightJustified(9, ' ');
-  return CutTrailingZeros(t, t.indexOf('.'), 5);
+  FixedBuffer t;
+  FixedText(value, 5, t);
+  CutTrailingZeros(t, 5);
+  const int blanks = qMax(0, 9 - (t.point + 6));  // the width 9 counted before the cut
+  QString out(blanks + t.size, u' ');
+  for (int i = 0; i < t.size; ++i) out[blanks + i] = QLatin1Char(t.text[i]);
+  return out;
 }
 
 QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }

@@ -113,6 +113,9 @@ TEST(NumberText, FloatToTextTrim) {
       {9, 2, 0.125, "0.13"},     {9, 2, -0.125, "-0.13"},    {9, 2, 1.005, "1.00"},
       {3, 1, 1234.5, "1234.5"},  {9, 2, 9.995, "9.99"},      {9, 1, 9.96, "10.0"},
       {9, 0, 1e20, "100000000000000000000"},                 {9, 3, -273.15, "-273.150"},
+      {9, 20, 1.5, "1.5"},       {9, 255, -1e-300, "0"},     {9, 6, -0.0000004, "0"},
+      {9, 2, 1e300, "100000000000000005" + QString(283, '0') + ".00"},
+      {9, 255, std::numeric_limits<double>::max(), "179769313486231571" + QString(291, '0')},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FloatToTextTrim(quint8(c.width), quint8(c.places), c.value), c.text)
@@ -125,6 +128,8 @@ TEST(NumberText, FloatToText95KeepsLeadingBlanks) {
   EXPECT_EQ(FloatToText95(-1.5), " -1.5");
   EXPECT_EQ(FloatToText95(0.000001), "  0");
   EXPECT_EQ(FloatToText95(123456.123456), "123456.12346");
+  EXPECT_EQ(FloatToText95(-1234.5), "-1234.5");
+  EXPECT_EQ(FloatToText95(0.5), "  0.5");
 }
 
 TEST(NumberText, MilliToText) {

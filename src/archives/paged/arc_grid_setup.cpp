@@ -20,7 +20,7 @@ struct Head {
   int width;
 };
 
-QString HeadText(const Head& h, int lang) { return QString::fromUtf8(lang == 1 ? h.ua : lang == 3 ? h.en : h.ru); }
+const char* HeadText(const Head& h, int lang) { return lang == 1 ? h.ua : lang == 3 ? h.en : h.ru; }
 
 const Head kDayExtra[13] = {
     {"V лічил.", "V счётч.", "V meter", 100},
@@ -131,16 +131,17 @@ std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const char* const (&
   return grids;
 }
 
-void SetHead(shell::GridModel& g, int col, const QString& text, int width) {
+// The head of a column: its width, and its text (UTF-8) unless the cell holds it already.
+void SetHead(shell::GridModel& g, int col, const char* text, int width) {
   g.SetColWidth(col, width);
-  g.SetCell(col, 0, text);
+  if (!QAnyStringView::equal(g.Cell(col, 0), QUtf8StringView(text))) g.SetCell(col, 0, QString::fromUtf8(text));
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
   const auto day = Gs(ctx, kDayGrids);
   for (int c = 0; c < 25; ++c) {
     const VolHead h = c < 15 ? kVolDay[c] : VolHead{"", 1, 1};
-    for (shell::GridModel* g : day) SetHead(*g, c, QString::fromUtf8(h.text), ed6 ? h.width6 : h.width45);
+    for (shell::GridModel* g : day) SetHead(*g, c, h.text, ed6 ? h.width6 : h.width45);
   }
   const int ed = ctx.shell.ProgEdition;
   const auto alarm = Gs(ctx, kAlarmGrids);
@@ -148,7 +149,7 @@ void VolHeads(shell::AppContext& ctx, bool ed6) {
     for (size_t i = 0; i < alarm.size(); ++i) {
       int width = kVolAlarm[c].width45;
       if (c == 11 && QString::fromLatin1(kAlarmGrids[i]) == "StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
-      SetHead(*alarm[i], c, QString::fromUtf8(kVolAlarm[c].text), width);
+      SetHead(*alarm[i], c, kVolAlarm[c].text, width);
     }
 }
 

@@ -39,7 +39,7 @@ QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page) 
   if (n < 0 || n >= kCurParams) return {};
   const int type = CurParTypeNewC(n);
   const int at = CurParOffsetNewC(n);
-  const quint32 v = shell::Str4ToDWord(page.mid(at, FieldSize(type)));
+  const quint32 v = shell::Str4ToDWord(page, at);  // the types that use it are 4 bytes long
   switch (type) {
     case 1:
       return shell::FloatToTextTrim(10, 3, shell::Str4ToSingle(page, at));

@@ -48,10 +48,27 @@ void BeginArchives(shell::AppContext& ctx) {
   st.LoadLastPage = quint16(FirstPage(1) - 1);
 }
 
+// Whether page n starts at or past the end of the open page file: it reads as nothing, and
+// so does every later page.
+bool PastFileEnd(const PageFileState& st, int n) {
+  return st.PageFileOpen && st.PageFile && PageOffset(n) >= st.PageFile->size();
+}
+
 void ReadArchivePages(shell::AppContext& ctx) {
   PageFileState& st = St(ctx);
   for (int i = 0; i < kPagesPerStep && !st.FileStepDone; ++i) {
-    if (ReadPageAt(ctx, st.LoadPageNo)) DecodeArcPageByEdition(ctx, st.LoadArcIdx, st.RawPageNewC);
+    if (ReadPageAt(ctx, st.LoadPageNo)) {
+      DecodeArcPageByEdition(ctx, st.LoadArcIdx, st.RawPageNewC);
+    } else if (PastFileEnd(st, st.LoadPageNo)) {
+      // The step's later pages of the area read as nothing too: on to the last of them at
+      // once, positioned there as their reads would leave the file.
+      const int skip = qMin(int(st.LoadLastPage) - int(st.LoadPageNo), kPagesPerStep - 1 - i);
+      if (skip > 0) {
+        i += skip;
+        st.LoadPageNo = quint16(st.LoadPageNo + skip);
+        SeekPage(ctx, st.LoadPageNo);
+      }
+    }
     if (++st.LoadPageNo <= st.LoadLastPage) continue;
     if (st.LoadArcIdx < 7) {
       ++st.LoadArcIdx;

@@ -26,10 +26,18 @@ namespace {
 
 params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
 
+// Up to n bytes of the page from at, read in place (valid while the page is).
+QByteArray PageBytes(const QByteArray& page, int at, int n) {
+  if (at < 0 || at >= page.size()) return {};
+  return QByteArray::fromRawData(page.constData() + at, qMin<qsizetype>(n, page.size() - at));
+}
+
 }  // namespace
 
 void ResetParTableNewC(shell::AppContext& ctx) {
-  for (int n = 0; n <= 72; ++n) Ps(ctx).ParamTable[n] = QByteArray(4, '\0');
+  static const QByteArray kEmptySlot(4, '\0');  // shared by the slots until one is written
+  auto& table = Ps(ctx).ParamTable;
+  for (int n = 0; n <= 72; ++n) table[n] = kEmptySlot;
 }
 
 QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
@@ -37,7 +45,7 @@ QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
   if (n < 0 || n >= kReplyFields) return {};
   const int type = ReplyFieldType(n);
   const int at = ReplyFieldOffset(n);
-  const QByteArray b = page.mid(at, FieldSize(type));
+  const QByteArray b = PageBytes(page, at, FieldSize(type));
   switch (type) {
     case 1:
       return shell::FloatToTextTrim(10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));

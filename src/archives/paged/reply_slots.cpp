@@ -23,11 +23,13 @@ bool IsPressureSlot(int n) { return n == 45 || n == 46 || n == 47 || n == 55 || 
 void TakeConfigBytes(shell::AppContext& ctx, const QByteArray& page) {
   ReplyState& st = ctx.Part<ReplyState>();
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  const bool logged = DebugLogOn(log);
   for (int n = 1; n <= 32; ++n) {
     const quint8 b = 15 + n < page.size() ? quint8(page[15 + n]) : 0;
     st.ConfigBytesNewC[size_t(n)] = b;
     if (n == 24) st.ConfPosNewC = {24, 40};
-    DebugLogLine(log, 0, QString::number(n) + " / " + QString::number(b) + " / " + shell::IntToHexText(b, 2) + " ");
+    if (logged)
+      DebugLogLine(log, 0, QString::number(n) + " / " + QString::number(b) + " / " + shell::IntToHexText(b, 2) + " ");
   }
 }
 

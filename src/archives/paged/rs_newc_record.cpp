@@ -82,8 +82,10 @@ void RsNewCRecord::ClearLog() {
   emit LogCleared();
 }
 
+bool DebugLogOn(const RsNewCRecord& rec) { return rec.RS_NewCReady && rec.Checked(RsNewCRecord::chDebug); }
+
 void DebugLogLine(RsNewCRecord& rec, int kind, const QString& text) {
-  if (!rec.RS_NewCReady || !rec.Checked(RsNewCRecord::chDebug)) return;
+  if (!DebugLogOn(rec)) return;
   LogColour colour;
   switch (kind) {
     case 0: colour = LogColour::Maroon; break;

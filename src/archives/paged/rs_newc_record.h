@@ -78,5 +78,7 @@ class RsNewCRecord : public shell::ControlRecord {
 // Appends the text in the colour of its kind (0 maroon, 1 green, 2 red, 4 fuchsia,
 // 5 money green; other kinds nothing) while the window is ready and chDebug is ticked.
 void DebugLogLine(RsNewCRecord& rec, int kind, const QString& text);
+// Whether DebugLogLine logs: the window is ready and chDebug is ticked.
+bool DebugLogOn(const RsNewCRecord& rec);
 
 }  // namespace archives

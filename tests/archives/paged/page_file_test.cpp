@@ -49,6 +49,13 @@ TEST(Page528, DevicePageCheck) {
   bad[100] = 'y';
   EXPECT_FALSE(IsValidDevicePage(bad));
   EXPECT_FALSE(IsValidDevicePage(QByteArray(528, '\xFF'))) << "an erased page";
+  QByteArray swapped = SealDevicePage(data);
+  std::swap(swapped[526], swapped[527]);
+  ASSERT_NE(swapped[526], swapped[527]);
+  EXPECT_FALSE(IsValidDevicePage(swapped)) << "the CRC is stored low byte first";
+  QByteArray plainSwapped = SealPlainPage(data);
+  std::swap(plainSwapped[526], plainSwapped[527]);
+  EXPECT_FALSE(IsValidPlainPage(plainSwapped));
 }
 
 TEST_F(PageFileTest, NewDeviceFileIsWholeAndEveryPageAbsent) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <vector>
+
 #include "archives/paged/arc_grid_setup.h"
+#include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_file_hooks.h"
 #include "params/params_hooks.h"
@@ -61,6 +65,53 @@ TEST(PageLoaders, ArchiveLoadStopsWhenDoneIsSetBetweenSteps) {
   LoadArchivesStep(home.ctx());
   ASSERT_EQ(home.ui().messages.size(), 1);
   EXPECT_EQ(home.ui().messages[0], QString::fromUtf8("ОШИБКА файла "));
+}
+
+// A file cut short reads as nothing past its end: its load takes the same steps through the
+// same pages as the whole file's, and ends positioned at the start of the last page asked for.
+TEST(PageLoaders, CutFileLoadStepsAsTheWholeFile) {
+  struct At {
+    quint32 step;
+    quint8 area;
+    quint16 page;
+    bool operator==(const At&) const = default;
+  };
+  const auto load = [](testsupport::TempHome& home, const QString& path) {
+    PageFileState& st = home.ctx().Part<PageFileState>();
+    st = PageFileState();
+    EXPECT_TRUE(OpenPageFile(home.ctx(), path));
+    std::vector<At> steps;
+    for (int n = 0; n < 200 && !st.FileStepDone; ++n) {
+      LoadArchivesStep(home.ctx());
+      steps.push_back({st.FileStep, st.LoadArcIdx, st.LoadPageNo});
+    }
+    EXPECT_EQ(st.FileStepDone, 1);
+    return steps;
+  };
+  testsupport::TempHome home;
+  sim::PagedCorrector dev;
+  const QString whole = home.Path("EEx_NewC\\pb_000001.prb");
+  ASSERT_TRUE(sim::WritePageFileImage(dev, whole));
+  const std::vector<At> expected = load(home, whole);
+  const int lastPage = 2319;  // the last page of the eighth area
+  const qint64 cuts[] = {PageOffset(8), PageOffset(100) + 100, PageOffset(392), PageOffset(1000), PageOffset(lastPage - 5) + 527};
+  for (const qint64 cut : cuts) {
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.read(cut);
+    file.close();
+    const QString path = home.Path("EEx_NewC\\pb_000002.prb");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(out.write(bytes), cut);
+    out.close();
+    const std::vector<At> got = load(home, path);
+    EXPECT_TRUE(got == expected) << "cut at " << cut;
+    const PageFileState& st = home.ctx().Part<PageFileState>();
+    EXPECT_EQ(st.PageFile->pos(), PageOffset(lastPage)) << "cut at " << cut;
+    EXPECT_TRUE(st.RawPageNewC.isEmpty()) << "cut at " << cut;
+    ClosePageFile(home.ctx());
+  }
 }
 
 }  // namespace
