@@ -45,7 +45,8 @@ class DebugLog : public shell::ControlRecord {
     QByteArray bytes;
     int perLine = 0;
     bool withChars = false;
-    QStringList lines;
+    QStringList lines;  // the lines logged with the dump: its own from `first` on
+    qsizetype first = 0;
   };
   FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
 

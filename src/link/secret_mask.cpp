@@ -1,10 +1,8 @@
 #include "secret_mask.h"
 
-#include <QString>
 #include <algorithm>
 
 #include "crc16.h"
-#include "shell/byte_conv.h"
 
 namespace devlink {
 namespace {
@@ -26,7 +24,7 @@ constexpr quint16 kUvorKronPage = 192;
 
 SecretSpan UvorPasswordSpan(const QByteArray& frame) {
   const int len = int(frame.size());
-  if (len < kUvorPayloadAt + 2 || frame.mid(1, 3) != "QZM") return {};
+  if (len < kUvorPayloadAt + 2 || QByteArrayView(frame).sliced(1, 3) != "QZM") return {};
   const quint8 code = At(frame, kUvorCodeAt);
   if (At(frame, 0) == 'i' && code == kUvorKronWrite) {
     const int at = kUvorPayloadAt + 5;
@@ -55,10 +53,18 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
   return {};
 }
 
-QString MaskedHexSpaced(const QByteArray& frame, SecretSpan secret) {
-  QString hex = shell::BinToHexSpaced(frame);
-  for (int i = secret.pos; i < secret.pos + secret.len; ++i) hex.replace(3 * i, 2, QStringLiteral("**"));
-  return hex;
+void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const qsizetype at = out.size();
+  out.resize(at + 3 * frame.size());
+  QChar* p = out.data() + at;
+  for (qsizetype i = 0; i < frame.size(); ++i) {
+    const quint8 u = quint8(frame[i]);
+    const bool masked = secret.Covers(int(i));
+    *p++ = QLatin1Char(masked ? '*' : kHex[u >> 4]);
+    *p++ = QLatin1Char(masked ? '*' : kHex[u & 0xF]);
+    *p++ = QLatin1Char(' ');
+  }
 }
 
 }  // namespace devlink
