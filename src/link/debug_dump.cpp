@@ -87,9 +87,10 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
     if (withChars) {
       if (part.size() < perLine) line.resize(width, QLatin1Char(' '));
       line += QLatin1String("||");
+      const char* bytes = part.data();
       for (int i = 0; i < part.size(); ++i) {
         if (hidden.Covers(i)) line += QLatin1Char('*');
-        else if (quint8(part[i]) >= 32) line += shell::FromCp1251Char(part[i]);
+        else if (quint8(bytes[i]) >= 32) line += shell::FromCp1251Char(bytes[i]);
       }
     }
     lines << line;

@@ -55,16 +55,27 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
 
 void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const qsizetype n = frame.size();
   const qsizetype at = out.size();
-  out.resize(at + 3 * frame.size());
+  out.resize(at + 3 * n);
   QChar* p = out.data() + at;
-  for (qsizetype i = 0; i < frame.size(); ++i) {
-    const quint8 u = quint8(frame[i]);
-    const bool masked = secret.Covers(int(i));
-    *p++ = QLatin1Char(masked ? '*' : kHex[u >> 4]);
-    *p++ = QLatin1Char(masked ? '*' : kHex[u & 0xF]);
+  const auto* bytes = reinterpret_cast<const uchar*>(frame.data());
+  const qsizetype maskFrom = std::clamp<qsizetype>(secret.pos, 0, n);
+  const qsizetype maskTo = std::clamp<qsizetype>(qsizetype(secret.pos) + std::max(secret.len, 0), maskFrom, n);
+  // The masked range is written apart, so that no byte is tested against it.
+  const auto plain = [&](qsizetype from, qsizetype to) {
+    for (const uchar* b = bytes + from; b < bytes + to; ++b) {
+      *p++ = QLatin1Char(kHex[*b >> 4]);
+      *p++ = QLatin1Char(kHex[*b & 0xF]);
+      *p++ = QLatin1Char(' ');
+    }
+  };
+  plain(0, maskFrom);
+  for (qsizetype i = maskFrom; i < maskTo; ++i) {
+    *p++ = QLatin1Char('*');
+    *p++ = QLatin1Char('*');
     *p++ = QLatin1Char(' ');
   }
+  plain(maskTo, n);
 }
-
 }  // namespace devlink

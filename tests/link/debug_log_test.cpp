@@ -195,6 +195,28 @@ TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
   EXPECT_EQ(Rx()[1], Q(u"\"ЗП\" кол.б-т =10 :: 82 B0 06 39 30 ** ** ** ** 00 "));
 }
 
+TEST(MaskedHex, TheSpanHidesItsBytesWhereverItLies) {
+  struct Case {
+    const char* what;
+    devlink::SecretSpan span;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"no span", {0, 0}, "0A 1B 2C 3D "},
+      {"the first bytes", {0, 2}, "** ** 2C 3D "},
+      {"the last byte", {3, 1}, "0A 1B 2C ** "},
+      {"past the end", {2, 9}, "0A 1B ** ** "},
+      {"from before the start", {-1, 2}, "** 1B 2C 3D "},
+      {"wholly past the end", {4, 2}, "0A 1B 2C 3D "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString out = QStringLiteral("head ");
+    devlink::AppendMaskedHex(out, Bytes({0x0A, 0x1B, 0x2C, 0x3D}), c.span);
+    EXPECT_EQ(out, QStringLiteral("head ") + QLatin1String(c.hex));
+  }
+}
+
 TEST_F(DebugFixture, FixedLinesMaskAPasswordAcrossALineBreak) {
   Set(D::CheckBox3, false);
   Set(D::CheckBox2, true);
