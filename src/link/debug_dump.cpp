@@ -146,6 +146,16 @@ void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, co
   if (chars) lines << CharLines(b, secret);
 }
 
+// The received bytes in hexadecimal, formatting only those past the bytes of the last event
+// block when they begin the buffer.
+const QString& ReceivedHex(D& log, const QByteArray& received) {
+  D::HexDump& last = log.LastEventDump();
+  if (!received.startsWith(last.bytes)) last = {};
+  AppendMaskedHex(last.hex, QByteArrayView(received).sliced(last.bytes.size()), {});
+  last.bytes = received;
+  return last.hex;
+}
+
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
   if (!Logging(ctx)) return;
@@ -192,9 +202,11 @@ void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArr
   const QLatin1String separator(" :: ");
   QString sent = Counted(shell::MsgTab3.Text(14, ctx.shell.LangUI), lastFrame.size(), separator, 3 * lastFrame.size());
   AppendMaskedHex(sent, lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister));
-  QString got = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), separator, 3 * received.size());
-  AppendMaskedHex(got, received, {});
-  ctx.Part<D>().Add(D::Memo2, {start, sent, got, QStringLiteral(u"*КОНЕЦ*")});
+  D& log = ctx.Part<D>();
+  const QString& hex = ReceivedHex(log, received);
+  QString got = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), separator, hex.size());
+  got += hex;
+  log.Add(D::Memo2, {start, sent, got, QStringLiteral(u"*КОНЕЦ*")});
 }
 
 void BindDebugHooks(shell::AppContext& ctx) {

@@ -54,28 +54,30 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
 }
 
 void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   const qsizetype n = frame.size();
   const qsizetype at = out.size();
-  out.resize(at + 3 * n);
-  QChar* p = out.data() + at;
-  const auto* bytes = reinterpret_cast<const uchar*>(frame.data());
+  // Past a few bytes Qt's own loop and a copy are quicker than a loop here: in the sanitized
+  // build every step of one pays for its checks.
+  constexpr qsizetype kOwnLoopBytes = 48;
+  if (n > kOwnLoopBytes) {
+    out.reserve(at + 3 * n);
+    out.append(QLatin1String(QByteArray::fromRawData(frame.data(), n).toHex(' ').toUpper()));
+    out.append(QLatin1Char(' '));
+  } else {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out.resize(at + 3 * n);
+    QChar* p = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i) {
+      const quint8 u = quint8(frame.data()[i]);
+      p[3 * i] = QLatin1Char(kHex[u >> 4]);
+      p[3 * i + 1] = QLatin1Char(kHex[u & 0xF]);
+      p[3 * i + 2] = QLatin1Char(' ');
+    }
+  }
   const qsizetype maskFrom = std::clamp<qsizetype>(secret.pos, 0, n);
   const qsizetype maskTo = std::clamp<qsizetype>(qsizetype(secret.pos) + std::max(secret.len, 0), maskFrom, n);
-  // The masked range is written apart, so that no byte is tested against it.
-  const auto plain = [&](qsizetype from, qsizetype to) {
-    for (const uchar* b = bytes + from; b < bytes + to; ++b) {
-      *p++ = QLatin1Char(kHex[*b >> 4]);
-      *p++ = QLatin1Char(kHex[*b & 0xF]);
-      *p++ = QLatin1Char(' ');
-    }
-  };
-  plain(0, maskFrom);
-  for (qsizetype i = maskFrom; i < maskTo; ++i) {
-    *p++ = QLatin1Char('*');
-    *p++ = QLatin1Char('*');
-    *p++ = QLatin1Char(' ');
-  }
-  plain(maskTo, n);
+  QChar* p = out.data() + at;
+  for (qsizetype i = maskFrom; i < maskTo; ++i) p[3 * i] = p[3 * i + 1] = QLatin1Char('*');
 }
+
 }  // namespace devlink
