@@ -45,7 +45,8 @@ quint16 CalcCrc16(const QByteArray& buffer, int length) {
   if (length > buffer.size()) length = static_cast<int>(buffer.size());
   quint16 crc = 0xFFFF;
   const auto* p = reinterpret_cast<const unsigned char*>(buffer.constData());
-  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF]);
+  const quint16* table = kTable.data();
+  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
   return crc;
 }
 
