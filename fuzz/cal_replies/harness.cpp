@@ -97,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   devices::FillGridK300(ctx);
   fc.Flush();
   Release(ctx);
+  fc.Clear();  // the messages of the input too
   return 0;
 }

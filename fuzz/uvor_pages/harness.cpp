@@ -113,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fc.Flush();
   // Nothing of the input stays (libFuzzer looks for leaks after every input that keeps memory).
   fc.Reset<devices::QzmState>();
+  fc.Clear();
   return 0;
 }

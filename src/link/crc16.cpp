@@ -24,13 +24,29 @@ QByteArray LowHigh(quint16 crc) {
   return b;
 }
 
+QByteArray WithLowHigh(const QByteArray& frame, quint16 crc) {
+  QByteArray out;
+  out.reserve(frame.size() + 2);
+  out += frame;
+  out += static_cast<char>(crc & 0xFF);
+  out += static_cast<char>(crc >> 8);
+  return out;
+}
+
+// The buffer's last two bytes are crc, low byte first.
+bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
+  const qsizetype n = buffer.size();
+  return static_cast<quint8>(buffer[n - 2]) == (crc & 0xFF) && static_cast<quint8>(buffer[n - 1]) == (crc >> 8);
+}
+
 }  // namespace
 
 quint16 CalcCrc16(const QByteArray& buffer, int length) {
   if (length > buffer.size()) length = static_cast<int>(buffer.size());
   quint16 crc = 0xFFFF;
   const auto* p = reinterpret_cast<const unsigned char*>(buffer.constData());
-  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF]);
+  const quint16* table = kTable.data();
+  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
   return crc;
 }
 
@@ -40,18 +56,19 @@ QByteArray Crc16Bytes(const QByteArray& frame) { return LowHigh(CalcCrc16(frame)
 
 QByteArray Crc16InvBytes(const QByteArray& frame) { return LowHigh(static_cast<quint16>(~CalcCrc16(frame))); }
 
-QByteArray AddCrc16(const QByteArray& frame) { return frame + Crc16Bytes(frame); }
+QByteArray AddCrc16(const QByteArray& frame) { return WithLowHigh(frame, CalcCrc16(frame)); }
 
-QByteArray AddCrc16Inv(const QByteArray& frame) { return frame + Crc16InvBytes(frame); }
+QByteArray AddCrc16Inv(const QByteArray& frame) { return WithLowHigh(frame, static_cast<quint16>(~CalcCrc16(frame))); }
 
 QByteArray InsCrc16(const QByteArray& frame) { return Crc16Bytes(frame) + frame; }
 
 bool EndsWithCrc16(const QByteArray& buffer) {
-  return buffer.size() >= 2 && buffer.right(2) == Crc16Bytes(buffer.left(buffer.size() - 2));
+  return buffer.size() >= 2 && EndsWithLowHigh(buffer, CalcCrc16(buffer, static_cast<int>(buffer.size() - 2)));
 }
 
 bool EndsWithCrc16Inv(const QByteArray& buffer) {
-  return buffer.size() >= 2 && buffer.right(2) == Crc16InvBytes(buffer.left(buffer.size() - 2));
+  return buffer.size() >= 2 &&
+         EndsWithLowHigh(buffer, static_cast<quint16>(~CalcCrc16(buffer, static_cast<int>(buffer.size() - 2))));
 }
 
 }  // namespace devlink

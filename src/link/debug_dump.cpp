@@ -1,6 +1,7 @@
 #include "debug_dump.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "classic_link.h"
@@ -37,36 +38,68 @@ bool Logging(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
 }
 
+// Appends the decimal digits of n.
+void AppendNumber(QString& out, qsizetype n) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(QLatin1String(digits, end - digits));
+}
+
+// head, the number n and tail, with room for `more` characters after them.
+QString Counted(const QString& head, qsizetype n, QLatin1String tail, qsizetype more = 0) {
+  QString text;
+  text.reserve(head.size() + 20 + tail.size() + more);
+  text += head;
+  AppendNumber(text, n);
+  text += tail;
+  return text;
+}
+
+// Bytes per fixed line: Edit3, 32 when it holds no whole number above 0.
+int PerLine(const D& log) {
+  const int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
+  return perLine < 1 ? kDefaultPerLine : perLine;
+}
+
+qsizetype FixedLineCount(qsizetype bytes, int perLine) { return (bytes + perLine - 1) / perLine; }
+
+// The most lines that AppendDump adds for a dump of n bytes.
+qsizetype DumpLineCount(const D& log, const Boxes& boxes, qsizetype n) {
+  const bool hex = log.Checked(boxes.hex);
+  if (hex && log.Checked(D::CheckBox9)) return 1 + FixedLineCount(n, PerLine(log));
+  return (hex ? 1 : 0) + (log.Checked(boxes.chars) ? 2 : 0);
+}
+
 // Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
 // characters of codes 32 and above after "||" when withChars; a last partial line is padded to
 // the full width then. Appended to lines.
 void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars,
                           qsizetype first) {
-  lines.reserve(lines.size() + (b.size() - first + perLine - 1) / perLine);
+  const qsizetype width = 3 * qsizetype(perLine);
   for (qsizetype start = first; start < b.size(); start += perLine) {
-    const auto part = QByteArray::fromRawData(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
+    const QByteArrayView part(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
     const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
-    const QString hex = MaskedHexSpaced(part, {from, std::max(to - from, 0)});
-    if (!withChars) {
-      lines << hex;
-      continue;
-    }
+    const SecretSpan hidden{from, std::max(to - from, 0)};
     QString line;
-    line.reserve(3 * qsizetype(perLine) + 2 + part.size());
-    line += hex;
-    if (part.size() < perLine) line.resize(3 * qsizetype(perLine), QLatin1Char(' '));
-    line += QStringLiteral("||");
-    for (int i = 0; i < part.size(); ++i) {
-      if (secret.Covers(int(start) + i)) line += '*';
-      else if (quint8(part[i]) >= 32) line += shell::FromCp1251Char(part[i]);
+    line.reserve(withChars ? width + 2 + part.size() : 3 * part.size());
+    AppendMaskedHex(line, part, hidden);
+    if (withChars) {
+      if (part.size() < perLine) line.resize(width, QLatin1Char(' '));
+      line += QLatin1String("||");
+      const char* bytes = part.data();
+      for (int i = 0; i < part.size(); ++i) {
+        if (hidden.Covers(i)) line += QLatin1Char('*');
+        else if (quint8(bytes[i]) >= 32) line += shell::FromCp1251Char(bytes[i]);
+      }
     }
     lines << line;
   }
 }
 
 // AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose bytes b begins
-// with; the dump is kept for the next one unless it shows a password.
+// with; the dump is kept for the next one unless it shows a password. Nothing is added to lines
+// after them.
 void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
                       bool withChars) {
   qsizetype kept = 0;
@@ -75,10 +108,10 @@ void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& 
     if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
   }
   const qsizetype from = lines.size();
-  lines << last.lines.mid(0, kept);
+  for (qsizetype i = 0; i < kept; ++i) lines << last.lines[last.first + i];
   AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine);
   if (secret.len == 0)
-    last = {b, perLine, withChars, lines.mid(from)};
+    last = {b, perLine, withChars, lines, from};
   else
     last = {};
 }
@@ -92,22 +125,35 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
-// heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
+// The bytes dump and the characters view of one log routine, appended to lines (room for
+// DumpLineCount more). fixedHeader heads the lines of fixed length, lineHeader is put in front
+// of the one hexadecimal line.
 void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
                 const QString& fixedHeader, const QString& lineHeader) {
   const bool chars = log.Checked(boxes.chars);
   if (log.Checked(boxes.hex)) {
     if (log.Checked(D::CheckBox9)) {
-      int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
-      if (perLine < 1) perLine = kDefaultPerLine;
       lines << fixedHeader;
-      AppendFixedLines(lines, log.LastFixedDump(memo), b, secret, perLine, chars);
+      AppendFixedLines(lines, log.LastFixedDump(memo), b, secret, PerLine(log), chars);
       return;
     }
-    lines << lineHeader + MaskedHexSpaced(b, secret);
+    QString line;
+    line.reserve(lineHeader.size() + 3 * b.size());
+    line += lineHeader;
+    AppendMaskedHex(line, b, secret);
+    lines << line;
   }
   if (chars) lines << CharLines(b, secret);
+}
+
+// The received bytes in hexadecimal, formatting only those past the bytes of the last event
+// block when they begin the buffer.
+const QString& ReceivedHex(D& log, const QByteArray& received) {
+  D::HexDump& last = log.LastEventDump();
+  if (!received.startsWith(last.bytes)) last = {};
+  AppendMaskedHex(last.hex, QByteArrayView(received).sliced(last.bytes.size()), {});
+  last.bytes = received;
+  return last.hex;
 }
 
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
@@ -115,8 +161,9 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   QStringList lines;
+  lines.reserve(1 + DumpLineCount(log, boxes, b.size()));
   if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
-  const QString header = shell::DebugModemCaps.Text(29, ctx.shell.LangUI) + QString::number(b.size()) + " :: ";
+  const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
   log.Add(memo, lines);
 }
@@ -136,6 +183,7 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
   QStringList lines;
+  lines.reserve(DumpLineCount(log, kRx, block.size()));
   AppendDump(lines, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
              QStringLiteral(u"c/б-") + counts + "::");
   log.Add(D::Memo2, lines);
@@ -144,13 +192,21 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
                 const QByteArray& received) {
   if (!Logging(ctx)) return;
-  const QString sent = shell::MsgTab3.Text(14, ctx.shell.LangUI);
-  ctx.Part<D>().Add(
-      D::Memo2,
-      {QStringLiteral(u"*НАЧАЛО* ") + shell::NowHHMMSSzzz(ctx) + ' ' + eventText,
-       sent + QString::number(lastFrame.size()) + " :: " + MaskedHexSpaced(lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister)),
-       QStringLiteral(u"\"ЧТ\" кол.б-т = ") + QString::number(received.size()) + " :: " + shell::BinToHexSpaced(received),
-       QStringLiteral(u"*КОНЕЦ*")});
+  const QString time = shell::NowHHMMSSzzz(ctx);
+  QString start;
+  start.reserve(9 + time.size() + 1 + eventText.size());
+  start += QStringLiteral(u"*НАЧАЛО* ");
+  start += time;
+  start += QLatin1Char(' ');
+  start += eventText;
+  const QLatin1String separator(" :: ");
+  QString sent = Counted(shell::MsgTab3.Text(14, ctx.shell.LangUI), lastFrame.size(), separator, 3 * lastFrame.size());
+  AppendMaskedHex(sent, lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister));
+  D& log = ctx.Part<D>();
+  const QString& hex = ReceivedHex(log, received);
+  QString got = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), separator, hex.size());
+  got += hex;
+  log.Add(D::Memo2, {start, sent, got, QStringLiteral(u"*КОНЕЦ*")});
 }
 
 void BindDebugHooks(shell::AppContext& ctx) {

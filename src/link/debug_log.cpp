@@ -44,6 +44,7 @@ void DebugLog::Add(Memo memo, const QStringList& lines) {
 void DebugLog::Clear(Memo memo) {
   Mutable(memo) = {};  // its storage too
   LastFixedDump(memo) = {};
+  if (memo == Memo2) event_ = {};
   emit Cleared(memo);
 }
 

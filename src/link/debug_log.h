@@ -45,9 +45,19 @@ class DebugLog : public shell::ControlRecord {
     QByteArray bytes;
     int perLine = 0;
     bool withChars = false;
-    QStringList lines;
+    QStringList lines;  // the lines logged with the dump: its own from `first` on
+    qsizetype first = 0;
   };
   FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
+
+  // The received bytes of the receive log's last event block and their hexadecimal text, kept
+  // so that the next block formats only the bytes received since: a reply that runs long
+  // logs its whole buffer at every chunk. Cleared with the receive log.
+  struct HexDump {
+    QByteArray bytes;
+    QString hex;
+  };
+  HexDump& LastEventDump() { return event_; }
 
  signals:
   void LinesAdded(int memo, const QStringList& lines);
@@ -57,6 +67,7 @@ class DebugLog : public shell::ControlRecord {
   QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
   QStringList memo1_, memo2_;
   FixedDump dump1_, dump2_;
+  HexDump event_;
 };
 
 }  // namespace devlink

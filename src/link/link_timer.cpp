@@ -7,7 +7,6 @@ namespace devlink {
 LinkTimer::LinkTimer() {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
 }
 
 LinkTimer::LinkTimer(shell::AppContext& ctx) : LinkTimer() { ctx_ = &ctx; }
@@ -18,6 +17,9 @@ void LinkTimer::Start(int intervalMs) {
   const quint32 generation = ++generation_;
   if (manual_) return;
   if (!ctx_) {
+    // Connected at the first start: a timer on the context's clock never needs it.
+    if (!connected_) QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
+    connected_ = true;
     timer_.start(intervalMs);
     return;
   }

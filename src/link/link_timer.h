@@ -30,7 +30,7 @@ class LinkTimer {
   void Expire();
   shell::AppContext* ctx_ = nullptr;
   QTimer timer_;
-  bool manual_ = false, active_ = false;
+  bool manual_ = false, active_ = false, connected_ = false;
   int interval_ = 0;
   quint32 generation_ = 0;  // a start on the clock that a later start or stop overtook is void
 };

@@ -1,10 +1,8 @@
 #include "secret_mask.h"
 
-#include <QString>
 #include <algorithm>
 
 #include "crc16.h"
-#include "shell/byte_conv.h"
 
 namespace devlink {
 namespace {
@@ -26,7 +24,7 @@ constexpr quint16 kUvorKronPage = 192;
 
 SecretSpan UvorPasswordSpan(const QByteArray& frame) {
   const int len = int(frame.size());
-  if (len < kUvorPayloadAt + 2 || frame.mid(1, 3) != "QZM") return {};
+  if (len < kUvorPayloadAt + 2 || QByteArrayView(frame).sliced(1, 3) != "QZM") return {};
   const quint8 code = At(frame, kUvorCodeAt);
   if (At(frame, 0) == 'i' && code == kUvorKronWrite) {
     const int at = kUvorPayloadAt + 5;
@@ -55,10 +53,31 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
   return {};
 }
 
-QString MaskedHexSpaced(const QByteArray& frame, SecretSpan secret) {
-  QString hex = shell::BinToHexSpaced(frame);
-  for (int i = secret.pos; i < secret.pos + secret.len; ++i) hex.replace(3 * i, 2, QStringLiteral("**"));
-  return hex;
+void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
+  const qsizetype n = frame.size();
+  const qsizetype at = out.size();
+  // Past a few bytes Qt's own loop and a copy are quicker than a loop here: in the sanitized
+  // build every step of one pays for its checks.
+  constexpr qsizetype kOwnLoopBytes = 48;
+  if (n > kOwnLoopBytes) {
+    out.reserve(at + 3 * n);
+    out.append(QLatin1String(QByteArray::fromRawData(frame.data(), n).toHex(' ').toUpper()));
+    out.append(QLatin1Char(' '));
+  } else {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out.resize(at + 3 * n);
+    QChar* p = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i) {
+      const quint8 u = quint8(frame.data()[i]);
+      p[3 * i] = QLatin1Char(kHex[u >> 4]);
+      p[3 * i + 1] = QLatin1Char(kHex[u & 0xF]);
+      p[3 * i + 2] = QLatin1Char(' ');
+    }
+  }
+  const qsizetype maskFrom = std::clamp<qsizetype>(secret.pos, 0, n);
+  const qsizetype maskTo = std::clamp<qsizetype>(qsizetype(secret.pos) + std::max(secret.len, 0), maskFrom, n);
+  QChar* p = out.data() + at;
+  for (qsizetype i = maskFrom; i < maskTo; ++i) p[3 * i] = p[3 * i + 1] = QLatin1Char('*');
 }
 
 }  // namespace devlink

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <functional>
 
 namespace devlink {
@@ -18,8 +20,8 @@ struct SecretSpan {
 // password goes out in its 175 request and comes back in the reply to 204 for page 192.
 SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister);
 
-// The frame's hexadecimal bytes with a blank after each, a password value shown as "**" per
-// byte.
-QString MaskedHexSpaced(const QByteArray& frame, SecretSpan secret);
+// Appends the frame's hexadecimal bytes with a blank after each, a password value shown as "**"
+// per byte.
+void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret);
 
 }  // namespace devlink

@@ -123,10 +123,10 @@ TEST_F(UvorKron, TheSettingsAreReadAndWrittenWithTheirFields) {
   const QByteArray request = Requests().last();
   EXPECT_EQ(quint8(request[31]), 175);
   EXPECT_EQ(request.mid(32, request.size() - 34), QByteArray("\xFE" "7   abc         ", 17));
-  const devlink::SecretSpan secret = devlink::PasswordValueSpan(request, {});
-  EXPECT_EQ(devlink::MaskedHexSpaced(request, secret).mid(3 * 37, 3 * 12), QString("** ").repeated(12))
-      << "the debugger shows the password as stars";
-  EXPECT_FALSE(devlink::MaskedHexSpaced(request, secret).contains(QStringLiteral("61 62 63")));
+  QString masked;
+  devlink::AppendMaskedHex(masked, request, devlink::PasswordValueSpan(request, {}));
+  EXPECT_EQ(masked.mid(3 * 37, 3 * 12), QString("** ").repeated(12)) << "the debugger shows the password as stars";
+  EXPECT_FALSE(masked.contains(QStringLiteral("61 62 63")));
 }
 
 TEST(UvorSecrets, ThePasswordOfPage192IsMaskedInReplies) {

@@ -33,6 +33,15 @@ TEST(Crc16, TrailerChecksTellThePlacementsApart) {
   EXPECT_TRUE(devlink::EndsWithCrc16Inv(inv));
   EXPECT_FALSE(devlink::EndsWithCrc16(inv));
   EXPECT_FALSE(devlink::EndsWithCrc16(QByteArray(1, '\x01')));
+  EXPECT_TRUE(devlink::EndsWithCrc16(QByteArray(2, '\xFF'))) << "the CRC of no bytes";
+  EXPECT_TRUE(devlink::EndsWithCrc16Inv(QByteArray(2, '\0'))) << "the complemented CRC of no bytes";
+  for (const QByteArray& sealed : {plain, inv}) {
+    for (qsizetype at : {sealed.size() - 2, sealed.size() - 1, qsizetype(0)}) {
+      QByteArray bad = sealed;
+      bad[at] = char(bad[at] ^ 0x10);
+      EXPECT_FALSE(devlink::EndsWithCrc16(bad) || devlink::EndsWithCrc16Inv(bad)) << "byte " << at << " changed";
+    }
+  }
 }
 
 TEST(ModbusExceptions, PositionsClassesAndTexts) {

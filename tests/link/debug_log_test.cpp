@@ -195,6 +195,75 @@ TEST_F(DebugFixture, PasswordWritesShowMaskedBytes) {
   EXPECT_EQ(Rx()[1], Q(u"\"ЗП\" кол.б-т =10 :: 82 B0 06 39 30 ** ** ** ** 00 "));
 }
 
+// An event block's received bytes that begin with those of the last block are formatted
+// from where those end: the line must be that of a block made afresh.
+TEST_F(DebugFixture, EventBlocksOfAGrowingBufferShowAsFreshOnes) {
+  QByteArray buf;
+  for (int i = 0; i < 300; ++i) buf.append(char(i * 37 % 256));
+  QByteArray changed = buf;
+  changed[10] = char(changed[10] ^ 0x01);
+  auto received = [&](const QByteArray& b) {
+    devlink::LogRsEvent(ctx(), "e", {}, b);
+    return Rx()[Rx().size() - 2];
+  };
+  struct Case {
+    const char* what;
+    QByteArray before, b;
+  };
+  const Case cases[] = {
+      {"grown", buf.left(40), buf.left(41)},
+      {"grown past the long-buffer length", buf.left(40), buf},
+      {"the same", buf.left(90), buf.left(90)},
+      {"shorter", buf, buf.left(20)},
+      {"emptied", buf.left(20), {}},
+      {"a byte of the last block changed", buf.left(100), changed.left(120)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log().Clear(D::Memo2);
+    const QString fresh = received(c.b);
+    log().Clear(D::Memo2);
+    received(c.before);
+    EXPECT_EQ(received(c.b), fresh);
+    EXPECT_EQ(fresh, Q(u"\"ЧТ\" кол.б-т = ") + QString::number(c.b.size()) + " :: " + shell::BinToHexSpaced(c.b));
+  }
+}
+
+TEST(MaskedHex, TheSpanHidesItsBytesWhereverItLies) {
+  struct Case {
+    const char* what;
+    devlink::SecretSpan span;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"no span", {0, 0}, "0A 1B 2C 3D "},
+      {"the first bytes", {0, 2}, "** ** 2C 3D "},
+      {"the last byte", {3, 1}, "0A 1B 2C ** "},
+      {"past the end", {2, 9}, "0A 1B ** ** "},
+      {"from before the start", {-1, 2}, "** 1B 2C 3D "},
+      {"wholly past the end", {4, 2}, "0A 1B 2C 3D "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString out = QStringLiteral("head ");
+    devlink::AppendMaskedHex(out, Bytes({0x0A, 0x1B, 0x2C, 0x3D}), c.span);
+    EXPECT_EQ(out, QStringLiteral("head ") + QLatin1String(c.hex));
+  }
+  // Buffers of every length up to some hundred bytes, every byte value among them.
+  QByteArray all;
+  for (int i = 0; i < 300; ++i) all.append(char(i * 7 + 3));
+  for (qsizetype n : {0, 1, 47, 48, 49, 64, 300}) {
+    SCOPED_TRACE(n);
+    const QByteArray b = all.left(n);
+    QString expected;
+    for (qsizetype i = 0; i < n; ++i)
+      expected += i >= 20 && i < 30 ? QStringLiteral("** ") : QString::asprintf("%02X ", quint8(b[i]));
+    QString out;
+    devlink::AppendMaskedHex(out, b, {20, 10});
+    EXPECT_EQ(out, expected);
+  }
+}
+
 TEST_F(DebugFixture, FixedLinesMaskAPasswordAcrossALineBreak) {
   Set(D::CheckBox3, false);
   Set(D::CheckBox2, true);

@@ -1,6 +1,7 @@
 #include "cal_grids.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cal_records.h"
 #include "cal_state.h"
@@ -16,16 +17,29 @@ constexpr quint32 kCurveColours[] = {0xFF0000, 0x000000, 0xFFFF00, 0x800080, 0x8
                                      0x008000, 0x00FF00, 0xC0C0C0, 0x800000, 0xA0A0A4, 0xC0DCC0};
 constexpr double kChartMargin = 0.5;
 
+// "1".."14", made once: the grids number their points at every fill.
+const QString& PointNumberText(int n) {
+  static const std::array<QString, 15> kTexts = [] {
+    std::array<QString, 15> texts;
+    for (int i = 1; i < int(texts.size()); ++i) texts[size_t(i)] = QString::number(i);
+    return texts;
+  }();
+  return kTexts[size_t(n)];
+}
+
 void Titles(shell::GridModel& g, const QStringList& titles, int firstPoint) {
   g.SetRowTexts(0, titles);
-  for (int r = 1; r <= 7; ++r) g.SetCell(0, r, QString::number(firstPoint + r - 1));
+  for (int r = 1; r <= 7; ++r) g.SetCell(0, r, PointNumberText(firstPoint + r - 1));
 }
 
 // The 14 percent cells, point 1 first.
 QList<QString> PercentCells(const JlrRecord& rec) {
   QList<QString> out;
-  for (const char* name : {"StringGrid1", "StringGrid2"})
-    for (int r = 1; r <= 7; ++r) out << rec.Grid(QString::fromLatin1(name)).Cell(3, r);
+  out.reserve(14);
+  for (const QString& name : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2")}) {
+    const shell::GridModel& g = rec.Grid(name);
+    for (int r = 1; r <= 7; ++r) out << g.Cell(3, r);
+  }
   return out;
 }
 
@@ -52,14 +66,16 @@ quint32 CurveColourJLR(int n) { return kCurveColours[n % 13]; }
 
 void FillGridJLR(shell::AppContext& ctx) {
   auto& rec = ctx.Part<JlrRecord>();
-  const QStringList titles{QStringLiteral("№"), QStringLiteral("Qw"), QStringLiteral("Kq"), QStringLiteral("%")};
-  Titles(rec.Grid(QStringLiteral("StringGrid1")), titles, 1);
-  Titles(rec.Grid(QStringLiteral("StringGrid2")), titles, 8);
+  static const QStringList kTitles{QStringLiteral("№"), QStringLiteral("Qw"), QStringLiteral("Kq"), QStringLiteral("%")};
+  shell::GridModel* grids[] = {nullptr, &rec.Grid(QStringLiteral("StringGrid1")), &rec.Grid(QStringLiteral("StringGrid2"))};
+  Titles(*grids[1], kTitles, 1);
+  Titles(*grids[2], kTitles, 8);
   for (int item = kJlrFirstItem; item <= kJlrLastItem; ++item) {
     const CalCell cell = JlrItemCell(item);
     const QString text = CoefTextJLR(ctx, item - 156);
-    SetCellText(rec, cell, text);
-    if (cell.col == 2) rec.Grid(GridName(cell)).SetCell(3, cell.row, PercentText(ctx, text));
+    shell::GridModel& g = *grids[cell.grid];
+    g.SetCell(cell.col, cell.row, text);
+    if (cell.col == 2) g.SetCell(3, cell.row, PercentText(ctx, text));
   }
 }
 
@@ -91,14 +107,16 @@ void AddCurveJLR(shell::AppContext& ctx) {
 
 void FillGridK300(shell::AppContext& ctx) {
   auto& rec = ctx.Part<K300Record>();
+  shell::GridModel* grids[] = {nullptr, &rec.Grid(QStringLiteral("StringGrid1")), &rec.Grid(QStringLiteral("StringGrid2")),
+                               &rec.Grid(QStringLiteral("StringGrid3"))};
   for (int item = kK300FirstItem; item <= kK300LastItem; ++item) {
     const CalCell cell = K300ItemCell(item);
-    if (cell.grid == 1) rec.Grid(QStringLiteral("StringGrid1")).SetCell(0, cell.row, K300ConstName(cell.row, 2));
-    SetCellText(rec, cell, CoefTextK300(ctx, item - 144));
+    if (cell.grid == 1) grids[1]->SetCell(0, cell.row, K300ConstName(cell.row, 2));
+    if (cell.Known()) grids[cell.grid]->SetCell(cell.col, cell.row, CoefTextK300(ctx, item - 144));
   }
-  const QStringList titles{QStringLiteral("№"), QStringLiteral("Ref"), QStringLiteral("Kq")};
-  Titles(rec.Grid(QStringLiteral("StringGrid2")), titles, 1);
-  Titles(rec.Grid(QStringLiteral("StringGrid3")), titles, 8);
+  static const QStringList kTitles{QStringLiteral("№"), QStringLiteral("Ref"), QStringLiteral("Kq")};
+  Titles(*grids[2], kTitles, 1);
+  Titles(*grids[3], kTitles, 8);
 }
 
 void OpenK300Window(shell::AppContext& ctx) {

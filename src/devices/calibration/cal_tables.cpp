@@ -1,5 +1,7 @@
 #include "cal_tables.h"
 
+#include <array>
+
 #include "shell/str_routines.h"
 
 namespace devices {
@@ -64,8 +66,16 @@ int NextK300Item(int item) { return item == 152 ? 157 : item + 1; }
 
 QString K300ConstName(int row, int lang) {
   if (row < 0 || row >= kK300ConstCount) return {};
-  const QString name = QString::fromUtf16(lang == 1 ? kNamesUk[row] : kNamesRu[row]);
-  return shell::PadRight(u' ', name, kNameWidth);
+  // Padded once: the grid shows them at every fill.
+  static const std::array<QString, 2 * kK300ConstCount> kPadded = [] {
+    std::array<QString, 2 * kK300ConstCount> names;
+    for (int r = 0; r < kK300ConstCount; ++r) {
+      names[size_t(r)] = shell::PadRight(u' ', QString::fromUtf16(kNamesRu[r]), kNameWidth);
+      names[size_t(kK300ConstCount + r)] = shell::PadRight(u' ', QString::fromUtf16(kNamesUk[r]), kNameWidth);
+    }
+    return names;
+  }();
+  return kPadded[size_t((lang == 1 ? kK300ConstCount : 0) + row)];
 }
 
 }  // namespace devices

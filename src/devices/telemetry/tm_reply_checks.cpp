@@ -19,7 +19,7 @@ bool TakeAnswer(shell::AppContext& ctx, int least, int count) {
   const QByteArray& b = nl.RxBufNewP;
   if (b.size() < least) return false;
   if (static_cast<quint8>(b[0]) != nl.AdrMB) return false;
-  if (devlink::AddCrc16(b.left(b.size() - 2)) != b) return false;
+  if (!devlink::EndsWithCrc16(b)) return false;
   ctx.Part<devlink::NewSender>().StopToutC();
   ctx.Part<devlink::ClassicLink>().RxPayload = b.mid(3, count);
   return true;
