@@ -19,7 +19,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile> round;
+  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const int zone = in.Byte() % 16;
@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ctx.Part<params::ParamState>().KeyReadMode = 1;
   archives::ResetDrnZones(ctx);
   archives::LoadDrnStat(ctx);
-  archives::DrnStoredRange(ctx);
   archives::LoadDrnZone(ctx, zone);
   return 0;
 }

@@ -32,5 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     devices::MeterTypeChanged(ctx, tm);
   }
   devices::LoadTemplate(tm, tmw);
+  // The editor's record back to its first state, so that no input reads what another left
+  // and each frees what it made.
+  tm.Reset();
   return 0;
 }

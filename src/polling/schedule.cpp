@@ -1,5 +1,8 @@
 #include "schedule.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "charg_record.h"
 #include "group_file.h"
 #include "group_index.h"
@@ -31,6 +34,19 @@ int NowMinutes(const shell::AppContext& ctx) {
   return t.hour() * 60 + t.minute();
 }
 
+// Row SchedRowCount, which the grid has: number, group, times and the pending texts.
+void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group, const QString& start,
+                  const QString& end, const QString& pending) {
+  const int row = sched.SchedRowCount;
+  grid.SetCell(kColNum, row, QString::number(row));
+  grid.SetCell(kColGroup, row, group);
+  grid.SetCell(kColStart, row, start);
+  grid.SetCell(kColEnd, row, end);
+  grid.SetCell(kColDone, row, pending);
+  grid.SetCell(kColState, row, pending);
+  ++sched.SchedRowCount;
+}
+
 }  // namespace
 
 QString SchedPending() { return shell::JoinStateTexts.Text(0); }
@@ -52,7 +68,11 @@ QList<PollWindow> ParseGroupWindows(const QString& windows) {
 QString MinToSchedText(const shell::AppContext& ctx, int minutes) {
   const int hours = minutes / 60;
   if (hours > 23) return QStringLiteral("00") + ctx.shell.TimeSep + QStringLiteral("00");
-  return shell::TwoDigits(hours) + ctx.shell.TimeSep + shell::TwoDigits(minutes % 60);
+  if (minutes < 0) return shell::TwoDigits(hours) + ctx.shell.TimeSep + shell::TwoDigits(minutes % 60);
+  const int mins = minutes % 60;
+  const QChar text[] = {QChar(u'0' + hours / 10), QChar(u'0' + hours % 10), ctx.shell.TimeSep, QChar(u'0' + mins / 10),
+                        QChar(u'0' + mins % 10)};
+  return QString(text, 5);
 }
 
 void SetTimeListHeader(shell::AppContext& ctx) {
@@ -61,19 +81,9 @@ void SetTimeListHeader(shell::AppContext& ctx) {
 }
 
 void AddSchedRow(shell::AppContext& ctx, const QString& group, const QString& start, const QString& end) {
-  auto& sched = ctx.Part<Schedule>();
   shell::GridModel& grid = Grid(ctx);
-  const int row = sched.SchedRowCount;
-  grid.SetRowCount(row + 2);
-  const QString pending = SchedPending();
-  grid.SetRowTexts(row, {QString::number(row), group, start, end, pending, pending});
-  ++sched.SchedRowCount;
-}
-
-bool AddPeriodicRows(shell::AppContext& ctx, const QString& group, int m, int start, int end, int period) {
-  if (period <= 0 || m < start || m >= end || (m - start) % period != 0) return false;
-  AddSchedRow(ctx, group, MinToSchedText(ctx, m), MinToSchedText(ctx, m + period));
-  return true;
+  grid.SetRowCount(ctx.Part<Schedule>().SchedRowCount + 2);
+  FillSchedRow(ctx.Part<Schedule>(), grid, group, start, end, SchedPending());
 }
 
 void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
@@ -86,25 +96,42 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   grid.SetRowTexts(1, QStringList(grid.ColCount(), QString()));
   sched.SchedRowCount = 1;
 
-  struct GroupWindows {
-    QString name;
-    QList<PollWindow> windows;
+  // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
+  // window order: the rows of a walk through the day minute by minute.
+  struct Start {
+    int minute;
+    int group;
+    const PollWindow* window;
   };
-  QList<GroupWindows> groups;
+  QStringList names;
+  QList<QList<PollWindow>> windows;
+  std::vector<Start> starts;
   for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
-    const QString windows = GrWindowsOfItem(ctx, i);
-    if (windows.size() >= 8) groups.append({GrNameOfItem(ctx, i), ParseGroupWindows(windows)});
+    const QString text = GrWindowsOfItem(ctx, i);
+    if (text.size() < 8) continue;
+    names.append(GrNameOfItem(ctx, i));
+    windows.append(ParseGroupWindows(text));
   }
-  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
-  for (int m = 0; m <= kDayMinutes; ++m)
-    for (const GroupWindows& g : groups)
-      for (const PollWindow& w : g.windows) {
-        if (w.periodMin == 0) {
-          if (w.startMin == m) AddSchedRow(ctx, g.name, w.start, w.endMin == kDayMinutes ? midnight : w.end);
-        } else {
-          AddPeriodicRows(ctx, g.name, m, w.startMin, w.endMin, w.periodMin);
-        }
+  for (int g = 0; g < windows.size(); ++g)
+    for (const PollWindow& w : std::as_const(windows[g])) {
+      if (w.periodMin == 0) {
+        if (w.startMin <= kDayMinutes) starts.push_back({w.startMin, g, &w});
+        continue;
       }
+      for (int m = w.startMin; m < w.endMin && m <= kDayMinutes; m += w.periodMin) starts.push_back({m, g, &w});
+    }
+  std::stable_sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.minute < b.minute; });
+  grid.SetRowCount(int(starts.size()) + 2);
+  const QString pending = SchedPending();
+  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
+  for (const Start& s : starts) {
+    const PollWindow& w = *s.window;
+    if (w.periodMin == 0)
+      FillSchedRow(sched, grid, names[s.group], w.start, w.endMin == kDayMinutes ? midnight : w.end, pending);
+    else
+      FillSchedRow(sched, grid, names[s.group], MinToSchedText(ctx, s.minute),
+                   MinToSchedText(ctx, s.minute + w.periodMin), pending);
+  }
   if (sched.SchedRowCount <= 1) return;
   if (groupChanged) {
     MarkJoinRecsCor(ctx);
@@ -117,11 +144,12 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
 int FindDueSchedRow(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
   const int now = NowMinutes(ctx);
+  const QString pending = SchedPending(), missed = SchedMissed();
   for (int r = 1; r < grid.RowCount(); ++r) {
-    if (grid.Cell(kColState, r) != SchedPending()) continue;
+    if (grid.Cell(kColState, r) != pending) continue;
     const int start = shell::HHMMToMin(grid.Cell(kColStart, r));
     const int end = EndMinutes(grid.Cell(kColEnd, r));
-    if (end < now) grid.SetCell(kColState, r, SchedMissed());
+    if (end < now) grid.SetCell(kColState, r, missed);
     if (start <= now && now < end) return r;
   }
   return 0;
@@ -186,16 +214,18 @@ void CloseSchedRow(shell::AppContext& ctx) {
 
 void FirstPendingSchedRow(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
+  const QString pending = SchedPending();
   for (int r = 1; r < grid.RowCount(); ++r)
-    if (grid.Cell(kColState, r) == SchedPending()) return grid.SetRow(r);
+    if (grid.Cell(kColState, r) == pending) return grid.SetRow(r);
   grid.SetRow(1);
 }
 
 bool AnyPendingSchedRow(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
+  const QString pending = SchedPending(), polling = SchedPolling();
   for (int r = 1; r < grid.RowCount(); ++r) {
     const QString state = grid.Cell(kColState, r);
-    if (state == SchedPending() || state == SchedPolling()) return true;
+    if (state == pending || state == polling) return true;
   }
   return false;
 }

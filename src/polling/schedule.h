@@ -40,9 +40,8 @@ QString MinToSchedText(const shell::AppContext& ctx, int minutes);
 
 void SetTimeListHeader(shell::AppContext& ctx);
 void AddSchedRow(shell::AppContext& ctx, const QString& group, const QString& start, const QString& end);
-// The row of the period that begins at minute m, when one does; true then.
-bool AddPeriodicRows(shell::AppContext& ctx, const QString& group, int m, int start, int end, int period);
-// Rebuilds the grid for today from the group list, minute by minute; with `groupChanged`
+// Rebuilds the grid for today from the group list, ordered by start minute, then by group and
+// window order; with `groupChanged`
 // today's journal is re-linked to the new rows first. Polled rows come back from the journal.
 void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged);
 // Marks the pending rows whose time has passed; answers the first due row, 0 when none.

@@ -1,7 +1,10 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app_context.h"
@@ -25,34 +28,49 @@ bool IsAsciiDigit(char16_t u) { return u >= '0' && u <= '9'; }
 QString FixedText(double v, int places) {
   v = SafeDouble(v);
   const bool neg = v < 0;
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
-  const std::string sci(buf, res.ptr);
-  std::string digits = sci.substr(0, 1) + sci.substr(2, 17);
-  int point = std::atoi(sci.c_str() + sci.find('e') + 1) + 1;
+  char sci[64];
+  const auto res = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(v), std::chars_format::scientific, 17);
+  *res.ptr = '\0';
+  // The 18 significant digits of "d.ddddddddddddddddde±x", one more room for a carry.
+  char digits[20];
+  int count = 0;
+  digits[count++] = sci[0];
+  for (int i = 2; i < 19; ++i) digits[count++] = sci[i];
+  int point = std::atoi(std::strchr(sci, 'e') + 1) + 1;
   const int keep = point + places;
   if (keep < 0) {
-    digits.clear();
-  } else if (keep < int(digits.size())) {
+    count = 0;
+  } else if (keep < count) {
     const bool up = digits[keep] >= '5';
-    digits.resize(keep);
+    count = keep;
     if (up) {
       int i = keep - 1;
       for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-      if (i >= 0) ++digits[i];
-      else { digits.insert(digits.begin(), '1'); ++point; }
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        std::memmove(digits + 1, digits, size_t(count));
+        digits[0] = '1';
+        ++count;
+        ++point;
+      }
     }
   }
   // Lay the digits out around the point.
-  auto digitAt = [&](int i) { return i >= 0 && i < int(digits.size()) ? digits[i] : '0'; };
-  std::string intPart, fracPart;
-  for (int i = 0; i < point; ++i) intPart += digitAt(i);
-  for (int i = point; i < point + places; ++i) fracPart += digitAt(i);
-  if (intPart.empty()) intPart = "0";
-  const bool zero = (intPart + fracPart).find_first_not_of('0') == std::string::npos;
-  std::string out = (neg && !zero ? "-" : "") + intPart;
-  if (places > 0) out += "." + fracPart;
-  return QString::fromLatin1(out.c_str());
+  auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+  const int fraction = std::max(places, 0);
+  bool zero = true;
+  for (int i = 0; i < point + fraction && zero; ++i) zero = digitAt(i) == '0';
+  QString out;
+  out.reserve(std::max(point, 1) + fraction + 2);
+  if (neg && !zero) out += u'-';
+  if (point <= 0) out += u'0';
+  for (int i = 0; i < point; ++i) out += QChar(char16_t(digitAt(i)));
+  if (places > 0) {
+    out += u'.';
+    for (int i = point; i < point + places; ++i) out += QChar(char16_t(digitAt(i)));
+  }
+  return out;
 }
 
 // Cuts trailing "0" of the places after the point, and the point when nothing is left.

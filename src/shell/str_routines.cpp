@@ -27,6 +27,7 @@ QString TrimTrailingSpaces(const QString& s) {
 QString TrimSpaces(const QString& s) { return TrimLeadingSpaces(TrimTrailingSpaces(s)); }
 
 QString CollapseSpaces(const QString& s) {
+  if (!s.contains(QStringLiteral("  "))) return s;
   QString r;
   r.reserve(s.size());
   for (qsizetype i = 0; i < s.size(); ++i)

@@ -1,11 +1,15 @@
 #include "text_clean.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
 
+// s without the characters drop picks; s itself when it has none.
 template <class Drop>
 QString DropIf(const QString& s, Drop drop) {
+  if (std::none_of(s.cbegin(), s.cend(), [&](QChar c) { return drop(c.unicode()); })) return s;
   QString r;
   r.reserve(s.size());
   for (QChar c : s)

@@ -34,6 +34,7 @@ std::optional<QStringList> ReadTextLines(const QString& path) {
   const std::optional<QByteArray> bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
   QStringList lines;
+  lines.reserve(bytes->count('\n') + 1);
   for (qsizetype start = 0; start < bytes->size();) lines << FromCp1251(NextLine(*bytes, start));
   return lines;
 }

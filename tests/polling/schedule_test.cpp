@@ -88,6 +88,25 @@ TEST_F(ScheduleTest, RowsGoByTimeThenByGroupOrder) {
                                 {"Вторая", "11:00", "12:00"}}));
 }
 
+TEST_F(ScheduleTest, WindowsOfSeveralGroupsMeetAtTheSameMinutes) {
+  // Rows at one minute keep group order, then window order within a group; starts past
+  // midnight give no row, a start at 24:00 gives one, a period past midnight ends at "00:00".
+  AddGroup(QStringLiteral("A"), QStringLiteral("/23:30-00:00-00:20/23:30-23:45-00:00/25:00-00:00-00:10/"));
+  AddGroup(QStringLiteral("B"), QStringLiteral("/23:10-23:59-00:40/24:00-00:00-00:00/"));
+  AddGroup(QStringLiteral("C"), QStringLiteral("/"));
+  AddGroup(QStringLiteral("D"), QStringLiteral("/23:30-23:31-00:01/23:50-23:40-00:05/"));
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"B", "23:10", "23:50"},
+                                {"A", "23:30", "23:50"},
+                                {"A", "23:30", "23:45"},
+                                {"D", "23:30", "23:31"},
+                                {"A", "23:50", "00:00"},
+                                {"B", "23:50", "00:00"},
+                                {"B", "24:00", "24:00"}}));
+  EXPECT_EQ(grid().RowCount(), 9);
+}
+
 TEST_F(ScheduleTest, TimeSeparatorOfTheProgramInTheRows) {
   ctx().shell.TimeSep = u'.';
   AddGroup(QStringLiteral("G"), QStringLiteral("/22.00-00.00-01.00/07.00-00.00-00.00/"));

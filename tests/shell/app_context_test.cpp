@@ -1,34 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "shell/app_context.h"
-#include "support/temp_home.h"
 
 namespace {
 
+// A part whose constructor makes the part below it, down to Chain<0>: each first use gives a
+// new slot, so the slots grow while the outer constructors still run.
 template <int N>
-struct Filler {
-  int value = N;
+struct Chain {
+  explicit Chain(shell::AppContext& ctx) : below(&ctx.Part<Chain<N - 1>>()) {}
+  Chain<N - 1>* below;
 };
 
-// A part whose constructor makes more parts than the context has room for yet.
-struct MakesOthers {
-  explicit MakesOthers(shell::AppContext& ctx) { Make(ctx, std::make_integer_sequence<int, 64>()); }
-  template <int... N>
-  void Make(shell::AppContext& ctx, std::integer_sequence<int, N...>) {
-    sum = (ctx.Part<Filler<N>>().value + ...);
-  }
-  int sum = 0;
+template <>
+struct Chain<0> {
+  int value = 7;
 };
 
-TEST(AppContext, APartMadeWhileMakingAnotherKeepsBoth) {
-  testsupport::TempHome home;
-  shell::AppContext& ctx = home.ctx();
-  MakesOthers& first = ctx.Part<MakesOthers>();
-  EXPECT_EQ(first.sum, 63 * 64 / 2);
-  EXPECT_EQ(&ctx.Part<MakesOthers>(), &first);
-  EXPECT_EQ(ctx.Part<Filler<63>>().value, 63);
+template <int N>
+void ExpectLinked(shell::AppContext& ctx) {
+  EXPECT_EQ(ctx.Part<Chain<N>>().below, &ctx.Part<Chain<N - 1>>()) << "level " << N;
+  if constexpr (N > 1) ExpectLinked<N - 1>(ctx);
+}
+
+TEST(AppContext, PartMadeWhileMakingAnotherIsKeptOnce) {
+  shell::AppContext ctx(shell::ProgPaths(QStringLiteral("/tmp/")));
+  Chain<40>& top = ctx.Part<Chain<40>>();
+  EXPECT_EQ(&ctx.Part<Chain<40>>(), &top);
+  ExpectLinked<40>(ctx);
+  EXPECT_EQ(ctx.Part<Chain<0>>().value, 7);
 }
 
 }  // namespace

@@ -112,10 +112,15 @@ QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   const QByteArray all = f.readAll();
   QStringList recs;
+  recs.reserve(all.size() / kDrnRec);
   for (qsizetype at = 0; at + kDrnRec <= all.size(); at += kDrnRec) {
-    QByteArray r = all.mid(at, kDrnRec);
-    r.replace('\0', QByteArray());
-    recs << shell::FromCp1251(r);
+    // The record's characters without its zero bytes.
+    QString text(kDrnRec, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : QByteArrayView(all).sliced(at, kDrnRec))
+      if (b != '\0') *out++ = shell::FromCp1251Char(b);
+    text.truncate(out - text.constData());
+    recs << text;
   }
   return recs;
 }

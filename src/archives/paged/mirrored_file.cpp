@@ -17,9 +17,14 @@ bool MirroredFile::open() {
   return true;
 }
 
+void MirroredFile::setFileName(const QString& path) {
+  close();
+  file_.setFileName(path);
+}
+
 void MirroredFile::close() {
   file_.close();
-  bytes_.clear();
+  bytes_.truncate(0);
   size_ = 0;
   pos_ = 0;
 }

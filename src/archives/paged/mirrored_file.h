@@ -10,11 +10,13 @@ namespace archives {
 // are asked for (the part read so far grows by doubling), and then served from memory. Every
 // write goes to the file on disk as well as to memory, so that the file on disk holds what the
 // program wrote at once (the file is opened unbuffered). What another writer changes
-// in a part already read is not seen.
+// in a part already read is not seen. Closing keeps the memory for the next file opened.
 class MirroredFile {
  public:
   explicit MirroredFile(const QString& path) : file_(path) {}
   bool open();
+  // Closes and names another file for the next open; the memory kept for the bytes serves it.
+  void setFileName(const QString& path);
   void close();
   bool isOpen() const { return file_.isOpen(); }
   qint64 size() const { return size_; }

@@ -99,8 +99,10 @@ bool OpenDevPageFile(shell::AppContext& ctx) {
 bool OpenPageFile(shell::AppContext& ctx, const QString& path) {
   PageFileState& st = St(ctx);
   if (!QFileInfo::exists(path)) return false;
-  if (st.PageFileOpen) st.PageFile->close();
-  st.PageFile = std::make_unique<MirroredFile>(path);
+  if (st.PageFile)
+    st.PageFile->setFileName(path);
+  else
+    st.PageFile = std::make_unique<MirroredFile>(path);
   st.PageFileOpen = st.PageFile->open() ? 1 : 0;
   return st.PageFileOpen;
 }

@@ -42,8 +42,14 @@ void TmRecord::Reset() {
       {leKimpW, "Коэфф.преобраз.(имп./м.куб)"}, {leMeterW, "Показания счетчика(м.куб)"},
       {leNumMeterW, "Заводской номер счетчика"},
   };
-  for (const auto& [id, caption] : kCaptions) SetCaption(id, QString::fromUtf8(caption));
-  for (int k = 0; k < 6; ++k) SetCaption(Id(leCurSens1 + k), QStringLiteral("Дельта зап.датчик %1").arg(k + 1));
+  // Made once: a reset then assigns texts it already holds.
+  static const QList<std::pair<Id, QString>> captions = [] {
+    QList<std::pair<Id, QString>> out;
+    for (const auto& [id, caption] : kCaptions) out.append({id, QString::fromUtf8(caption)});
+    for (int k = 0; k < 6; ++k) out.append({Id(leCurSens1 + k), QStringLiteral("Дельта зап.датчик %1").arg(k + 1)});
+    return out;
+  }();
+  for (const auto& [id, caption] : captions) SetCaption(id, caption);
   SetText(meContTm, QStringLiteral("09:00"));
   SetText(leDel_CSV, QStringLiteral(";"));
   for (Id loop : {lSens_1_0, lSens_1_1, lSens_2_0, lSens_2_1}) SetText(loop, QStringLiteral("0"));

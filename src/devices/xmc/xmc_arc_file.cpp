@@ -36,20 +36,26 @@ archives::PageFileState& Pf(shell::AppContext& ctx) { return ctx.Part<archives::
 QString SerialText(shell::AppContext& ctx) { return ctx.Part<TavoTMCRecord>().Text(TavoTMCRecord::eSerNum); }
 
 // Runs the decoder on every "yeI" slot of the kind, read in place; a slot the file lacks
-// whole is not shown, nor any after it.
+// whole is not shown, nor any after it. The search for the state text's first byte skips the
+// slots never read at the speed of memchr.
 template <class Put>
 void LoadArea(shell::AppContext& ctx, int kind, Put put) {
+  static constexpr QByteArrayView kRead("yeI");
   archives::PageFileState& pf = Pf(ctx);
   const int size = kXmcSlotHeader + XmcArcPayload(kind);
+  const int count = XmcArcSlots(kind);
   const qint64 start = ArcFilePos(kind, 0);
-  const qint64 length = qint64(size) * XmcArcSlots(kind);
+  const qint64 length = qint64(size) * count;
   // The area as far as the file holds it, taken anew after a decoder ran.
   const auto area = [&] { return pf.PageFileOpen ? pf.PageFile->view(start, length) : QByteArrayView(); };
   QByteArrayView bytes = area();
-  for (int n = 0; n < XmcArcSlots(kind) && qint64(n + 1) * size <= bytes.size(); ++n) {
-    const QByteArrayView slot = bytes.sliced(qint64(n) * size, size);
-    if (!slot.startsWith("yeI")) continue;
-    put(n, slot.sliced(kXmcSlotHeader).toByteArray());
+  for (qint64 n = 0; n < count; ++n) {
+    const qint64 found = bytes.indexOf(kRead.front(), n * size);
+    if (found < 0) return;
+    n = found / size;  // no slot before it starts with the text
+    if (found % size != 0 || !bytes.sliced(found).startsWith(kRead)) continue;
+    if ((n + 1) * size > bytes.size()) return;
+    put(int(n), bytes.sliced(found + kXmcSlotHeader, size - kXmcSlotHeader).toByteArray());
     bytes = area();
   }
 }

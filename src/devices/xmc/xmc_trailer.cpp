@@ -19,41 +19,41 @@ constexpr std::array<R::Id, 17> kControls = {R::eSerNum,    R::eVersPO,   R::meD
                                              R::seTmEbat,   R::cbSpeed,   R::leUcontr,  R::leTcontr, R::leUexx,
                                              R::Ubat,       R::leCurSost, R::leOldSost};
 
-// The grid cell of a trailer slot past the controls; false beyond the grids.
-bool CellOf(R& rec, int n, shell::GridModel** grid, int* col, int* row) {
-  n -= int(kControls.size());
-  for (shell::GridModel* g : {&rec.sgArc(), &rec.sgCurParam()}) {
-    const int cells = (g->ColCount() - 1) * (g->RowCount() - 1);
-    if (n < cells) {
-      *grid = g;
-      *col = 1 + n / (g->RowCount() - 1);
-      *row = 1 + n % (g->RowCount() - 1);
-      return true;
+// The slots past the controls: the cells of sgArc, then of sgCurParam, each column by
+// column (columns 1.., in each the rows 1..), the grids and their sizes taken once.
+class GridSlots {
+ public:
+  explicit GridSlots(R& rec) : parts_{Part(rec.sgArc()), Part(rec.sgCurParam())} {}
+
+  int Count() const { return parts_[0].cells + parts_[1].cells; }
+  // The grid cell of grid slot n; false beyond the grids.
+  bool CellOf(int n, shell::GridModel** grid, int* col, int* row) const {
+    for (const Grid& p : parts_) {
+      if (n < p.cells) {
+        *grid = p.grid;
+        *col = 1 + n / p.rows;
+        *row = 1 + n % p.rows;
+        return true;
+      }
+      n -= p.cells;
     }
-    n -= cells;
+    return false;
   }
-  return false;
-}
 
-int SlotCount(R& rec) {
-  return int(kControls.size()) + (rec.sgArc().ColCount() - 1) * (rec.sgArc().RowCount() - 1) +
-         (rec.sgCurParam().ColCount() - 1) * (rec.sgCurParam().RowCount() - 1);
-}
+ private:
+  struct Grid {
+    shell::GridModel* grid;
+    int rows;   // below the head
+    int cells;  // below the head and right of the first column
+  };
+  static Grid Part(shell::GridModel& g) { return {&g, g.RowCount() - 1, (g.ColCount() - 1) * (g.RowCount() - 1)}; }
 
-}  // namespace
+  std::array<Grid, 2> parts_;
+};
 
-QStringList TrailerTexts(R& rec) {
-  QStringList texts;
-  for (R::Id id : kControls) texts << rec.Text(id);
-  for (int n = int(kControls.size()); n < SlotCount(rec); ++n) {
-    shell::GridModel* g = nullptr;
-    int c = 0, r = 0;
-    if (CellOf(rec, n, &g, &c, &r)) texts << g->Cell(c, r);
-  }
-  return texts;
-}
+int SlotCount(const GridSlots& cells) { return int(kControls.size()) + cells.Count(); }
 
-void SetTrailerText(R& rec, int n, const QString& text) {
+void SetSlotText(R& rec, const GridSlots& cells, int n, const QString& text) {
   if (n < 0) return;
   if (n < int(kControls.size())) {
     rec.SetText(kControls[size_t(n)], text);
@@ -61,8 +61,36 @@ void SetTrailerText(R& rec, int n, const QString& text) {
   }
   shell::GridModel* g = nullptr;
   int c = 0, r = 0;
-  if (CellOf(rec, n, &g, &c, &r)) g->SetCell(c, r, text);
+  if (cells.CellOf(n - int(kControls.size()), &g, &c, &r)) g->SetCell(c, r, text);
 }
+
+// The text of a slot: what follows its "$", without the codes 0x00..0x14. A slot of zero
+// bytes after the "$" (as made) is told at once; else the padding is cut before the decoding,
+// which would drop it anyway.
+QString SlotText(QByteArrayView slot) {
+  static constexpr char kZeros[kXmcTrailerSlot] = {};
+  const QByteArrayView rest = slot.sliced(1);
+  if (rest == QByteArrayView(kZeros, rest.size())) return {};
+  const char* end = rest.data() + rest.size();
+  while (end > rest.data() && quint8(end[-1]) <= 0x14) --end;
+  return shell::DropCtrlChars20(shell::FromCp1251(QByteArray::fromRawData(rest.data(), end - rest.data())));
+}
+
+}  // namespace
+
+QStringList TrailerTexts(R& rec) {
+  const GridSlots cells(rec);
+  QStringList texts;
+  for (R::Id id : kControls) texts << rec.Text(id);
+  for (int n = 0; n < cells.Count(); ++n) {
+    shell::GridModel* g = nullptr;
+    int c = 0, r = 0;
+    if (cells.CellOf(n, &g, &c, &r)) texts << g->Cell(c, r);
+  }
+  return texts;
+}
+
+void SetTrailerText(R& rec, int n, const QString& text) { SetSlotText(rec, GridSlots(rec), n, text); }
 
 void SaveWindowToFile(shell::AppContext& ctx) {
   auto& pf = ctx.Part<archives::PageFileState>();
@@ -78,15 +106,16 @@ void LoadWindowFromFile(shell::AppContext& ctx) {
   auto& pf = ctx.Part<archives::PageFileState>();
   if (!pf.PageFileOpen) return;
   R& rec = ctx.Part<R>();
-  const int count = SlotCount(rec);
-  for (int n = 0; n < count; ++n) {
-    if (!pf.PageFile->seek(XmcTrailerPos(n))) return;
-    const QByteArray slot = pf.PageFile->read(kXmcTrailerSlot);
-    if (slot.size() < kXmcTrailerSlot) return;
-    const QString text = shell::DropCtrlChars20(shell::FromCp1251(slot.mid(1)));
+  const GridSlots cells(rec);
+  const int count = SlotCount(cells);
+  // A copy, as far as the file holds the slots: setting a text may reach the page file.
+  const QByteArray trailer = pf.PageFile->view(XmcTrailerPos(0), qint64(kXmcTrailerSlot) * count).toByteArray();
+  for (int n = 0; n < count && qint64(n + 1) * kXmcTrailerSlot <= trailer.size(); ++n) {
+    const QString text = SlotText(QByteArrayView(trailer).sliced(qint64(n) * kXmcTrailerSlot, kXmcTrailerSlot));
     if (n == 0 && text.isEmpty()) continue;
-    SetTrailerText(rec, n, text);
+    SetSlotText(rec, cells, n, text);
   }
+  pf.PageFile->seek(XmcTrailerPos(0) + trailer.size());  // past what was read, as a read slot by slot leaves it
 }
 
 }  // namespace devices

@@ -159,6 +159,25 @@ TEST_F(DrnTest, ReadingZonesWritesTheFilesAndTheZoneStates) {
   EXPECT_EQ(d.view.zones[4].text, QStringLiteral(u"Нет данных"));
 }
 
+TEST_F(DrnTest, ZoneStateRecordsLoseTheirZeroBytesWherever) {
+  // 64-byte records of code page 1251; zero bytes go wherever they are; a short tail is no record.
+  const auto record = [](const QByteArray& bytes) { return bytes.leftJustified(archives::kDrnRec, '\0'); };
+  struct Case {
+    QByteArray file;
+    QStringList recs;
+  };
+  const Case cases[] = {
+      {record("1") + record(QByteArray("12\0\0" "3", 5)) + record(QByteArray("\0\xCA\xEE\0\xF2", 5)),
+       {"1", "123", QStringLiteral(u"Кот")}},
+      {record("") + record(QByteArray(archives::kDrnRec, 'x')) + "tail", {"", QString(archives::kDrnRec, u'x')}},
+      {QByteArray(archives::kDrnRec - 1, '7'), {}},
+  };
+  for (const Case& c : cases) {
+    home.Write(archives::DrnStatName(), c.file);
+    EXPECT_EQ(archives::ReadDrnStatRecs(ctx), c.recs) << c.file.toHex().toStdString();
+  }
+}
+
 TEST_F(DrnTest, ZoneLoadTakesItsOffsetFromTheZoneStateFile) {
   key.states = QByteArray::fromHex("03030303000000000000000000000000");
   key.zones[2] = ZoneImage("V47b", 1234, "Zone three", '3').bytes;

@@ -145,6 +145,38 @@ TEST_F(PageFileTest, PagesAreReadInAnyOrderAndWritesAreOnDiskAtOnceAndReadBack) 
   EXPECT_EQ(after.mid(2334 * 528, 2 * 528), QByteArray(2 * 528, '\0'));
 }
 
+TEST_F(PageFileTest, AFileOpenedAfterAnotherShowsOnlyItsOwnBytes) {
+  const QString other = "EEx_NewC\\pb_004712.prb";
+  QByteArray first, second;
+  for (int n = 0; n < 4; ++n) first += SealDevicePage(QByteArray("first ") + QByteArray::number(n));
+  for (int n = 0; n < 2; ++n) second += SealDevicePage(QByteArray("second ") + QByteArray::number(n));
+  home.Write(FileName(), first);
+  home.Write(other, second);
+  for (bool closedBetween : {false, true}) {
+    ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+    ASSERT_TRUE(ReadPageAt(ctx(), 3)) << "the first file read to its end";
+    if (closedBetween) ClosePageFile(ctx());
+    ASSERT_TRUE(OpenPageFile(ctx(), home.Path(other)));
+    EXPECT_EQ(st().PageFile->size(), 2 * 528);
+    for (int n : {0, 1}) {
+      EXPECT_TRUE(ReadPageAt(ctx(), n)) << closedBetween << n;
+      EXPECT_EQ(st().RawPageNewC, second.mid(n * 528, 528)) << closedBetween << n;
+    }
+    for (int n : {2, 3}) {
+      EXPECT_FALSE(ReadPageAt(ctx(), n)) << "beyond the second file's end: " << closedBetween << n;
+      EXPECT_TRUE(st().RawPageNewC.isEmpty());
+    }
+    ASSERT_TRUE(SeekPage(ctx(), 1));
+    ASSERT_TRUE(WritePage(ctx(), SealDevicePage("written")));
+    ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+    ASSERT_TRUE(ReadPageAt(ctx(), 1));
+    EXPECT_EQ(st().RawPageNewC, first.mid(528, 528)) << "the write went to the second file only";
+    ClosePageFile(ctx());
+    EXPECT_EQ(home.Read(other).mid(528), SealDevicePage("written"));
+    home.Write(other, second);
+  }
+}
+
 TEST_F(PageFileTest, NoOpenFileRefusesReadsAndWrites) {
   EXPECT_FALSE(OpenPageFile(ctx(), home.Path("EEx_NewC\\pb_missing.prb")));
   EXPECT_FALSE(ReadPageChecked(ctx()));

@@ -76,6 +76,24 @@ TEST_F(XmcArcFile, OnlyReadSlotsAreLoaded) {
   EXPECT_EQ(engine().Record().Text(devices::StepTavoMRecord::lBaner), "чтение файла архива");
 }
 
+TEST_F(XmcArcFile, OnlyAStateTextThatStartsASlotMarksItRead) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  for (int n : {0, 8, 10, 16383}) devices::StoreArcSlot(ctx, 0, n, Operative(n));
+  const auto put = [&](qint64 pos, const QByteArray& bytes) {
+    ASSERT_TRUE(ctx.Part<archives::PageFileState>().PageFile->seek(pos));
+    ASSERT_TRUE(archives::WritePage(ctx, bytes));
+  };
+  put(devices::ArcFilePos(0, 8) - 3, "yeI");      // the end of slot 7, just before a read slot
+  put(devices::ArcFilePos(0, 9), "yeX");          // slot 9 starts like a read one
+  put(devices::ArcFilePos(0, 11) + 1, "yeI");     // inside the head of slot 11
+  put(devices::ArcFilePos(0, 12) + 32, Operative(12));  // a sound record in a slot never read
+  put(devices::ArcFilePos(0, 13) + 5, "yeI");           // a head and a sound record, out of step
+  put(devices::ArcFilePos(0, 13) + 5 + 32, Operative(13));
+  Run([&] { devices::StartFileLoad_XMC(ctx); });
+  for (int n : {0, 8, 10, 16383}) EXPECT_EQ(rec().sgCurArc().Cell(0, n + 1), QString::number(n)) << "read slot " << n;
+  for (int n : {7, 9, 11, 12, 13, 14}) EXPECT_EQ(rec().sgCurArc().Cell(1, n + 1), "") << "slot " << n;
+}
+
 TEST_F(XmcArcFile, ADamagedOrCutSlotIsNotShown) {
   ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
   QByteArray damaged = Operative(4);
@@ -113,6 +131,31 @@ TEST_F(XmcArcFile, TheTrailerKeepsTheWindowsValues) {
   archives::WritePage(ctx, QByteArray("$").leftJustified(64, '\0'));
   devices::LoadWindowFromFile(ctx);
   EXPECT_EQ(rec().Text(R::eSerNum), "4711") << "an empty serial number slot is not taken";
+}
+
+TEST_F(XmcArcFile, ATrailerSlotsTextIsWhatFollowsItsDollarWithoutTheLowCodes) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  const struct {
+    QByteArray slot;
+    QString text;
+  } cases[] = {
+      {QByteArray("$TavoLA 2.1"), "TavoLA 2.1"},
+      {QByteArray("$"), ""},
+      {QByteArray(), ""},  // no "$": the first byte is skipped all the same
+      {QByteArray("$ab\x01\x14" "cd\0\0ef", 11), "abcdef"},
+      {QByteArray("$abc\x15"), QString("abc") + QChar(0x15)},
+      {QByteArray("$\xC2\xCA\xCB.\x14\x02"), "ВКЛ."},
+      {QByteArray(64, '\xFF'), QString(63, u'я')},
+      {QByteArray("$") + QByteArray(62, '\0') + 'z', "z"},
+  };
+  for (const auto& c : cases) {
+    rec().SetText(R::eVersPO, "?");
+    ASSERT_TRUE(ctx.Part<archives::PageFileState>().PageFile->seek(devices::XmcTrailerPos(1)));
+    ASSERT_TRUE(archives::WritePage(ctx, c.slot.leftJustified(64, '\0')));
+    devices::LoadWindowFromFile(ctx);
+    EXPECT_EQ(rec().Text(R::eVersPO), c.text) << c.slot.toHex().toStdString();
+    EXPECT_EQ(ctx.Part<archives::PageFileState>().PageFile->pos(), devices::kXmcArcFileSize) << "past the last slot read";
+  }
 }
 
 TEST_F(XmcArcFile, WhenTheFileCannotBeMadeRecordsAreShownNotStoredAndThePersonIsTold) {
