@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::AppContext& ctx = fc.ctx();
   auto& form = ctx.Part<devices::CsdGprsForm>();
   auto& rec = form.Record();
+  static const bool saved = (rec.Save(), true);
+  Q_UNUSED(saved);
   devices::FillCsdGrid(rec.Grid(), 0);
   const QString path = ctx.Path(QStringLiteral("Report\\sc.csg"));
   fc.Write(path, in.Rest());
@@ -20,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto timeout = devices::NormalTimeout(rec.Text(devices::CsdGprsRecord::leTime_Out)))
       devices::CsdGprsPage(devices::BuildCsdGprsBlock(rec.Grid(), *timeout));
   }
+  // The window's record as the first input found it: what this one loaded is released.
+  rec.Restore();
   return 0;
 }

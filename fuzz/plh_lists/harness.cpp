@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using R = devices::WrPpRecord;
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::PlhState> round;
+  fuzzsupport::Round<devices::PlhState, devices::WrPpRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const quint8 flags = in.Byte();

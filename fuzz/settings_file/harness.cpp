@@ -1,12 +1,13 @@
 // The settings file Work\FileInRS.000: the input is the file, read as the program's start
 // reads it.
 #include "shell/settings_file.h"
+#include "shell/settings_record.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<> round;
+  fuzzsupport::Round<shell::SettingsRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   fc.Write(fc.ctx().Path(QStringLiteral("Work\\FileInRS.000")), in.Rest());
   shell::ReadSettings(fc.ctx());

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "shell/app_context.h"
+#include "shell/control_record.h"
 
 namespace platform {
 class InProcessSerial;
@@ -35,15 +36,29 @@ class FuzzContext {
     ctx().Part<T>() = T();
   }
   // The same made in place, for a state object that cannot be assigned or takes the context:
-  // what refers to it keeps referring to the new one.
+  // what refers to it keeps referring to the new one. A control record instead goes back to
+  // the state Keep saved, what the registration gave it included.
   template <class T>
   void Renew() {
     T& part = ctx().Part<T>();
-    std::destroy_at(&part);
-    if constexpr (std::is_constructible_v<T, shell::AppContext&>)
-      std::construct_at(&part, ctx());
-    else
-      std::construct_at(&part);
+    if constexpr (std::is_base_of_v<shell::ControlRecord, T>) {
+      part.Restore();
+    } else {
+      std::destroy_at(&part);
+      if constexpr (std::is_constructible_v<T, shell::AppContext&>)
+        std::construct_at(&part, ctx());
+      else
+        std::construct_at(&part);
+    }
+  }
+  // Saves the state of a control record before the first input touches it (once per process),
+  // for Renew; nothing for another state object.
+  template <class T>
+  void Keep() {
+    if constexpr (std::is_base_of_v<shell::ControlRecord, T>) {
+      static const bool saved = (ctx().Part<T>().Save(), true);
+      Q_UNUSED(saved);
+    }
   }
   // The state of the link (the classic link, the newer protocol and its sender) made anew,
   // with its time-outs in manual mode and no write wait, as the constructor leaves it.
@@ -73,13 +88,14 @@ class FuzzContext {
 };
 
 // One input on the context of the process (Next). At the end of the input the link (when
-// asked) and the state objects T... are made anew and the context is cleared, so that what
-// the input made is released within it: the fuzzer then counts as many frees as allocations
-// and skips its leak search, which otherwise scans the whole context after every input.
+// asked) and the state objects T... are made anew (control records put back as they were at
+// the first input) and the context is cleared, so that what the input made is released
+// within it: the fuzzer then counts as many frees as allocations and skips its leak search,
+// which otherwise runs the input again and scans the whole context.
 template <class... T>
 class Round {
  public:
-  explicit Round(bool link = false) : fc_(FuzzContext::Next()), link_(link) {}
+  explicit Round(bool link = false) : fc_(FuzzContext::Next()), link_(link) { (fc_.Keep<T>(), ...); }
   ~Round() {
     FuzzContext::Flush();
     if (link_) fc_.RenewLink();

@@ -29,8 +29,9 @@ QByteArray WriteLE(quint64 v, int n) {
 QByteArray PairsToBin(const QString& digits, bool keepOddLast) {
   QByteArray r;
   r.reserve(digits.size() / 2 + 1);
-  for (qsizetype i = 0; i + 1 < digits.size(); i += 2) r += char(HexTextToInt(digits.mid(i, 2)));
-  if (keepOddLast && digits.size() % 2) r += char(HexTextToInt(digits.right(1)));
+  const QStringView view(digits);
+  for (qsizetype i = 0; i + 1 < view.size(); i += 2) r += char(HexTextToInt(view.sliced(i, 2)));
+  if (keepOddLast && view.size() % 2) r += char(HexTextToInt(view.last(1)));
   return r;
 }
 
@@ -86,7 +87,7 @@ QString BinToHexSpaced(const QByteArray& b) {
   return r;
 }
 
-quint8 CheckSumNot(const QByteArray& b) {
+quint8 CheckSumNot(QByteArrayView b) {
   quint8 sum = 0;
   for (char c : b) sum = quint8(sum + quint8(c));
   return quint8(~sum);

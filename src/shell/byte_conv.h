@@ -29,6 +29,6 @@ QByteArray HexToBin(const QString& text);
 QString BinToHexSpaced(const QByteArray& b);
 
 // The frame checksum: NOT of the 8-bit sum of all bytes (0xFF for no bytes).
-quint8 CheckSumNot(const QByteArray& b);
+quint8 CheckSumNot(QByteArrayView b);
 
 }  // namespace shell

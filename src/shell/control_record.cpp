@@ -1,6 +1,7 @@
 #include "control_record.h"
 
 #include <QtGlobal>
+#include <utility>
 
 namespace shell {
 
@@ -46,7 +47,12 @@ void ControlRecord::Assign(const ControlKey& key, T ControlState::*field, const 
   ControlState* s = Mutable(key);
   if (!s || s->*field == v) return;
   s->*field = v;
-  emit Changed(Resolve(key));
+  const int id = Resolve(key);
+  if (saving_ && !touched_[id]) {
+    touched_[id] = true;
+    touchedIds_ << id;
+  }
+  emit Changed(id);
 }
 
 void ControlRecord::SetText(const ControlKey& k, const QString& v) { Assign(k, &ControlState::text, v); }
@@ -69,6 +75,25 @@ void ControlRecord::SetHint(const ControlKey& k, const QString& v) { Assign(k, &
 QString ControlRecord::ItemText(const ControlKey& key) const {
   const ControlState& s = State(key);
   return s.itemIndex >= 0 && s.itemIndex < s.items.size() ? s.items[s.itemIndex] : QString();
+}
+
+void ControlRecord::Save() {
+  saving_ = true;
+  saved_ = states_;
+  touched_ = QList<bool>(states_.size(), false);
+  touchedIds_.clear();
+  for (const auto& g : std::as_const(grids_)) g->Save();
+}
+
+void ControlRecord::Restore() {
+  if (!saving_) return;
+  for (const int id : std::as_const(touchedIds_)) {
+    states_[id] = saved_[id];
+    touched_[id] = false;
+    emit Changed(id);
+  }
+  touchedIds_.clear();
+  for (const auto& g : std::as_const(grids_)) g->Restore();
 }
 
 GridModel& ControlRecord::Grid(const QString& name) {

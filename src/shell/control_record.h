@@ -88,6 +88,11 @@ class ControlRecord : public QObject {
   // The selected item's text of a combo box, empty without a selection.
   QString ItemText(const ControlKey& key) const;
 
+  // Keeps every control's and grid's state as it is now; Restore puts back what changed
+  // since, and each control put back says it changed.
+  void Save();
+  void Restore();
+
   GridModel& Grid(const QString& name);
   const GridModel& Grid(const QString& name) const;
   QStringList GridNames() const { return gridNames_; }
@@ -106,6 +111,10 @@ class ControlRecord : public QObject {
   QList<ControlState> states_;
   QStringList gridNames_;
   QHash<QString, std::shared_ptr<GridModel>> grids_;
+  bool saving_ = false;             // Save was called
+  QList<ControlState> saved_;
+  QList<bool> touched_;             // per control: changed since Save or Restore
+  QList<int> touchedIds_;
 };
 
 }  // namespace shell

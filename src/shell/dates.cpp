@@ -40,7 +40,11 @@ QDateTime ProgDateTime(QDate date, QTime time) { return QDateTime(date, time, Qt
 
 QDateTime ZeroDateTime() { return ProgDateTime(QDate(1899, 12, 30)); }
 
-QString TwoDigits(int v) { return PadLeft('0', QString::number(v), 2); }
+QString TwoDigits(int v) {
+  if (v < 0 || v > 99) return PadLeft('0', QString::number(v), 2);
+  const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+  return QString(digits, 2);
+}
 
 void InitDateHelpers(State& s) {
   // The program works in its own notation "dd.MM.yyyy" and "HH:mm:ss" whatever the locale.
@@ -95,7 +99,10 @@ QString ParseDate(State& s, QDate date) {
   s.DateValid = 0;
   if (date < kFirstDate || date > kLastDate) return {};
   s.DateValid = 1;
-  return s.DateDay + s.DateSep + s.DateMonth + s.DateSep + s.DateYear;
+  QString text;
+  text.reserve(s.DateDay.size() + s.DateMonth.size() + s.DateYear.size() + 2);
+  text.append(s.DateDay).append(s.DateSep).append(s.DateMonth).append(s.DateSep).append(s.DateYear);
+  return text;
 }
 
 bool CheckDateText(State& s, const QString& date) {

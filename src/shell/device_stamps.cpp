@@ -7,14 +7,20 @@ namespace shell {
 
 namespace {
 
-QString MinutesToText(State& s, quint64 minutes, const QString& gap) {
+QString MinutesToText(State& s, quint64 minutes, QStringView gap) {
   s.DateValid = 0;
   if (minutes == 0) return {};
   const QDate day = s.EpochDate.date().addDays(qint64(minutes / 1440));
   const QString date = ParseDate(s, day);
   if (date.isEmpty()) return {};
   const int inDay = int(minutes % 1440);
-  return date + gap + TwoDigits(inDay / 60) + s.TimeSep + TwoDigits(inDay % 60);
+  const int hour = inDay / 60, minute = inDay % 60;
+  QString text;
+  text.reserve(date.size() + gap.size() + 5);
+  text.append(date).append(gap);
+  text.append(QChar(u'0' + hour / 10)).append(QChar(u'0' + hour % 10)).append(s.TimeSep);
+  text.append(QChar(u'0' + minute / 10)).append(QChar(u'0' + minute % 10));
+  return text;
 }
 
 quint32 MinBytes3(const QByteArray& b, qsizetype at) { return Str4ToDWord(b, at) & 0xFFFFFFu; }
@@ -31,15 +37,15 @@ qint64 StampMinutes(State& s, const QString& date, const QString& time) {
 }  // namespace
 
 QString MinBytesToDateTimeText(State& s, const QByteArray& b, qsizetype at) {
-  return MinutesToText(s, MinBytes3(b, at), " ");
+  return MinutesToText(s, MinBytes3(b, at), u" ");
 }
 
 QString MinBytesToDateTimePacked(State& s, const QByteArray& b, qsizetype at) {
-  return MinutesToText(s, MinBytes3(b, at), "");
+  return MinutesToText(s, MinBytes3(b, at), u"");
 }
 
 QString SecToDateSlashTime(State& s, quint32 seconds) {
-  const QString t = MinutesToText(s, seconds / 60, " ");
+  const QString t = MinutesToText(s, seconds / 60, u" ");
   if (t.isEmpty()) return " / ";
   return t.left(10) + " / " + t.mid(11);
 }

@@ -1,5 +1,7 @@
 #include "grid_model.h"
 
+#include <utility>
+
 namespace shell {
 
 GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
@@ -7,6 +9,7 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 }
 
 void GridModel::Resize(int cols, int rows) {
+  changed_ = true;
   if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
     cells_.resize(qsizetype(cols) * rows);
     rows_ = rows;
@@ -48,9 +51,10 @@ QString GridModel::Cell(int col, int row) const {
 
 void GridModel::SetCell(int col, int row, const QString& text) {
   if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-  QString& cell = cells_[qsizetype(row) * cols_ + col];
-  if (cell == text) return;
-  cell = text;
+  const qsizetype at = qsizetype(row) * cols_ + col;
+  if (std::as_const(cells_)[at] == text) return;  // read without taking a copy of shared cells
+  cells_[at] = text;
+  changed_ = true;
   static const QList<int> kDisplay{Qt::DisplayRole};
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i, kDisplay);
@@ -69,6 +73,7 @@ void GridModel::SetRowTexts(int row, const QStringList& texts) {
 void GridModel::ClearCells() {
   beginResetModel();
   for (QString& cell : cells_) cell.clear();
+  changed_ = true;
   endResetModel();
 }
 
@@ -76,6 +81,7 @@ void GridModel::SetRow(int row) {
   row = qBound(0, row, rows_ - 1);
   if (row == currentRow_) return;
   currentRow_ = row;
+  changed_ = true;
   emit CurrentRowChanged(row);
 }
 
@@ -84,12 +90,32 @@ int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths
 void GridModel::SetColWidth(int col, int width) {
   if (col < 0 || col >= cols_ || widths_[col] == width) return;
   widths_[col] = width;
+  changed_ = true;
   emit ColWidthChanged(col, width);
 }
 
 void GridModel::SetDefaultColWidth(int width) {
   defaultWidth_ = width;
+  changed_ = true;
   for (int c = 0; c < cols_; ++c) SetColWidth(c, width);
+}
+
+void GridModel::Save() {
+  saved_ = std::make_unique<Saved>(Saved{cols_, rows_, currentRow_, defaultWidth_, cells_, widths_});
+  changed_ = false;
+}
+
+void GridModel::Restore() {
+  if (!saved_ || !changed_) return;
+  beginResetModel();
+  cols_ = saved_->cols;
+  rows_ = saved_->rows;
+  currentRow_ = saved_->currentRow;
+  defaultWidth_ = saved_->defaultWidth;
+  cells_ = saved_->cells;
+  widths_ = saved_->widths;
+  changed_ = false;
+  endResetModel();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

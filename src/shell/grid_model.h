@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace shell {
 
@@ -34,6 +35,11 @@ class GridModel : public QAbstractTableModel {
   int DefaultColWidth() const { return defaultWidth_; }
   void SetDefaultColWidth(int width);
 
+  // Keeps the grid's cells, sizes, widths and current row as they are now; Restore puts them
+  // back when the grid changed since.
+  void Save();
+  void Restore();
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -53,6 +59,14 @@ class GridModel : public QAbstractTableModel {
   int defaultWidth_ = 64;
   QList<QString> cells_;  // row-major, rows_ * cols_
   QList<int> widths_;
+
+  struct Saved {
+    int cols, rows, currentRow, defaultWidth;
+    QList<QString> cells;
+    QList<int> widths;
+  };
+  std::unique_ptr<Saved> saved_;
+  bool changed_ = false;  // since Save or Restore
 };
 
 }  // namespace shell

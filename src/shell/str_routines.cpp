@@ -56,18 +56,20 @@ int HexDigit(QChar c) {
 }
 }  // namespace
 
-qint32 HexTextToInt(const QString& s) {
-  const QString t = s.contains('$') ? s : "$" + s;
+qint32 HexTextToInt(QStringView s) {
+  // A text without "$" reads as if it started with one.
   qsizetype i = 0;
-  while (i < t.size() && t[i] == ' ') ++i;
   bool neg = false;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
-  if (i >= t.size() || t[i] != '$') return 0;
-  ++i;
-  if (i >= t.size()) return 0;
+  if (s.contains(u'$')) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+    if (i >= s.size() || s[i] != '$') return 0;
+    ++i;
+  }
+  if (i >= s.size()) return 0;
   quint64 v = 0;
-  for (; i < t.size(); ++i) {
-    const int d = HexDigit(t[i]);
+  for (; i < s.size(); ++i) {
+    const int d = HexDigit(s[i]);
     if (d < 0) return 0;
     v = v * 16 + quint64(d);
     if (v > 0xFFFFFFFFull) return 0;

@@ -23,7 +23,7 @@ QString PadRight(QChar fill, const QString& s, int n);
 QString IntToHexText(qint64 value, int digits);
 // The text as a hexadecimal number ("$" put in front unless it holds one); 0 when it is
 // none. Eight digits wrap to a signed 32-bit value ("FFFFFFFF" is -1).
-qint32 HexTextToInt(const QString& s);
+qint32 HexTextToInt(QStringView s);
 // The value in the base (digits 0-9, then A, B, ...), padded with "0" to n characters;
 // "0" for 0; empty for a negative value or a base below 2.
 QString IntToBaseText(qint32 value, int n, int base);

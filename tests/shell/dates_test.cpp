@@ -76,6 +76,11 @@ TEST(Dates, ParseDateOfADateIsTheParserOnItsText) {
   }
 }
 
+TEST(Dates, TwoDigitsPadsWithoutCutting) {
+  const std::pair<int, const char*> cases[] = {{0, "00"}, {7, "07"}, {42, "42"}, {99, "99"}, {100, "100"}, {-3, "-3"}};
+  for (const auto& [v, text] : cases) EXPECT_EQ(TwoDigits(v), text) << v;
+}
+
 TEST(Dates, ChecksBuiltOnTheParser) {
   State s;
   EXPECT_TRUE(CheckDateText(s, "5.3.24"));

@@ -21,6 +21,58 @@ TEST(ControlRecord, NameAndIdAddressTheSameControl) {
   EXPECT_EQ(rec.ItemText("StaticText1"), "");
 }
 
+TEST(ControlRecord, RestorePutsBackWhatSaveKept) {
+  shell::ControlRecord rec({"StaticText1", "LabeledEdit29", "Label1"}, {"StringGrid1", "StringGrid2"});
+  rec.SetText(0, "kept");
+  rec.SetText(2, "same");
+  rec.SetItems(1, {"a", "b"});
+  shell::GridModel& g = rec.Grid("StringGrid2");
+  g.SetColCount(3);
+  g.SetCell(2, 1, "cell");
+  g.SetRow(2);
+  g.SetColWidth(1, 1);
+  rec.Save();
+
+  for (int round = 0; round < 2; ++round) {
+    rec.SetText(0, "changed");
+    rec.SetChecked(1, true);
+    rec.SetItemIndex(1, 1);
+    rec.SetText(2, "same");  // no change
+    g.SetCell(2, 1, "other");
+    g.SetCell(0, 3, "more");
+    g.SetColCount(7);
+    g.SetRowCount(40);
+    g.SetRow(30);
+    g.SetColWidth(1, 50);
+    g.SetDefaultColWidth(20);
+    QSignalSpy changed(&rec, &shell::ControlRecord::Changed);
+    QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
+    QSignalSpy untouched(&rec.Grid("StringGrid1"), &QAbstractItemModel::modelReset);
+    rec.Restore();
+
+    EXPECT_EQ(rec.Text(0), "kept");
+    EXPECT_FALSE(rec.Checked(1));
+    EXPECT_EQ(rec.ItemIndex(1), -1);
+    EXPECT_EQ(rec.Items(1), QStringList({"a", "b"}));
+    EXPECT_EQ(rec.Text(2), "same");
+    EXPECT_EQ(g.ColCount(), 3);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cell(2, 1), "cell");
+    EXPECT_EQ(g.Cell(0, 3), "");
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_TRUE(g.ColHidden(1));
+    EXPECT_EQ(g.DefaultColWidth(), 64);
+    ASSERT_EQ(changed.count(), 2) << "each control put back says it changed, the unchanged one not";
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(changed.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(untouched.count(), 0) << "an unchanged grid stays as it is";
+  }
+  rec.Grid("StringGrid1").SetCell(0, 0, "head");
+  rec.Restore();
+  EXPECT_EQ(rec.Grid("StringGrid1").Cell(0, 0), "");
+}
+
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   shell::GridModel g(3, 2);
   g.SetCell(2, 1, "x");

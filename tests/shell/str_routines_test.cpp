@@ -37,6 +37,7 @@ TEST(StrRoutines, HexTexts) {
   const Case cases[] = {
       {"1F", 31}, {"$1F", 31}, {"xyz", 0}, {"", 0}, {"ff", 255}, {"FFFFFFFF", -1},
       {"100000000", 0}, {"1F$", 0}, {"1F ", 0}, {"-$10", -16}, {"-1", 0},
+      {" $1F", 31}, {"+$A", 10}, {"$", 0}, {" 1F", 0}, {"$-1", 0}, {"$$1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(HexTextToInt(c.text), c.value) << c.text.toStdString();
   EXPECT_EQ(IntToHexText(255, 4), "00FF");

@@ -1,5 +1,7 @@
 #include "arc_decoders.h"
 
+#include <charconv>
+
 #include "memory_map.h"
 #include "shell/byte_conv.h"
 #include "shell/device_stamps.h"
@@ -36,8 +38,8 @@ class BlockLoop {
       if (st.ArcEnd) continue;
       QByteArray rec = block_.mid(k * size_, size_);
       if (rec.size() < size_) rec.append(QByteArray(size_ - rec.size(), '\0'));
-      if (env_.cfg.readToEmpty && rec.startsWith(QByteArray(3, '\0')) && ++empties == 3) st.ArcEnd = 1;
-      st.ArcChkCalc = quint8(shell::CheckSumNot(rec.left(size_ - 1)) + 1);
+      if (env_.cfg.readToEmpty && rec.startsWith(QByteArrayView("\0\0\0", 3)) && ++empties == 3) st.ArcEnd = 1;
+      st.ArcChkCalc = quint8(shell::CheckSumNot(QByteArrayView(rec).first(size_ - 1)) + 1);
       st.ArcChkStored = quint8(rec[size_ - 1]);
       if (st.ArcChkCalc != st.ArcChkStored) {
         if (st.ArcAcceptBad) {
@@ -65,10 +67,11 @@ class BlockLoop {
 
 // Date and time of a record into the state; false (and an empty date) without a valid stamp.
 bool TakeStamp(ArcDecodeEnv env, const QByteArray& rec) {
-  const QString packed = shell::MinBytesToDateTimePacked(env.shell, rec);
+  QString packed = shell::MinBytesToDateTimePacked(env.shell, rec);
   if (!env.shell.DateValid) return false;
-  env.st.ArcRecDate = packed.left(10);
   env.st.ArcRecTime = packed.mid(10);
+  packed.truncate(10);
+  env.st.ArcRecDate = std::move(packed);
   return !env.st.ArcRecDate.isEmpty();
 }
 
@@ -100,7 +103,11 @@ QString RecNoText(ArcDecodeEnv env, quint8 kind, int k) {
     const ArcArea area = *ArcAreaOf(kind);
     no = (env.cfg.cursor - area.firstArg()) * area.recordsPerBlock() + k;
   }
-  return shell::PadLeft(u'0', QString::number(no), 5);
+  char digits[16];
+  const int n = int(std::to_chars(digits, digits + sizeof digits, no).ptr - digits);
+  QString text(qMax(n, 5), u'0');  // "0" in front up to five characters, never cut
+  for (int i = 0; i < n; ++i) text[text.size() - n + i] = QLatin1Char(digits[i]);
+  return text;
 }
 
 // Sizes the grid for the record in hand and writes its number; the row it goes to.

@@ -246,6 +246,17 @@ TEST_F(Decoders, SelectiveReadingNumbersByMemoryPosition) {
   ASSERT_EQ(DecodeArcHour(env(), Block(recs), grid), 1);
   EXPECT_EQ(grid.Cell(0, 1), "00064");
   EXPECT_EQ(grid.Cell(0, 8), "00071");
+  // The number is padded with "0" in front to five characters and never cut, a position
+  // before the area's first block too.
+  struct Case { int cursor; const char* first; const char* last; };
+  const Case cases[] = {{51, "000-8", "000-1"}, {20000, "159584", "159591"}, {52, "00000", "00007"}};
+  for (const Case& c : cases) {
+    cfg.cursor = c.cursor;
+    st = {};
+    ASSERT_EQ(DecodeArcHour(env(), Block(recs), grid), 1);
+    EXPECT_EQ(grid.Cell(0, 1), c.first) << c.cursor;
+    EXPECT_EQ(grid.Cell(0, 8), c.last) << c.cursor;
+  }
 }
 
 TEST(FillRecord, ZerosAndFF) {
