@@ -75,22 +75,15 @@ void RenewPageFileState(shell::AppContext& ctx) {
   st.PageFile = std::move(file);
 }
 
-// What the loaders fill, put back after every input.
+// The plain state objects the loaders fill, put back after every input as they were before
+// the first (the Round puts back the window records).
 struct Filled {
-  explicit Filled(shell::AppContext& ctx) : correct(ctx), exchange(ctx), settings(ctx), menu(ctx), params(ctx), profile(ctx), reply(ctx) {}
+  explicit Filled(shell::AppContext& ctx) : params(ctx), profile(ctx), reply(ctx) {}
   void Restore() {
-    correct.Restore();
-    exchange.Restore();
-    settings.Restore();
-    menu.Restore();
     params.Restore();
     profile.Restore();
     reply.Restore();
   }
-  fuzzsupport::StartRecord<params::CorrectRecord> correct;
-  fuzzsupport::StartRecord<archives::RsNewCRecord> exchange;
-  fuzzsupport::StartRecord<shell::SettingsRecord> settings;
-  fuzzsupport::StartRecord<shell::MenuCorrRecord> menu;
   fuzzsupport::StartPart<params::ParamState> params;
   fuzzsupport::StartPart<params::ModelProfile> profile;
   fuzzsupport::StartPart<archives::ReplyState> reply;
@@ -100,7 +93,9 @@ struct Filled {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::PagedState> round;
+  fuzzsupport::Round<archives::PagedState, params::CorrectRecord, archives::RsNewCRecord, shell::SettingsRecord,
+                     shell::MenuCorrRecord>
+      round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static Filled& filled = *new Filled(ctx);  // lives as long as the process

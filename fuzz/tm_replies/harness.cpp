@@ -12,15 +12,10 @@
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 #include "support/link_logs.h"
-#include "support/record_snapshot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  // The parameters window's record, which the decoders fill, as registration leaves it.
-  static fuzzsupport::RecordSnapshot& correct =
-      *new fuzzsupport::RecordSnapshot(fuzzsupport::FuzzContext::Next().ctx().Part<params::CorrectRecord>());
-  const fuzzsupport::RestoreAtEnd restore(correct);
-  fuzzsupport::Round<devices::TmCurMetState, params::ModelProfile> round(true);
+  fuzzsupport::Round<params::CorrectRecord, devices::TmCurMetState, params::ModelProfile> round(true);
   fuzzsupport::FuzzContext& fc = round.fc();
   const fuzzsupport::LinkLogs logs(fc);
   shell::AppContext& ctx = fc.ctx();

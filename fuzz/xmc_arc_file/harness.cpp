@@ -35,62 +35,6 @@ void WriteFull(const QString& path, qint64 at, const QByteArray& bytes) {
   close(fd);
 }
 
-// Puts back the texts and cells of the work window's record that the load changed, and the
-// grids' current rows, as they were before the first input: the next input sees nothing of
-// this one, and what the load allocated there is released within the input.
-class RecordReset {
- public:
-  explicit RecordReset(devices::TavoTMCRecord& rec) : rec_(rec) {
-    for (int id = 0; id < devices::TavoTMCRecord::ControlCount; ++id) texts_ << rec.Text(id);
-    QObject::connect(&rec, &shell::ControlRecord::Changed, [this](int id) {
-      if (!restoring_) ids_ << id;
-    });
-    for (const QString& name : rec.GridNames()) {
-      shell::GridModel* g = &rec.Grid(name);
-      Grid saved{g, g->Row(), g->ColCount(), {}};
-      for (int r = 0; r < g->RowCount(); ++r)
-        for (int c = 0; c < g->ColCount(); ++c) saved.cells << g->Cell(c, r);
-      grids_ << saved;
-      const qsizetype i = grids_.size() - 1;
-      QObject::connect(g, &QAbstractItemModel::dataChanged, [this, i](const QModelIndex& from, const QModelIndex& to) {
-        if (!restoring_) cells_ << Cells{i, from.row(), from.column(), to.row(), to.column()};
-      });
-    }
-  }
-
-  void Restore() {
-    restoring_ = true;
-    for (const Cells& c : cells_) {
-      const Grid& g = grids_[c.grid];
-      for (int row = c.top; row <= c.bottom; ++row)
-        for (int col = c.left; col <= c.right; ++col) g.grid->SetCell(col, row, g.cells[qsizetype(row) * g.cols + col]);
-    }
-    for (int id : ids_) rec_.SetText(id, texts_[id]);
-    for (const Grid& g : grids_) g.grid->SetRow(g.row);
-    cells_.clear();
-    ids_.clear();
-    restoring_ = false;
-  }
-
- private:
-  struct Grid {
-    shell::GridModel* grid;
-    int row, cols;
-    QStringList cells;  // row-major
-  };
-  struct Cells {
-    qsizetype grid;
-    int top, left, bottom, right;
-  };
-
-  devices::TavoTMCRecord& rec_;
-  QStringList texts_;
-  QList<Grid> grids_;
-  QList<Cells> cells_;
-  QList<int> ids_;
-  bool restoring_ = false;
-};
-
 // The page-file state made anew but for its file object, closed, which keeps the memory that
 // held the file's bytes for the next input.
 void RenewPageFileState(shell::AppContext& ctx) {
@@ -105,12 +49,12 @@ void RenewPageFileState(shell::AppContext& ctx) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<devices::XmcState> round;
+  // Registered before the first Round keeps the work window's record as registration leaves it.
+  static const bool registered = (devices::RegisterXmc(fuzzsupport::FuzzContext::Next().ctx()), true);
+  Q_UNUSED(registered);
+  fuzzsupport::Round<devices::XmcState, devices::TavoTMCRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  static const bool registered = (devices::RegisterXmc(ctx), true);
-  Q_UNUSED(registered);
-  static RecordReset reset(ctx.Part<devices::TavoTMCRecord>());
   const quint8 layout = in.Byte();
   const QByteArray rest = in.Rest();
   const QString path = ctx.Path(QStringLiteral("XMC\\004711.xmc"));
@@ -122,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int phase = 0; phase < 8 && devices::LoadArcFileStep(ctx); ++phase) fc.Flush();
     devices::CloseArcFileXMC(ctx);
   }
-  reset.Restore();
   RenewPageFileState(ctx);
   return 0;
 }

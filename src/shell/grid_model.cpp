@@ -9,7 +9,7 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 }
 
 void GridModel::Resize(int cols, int rows) {
-  changed_ = true;
+  changed_ = reshaped_ = true;
   if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
     cells_.resize(qsizetype(cols) * rows);
     rows_ = rows;
@@ -55,6 +55,7 @@ void GridModel::SetCell(int col, int row, const QString& text) {
   if (std::as_const(cells_)[at] == text) return;  // read without taking a copy of shared cells
   cells_[at] = text;
   changed_ = true;
+  if (saved_ && !reshaped_) changedCells_.append(at);
   static const QList<int> kDisplay{Qt::DisplayRole};
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i, kDisplay);
@@ -73,7 +74,7 @@ void GridModel::SetRowTexts(int row, const QStringList& texts) {
 void GridModel::ClearCells() {
   beginResetModel();
   for (QString& cell : cells_) cell.clear();
-  changed_ = true;
+  changed_ = reshaped_ = true;
   endResetModel();
 }
 
@@ -102,19 +103,27 @@ void GridModel::SetDefaultColWidth(int width) {
 
 void GridModel::Save() {
   saved_ = std::make_unique<Saved>(Saved{cols_, rows_, currentRow_, defaultWidth_, cells_, widths_});
-  changed_ = false;
+  cells_.detach();  // the grid's own cells, so that a changed cell copies no other
+  changed_ = reshaped_ = false;
+  changedCells_.clear();
 }
 
 void GridModel::Restore() {
   if (!saved_ || !changed_) return;
   beginResetModel();
-  cols_ = saved_->cols;
-  rows_ = saved_->rows;
+  if (reshaped_) {
+    cols_ = saved_->cols;
+    rows_ = saved_->rows;
+    cells_ = saved_->cells;
+    cells_.detach();
+  } else {
+    for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];
+  }
   currentRow_ = saved_->currentRow;
   defaultWidth_ = saved_->defaultWidth;
-  cells_ = saved_->cells;
   widths_ = saved_->widths;
-  changed_ = false;
+  changed_ = reshaped_ = false;
+  changedCells_.clear();
   endResetModel();
 }
 

@@ -36,7 +36,7 @@ class GridModel : public QAbstractTableModel {
   void SetDefaultColWidth(int width);
 
   // Keeps the grid's cells, sizes, widths and current row as they are now; Restore puts them
-  // back when the grid changed since.
+  // back when the grid changed since (only the cells set one by one, when its size stayed).
   void Save();
   void Restore();
 
@@ -66,7 +66,9 @@ class GridModel : public QAbstractTableModel {
     QList<int> widths;
   };
   std::unique_ptr<Saved> saved_;
-  bool changed_ = false;  // since Save or Restore
+  bool changed_ = false;   // since Save or Restore
+  bool reshaped_ = false;  // resized or cleared since: every cell is put back
+  QList<qsizetype> changedCells_;  // else the cells set since
 };
 
 }  // namespace shell

@@ -68,9 +68,19 @@ TEST(ControlRecord, RestorePutsBackWhatSaveKept) {
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(untouched.count(), 0) << "an unchanged grid stays as it is";
   }
-  rec.Grid("StringGrid1").SetCell(0, 0, "head");
-  rec.Restore();
-  EXPECT_EQ(rec.Grid("StringGrid1").Cell(0, 0), "");
+  // Cells set one by one in a grid that kept its size are put back one by one, also when set
+  // twice or after a resize in the same round.
+  shell::GridModel& one = rec.Grid("StringGrid1");
+  for (const bool resize : {false, true, false}) {
+    one.SetCell(0, 0, "head");
+    one.SetCell(0, 0, "again");
+    one.SetCell(0, 1, "below");
+    if (resize) one.SetRowCount(9);
+    one.SetCell(0, 2, "last");
+    rec.Restore();
+    EXPECT_EQ(one.RowCount(), 5) << resize;
+    for (int r = 0; r < one.RowCount(); ++r) EXPECT_EQ(one.Cell(0, r), "") << resize << " row " << r;
+  }
 }
 
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
