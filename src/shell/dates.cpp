@@ -42,9 +42,13 @@ QDateTime ZeroDateTime() { return ProgDateTime(QDate(1899, 12, 30)); }
 
 QString TwoDigits(int v) {
   if (v < 0 || v > 99) return PadLeft('0', QString::number(v), 2);
-  const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
-  return QString(digits, 2);
+  QString text;
+  text.reserve(2);
+  AppendTwoDigits(text, v);
+  return text;
 }
+
+void AppendTwoDigits(QString& text, int v) { text.append(QChar(u'0' + v / 10)).append(QChar(u'0' + v % 10)); }
 
 void InitDateHelpers(State& s) {
   // The program works in its own notation "dd.MM.yyyy" and "HH:mm:ss" whatever the locale.

@@ -39,5 +39,7 @@ QDate TextToDate(const State& s, const QString& text);
 QTime TextToTime(const State& s, const QString& text);
 QString DateToText(const State& s, QDate date);
 QString TwoDigits(int v);
+// Appends v from 0 to 99 as two digits.
+void AppendTwoDigits(QString& text, int v);
 
 }  // namespace shell

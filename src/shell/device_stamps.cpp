@@ -18,8 +18,9 @@ QString MinutesToText(State& s, quint64 minutes, QStringView gap) {
   QString text;
   text.reserve(date.size() + gap.size() + 5);
   text.append(date).append(gap);
-  text.append(QChar(u'0' + hour / 10)).append(QChar(u'0' + hour % 10)).append(s.TimeSep);
-  text.append(QChar(u'0' + minute / 10)).append(QChar(u'0' + minute % 10));
+  AppendTwoDigits(text, hour);
+  text.append(s.TimeSep);
+  AppendTwoDigits(text, minute);
   return text;
 }
 

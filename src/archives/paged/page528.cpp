@@ -13,14 +13,6 @@ QByteArray DataPart(const QByteArray& data) {
   return d;
 }
 
-// The page's last two bytes are the CRC of its data bytes, low byte first, complemented
-// when asked (read in place: a loader checks every page of a file).
-bool EndsWithPageCrc(const QByteArray& page, bool complemented) {
-  quint16 crc = devlink::CalcCrc16(page, kPageDataSize);
-  if (complemented) crc = quint16(~crc);
-  return quint8(page[kPageDataSize]) == (crc & 0xFF) && quint8(page[kPageDataSize + 1]) == (crc >> 8);
-}
-
 }  // namespace
 
 QByteArray MakeNoInfoPage(quint16 n) {
@@ -42,11 +34,11 @@ QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(
 bool IsValidDevicePage(const QByteArray& page) {
   if (page.size() != kPageSize) return false;
   const QByteArrayView head = QByteArrayView(page).first(8);
-  return head != "NotInf  " && head != "NotAlarm" && EndsWithPageCrc(page, true);
+  return head != "NotInf  " && head != "NotAlarm" && devlink::EndsWithCrc16Inv(page);
 }
 
 bool IsValidPlainPage(const QByteArray& page) {
-  return page.size() == kPageSize && EndsWithPageCrc(page, false);
+  return page.size() == kPageSize && devlink::EndsWithCrc16(page);
 }
 
 }  // namespace archives
