@@ -2,7 +2,8 @@
 // README leads: ./scripts/run.sh --demo, then only what the windows offer, in one run of the
 // program. The demo simulator is tavo-sim on a pseudo-terminal reached through the real
 // QSerialPort path; the tables are SQLite files through Qt SQL; printed pages are read back
-// with pdftotext.
+// with pdftotext. The program's clock is the computer's moved to midday, so the group's
+// window of this minute never crosses midnight.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include "shell/codec1251.h"
 #include "shell/main_state.h"
 #include "shell/poll_flags.h"
+#include "shell/time_texts.h"
+#include "support/shifted_clock.h"
 #include "walk_through_fixture.h"
 
 namespace {
@@ -128,6 +131,8 @@ QString ScheduleCell(int row, int column) {
 
 class DispatcherWalk : public ::testing::Test {
  protected:
+  DispatcherWalk() { run.ctx().SetClock(std::make_unique<testsupport::ShiftedClock>(QTime(12, 0))); }
+  QDateTime Now() { return shell::NowDateTime(run.ctx()); }
   QString CorId() {
     const QString path = run.Path(QStringLiteral("Data\\Bd_Mesk.DB"));
     QString id;
@@ -186,7 +191,7 @@ class DispatcherWalk : public ::testing::Test {
 TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   ASSERT_TRUE(run.SimulatorServes());
   auto& poll = run.ctx().Part<polling::PollFlags>();
-  const QDate yesterday = QDate::currentDate().addDays(-1);
+  const QDate yesterday = Now().date().addDays(-1);
   bool pollSeen = false;
   int hoursRead = 0;
 
@@ -377,7 +382,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                 graf->N1->trigger();
               });
   person.Then("the set-up: Выход", [] { return FrontIs("TfMakeGrafMK"); }, [] { Click(Front(), "BitBtn_Esc"); });
-  const QTime groupStart(QTime::currentTime().hour(), QTime::currentTime().minute());
+  const QTime groupStart(Now().time().hour(), Now().time().minute());
   person.Then("the corrector is ticked; Конфигуратор параметров группового опроса", [] { return FrontIs("TfChargBD"); },
               [] {
                 auto* list = In<QAbstractItemView>(Front(), "CheckListBox_ChCor");
@@ -434,8 +439,8 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                     << ScheduleCell(1, 4).toStdString();
                 EXPECT_EQ(poll.PollMode, 3) << "polling by time stays on between groups";
                 const QString journal = run.Path(QStringLiteral("Join\\j_%1\\j_%2.db")
-                                                     .arg(QDate::currentDate().toString(QStringLiteral("yyMM")),
-                                                          QDate::currentDate().toString(QStringLiteral("yyMMdd"))));
+                                                     .arg(Now().date().toString(QStringLiteral("yyMM")),
+                                                          Now().date().toString(QStringLiteral("yyMMdd"))));
                 EXPECT_EQ(Rows(journal, QStringLiteral("Join"),
                                QStringLiteral("jIdJoin = '2' AND jNumStrT = '1' AND jResult = 'норма'")),
                           1);

@@ -1,7 +1,7 @@
 // A group of three polled by the schedule through the real QSerialPort path, each device on a
 // socat pseudo-terminal pair: the classic corrector simulator on a direct line, a second behind
 // the simulated Hayes modem (busy first, connected after the pause) and `tavo-sim --paged`.
-// The tables are SQLite files through Qt SQL; the computer's clock.
+// The tables are SQLite files through Qt SQL; the computer's clock, moved to midday.
 #include <QSocketNotifier>
 #include <QTimer>
 #include <fcntl.h>
@@ -16,6 +16,8 @@
 #include "polling/polling_register.h"
 #include "polling/schedule.h"
 #include "support/pty_pair.h"
+#include "shell/time_texts.h"
+#include "support/shifted_clock.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ class ServedEnd {
 class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
  protected:
   void SetUp() override {
-    ctx().SetClock(std::make_unique<shell::Clock>());
+    ctx().SetClock(std::make_unique<testsupport::ShiftedClock>(QTime(12, 0)));
     auto ui = std::make_unique<testsupport::WriteRunningUi>(ctx());
     recorder = ui.get();
     ctx().SetUi(std::move(ui));
@@ -128,7 +130,7 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
 
   // The group of the three with the hourly archive, polled in a window around now.
   void WriteGroup() {
-    const QTime now = QTime::currentTime();
+    const QTime now = shell::NowDateTime(ctx()).time();
     const QString window = now.addSecs(-60).toString("HH:mm") + "-" + now.addSecs(3600).toString("HH:mm") + "-00:00";
     QStringList lines{QStringLiteral("0*Группа"), "1*" + window, QStringLiteral("2*0100")};
     const auto& list = ctx().Part<polling::ChargRecord>().CheckListBox_ChCor;
@@ -155,8 +157,8 @@ class GroupPollPty : public ::testing::Test, public dbtest::DbHome {
   int Stored(quint32 bit, const QString& id) { return pollingtest::StoredRows(*this, bit, id); }
   QStringList JournalResults() {
     QStringList out;
-    const QString file = QStringLiteral("Join/j_%1/j_%2.db")
-                             .arg(QDate::currentDate().toString("yyMM"), QDate::currentDate().toString("yyMMdd"));
+    const QDate today = shell::NowDateTime(ctx()).date();
+    const QString file = QStringLiteral("Join/j_%1/j_%2.db").arg(today.toString("yyMM"), today.toString("yyMMdd"));
     for (const QVariantMap& row : dbtest::RawRows(Path(file), QStringLiteral("Join")))
       for (auto it = row.begin(); it != row.end(); ++it)
         if (it.value().toString() == polling::SchedNormal() || it.value().toString() == polling::SchedError() ||
