@@ -61,15 +61,6 @@ int PerLine(const D& log) {
   return perLine < 1 ? kDefaultPerLine : perLine;
 }
 
-qsizetype FixedLineCount(qsizetype bytes, int perLine) { return (bytes + perLine - 1) / perLine; }
-
-// The most lines that AppendDump adds for a dump of n bytes.
-qsizetype DumpLineCount(const D& log, const Boxes& boxes, qsizetype n) {
-  const bool hex = log.Checked(boxes.hex);
-  if (hex && log.Checked(D::CheckBox9)) return 1 + FixedLineCount(n, PerLine(log));
-  return (hex ? 1 : 0) + (log.Checked(boxes.chars) ? 2 : 0);
-}
-
 // Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
 // characters of codes 32 and above after "||" when withChars; a last partial line is padded to
 // the full width then. Appended to lines.
@@ -97,23 +88,29 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
   }
 }
 
-// AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose bytes b begins
-// with; the dump is kept for the next one unless it shows a password. Nothing is added to lines
-// after them.
+// AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose
+// bytes b begins with; the dump is kept for the next one unless it shows a password.
 void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
                       bool withChars) {
+  if (secret.len > 0) {
+    last = {};
+    AppendFixedLinesFrom(lines, b, secret, perLine, withChars, 0);
+    return;
+  }
   qsizetype kept = 0;
-  if (secret.len == 0 && last.perLine == perLine && last.withChars == withChars) {
+  if (last.perLine == perLine && last.withChars == withChars) {
     kept = std::min(last.bytes.size(), b.size()) / perLine;
     if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
   }
-  const qsizetype from = lines.size();
-  for (qsizetype i = 0; i < kept; ++i) lines << last.lines[last.first + i];
-  AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine);
-  if (secret.len == 0)
-    last = {b, perLine, withChars, lines, from};
-  else
-    last = {};
+  last.lines.resize(kept);
+  AppendFixedLinesFrom(last.lines, b, secret, perLine, withChars, kept * perLine);
+  // The bytes copied rather than shared: a shared receive buffer would be copied whole at the
+  // next chunk appended to it.
+  last.bytes.truncate(kept * perLine);
+  last.bytes.append(QByteArrayView(b).sliced(kept * perLine));
+  last.perLine = perLine;
+  last.withChars = withChars;
+  lines += last.lines;
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
@@ -125,9 +122,8 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine, appended to lines (room for
-// DumpLineCount more). fixedHeader heads the lines of fixed length, lineHeader is put in front
-// of the one hexadecimal line.
+// The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
+// heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
 void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
                 const QString& fixedHeader, const QString& lineHeader) {
   const bool chars = log.Checked(boxes.chars);
@@ -151,8 +147,9 @@ void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, co
 const QString& ReceivedHex(D& log, const QByteArray& received) {
   D::HexDump& last = log.LastEventDump();
   if (!received.startsWith(last.bytes)) last = {};
-  AppendMaskedHex(last.hex, QByteArrayView(received).sliced(last.bytes.size()), {});
-  last.bytes = received;
+  const QByteArrayView added = QByteArrayView(received).sliced(last.bytes.size());
+  AppendMaskedHex(last.hex, added, {});
+  last.bytes.append(added);  // a copy, as in AppendFixedLines
   return last.hex;
 }
 
@@ -160,12 +157,11 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
               SecretSpan secret) {
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
-  QStringList lines;
-  lines.reserve(1 + DumpLineCount(log, boxes, b.size()));
+  D::Entry entry(log, memo);
+  QStringList& lines = entry.Lines();
   if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
   const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
-  log.Add(memo, lines);
 }
 
 }  // namespace
@@ -182,11 +178,9 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
-  QStringList lines;
-  lines.reserve(DumpLineCount(log, kRx, block.size()));
-  AppendDump(lines, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
+  D::Entry entry(log, D::Memo2);
+  AppendDump(entry.Lines(), log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
              QStringLiteral(u"c/б-") + counts + "::");
-  log.Add(D::Memo2, lines);
 }
 
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,

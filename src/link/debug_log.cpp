@@ -32,13 +32,21 @@ DebugLog::DebugLog(QObject* parent) : ControlRecord(ControlNames(), {}, parent) 
   for (Id off : {CheckBox7, Button1, Button2, Edit1, Edit2}) SetEnabled(off, false);
 }
 
-void DebugLog::Add(Memo memo, const QStringList& lines) {
-  if (Mutable(memo).size() > kLineCap) {
-    Mutable(memo) = {};
-    emit Cleared(memo);
+DebugLog::Entry::Entry(DebugLog& log, Memo memo) : log_(log), memo_(memo), lines_(log.Mutable(memo)) {
+  if (lines_.size() > kLineCap) {
+    lines_.clear();  // its storage stays for the lines that follow
+    emit log_.Cleared(memo);
   }
-  Mutable(memo) += lines;
-  emit LinesAdded(memo, lines);
+  from_ = lines_.size();
+}
+
+DebugLog::Entry::~Entry() {
+  if (lines_.size() > from_) emit log_.LinesAdded(memo_, int(lines_.size() - from_));
+}
+
+void DebugLog::Add(Memo memo, const QStringList& lines) {
+  Entry entry(*this, memo);
+  entry.Lines() += lines;
 }
 
 void DebugLog::Clear(Memo memo) {

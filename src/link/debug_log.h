@@ -35,6 +35,23 @@ class DebugLog : public shell::ControlRecord {
   void Add(Memo memo, const QStringList& lines);
   void Clear(Memo memo);
 
+  // The lines one log routine adds, appended to the log itself: the line cap is applied when
+  // the entry opens, and the lines appended are announced when it closes.
+  class Entry {
+   public:
+    Entry(DebugLog& log, Memo memo);
+    ~Entry();
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    QStringList& Lines() { return lines_; }
+
+   private:
+    DebugLog& log_;
+    Memo memo_;
+    QStringList& lines_;
+    qsizetype from_;
+  };
+
   // Edit1, Edit2, Edit3 as whole numbers; a text that is none gives the fallback.
   int EditNumber(Id edit, int fallback) const;
 
@@ -45,8 +62,7 @@ class DebugLog : public shell::ControlRecord {
     QByteArray bytes;
     int perLine = 0;
     bool withChars = false;
-    QStringList lines;  // the lines logged with the dump: its own from `first` on
-    qsizetype first = 0;
+    QStringList lines;  // the dump's own lines
   };
   FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
 
@@ -60,7 +76,8 @@ class DebugLog : public shell::ControlRecord {
   HexDump& LastEventDump() { return event_; }
 
  signals:
-  void LinesAdded(int memo, const QStringList& lines);
+  // The last `count` lines of the log were added.
+  void LinesAdded(int memo, int count);
   void Cleared(int memo);
 
  private:

@@ -333,6 +333,39 @@ TEST_F(DebugFixture, AGrownBufferDumpsAsAFreshOne) {
   EXPECT_TRUE(fresh(kModbusPass).join("").contains("** ** ** **"));
 }
 
+// A buffer logged whole at every chunk, as the sensor-bus receive logs it, past the line cap
+// again and again: every dump shows as a fresh one, and the lines the log announces are the
+// lines it holds.
+TEST_F(DebugFixture, ABufferLoggedAtEveryChunkShowsWholeAcrossTheLineCap) {
+  testsupport::TempHome fresh;  // each dump made afresh there
+  fresh.ctx().SetClock(std::make_unique<shell::FixedClock>(ctx().clock().Now()));
+  fresh.ctx().shell.LangUI = ctx().shell.LangUI;
+  D& freshLog = fresh.ctx().Part<D>();
+  QStringList announced;
+  int cleared = 0;
+  QObject::connect(&log(), &D::LinesAdded, [&](int memo, int count) {
+    EXPECT_EQ(memo, D::Memo2);
+    announced += Rx().mid(Rx().size() - count);
+  });
+  QObject::connect(&log(), &D::Cleared, [&](int) {
+    ++cleared;
+    announced.clear();
+  });
+  QByteArray buf;
+  for (int i = 0; i < 700; ++i) buf.append(char(i * 53 % 256));
+  for (qsizetype n = 13; n <= buf.size(); n += 13) {
+    SCOPED_TRACE(n);
+    freshLog.Clear(D::Memo2);
+    devlink::LogRxRS(fresh.ctx(), buf.left(n));
+    const QStringList expected = freshLog.Lines(D::Memo2);
+    devlink::LogRxRS(ctx(), buf.left(n));
+    ASSERT_GE(Rx().size(), expected.size());
+    EXPECT_EQ(Rx().mid(Rx().size() - expected.size()), expected);
+  }
+  EXPECT_GE(cleared, 2);
+  EXPECT_EQ(announced, Rx());
+}
+
 TEST_F(DebugFixture, TheLinkFeedsTheLogs) {
   devlink::BindDebugHooks(ctx());
   auto& h = ctx().Part<devlink::Handlers>();

@@ -120,8 +120,9 @@ TDebug_RS::TDebug_RS(shell::AppContext& ctx, QWidget* parent) : QDialog(parent),
 
   for (int m : {int(D::Memo1), int(D::Memo2)})
     for (const QString& line : log.Lines(D::Memo(m))) Memo(m)->appendPlainText(line);
-  connect(&log, &D::LinesAdded, this, [this](int m, const QStringList& lines) {
-    for (const QString& line : lines) Memo(m)->appendPlainText(line);
+  connect(&log, &D::LinesAdded, this, [this, &log](int m, int count) {
+    const QStringList& lines = log.Lines(D::Memo(m));
+    for (qsizetype i = lines.size() - count; i < lines.size(); ++i) Memo(m)->appendPlainText(lines[i]);
   });
   connect(&log, &D::Cleared, this, [this](int m) { Memo(m)->clear(); });
 }

@@ -135,8 +135,9 @@ TEST_F(KeyDumpTest, WindowControlsServeTheDumpOnceRegistered) {
   EXPECT_FALSE(k.lpt.InvertData);
   Range("0", "511");
   // "LPT/стоп" pressed while block 3 is shown: the dump ends before block 4.
-  QObject::connect(&log, &D::LinesAdded, stop, [stop](int, const QStringList& lines) {
-    if (lines.value(0).startsWith(QStringLiteral(u"c/б-3/"))) QTimer::singleShot(0, stop, &QPushButton::click);
+  QObject::connect(&log, &D::LinesAdded, stop, [this, stop](int, int count) {
+    if (Rx().value(Rx().size() - count).startsWith(QStringLiteral(u"c/б-3/")))
+      QTimer::singleShot(0, stop, &QPushButton::click);
   });
   start->click();
   EXPECT_EQ(Rx(), Lines(0, 3, false));
