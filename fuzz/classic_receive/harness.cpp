@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n == 0)
       L.Timer1.Fire();
     else
-      devlink::ReceiveDispatch(ctx, in.Take(n));
+      devlink::ReceiveDispatch(ctx, in.TakeRaw(n));
     fc.Flush();
   }
   return 0;

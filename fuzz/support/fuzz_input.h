@@ -24,6 +24,15 @@ class FuzzInput {
     return out;
   }
   QByteArray Rest() { return Take(bytes_.size() - at_); }
+  // The next n bytes as Take reads them, on the input's own storage instead of a copy: valid
+  // while the input is, for a reader that copies what it keeps.
+  QByteArray TakeRaw(qsizetype n) {
+    const qsizetype left = bytes_.size() - at_;
+    if (n < 0 || n > left) n = left;
+    const QByteArray out = QByteArray::fromRawData(bytes_.constData() + at_, n);
+    at_ += n;
+    return out;
+  }
 
  private:
   QByteArray bytes_;

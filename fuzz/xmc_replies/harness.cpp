@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n == 0)
       engine.tOutRS_TavoM.Fire();
     else
-      devlink::ReceiveDispatch(ctx, in.Take(n));
+      devlink::ReceiveDispatch(ctx, in.TakeRaw(n));
     fc.Flush();
   }
   return 0;

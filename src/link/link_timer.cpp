@@ -4,12 +4,20 @@
 
 namespace devlink {
 
-LinkTimer::LinkTimer() {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-}
+LinkTimer::LinkTimer() = default;
 
-LinkTimer::LinkTimer(shell::AppContext& ctx) : LinkTimer() { ctx_ = &ctx; }
+LinkTimer::LinkTimer(shell::AppContext& ctx) : ctx_(&ctx) {}
+
+LinkTimer::~LinkTimer() = default;
+
+QTimer& LinkTimer::Timer() {
+  if (!timer_) {
+    timer_ = std::make_unique<QTimer>();
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+  }
+  return *timer_;
+}
 
 void LinkTimer::Start(int intervalMs) {
   interval_ = intervalMs;
@@ -18,12 +26,12 @@ void LinkTimer::Start(int intervalMs) {
   if (manual_) return;
   if (!ctx_) {
     // Connected at the first start: a timer on the context's clock never needs it.
-    if (!connected_) QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
+    if (!connected_) QObject::connect(&Timer(), &QTimer::timeout, [this] { Expire(); });
     connected_ = true;
-    timer_.start(intervalMs);
+    Timer().start(intervalMs);
     return;
   }
-  ctx_->clock().CallAfter(intervalMs, &timer_, [this, generation] {
+  ctx_->clock().CallAfter(intervalMs, &Timer(), [this, generation] {
     if (generation == generation_ && active_ && !manual_) Expire();
   });
 }
@@ -31,12 +39,12 @@ void LinkTimer::Start(int intervalMs) {
 void LinkTimer::Stop() {
   active_ = false;
   ++generation_;
-  timer_.stop();
+  if (timer_) timer_->stop();
 }
 
 void LinkTimer::SetManual(bool manual) {
   manual_ = manual;
-  if (manual_) timer_.stop();
+  if (manual_ && timer_) timer_->stop();
 }
 
 bool LinkTimer::Fire() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace shell {
 class AppContext;
@@ -16,6 +17,9 @@ class LinkTimer {
  public:
   LinkTimer();
   explicit LinkTimer(shell::AppContext& ctx);
+  ~LinkTimer();
+  LinkTimer(const LinkTimer&) = delete;
+  LinkTimer& operator=(const LinkTimer&) = delete;
   std::function<void()> onTimeout;
 
   void Start(int intervalMs);
@@ -28,8 +32,11 @@ class LinkTimer {
 
  private:
   void Expire();
+  // The timer of its own, or the owner of its actions on the clock: made at the first start
+  // that is not manual.
+  QTimer& Timer();
   shell::AppContext* ctx_ = nullptr;
-  QTimer timer_;
+  std::unique_ptr<QTimer> timer_;
   bool manual_ = false, active_ = false, connected_ = false;
   int interval_ = 0;
   quint32 generation_ = 0;  // a start on the clock that a later start or stop overtook is void

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/link_timer.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -39,6 +40,37 @@ TEST(LinkTimer, OwnTimerFiresOnceForItsLastStart) {
     RunFor(40);
     EXPECT_EQ(fired, 1) << "a stopped timer does not fire";
   }
+}
+
+// On the context's clock: the last start fires once, and a timer gone before its time-out
+// leaves nothing that fires.
+TEST(LinkTimer, ClockTimerFiresOnceAndNotAfterItIsGone) {
+  testsupport::TempHome home;
+  int fired = 0;
+  {
+    devlink::LinkTimer timer(home.ctx());
+    timer.onTimeout = [&] { ++fired; };
+    timer.Start(10);
+    timer.Start(20);
+    RunFor(80);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(timer.IsActive());
+    timer.Start(30);
+  }
+  RunFor(80);
+  EXPECT_EQ(fired, 1) << "the time-out of a timer that is gone";
+  devlink::LinkTimer manual(home.ctx());
+  manual.onTimeout = [&] { ++fired; };
+  manual.SetManual(true);
+  manual.Start(10);
+  RunFor(40);
+  EXPECT_EQ(fired, 1) << "a manual timer waits for Fire";
+  EXPECT_TRUE(manual.Fire());
+  EXPECT_EQ(fired, 2);
+  manual.SetManual(false);
+  manual.Start(10);
+  RunFor(60);
+  EXPECT_EQ(fired, 3) << "a timer made manual first runs by itself once it is no longer";
 }
 
 }  // namespace
