@@ -142,15 +142,39 @@ void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, co
   if (chars) lines << CharLines(b, secret);
 }
 
-// The received bytes in hexadecimal, formatting only those past the bytes of the last event
-// block when they begin the buffer.
-const QString& ReceivedHex(D& log, const QByteArray& received) {
-  D::HexDump& last = log.LastEventDump();
-  if (!received.startsWith(last.bytes)) last = {};
-  const QByteArrayView added = QByteArrayView(received).sliced(last.bytes.size());
-  AppendMaskedHex(last.hex, added, {});
-  last.bytes.append(added);  // a copy, as in AppendFixedLines
-  return last.hex;
+// The line of the sent frame of an event block: the last block's line for the same frame.
+const QString& SentLine(shell::AppContext& ctx, D& log, const QByteArray& frame) {
+  D::EventDump& last = log.LastEventDump();
+  const SecretSpan secret = PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister);
+  const int lang = ctx.shell.LangUI;
+  if (last.sentLang == lang && last.secretPos == secret.pos && last.secretLen == secret.len && last.sent == frame)
+    return last.sentLine;
+  last.sentLine = Counted(shell::MsgTab3.Text(14, lang), frame.size(), QLatin1String(" :: "), 3 * frame.size());
+  AppendMaskedHex(last.sentLine, frame, secret);
+  last.sent = frame;
+  last.sentLang = lang;
+  last.secretPos = secret.pos;
+  last.secretLen = secret.len;
+  return last.sentLine;
+}
+
+// The line of the received bytes of an event block: the last block's line for the same bytes,
+// its hexadecimal bytes for those that the buffer begins with.
+const QString& ReceivedLine(D& log, const QByteArray& received) {
+  D::EventDump& last = log.LastEventDump();
+  if (!last.receivedLine.isEmpty() && received == last.received) return last.receivedLine;
+  const qsizetype kept = received.startsWith(last.received) ? last.received.size() : 0;
+  QString line = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), QLatin1String(" :: "), 3 * received.size());
+  const qsizetype hexAt = line.size();
+  line += QStringView(last.receivedLine).sliced(last.hexAt, 3 * kept);
+  const QByteArrayView added = QByteArrayView(received).sliced(kept);
+  AppendMaskedHex(line, added, {});
+  // The bytes copied rather than shared, as in AppendFixedLines.
+  last.received.truncate(kept);
+  last.received.append(added);
+  last.receivedLine = line;
+  last.hexAt = hexAt;
+  return last.receivedLine;
 }
 
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
@@ -193,14 +217,9 @@ void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArr
   start += time;
   start += QLatin1Char(' ');
   start += eventText;
-  const QLatin1String separator(" :: ");
-  QString sent = Counted(shell::MsgTab3.Text(14, ctx.shell.LangUI), lastFrame.size(), separator, 3 * lastFrame.size());
-  AppendMaskedHex(sent, lastFrame, PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister));
   D& log = ctx.Part<D>();
-  const QString& hex = ReceivedHex(log, received);
-  QString got = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), separator, hex.size());
-  got += hex;
-  log.Add(D::Memo2, {start, sent, got, QStringLiteral(u"*КОНЕЦ*")});
+  D::Entry entry(log, D::Memo2);
+  entry.Lines() << start << SentLine(ctx, log, lastFrame) << ReceivedLine(log, received) << QStringLiteral(u"*КОНЕЦ*");
 }
 
 void BindDebugHooks(shell::AppContext& ctx) {

@@ -66,14 +66,20 @@ class DebugLog : public shell::ControlRecord {
   };
   FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
 
-  // The received bytes of the receive log's last event block and their hexadecimal text, kept
-  // so that the next block formats only the bytes received since: a reply that runs long
-  // logs its whole buffer at every chunk. Cleared with the receive log.
-  struct HexDump {
-    QByteArray bytes;
-    QString hex;
+  // The frame and the received bytes of the receive log's last event block with their lines,
+  // kept so that the next block takes a line as it is for the same bytes and formats only the
+  // bytes received since for a buffer grown at the end: a time-out repeats the frame, a reply
+  // that runs long logs its whole buffer at every chunk. Cleared with the receive log.
+  struct EventDump {
+    QByteArray sent;
+    int sentLang = -1;
+    int secretPos = 0, secretLen = 0;  // the password bytes of the frame sent
+    QString sentLine;
+    QByteArray received;
+    QString receivedLine;  // the hexadecimal bytes from hexAt on
+    qsizetype hexAt = 0;
   };
-  HexDump& LastEventDump() { return event_; }
+  EventDump& LastEventDump() { return event_; }
 
  signals:
   // The last `count` lines of the log were added.
@@ -84,7 +90,7 @@ class DebugLog : public shell::ControlRecord {
   QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
   QStringList memo1_, memo2_;
   FixedDump dump1_, dump2_;
-  HexDump event_;
+  EventDump event_;
 };
 
 }  // namespace devlink

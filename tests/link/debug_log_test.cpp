@@ -229,6 +229,49 @@ TEST_F(DebugFixture, EventBlocksOfAGrowingBufferShowAsFreshOnes) {
   }
 }
 
+// An event block's frame line for the frame of the last block is that block's line: it must
+// be the line of a block made afresh, whatever changed between the two.
+TEST_F(DebugFixture, EventBlocksOfARepeatedFrameShowAsFreshOnes) {
+  auto& handlers = ctx().Part<devlink::Handlers>();
+  const QByteArray plain = Bytes({0x02, 0x01, 0x20, 0xDC});
+  QByteArray otherSlot = kClassicPass;
+  otherSlot[1] = char(100);  // the same write to an ordinary parameter
+  auto sent = [&](const QByteArray& frame, int lang) {
+    ctx().shell.LangUI = lang;
+    devlink::LogRsEvent(ctx(), "e", frame, {});
+    return Rx()[Rx().size() - 3];
+  };
+  struct Case {
+    const char* what;
+    QByteArray before;
+    int langBefore;
+    QByteArray frame;
+    int lang;
+    bool passwordRegister;  // the Modbus password register known when the block is logged
+    bool masked;
+  };
+  const Case cases[] = {
+      {"the same frame", plain, 2, plain, 2, false, false},
+      {"another frame of the same length", plain, 2, Bytes({0x02, 0x01, 0x21, 0xDC}), 2, false, false},
+      {"the same frame in another language", plain, 2, plain, 3, false, false},
+      {"a password write after an ordinary one", otherSlot, 2, kClassicPass, 2, false, true},
+      {"the same Modbus frame once its register is known", kModbusPass, 2, kModbusPass, 2, true, true},
+      {"no frame", plain, 2, {}, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    handlers.IsPasswordRegister = c.passwordRegister ? kRegister1792 : nullptr;
+    log().Clear(D::Memo2);
+    const QString fresh = sent(c.frame, c.lang);
+    log().Clear(D::Memo2);
+    handlers.IsPasswordRegister = nullptr;
+    sent(c.before, c.langBefore);
+    handlers.IsPasswordRegister = c.passwordRegister ? kRegister1792 : nullptr;
+    EXPECT_EQ(sent(c.frame, c.lang), fresh);
+    EXPECT_EQ(fresh.contains("** ** ** **"), c.masked) << fresh.toStdString();
+  }
+}
+
 TEST(MaskedHex, TheSpanHidesItsBytesWhereverItLies) {
   struct Case {
     const char* what;
