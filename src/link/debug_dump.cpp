@@ -210,11 +210,10 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
                 const QByteArray& received) {
   if (!Logging(ctx)) return;
-  const QString time = shell::NowHHMMSSzzz(ctx);
   QString start;
-  start.reserve(9 + time.size() + 1 + eventText.size());
+  start.reserve(9 + 12 + 1 + eventText.size());
   start += QStringLiteral(u"*НАЧАЛО* ");
-  start += time;
+  shell::AppendNowHHMMSSzzz(start, ctx);
   start += QLatin1Char(' ');
   start += eventText;
   D& log = ctx.Part<D>();

@@ -1,7 +1,5 @@
 #include "time_texts.h"
 
-#include <cstdio>
-
 #include "app_context.h"
 #include "dates.h"
 #include "str_routines.h"
@@ -126,13 +124,25 @@ QString NowHHMMSS(const AppContext& ctx) { return NowDateTime(ctx).toString("HH:
 
 QString NowHHMMSS2(const AppContext& ctx) { return NowHHMMSS(ctx); }
 
-// Written digit by digit: the link debugger stamps every frame with it.
 QString NowHHMMSSzzz(const AppContext& ctx) {
+  QString text;
+  AppendNowHHMMSSzzz(text, ctx);
+  return text;
+}
+
+// Written digit by digit: the link debugger stamps every frame with it.
+void AppendNowHHMMSSzzz(QString& text, const AppContext& ctx) {
   const QTime t = NowDateTime(ctx).time();
-  if (!t.isValid()) return {};
-  char text[13];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour(), t.minute(), t.second(), t.msec());
-  return QString::fromLatin1(text, 12);
+  if (!t.isValid()) return;
+  text.reserve(text.size() + 12);
+  AppendTwoDigits(text, t.hour());
+  text += QLatin1Char(':');
+  AppendTwoDigits(text, t.minute());
+  text += QLatin1Char(':');
+  AppendTwoDigits(text, t.second());
+  text += QLatin1Char('.');
+  AppendTwoDigits(text, t.msec() / 10);
+  text += QChar(u'0' + t.msec() % 10);
 }
 
 QString DateTimeToTextHM(const QDateTime& t) { return t.toString("dd.MM.yyyy HH:mm"); }

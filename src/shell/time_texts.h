@@ -50,6 +50,7 @@ QString NowHHMM2(const AppContext& ctx);
 QString NowHHMMSS(const AppContext& ctx);
 QString NowHHMMSS2(const AppContext& ctx);
 QString NowHHMMSSzzz(const AppContext& ctx);  // exchange and debug logs
+void AppendNowHHMMSSzzz(QString& text, const AppContext& ctx);
 QString DateTimeToTextHM(const QDateTime& t);   // "dd.MM.yyyy HH:mm"
 QString DateTimeToTextHMS(const QDateTime& t);  // "dd.MM.yyyy HH:mm:ss"
 

@@ -207,4 +207,23 @@ TEST(TimeTexts, NowComesFromTheContextClock) {
   EXPECT_EQ(DateTimeToTextHMS(At(2031, 11, 24, 20, 15, 5)), "24.11.2031 20:15:05");
 }
 
+// The debugger's stamp: two digits per part and three for the milliseconds, appended to what
+// the text holds.
+TEST(TimeTexts, MillisecondStampsKeepTheirWidth) {
+  testsupport::TempHome home;
+  AppContext& ctx = home.ctx();
+  const std::pair<QTime, const char*> cases[] = {
+      {QTime(0, 0, 0, 0), "00:00:00.000"},   {QTime(23, 59, 59, 999), "23:59:59.999"},
+      {QTime(9, 5, 7, 5), "09:05:07.005"},   {QTime(10, 20, 30, 40), "10:20:30.040"},
+      {QTime(12, 0, 1, 100), "12:00:01.100"},
+  };
+  for (const auto& [time, text] : cases) {
+    ctx.SetClock(std::make_unique<FixedClock>(QDateTime(QDate(2024, 3, 5), time)));
+    EXPECT_EQ(NowHHMMSSzzz(ctx), text);
+    QString line = "*";
+    AppendNowHHMMSSzzz(line, ctx);
+    EXPECT_EQ(line, QString("*") + text);
+  }
+}
+
 }  // namespace
