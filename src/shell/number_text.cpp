@@ -273,11 +273,18 @@ QString FloatToGeneral(double value, int digits) {
   QString text = QString::number(value, 'g', digits);
   const qsizetype e = text.indexOf(u'e');
   if (e < 0) return text;
-  QString exponent = text.mid(e + 1);
-  const bool negative = exponent.startsWith(u'-');
-  exponent.remove(0, 1);
-  while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
-  return text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
+  // "e+07" becomes "E7", "e-07" "E-7": the exponent's sign dropped unless negative, its leading
+  // zeros too but for the last digit; rewritten in place.
+  text[e] = u'E';
+  qsizetype from = e + 1;
+  const bool negative = from < text.size() && text[from] == u'-';
+  if (from < text.size()) ++from;
+  while (text.size() - from > 1 && text[from] == u'0') ++from;
+  qsizetype to = e + 1;
+  if (negative) text[to++] = u'-';
+  while (from < text.size()) text[to++] = text[from++];
+  text.truncate(to);
+  return text;
 }
 
 }  // namespace shell

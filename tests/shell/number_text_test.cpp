@@ -132,6 +132,20 @@ TEST(NumberText, FloatToText95KeepsLeadingBlanks) {
   EXPECT_EQ(FloatToText95(0.5), "  0.5");
 }
 
+// Significant digits as Qt writes them, the exponent with a capital E, no plus sign and no
+// leading zeros.
+TEST(NumberText, FloatToGeneralWritesTheExponentShort) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {1.5, 6, "1.5"},           {0, 6, "0"},
+      {-2.25, 6, "-2.25"},       {123456789.0, 6, "1.23457E8"},
+      {1.5e-7, 6, "1.5E-7"},     {-3e20, 6, "-3E20"},
+      {1e100, 6, "1E100"},       {2.5e-100, 6, "2.5E-100"},
+      {1e-5, 15, "1E-5"},        {123456.0, 6, "123456"},
+      {1234567.0, 6, "1.23457E6"}, {1e10, 15, "10000000000"},
+  };
+  for (const auto& [value, digits, text] : cases) EXPECT_EQ(FloatToGeneral(value, digits), text) << value;
+}
+
 TEST(NumberText, MilliToText) {
   struct Case { int decimals; qint64 v; QString text, plus1; };
   const Case cases[] = {
