@@ -33,7 +33,7 @@ void ReadTable(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, int first, in
   L.WrParId = quint8(first);
   next.SetManual(true);
   while (L.WrParId >= first && L.WrParId <= last) {
-    L.RxPayload = in.Take(kPayload);
+    L.RxPayload = in.TakeRaw(kPayload);
     if (L.RxPayload.size() < kPayload) break;
     reply();
     next.Fire();
