@@ -99,6 +99,7 @@ void AddCurveJLR(shell::AppContext& ctx) {
   auto& st = ctx.Part<CalState>();
   ChartCurve curve{CurveColourJLR(st.CurveNoJLR), {}};
   const QList<QString> cells = PercentCells(rec);
+  curve.points.reserve(cells.size());
   for (int i = 0; i < cells.size(); ++i) curve.points << QPointF(i + 1, shell::TextToReal(ctx, cells[i]));
   rec.chart.curves << curve;
   ++st.CurveNoJLR;

@@ -42,7 +42,7 @@ void JlrRecord::Reset() {
   SetVisible(lWaitC, true);
   SetText(Label_Inf1, {});
   SetText(Label_Inf2, {});
-  for (const char* g : {"StringGrid1", "StringGrid2"}) SizeGrid(Grid(QString::fromLatin1(g)), 4, 8);
+  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2")}) SizeGrid(Grid(g), 4, 8);
   chart = ChartModel();
   ChartUpdated();
 }
