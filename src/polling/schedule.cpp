@@ -66,6 +66,28 @@ std::vector<Start> ByMinute(const std::vector<Start>& starts) {
   return out;
 }
 
+// The texts of a schedule, made once for the program: the day's grid is built whole again on
+// every change of a group, and a time or row number reads the same each time.
+const QString& RowNumberText(int row) {
+  static std::vector<QString> texts;
+  if (std::size_t(row) >= texts.size()) texts.resize(std::size_t(row) + 1);
+  QString& text = texts[std::size_t(row)];
+  if (text.isNull()) text = QString::number(row);
+  return text;
+}
+
+const QString& MinuteText(const shell::AppContext& ctx, int minute) {
+  static QChar separator;
+  static std::vector<QString> texts(kDayMinutes + 1);
+  if (ctx.shell.TimeSep != separator) {
+    separator = ctx.shell.TimeSep;
+    for (QString& text : texts) text = QString();
+  }
+  QString& text = texts[std::size_t(std::min(minute, kDayMinutes))];
+  if (text.isNull()) text = MinToSchedText(ctx, minute);
+  return text;
+}
+
 }  // namespace
 
 QString SchedPending() { return shell::JoinStateTexts.Text(0); }
@@ -142,23 +164,27 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
                                      .arg(room));
   const int rows = int(std::min(ordered.size(), room));
   grid.SetRowCount(rows + 2);
-  // A minute's text made once: the end of one row is mostly the start of the next.
-  std::vector<QString> minuteTexts(kDayMinutes + 1);
-  const auto minuteText = [&](int minute) -> const QString& {
-    QString& text = minuteTexts[std::min(minute, kDayMinutes)];
-    if (text.isNull()) text = MinToSchedText(ctx, minute);
-    return text;
-  };
   const QString pending = SchedPending();
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
-  for (int k = 0; k < rows; ++k) {
+  const int cols = grid.ColCount();
+  QList<QString> cells(qsizetype(rows) * cols);
+  QString* cell = cells.data();
+  for (int k = 0; k < rows; ++k, cell += cols) {
     const Start& s = ordered[k];
     const PollWindow& w = *s.window;
-    if (w.periodMin == 0)
-      FillSchedRow(sched, grid, names[s.group], w.start, w.endMin == kDayMinutes ? midnight : w.end, pending);
-    else
-      FillSchedRow(sched, grid, names[s.group], minuteText(s.minute), minuteText(s.minute + w.periodMin), pending);
+    const bool once = w.periodMin == 0;
+    const auto put = [cols, cell](int col, const QString& text) {
+      if (col < cols) cell[col] = text;
+    };
+    put(kColNum, RowNumberText(k + 1));
+    put(kColGroup, names[s.group]);
+    put(kColStart, once ? w.start : MinuteText(ctx, s.minute));
+    put(kColEnd, once ? (w.endMin == kDayMinutes ? midnight : w.end) : MinuteText(ctx, s.minute + w.periodMin));
+    put(kColDone, pending);
+    put(kColState, pending);
   }
+  grid.SetRowsTexts(1, std::move(cells));
+  sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
   if (groupChanged) {
     MarkJoinRecsCor(ctx);

@@ -115,6 +115,10 @@ TEST_F(ScheduleTest, TimeSeparatorOfTheProgramInTheRows) {
   EXPECT_EQ(Rows(), (QList<Row>{{"G", "07.00", "24.00"}, {"G", "22.00", "23.00"}, {"G", "23.00", "00.00"}}));
   EXPECT_EQ(MinToSchedText(ctx(), 61), QStringLiteral("01.01"));
   EXPECT_EQ(MinToSchedText(ctx(), 1440), QStringLiteral("00.00"));
+  ctx().shell.TimeSep = u':';
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"G", "07.00", "24:00"}, {"G", "22:00", "23:00"}, {"G", "23:00", "00:00"}}))
+      << "a schedule built again takes the separator of the moment where it writes the times itself";
 }
 
 TEST_F(ScheduleTest, StartsBeyondTheLastRowNumberAreLeftOutWithALogLine) {
