@@ -1,5 +1,7 @@
 #include "receive_dispatcher.h"
 
+#include <algorithm>
+
 #include "classic_link.h"
 #include "follow_ups.h"
 #include "frame.h"
@@ -15,6 +17,9 @@ namespace devlink {
 namespace {
 
 void AppendCapped(QByteArray& buf, const QByteArray& chunk) {
+  // Room for twice what it holds, so that a reply coming in small chunks seldom moves.
+  const qsizetype needed = buf.size() + chunk.size();
+  if (buf.capacity() < needed) buf.reserve(std::max<qsizetype>(256, 2 * needed));
   buf.append(chunk);
   if (buf.size() > kRxBufCap) buf.remove(0, buf.size() - kRxBufCap);
 }

@@ -390,6 +390,18 @@ TEST_F(LinkFixture, UnaskedBytesAreCappedKeepingTheNewest) {
   EXPECT_EQ(L.RxBufRS.size(), kRxBufCap);
   EXPECT_TRUE(L.RxBufRS.endsWith("xxEND"));
   EXPECT_GE(kRxBufCap, 4096);
+
+  // Small chunks on another's storage, as a port hands them over: each byte kept, in order,
+  // and the newest again past the cap.
+  L.RxBufRS.clear();
+  QByteArray all;
+  for (int i = 0; i < 3000; ++i) all.append(char('a' + i % 23));
+  for (qsizetype at = 0; at < all.size(); at += 7) {
+    ReceiveDispatch(ctx, QByteArray::fromRawData(all.constData() + at, std::min<qsizetype>(7, all.size() - at)));
+    ASSERT_EQ(L.RxBufRS, all.left(std::min<qsizetype>(at + 7, all.size()))) << at;
+  }
+  for (int i = 0; i < 3; ++i) ReceiveDispatch(ctx, all);
+  EXPECT_EQ(L.RxBufRS, (all + all + all + all).right(kRxBufCap));
 }
 
 TEST_F(LinkFixture, ModemTestWindowTakesEveryChunk) {
