@@ -15,6 +15,11 @@ QByteArray DataPart(const QByteArray& data) {
 
 }  // namespace
 
+QByteArray PageBytes(const QByteArray& page, int at, int n) {
+  if (at < 0 || at >= page.size() || n <= 0) return {};
+  return QByteArray::fromRawData(page.constData() + at, qMin<qsizetype>(n, page.size() - at));
+}
+
 QByteArray MakeNoInfoPage(quint16 n) {
   QByteArray data("NotInf  ");
   QByteArray number = QByteArray::number(n);

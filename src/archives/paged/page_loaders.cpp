@@ -32,7 +32,8 @@ constexpr int kPagesPerStep = 30;
 PageFileState& St(shell::AppContext& ctx) { return ctx.Part<PageFileState>(); }
 
 void LogPage(shell::AppContext& ctx) {
-  DebugLogFrame(ctx.Part<RsNewCRecord>(), ctx.clock().Now(), 3, St(ctx).RawPageNewC);
+  RsNewCRecord& rec = ctx.Part<RsNewCRecord>();
+  if (DebugFrameLogOn(rec)) DebugLogFrame(rec, ctx.clock().Now(), 3, St(ctx).RawPageNewC);
 }
 
 void ErrorBox(shell::AppContext& ctx, const QString& text) { ctx.ui().Message(text, shell::UiPort::Icon::Error); }

@@ -4,6 +4,7 @@
 #include "frame_log.h"
 #include "ident_option.h"
 #include "archives/common/lang_text.h"
+#include "page528.h"
 #include "page_file.h"
 #include "page_hooks.h"
 #include "paged_state.h"
@@ -26,12 +27,6 @@ namespace {
 
 params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
 
-// Up to n bytes of the page from at, read in place (valid while the page is).
-QByteArray PageBytes(const QByteArray& page, int at, int n) {
-  if (at < 0 || at >= page.size()) return {};
-  return QByteArray::fromRawData(page.constData() + at, qMin<qsizetype>(n, page.size() - at));
-}
-
 }  // namespace
 
 void ResetParTableNewC(shell::AppContext& ctx) {
@@ -40,30 +35,34 @@ void ResetParTableNewC(shell::AppContext& ctx) {
   for (int n = 0; n <= 72; ++n) table[n] = kEmptySlot;
 }
 
-QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
-  Q_UNUSED(ctx);
+QByteArray DecodeFieldBytesNewC(int n, const QByteArray& page) {
   if (n < 0 || n >= kReplyFields) return {};
   const int type = ReplyFieldType(n);
   const int at = ReplyFieldOffset(n);
   const QByteArray b = PageBytes(page, at, FieldSize(type));
   switch (type) {
     case 1:
-      return shell::FloatToTextTrim(10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
+      return shell::FloatToTextTrimLatin1(10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
     case 3:
-      return QString::number(shell::Str4ToDWord(b));
+      return QByteArray::number(shell::Str4ToDWord(b));
     case 5:
-      return QString::number(shell::Str2ToWord(b));
+      return QByteArray::number(shell::Str2ToWord(b));
     case 6:
-      return QString::number(b.isEmpty() ? 0 : quint8(b[0]));
+      return QByteArray::number(b.isEmpty() ? 0 : quint8(b[0]));
     case 14:
-      return shell::FromCp1251(b);
+      return QByteArray(b.constData(), b.size());  // a copy: b lies in the page
     case 21:
-      return shell::FloatToTextTrim(15, 2, shell::Str4ToDWord(b) / 1000.0);
+      return shell::FloatToTextTrimLatin1(15, 2, shell::Str4ToDWord(b) / 1000.0);
     case 30:
-      return shell::FloatToTextTrim(15, 4, shell::Str4ToDWord(b) / 1000.0);
+      return shell::FloatToTextTrimLatin1(15, 4, shell::Str4ToDWord(b) / 1000.0);
     default:
       return {};
   }
+}
+
+QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  Q_UNUSED(ctx);
+  return shell::FromCp1251(DecodeFieldBytesNewC(n, page));
 }
 
 int ReplyFieldMap(int id) {
