@@ -36,8 +36,14 @@ quint8 At(const QByteArray& b, int i) { return i < b.size() ? quint8(b[i]) : 0; 
 QString Hex8(quint32 v) { return QString::number(v, 16).toUpper().rightJustified(8, '0'); }
 
 bool IsMpa(shell::AppContext& ctx) {
-  const QString mpa = QString::fromUtf8(ctx.shell.LangUI == 3 ? "MPa" : "МПа");
-  return ctx.Part<params::ParamState>().PressUnitText == mpa;
+  return ctx.Part<params::ParamState>().PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
+}
+
+// A record that starts with the CRC-16 of the rest, low byte first.
+bool HasLeadingCrc(const QByteArray& rec) {
+  if (rec.size() < 2) return false;
+  const quint16 crc = devlink::CalcCrc16(QByteArray::fromRawData(rec.constData() + 2, rec.size() - 2));
+  return quint8(rec[0]) == (crc & 0xFF) && quint8(rec[1]) == (crc >> 8);
 }
 
 QString Trim(double v, int width, int places) { return shell::FloatToTextTrim(quint8(width), quint8(places), v); }
@@ -46,7 +52,12 @@ QString Trim(double v, int width, int places) { return shell::FloatToTextTrim(qu
 class PageDecoder {
  public:
   PageDecoder(shell::AppContext& ctx, int kind, Flavour flavour)
-      : ctx_(ctx), kind_(kind), flavour_(flavour), sel_(CurrentLayoutSel(ctx)), grid_(ArcGrid(ctx, kind)) {}
+      : ctx_(ctx),
+        kind_(kind),
+        flavour_(flavour),
+        sel_(CurrentLayoutSel(ctx)),
+        grid_(ArcGrid(ctx, kind)),
+        logged_(DebugLogOn(ctx.Part<RsNewCRecord>())) {}
 
   void Run(const QByteArray& page) {
     ArcRecState& rs = Rs(ctx_);
@@ -59,7 +70,7 @@ class PageDecoder {
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
       const QByteArray rec = page.mid(ArcRecordStart(kind_, r), len);
-      if (rec.size() == len && devlink::InsCrc16(rec.mid(2)) == rec) DecodeRecord(rec, lastField);
+      if (rec.size() == len && HasLeadingCrc(rec)) DecodeRecord(rec, lastField);
       if (kind_ <= 5) ArcGridNextRow(ctx_, kind_);
     }
   }
@@ -79,7 +90,7 @@ class PageDecoder {
       const int t = ArcFieldTypeNewC(kind_, f, sel_);
       const QByteArray b = rec.mid(ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));
       const QString text = FieldText(f, t, b);
-      if (t != 10) debug_ += "/" + text;
+      if (logged_ && t != 10) debug_ += u'/' + text;  // the log line, made only for an open log
       if (f == 1 && kind_ != 6 && kind_ != 7) {
         Cell(1, date_);
         Cell(2, time_);
@@ -88,7 +99,7 @@ class PageDecoder {
       if (col >= 0 && kind_ != 6 && kind_ != 7) Cell(col, text);
     }
     if ((kind_ == 6 || kind_ == 7) && !block_.isEmpty()) AlarmBlockToGrid(ctx_, kind_, block_);
-    DebugLogLine(ctx_.Part<RsNewCRecord>(), 0, debug_);
+    if (logged_) DebugLogLine(ctx_.Part<RsNewCRecord>(), 0, debug_);
     if (kind_ == 4) ShowIntervRow(ctx_);
     if (kind_ == 5) ShowServWords(ctx_);
     Q_UNUSED(rs);
@@ -205,6 +216,7 @@ class PageDecoder {
   const Flavour flavour_;
   const LayoutSel sel_;
   shell::GridModel& grid_;
+  const bool logged_;
   int record_ = 0;
   QString debug_, date_, time_, bits28_, hex30_;
   QByteArray block_;
@@ -215,9 +227,11 @@ class PageDecoder {
 }  // namespace
 
 QString ArcGridName(int kind) {
-  static const char* const kGrids[8] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5",
-                                        "StringGrid2", "StringGrid_Rez", "strGr_AlHour", "StringGrid4"};
-  return kind >= 0 && kind < 8 ? QString::fromLatin1(kGrids[kind]) : QString();
+  static const QString kGrids[8] = {QStringLiteral("StringGrid6"),    QStringLiteral("StringGrid1"),
+                                    QStringLiteral("StringGrid3"),    QStringLiteral("StringGrid5"),
+                                    QStringLiteral("StringGrid2"),    QStringLiteral("StringGrid_Rez"),
+                                    QStringLiteral("strGr_AlHour"),   QStringLiteral("StringGrid4")};
+  return kind >= 0 && kind < 8 ? kGrids[kind] : QString();
 }
 
 shell::GridModel& ArcGrid(shell::AppContext& ctx, int kind) {

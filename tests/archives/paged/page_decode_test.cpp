@@ -11,6 +11,7 @@
 #include "archives/paged/paged_state.h"
 #include "archives/paged/reply_decode.h"
 #include "archives/paged/reply_slots.h"
+#include "archives/paged/rs_newc_record.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
 #include "params/reg_map.h"
@@ -155,6 +156,27 @@ TEST_F(PageDecodeTest, BaseEditionFillsEveryGrid) {
   EXPECT_EQ(ctx().Part<LastPollState>().ArcPointers[2], 6);
   EXPECT_EQ(ctx().Part<LastPollState>().ArcLastTime[2], kT0);
   EXPECT_TRUE(rec.GridVisible("StringGrid6"));
+}
+
+// Each record decoded writes its fields as one line while the debug log is open, none else.
+TEST_F(PageDecodeTest, RecordLinesOnlyInAnOpenLog) {
+  auto& log = ctx().Part<RsNewCRecord>();
+  log.RS_NewCReady = 1;
+  log.SetChecked(RsNewCRecord::chDebug, true);
+  Load();
+  auto recordLines = [&] {
+    int n = 0;
+    for (const LogLine& line : log.Log()) n += line.text.startsWith(QStringLiteral("/0/11.01.2000 / 05:07/"));
+    return n;
+  };
+  EXPECT_EQ(recordLines(), 5) << "record 0 of the five archives with a record at the first hour";
+  log.ClearLog();
+  log.SetChecked(RsNewCRecord::chDebug, false);
+  ASSERT_TRUE(OpenPageFile(ctx(), home.Path("EEx_NewC\\pb_004711.prb")));
+  LoadArchivesLoop(ctx());
+  ClosePageFile(ctx());
+  EXPECT_EQ(recordLines(), 0);
+  EXPECT_EQ(grid("StringGrid6").Cell(0, 6), "5") << "the records are decoded all the same";
 }
 
 TEST_F(PageDecodeTest, EditionFiveShowsHexPairAndAlarmFlags) {
