@@ -36,10 +36,14 @@ QByteArray SealPlainPage(const QByteArray& data) { return devlink::AddCrc16(Data
 
 QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(DataPart(data)); }
 
+bool HasNoDataHead(QByteArrayView page) {
+  if (page.size() < 8) return false;
+  const QByteArrayView head = page.first(8);
+  return head == "NotInf  " || head == "NotAlarm";
+}
+
 bool IsValidDevicePage(const QByteArray& page) {
-  if (page.size() != kPageSize) return false;
-  const QByteArrayView head = QByteArrayView(page).first(8);
-  return head != "NotInf  " && head != "NotAlarm" && devlink::EndsWithCrc16Inv(page);
+  return page.size() == kPageSize && !HasNoDataHead(page) && devlink::EndsWithCrc16Inv(page);
 }
 
 bool IsValidPlainPage(const QByteArray& page) {
