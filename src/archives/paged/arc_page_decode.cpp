@@ -6,6 +6,7 @@
 #include "archives/common/last_poll_state.h"
 #include "layout_sel.h"
 #include "link/crc16.h"
+#include "page528.h"
 #include "page_hooks.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
@@ -88,7 +89,7 @@ class PageDecoder {
     for (int f = 0; f <= lastField; ++f) {
       if (flavour_ == Flavour::Telemetry) Cell(15, dump);
       const int t = ArcFieldTypeNewC(kind_, f, sel_);
-      const QByteArray b = rec.mid(ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));
+      const QByteArray b = PageBytes(rec, ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));  // in place
       const QString text = FieldText(f, t, b);
       if (logged_ && t != 10) debug_ += u'/' + text;  // the log line, made only for an open log
       if (f == 1 && kind_ != 6 && kind_ != 7) {
@@ -167,10 +168,10 @@ class PageDecoder {
       case 13:
         return StatusText(f, b);
       case 23:
-        if (flavour_ == Flavour::General && valueNo_ <= 2) rs.intervValue[valueNo_++] = b;
+        if (flavour_ == Flavour::General && valueNo_ <= 2) rs.intervValue[valueNo_++] = QByteArray(b.constData(), b.size());
         return {};
       case 24:
-        if (flavour_ == Flavour::General) block_ = b;
+        if (flavour_ == Flavour::General) block_ = QByteArray(b.constData(), b.size());
         return {};
       default:
         return {};
