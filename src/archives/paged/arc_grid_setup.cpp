@@ -1,5 +1,6 @@
 #include "arc_grid_setup.h"
 
+#include <QHash>
 #include <array>
 
 #include "arc_area_tab.h"
@@ -133,10 +134,19 @@ std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const QString (&name
   return grids;
 }
 
+// A head text of the tables as a QString, made once per text: the cells then share it.
+const QString& HeadString(const char* text) {
+  static QHash<const char*, QString> made;  // by the address of the table's text
+  auto it = made.constFind(text);
+  if (it == made.cend()) it = made.insert(text, QString::fromUtf8(text));
+  return *it;
+}
+
 // The head of a column: its width, and its text (UTF-8) unless the cell holds it already.
 void SetHead(shell::GridModel& g, int col, const char* text, int width) {
   g.SetColWidth(col, width);
-  if (!QAnyStringView::equal(g.Cell(col, 0), QUtf8StringView(text))) g.SetCell(col, 0, QString::fromUtf8(text));
+  const QString& head = HeadString(text);
+  if (g.Cell(col, 0) != head) g.SetCell(col, 0, head);
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {

@@ -50,7 +50,7 @@ QByteArray DecodeFieldBytesNewC(int n, const QByteArray& page) {
     case 6:
       return QByteArray::number(b.isEmpty() ? 0 : quint8(b[0]));
     case 14:
-      return QByteArray(b.constData(), b.size());  // a copy: b lies in the page
+      return b;  // in place
     case 21:
       return shell::FloatToTextTrimLatin1(15, 2, shell::Str4ToDWord(b) / 1000.0);
     case 30:

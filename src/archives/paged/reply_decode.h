@@ -21,7 +21,8 @@ struct ReplyState {
 void ResetParTableNewC(shell::AppContext& ctx);
 // Text of reply field n (0..119) of the page.
 QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page);
-// The same text in code page 1251, as a parameter slot keeps it.
+// The same text in code page 1251, as a parameter slot keeps it; a text field's bytes are read
+// in place, valid while the page is unchanged.
 QByteArray DecodeFieldBytesNewC(int n, const QByteArray& page);
 // The reply field that holds parameter id 32..70, -1 none.
 int ReplyFieldMap(int id);

@@ -1,5 +1,7 @@
 #include "reply_slots.h"
 
+#include <cstring>
+
 #include "paged_state.h"
 #include "params/param_state.h"
 #include "reply_decode.h"
@@ -45,9 +47,11 @@ void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
 
 void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
 
-void SetSlot(shell::AppContext& ctx, int n, QByteArray bytes) {
-  bytes.truncate(64);
-  Ps(ctx).ParamTable[n] = std::move(bytes);
+void SetSlot(shell::AppContext& ctx, int n, QByteArrayView bytes) {
+  QByteArray& slot = Ps(ctx).ParamTable[n];
+  const qsizetype size = qMin<qsizetype>(bytes.size(), 64);
+  slot.resize(size);  // the slot's own buffer when it has one of its own
+  if (size > 0) std::memcpy(slot.data(), bytes.data(), size_t(size));
 }
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
@@ -56,7 +60,7 @@ void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
     QByteArray text = DecodeFieldBytesNewC(ReplyFieldMap(id), page);
     if (inMpa && IsPressureSlot(id))
       text = shell::FloatToTextTrimLatin1(9, 4, TextReal(ctx, shell::FromCp1251(text)) / 10.19716);
-    SetSlot(ctx, id, std::move(text));
+    SetSlot(ctx, id, QByteArrayView(text));
   }
 }
 
@@ -64,7 +68,7 @@ void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
   const bool logged = DebugFrameLogOn(log);
   auto slotFromField = [&](int slot, int field) {
-    SetSlot(ctx, slot, DecodeFieldBytesNewC(field, page));
+    SetSlot(ctx, slot, QByteArrayView(DecodeFieldBytesNewC(field, page)));
     if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
   };
   for (int n = 81; n <= 85; ++n) slotFromField(n, n);
