@@ -271,11 +271,12 @@ QString FloatToTextTrim(quint8 width, quint8 places, double value) {
   return QString::fromLatin1(t.text, t.size);
 }
 
-QByteArray FloatToTextTrimLatin1(quint8 width, quint8 places, double value) {
+void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double value) {
   Q_UNUSED(width);
   FixedBuffer t;
   TrimmedText(value, places, t);
-  return QByteArray(t.text, t.size);
+  out.resize(t.size);  // never empty: at least one digit
+  std::memcpy(out.data(), t.text, size_t(t.size));
 }
 
 QString FloatToText95(double value) {

@@ -120,8 +120,9 @@ TEST(NumberText, FloatToTextTrim) {
   for (const Case& c : cases) {
     EXPECT_EQ(FloatToTextTrim(quint8(c.width), quint8(c.places), c.value), c.text)
         << c.width << " " << c.places << " " << c.value;
-    EXPECT_EQ(FloatToTextTrimLatin1(quint8(c.width), quint8(c.places), c.value), c.text.toLatin1())
-        << c.width << " " << c.places << " " << c.value;
+    QByteArray bytes("a longer text than the number");  // replaced whole
+    FloatToTextTrimInto(bytes, quint8(c.width), quint8(c.places), c.value);
+    EXPECT_EQ(bytes, c.text.toLatin1()) << c.width << " " << c.places << " " << c.value;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "reply_slots.h"
 
-#include <cstring>
-
 #include "paged_state.h"
 #include "params/param_state.h"
 #include "reply_decode.h"
@@ -47,20 +45,14 @@ void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
 
 void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
 
-void SetSlot(shell::AppContext& ctx, int n, QByteArrayView bytes) {
-  QByteArray& slot = Ps(ctx).ParamTable[n];
-  const qsizetype size = qMin<qsizetype>(bytes.size(), 64);
-  slot.resize(size);  // the slot's own buffer when it has one of its own
-  if (size > 0) std::memcpy(slot.data(), bytes.data(), size_t(size));
-}
-
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
   const bool inMpa = Ps(ctx).PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
   for (int id = 32; id <= 70; ++id) {
-    QByteArray text = DecodeFieldBytesNewC(ReplyFieldMap(id), page);
+    QByteArray& slot = Ps(ctx).ParamTable[id];
+    DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
     if (inMpa && IsPressureSlot(id))
-      text = shell::FloatToTextTrimLatin1(9, 4, TextReal(ctx, shell::FromCp1251(text)) / 10.19716);
-    SetSlot(ctx, id, QByteArrayView(text));
+      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, shell::FromCp1251(slot)) / 10.19716);
+    slot.truncate(64);
   }
 }
 
@@ -68,8 +60,10 @@ void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
   const bool logged = DebugFrameLogOn(log);
   auto slotFromField = [&](int slot, int field) {
-    SetSlot(ctx, slot, QByteArrayView(DecodeFieldBytesNewC(field, page)));
-    if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
+    QByteArray& bytes = Ps(ctx).ParamTable[slot];
+    DecodeFieldIntoNewC(field, page, bytes);
+    bytes.truncate(64);
+    if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, bytes);
   };
   for (int n = 81; n <= 85; ++n) slotFromField(n, n);
   slotFromField(100, 87);

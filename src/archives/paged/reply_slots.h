@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -22,8 +21,6 @@ void SetSlotChar(shell::AppContext& ctx, int n, int pos, quint8 byte);
 void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index);
 // Slot n := the text in code page 1251, cut to 64 characters.
 void SetSlot(shell::AppContext& ctx, int n, const QString& text);
-// Slot n := the bytes (code page 1251), cut to 64, written into the slot's buffer.
-void SetSlot(shell::AppContext& ctx, int n, QByteArrayView bytes);
 // Slots 32..70 from their reply fields; the pressure slots 45, 46, 47, 55 and 64 in MPa
 // (kgf/cm2 / 10.19716) while the MPa caption of the language is the unit in use.
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page);
