@@ -160,12 +160,13 @@ void ShowConstFlagsNewC(shell::AppContext& ctx) {
 
 QString StatusFieldText(int n, const QByteArray& page) {
   if (n < 0 || n >= kStatusFields) return {};
-  return shell::FromCp1251(page.mid(StatusFieldOffset(n), 4));
+  return shell::FromCp1251(PageBytes(page, StatusFieldOffset(n), 4));
 }
 
 void ShowEicLine(shell::AppContext& ctx) {
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
   QString eic;
+  eic.reserve(4 * kStatusFields);
   for (int n = 0; n < kStatusFields; ++n) eic += StatusFieldText(n, p);
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   rec.SetText(params::leEIC, eic);
