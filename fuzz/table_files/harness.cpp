@@ -358,7 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The state the readers fill is made anew after each input, so that no input reads what an
   // earlier one left (the parameters window's record keeps the captions of the last file).
   fuzzsupport::Round<database::TableSet, database::BDmeskRecord, database::LastRecords, shell::CorCheckList,
-                     params::ParamState, reports::PrintKuRecord, reports::ReportState,
+                     params::ParamState, params::CorrectRecord, reports::PrintKuRecord, reports::ReportState,
                      reports::CorReportState, reports::WaitPrRecord>
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
@@ -390,5 +390,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     database::RefusedTableText(ctx, path, fault);
   else
     Read(ctx, options, bit);
+  // The report's preview is no control of its record: emptied as the first input found it.
+  ctx.Part<R>().RichEdit1Lines.Clear();
   return 0;
 }
