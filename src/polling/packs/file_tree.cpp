@@ -1,6 +1,7 @@
 #include "file_tree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -62,15 +63,17 @@ QString MatchFileNoCase(const QString& base, const QString& relative) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     QString name = parts[i];
     if (found && !QFileInfo::exists(path + name)) {
-      QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-      SortNames(entries);
-      found = false;
-      for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) {
-          name = e;
-          found = true;
-          break;
-        }
+      // One pass over the folder: of the names equal without regard to case, the first in the
+      // fixed order is the least as spelled.
+      QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      QString best;
+      while (it.hasNext()) {
+        it.next();
+        const QString e = it.fileName();
+        if (e.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || e < best)) best = e;
+      }
+      found = !best.isEmpty();
+      if (found) name = best;
     }
     path += name;
     if (i + 1 < parts.size()) path += QLatin1Char('/');
