@@ -1,7 +1,6 @@
 #include "file_tree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -65,11 +64,11 @@ QString MatchFileNoCase(const QString& base, const QString& relative) {
     if (found && !QFileInfo::exists(path + name)) {
       // One pass over the folder: of the names equal without regard to case, the first in the
       // fixed order is the least as spelled.
-      QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
       QString best;
-      while (it.hasNext()) {
-        it.next();
-        const QString e = it.fileName();
+      std::error_code ec;
+      for (std::filesystem::directory_iterator it(QFile::encodeName(path).toStdString(), ec), end; !ec && it != end;
+           it.increment(ec)) {
+        const QString e = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
         if (e.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || e < best)) best = e;
       }
       found = !best.isEmpty();
