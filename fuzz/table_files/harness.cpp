@@ -201,7 +201,7 @@ void RegisterCorrector(shell::AppContext& ctx, bool newer) {
 
 // The parameter file of the corrector as the program writes it: its serial, enterprise and
 // branch, the contract hour 10.
-QByteArray ParameterFile(shell::AppContext& ctx) {
+QByteArray ParameterFile(shell::AppContext& ctx, const QString& path) {
   params::ParamState& ps = ctx.Part<params::ParamState>();
   for (QByteArray& slot : ps.ParamTable) slot.clear();
   ps.ParamTable[1] = QByteArray("\x00\x00\x0a\x00", 4);
@@ -210,7 +210,6 @@ QByteArray ParameterFile(shell::AppContext& ctx) {
   params::CorrectRecord& cor = ctx.Part<params::CorrectRecord>();
   cor.SetText(params::StaticText1, QStringLiteral("004711"));
   cor.SetText(params::StaticText2, QStringLiteral("MESK-1.01  V47a 2264"));
-  const QString path = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
   if (!database::WrParFile(ctx, kIdent)) return {};
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -307,10 +306,12 @@ bool ReadsEveryTable(quint8 options, quint32 bit) {
 // whose reader opens them (ReadsEveryTable; the others get the registry and the fuzzed table's
 // kind only), so that an input pays for no table the program would create on the way: the parameter file,
 // every table kind's file with its placeholder row and the registry holding the corrector (of
-// the older and of the newer type).
+// the older and of the newer type); with the paths of the files.
 struct MadeFiles {
   QHash<quint32, Insert> inserts;
+  QString parPath;
   QByteArray parFile;
+  QHash<quint32, QString> paths;
   QHash<quint32, QByteArray> tables;
   QByteArray registry[2];
 };
@@ -331,13 +332,15 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   shell::EnsureDataFolders(ctx);
   MadeFiles made;
   for (quint32 bit : kKinds) made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit)));
-  made.parFile = ParameterFile(ctx);
+  made.parPath = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
+  made.parFile = ParameterFile(ctx, made.parPath);
   for (quint32 bit : kKinds) {
+    made.paths.insert(bit, TablePath(ctx, *database::FindKind(bit)));
     database::OpenTabKind(ctx, bit, kIdent);
     database::Tables(ctx).CloseTabBD(bit);
-    made.tables.insert(bit, ReadFile(TablePath(ctx, *database::FindKind(bit))));
+    made.tables.insert(bit, ReadFile(made.paths.value(bit)));
   }
-  const QString registry = TablePath(ctx, *database::FindKind(kind::Mesk));
+  const QString registry = made.paths.value(kind::Mesk);
   for (int newer = 0; newer < 2; ++newer) {
     fuzzsupport::FuzzContext::Write(registry, made.tables.value(kind::Mesk));
     RegisterCorrector(ctx, newer);
@@ -367,15 +370,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const quint8 options = in.Byte();
   const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
   const database::KindInfo& k = *database::FindKind(bit);
-  const QString path = TablePath(ctx, k);
+  const QString path = made.paths.value(bit);
   const QByteArray& registry = made.registry[(options >> 1) & 1];
   const auto madeFile = [&](quint32 table) { return table == kind::Mesk ? registry : made.tables.value(table); };
   if (ReadsEveryTable(options, bit)) {
-    fc.Write(ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000")), made.parFile);
-    for (auto it = made.tables.begin(); it != made.tables.end(); ++it)
-      if (it.key() != bit) fc.Write(TablePath(ctx, *database::FindKind(it.key())), madeFile(it.key()));
+    fc.Write(made.parPath, made.parFile);
+    for (auto it = made.paths.begin(); it != made.paths.end(); ++it)
+      if (it.key() != bit) fc.Write(it.value(), madeFile(it.key()));
   } else if (bit != kind::Mesk) {
-    fc.Write(TablePath(ctx, *database::FindKind(kind::Mesk)), registry);
+    fc.Write(made.paths.value(kind::Mesk), registry);
   }
   fc.Write(path, options & 1 ? in.Rest() : WithRows(in, k, *made.inserts.constFind(bit), madeFile(bit)));
 
