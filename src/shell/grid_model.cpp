@@ -1,5 +1,6 @@
 #include "grid_model.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -69,6 +70,17 @@ QStringList GridModel::RowTexts(int row) const {
 
 void GridModel::SetRowTexts(int row, const QStringList& texts) {
   for (int c = 0; c < cols_ && c < texts.size(); ++c) SetCell(c, row, texts[c]);
+}
+
+void GridModel::SetRowsTexts(int row, QList<QString> texts) {
+  if (row < 0 || row >= rows_) return;
+  const qsizetype first = qsizetype(row) * cols_;
+  const qsizetype count = qMin(texts.size(), cells_.size() - first);
+  if (count <= 0) return;
+  beginResetModel();
+  std::move(texts.begin(), texts.begin() + count, cells_.begin() + first);
+  changed_ = reshaped_ = true;
+  endResetModel();
 }
 
 void GridModel::ClearCells() {
