@@ -12,14 +12,42 @@
 #include "archives/keys/drn_files.h"
 #include "archives/keys/drn_reader.h"
 #include "archives/keys/drn_zone_load.h"
+#include "archives/keys/key_state.h"
+#include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 
+namespace {
+
+// What a zone load leaves in the key state goes back to the start at the end of the input, so
+// that the next input starts where the first did and what this one made is freed within it.
+struct DrnReadingReset {
+  archives::KeyState& k;
+  ~DrnReadingReset() {
+    archives::DrnState& d = k.drn;
+    d.view = archives::DrnView();
+    d.DrnZoneState.fill(0);
+    d.Drn8Zones = 0;
+    d.DrnZone = 0;
+    d.DrnZoneNumber = 0;
+    d.DrnZoneText = QString();
+    d.DrnInBlock = 0;
+    d.DrnFilesFirstZone = 0;
+    k.KeyBlockNo = 0;
+    k.KeyStop = 0;
+    k.lpt.LptAddr = 0;
+  }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState> round;
+  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState, params::CorrectRecord> round(
+      true);
+  const DrnReadingReset reset{round.ctx().Part<archives::KeyState>()};
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   const int zone = in.Byte() % 16;

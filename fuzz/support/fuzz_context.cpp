@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sqlite3.h>
 
 #include "app/core_registration.h"
 #include "link/classic_link.h"
@@ -38,7 +39,19 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   std::abort();
 }
 
+// SQLite's process-wide set-up, before the first connection opens: no memory statistics, so
+// that an allocation takes no lock and counts nothing.
+bool ConfigureSqlite() {
+  if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK) {
+    std::fprintf(stderr, "SQLite takes its set-up only before its first use\n");
+    std::abort();
+  }
+  return true;
+}
+
 const QString& Home() {
+  static const bool sqlite = ConfigureSqlite();
+  Q_UNUSED(sqlite);
   // In memory where the system offers it: every input empties and fills the folder.
   static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
                                                                               : QDir::tempPath() + "/tavo-fuzz-XXXXXX");
@@ -67,15 +80,23 @@ const QString& Home() {
   std::abort();
 }
 
-// Removes everything the folder open at fd holds, folders depth first, without following a
-// link, and reads it again until a reading finds it empty; what cannot be removed aborts, so
-// that no input starts on what another left. Plain system calls without allocation: this runs
-// after every input.
-void EmptyFolder(int fd) {
+bool Listed(const QList<QByteArray>& names, const char* name) {
+  for (const QByteArray& n : names)
+    if (std::strcmp(n.constData(), name) == 0) return true;
+  return false;
+}
+
+// Removes everything the folder open at fd (and not yet read) holds, folders depth first,
+// without following a link, and reads it again until a reading finds it empty; what cannot be
+// removed aborts, so that no input starts on what another left. The folders named in keep are
+// emptied and stay; *kept counts them. Plain system calls without allocation: this runs after
+// every input.
+void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr) {
   alignas(8) char buffer[4096];
-  for (bool removed = true; removed;) {
+  for (bool removed = true, first = true; removed; first = false) {
     removed = false;
-    if (lseek(fd, 0, SEEK_SET) != 0) CannotEmpty(".");
+    if (kept) *kept = 0;
+    if (!first && lseek(fd, 0, SEEK_SET) != 0) CannotEmpty(".");
     for (;;) {
       const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
       if (got < 0) CannotEmpty(".");
@@ -91,11 +112,16 @@ void EmptyFolder(int fd) {
           if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) CannotEmpty(name);
           folder = S_ISDIR(st.st_mode);
         }
+        const bool stays = folder && kept && Listed(keep, name);
         if (folder) {
           const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
           if (sub < 0) CannotEmpty(name);
           EmptyFolder(sub);
           close(sub);
+        }
+        if (stays) {
+          ++*kept;
+          continue;
         }
         if (unlinkat(fd, name, folder ? AT_REMOVEDIR : 0) != 0) CannotEmpty(name);
         removed = true;
@@ -163,13 +189,25 @@ void FuzzContext::Clear() {
   shell::AppContext& c = *ctx_;
   const int home = open(home_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (home < 0) CannotEmpty(home_.constData());
-  EmptyFolder(home);
+  qsizetype kept = 0;
+  EmptyFolder(home, kept_, &kept);
+  if (kept < kept_.size())
+    for (const QByteArray& name : std::as_const(kept_)) mkdirat(home, name.constData(), 0777);
   close(home);
   c.shell = shell::State();
   c.SetUi(std::make_unique<shell::RecordingUiPort>());
   static_cast<shell::FixedClock&>(c.clock()).Set(QDateTime(QDate(2025, 1, 15), QTime(12, 0)));
   Flush();
   clear_ = true;
+}
+
+void FuzzContext::KeepFolders(const QStringList& names) {
+  for (const QString& name : names) {
+    const QByteArray folder = QFile::encodeName(name);
+    if (kept_.contains(folder)) continue;
+    kept_ << folder;
+    mkdir((home_ + '/' + folder).constData(), 0777);
+  }
 }
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <type_traits>
 
@@ -72,7 +73,11 @@ class FuzzContext {
   // unless a peer is set, as the seed writer sets a simulator.
   platform::InProcessSerial& Port() { return *port_; }
   // Empties the program folder and puts back the shell's state and the message recorder.
+  // The kept folders stay, emptied (made again where an input removed one).
   void Clear();
+  // Makes the folders (names one level below the program folder) and keeps them from then on:
+  // every later input starts with them there and empty, at the cost of emptying them only.
+  void KeepFolders(const QStringList& names);
   // Writes bytes to a file (a path of ctx().Path), creating its folders.
   static void Write(const QString& path, const QByteArray& bytes);
   // Runs the deferred actions posted without delay; timers with a delay never fire.
@@ -84,6 +89,7 @@ class FuzzContext {
   std::unique_ptr<shell::AppContext> ctx_;
   platform::InProcessSerial* port_ = nullptr;
   QByteArray home_;     // the program folder's path for the system calls
+  QList<QByteArray> kept_;  // KeepFolders, as the system calls take them
   bool clear_ = false;  // nothing has run since the last Clear
 };
 

@@ -11,11 +11,9 @@
 // FieldValue) and what that value takes.
 #include <QFile>
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlDriver>
+#include <QScopeGuard>
 #include <cstring>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -146,36 +144,44 @@ void BindValue(sqlite3_stmt* st, int i, const QVariant& v) {
   sqlite3_bind_text(st, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-// Appends the rows of the input to the table file in one transaction on a connection of its
-// own, opened through Qt's SQLite driver; the rows go through one statement of the driver's
-// handle.
-void WriteRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QString& path) {
+// The table file with the rows of the input appended in one transaction by SQLite, on a
+// connection of its own holding the file's bytes in memory (the file is written once, whole,
+// by the caller); the rows go through one statement.
+QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
   const QList<int>& fields = insert.fields;
-  const QString connection = QStringLiteral("fuzz_rows");
-  {
-    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
-                                                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    db.setDatabaseName(path);
-    if (!db.open()) return;
-    const QVariant handle = db.driver()->handle();
-    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
-                                                                                 : nullptr;
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = insert.sql.toUtf8();
-    if (h && db.transaction() && sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK) {
-      for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
-        for (int i = 0; i < fields.size(); ++i) {
-          const bool ident = fields[i] == 2 && k.bit != kind::Gas;
-          BindValue(st, i + 1, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
-        }
-        sqlite3_step(st);
-        sqlite3_reset(st);
-      }
-      sqlite3_finalize(st);
-      db.commit();
-    }
-    db.close();
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(h);
+    return file;
   }
+  const auto close = qScopeGuard([h] { sqlite3_close(h); });
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(file.size())));
+  if (!bytes) return file;
+  std::memcpy(bytes, file.constData(), size_t(file.size()));
+  if (sqlite3_deserialize(h, "main", bytes, file.size(), file.size(),
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+    return file;
+  sqlite3_stmt* st = nullptr;
+  const QByteArray sql = insert.sql.toUtf8();
+  if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+    return file;
+  for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
+    for (int i = 0; i < fields.size(); ++i) {
+      const bool ident = fields[i] == 2 && k.bit != kind::Gas;
+      BindValue(st, i + 1, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
+    }
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return file;
+  sqlite3_int64 size = 0;
+  unsigned char* image = sqlite3_serialize(h, "main", &size, 0);
+  if (!image) return file;
+  const QByteArray written(reinterpret_cast<const char*>(image), qsizetype(size));
+  sqlite3_free(image);
+  return written;
 }
 
 // The registry row of the corrector whose tables the window shows.
@@ -195,7 +201,7 @@ void RegisterCorrector(shell::AppContext& ctx, bool newer) {
 
 // The parameter file of the corrector as the program writes it: its serial, enterprise and
 // branch, the contract hour 10.
-QByteArray ParameterFile(shell::AppContext& ctx) {
+QByteArray ParameterFile(shell::AppContext& ctx, const QString& path) {
   params::ParamState& ps = ctx.Part<params::ParamState>();
   for (QByteArray& slot : ps.ParamTable) slot.clear();
   ps.ParamTable[1] = QByteArray("\x00\x00\x0a\x00", 4);
@@ -204,7 +210,6 @@ QByteArray ParameterFile(shell::AppContext& ctx) {
   params::CorrectRecord& cor = ctx.Part<params::CorrectRecord>();
   cor.SetText(params::StaticText1, QStringLiteral("004711"));
   cor.SetText(params::StaticText2, QStringLiteral("MESK-1.01  V47a 2264"));
-  const QString path = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
   if (!database::WrParFile(ctx, kIdent)) return {};
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -301,10 +306,12 @@ bool ReadsEveryTable(quint8 options, quint32 bit) {
 // whose reader opens them (ReadsEveryTable; the others get the registry and the fuzzed table's
 // kind only), so that an input pays for no table the program would create on the way: the parameter file,
 // every table kind's file with its placeholder row and the registry holding the corrector (of
-// the older and of the newer type).
+// the older and of the newer type); with the paths of the files.
 struct MadeFiles {
   QHash<quint32, Insert> inserts;
+  QString parPath;
   QByteArray parFile;
+  QHash<quint32, QString> paths;
   QHash<quint32, QByteArray> tables;
   QByteArray registry[2];
 };
@@ -325,30 +332,21 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   shell::EnsureDataFolders(ctx);
   MadeFiles made;
   for (quint32 bit : kKinds) made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit)));
-  made.parFile = ParameterFile(ctx);
+  made.parPath = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
+  made.parFile = ParameterFile(ctx, made.parPath);
   for (quint32 bit : kKinds) {
+    made.paths.insert(bit, TablePath(ctx, *database::FindKind(bit)));
     database::OpenTabKind(ctx, bit, kIdent);
     database::Tables(ctx).CloseTabBD(bit);
-    made.tables.insert(bit, ReadFile(TablePath(ctx, *database::FindKind(bit))));
+    made.tables.insert(bit, ReadFile(made.paths.value(bit)));
   }
-  const QString registry = TablePath(ctx, *database::FindKind(kind::Mesk));
+  const QString registry = made.paths.value(kind::Mesk);
   for (int newer = 0; newer < 2; ++newer) {
     fuzzsupport::FuzzContext::Write(registry, made.tables.value(kind::Mesk));
     RegisterCorrector(ctx, newer);
     made.registry[newer] = ReadFile(registry);
   }
   return made;
-}
-
-// The program's data folders, each one level below the program folder, made again on the
-// emptied folder by plain system calls on paths taken once.
-void MakeDataFolders(shell::AppContext& ctx) {
-  static const QList<QByteArray> paths = [&ctx] {
-    QList<QByteArray> made;
-    for (const QString& folder : shell::DataFolders()) made << QFile::encodeName(ctx.Path(folder));
-    return made;
-  }();
-  for (const QByteArray& path : paths) mkdir(path.constData(), 0777);
 }
 
 }  // namespace
@@ -358,37 +356,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The state the readers fill is made anew after each input, so that no input reads what an
   // earlier one left (the parameters window's record keeps the captions of the last file).
   fuzzsupport::Round<database::TableSet, database::BDmeskRecord, database::LastRecords, shell::CorCheckList,
-                     params::ParamState, reports::PrintKuRecord, reports::ReportState,
+                     params::ParamState, params::CorrectRecord, reports::PrintKuRecord, reports::ReportState,
                      reports::CorReportState, reports::WaitPrRecord>
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const MadeFiles made = MakeFiles(ctx);
+  // The program's data folders are there for every input, as the program makes them at start.
+  static const bool folders = (fc.KeepFolders(shell::DataFolders()), true);
+  Q_UNUSED(folders);
   ctx.shell.BDEnabled = 1;
-  MakeDataFolders(ctx);
 
   const quint8 options = in.Byte();
   const quint32 bit = kKinds[in.Byte() % std::size(kKinds)];
   const database::KindInfo& k = *database::FindKind(bit);
-  const QString path = TablePath(ctx, k);
+  const QString path = made.paths.value(bit);
   const QByteArray& registry = made.registry[(options >> 1) & 1];
+  const auto madeFile = [&](quint32 table) { return table == kind::Mesk ? registry : made.tables.value(table); };
   if (ReadsEveryTable(options, bit)) {
-    fc.Write(ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000")), made.parFile);
-    for (auto it = made.tables.begin(); it != made.tables.end(); ++it)
-      fc.Write(TablePath(ctx, *database::FindKind(it.key())), it.key() == kind::Mesk ? registry : it.value());
-  } else {
-    fc.Write(TablePath(ctx, *database::FindKind(kind::Mesk)), registry);
-    if (bit != kind::Mesk) fc.Write(path, made.tables.value(bit));
+    fc.Write(made.parPath, made.parFile);
+    for (auto it = made.paths.begin(); it != made.paths.end(); ++it)
+      if (it.key() != bit) fc.Write(it.value(), madeFile(it.key()));
+  } else if (bit != kind::Mesk) {
+    fc.Write(made.paths.value(kind::Mesk), registry);
   }
-  if (options & 1)
-    fc.Write(path, in.Rest());
-  else
-    WriteRows(in, k, made.inserts[bit], path);
+  fc.Write(path, options & 1 ? in.Rest() : WithRows(in, k, *made.inserts.constFind(bit), madeFile(bit)));
 
   const QString fault = database::ForeignTableFault(ctx, path, k);
   if (!fault.isEmpty())
     database::RefusedTableText(ctx, path, fault);
   else
     Read(ctx, options, bit);
+  // The report's preview is no control of its record: emptied as the first input found it.
+  ctx.Part<R>().RichEdit1Lines.Clear();
   return 0;
 }

@@ -92,6 +92,25 @@ TEST_F(PackFormatTest, ListsFilesFirstInOneOrderWhateverTheCase) {
   EXPECT_EQ(rel, (QStringList{".hidden", "A.txt", "a.txt", "b.txt", "sub/z", "Sub2/y"}));
 }
 
+// Each name is matched in its folder: the exact spelling first, else of the names equal
+// without regard to case the first in the fixed order; from a name not found on, the given
+// spelling stays.
+TEST_F(PackFormatTest, MatchesEachNameWithoutRegardToCaseInTheFixedOrder) {
+  for (const char* n : {"Data/bd_mesk.db", "Data/BD_MESK.DB", "Data/Bd_Mesk.db", "data/other", "WORK/List.TXT"})
+    WriteFile(In(n), "1");
+  struct Case {
+    const char* relative;
+    const char* found;
+  };
+  for (const Case& c : {Case{"Data\\Bd_Mesk.db", "Data/Bd_Mesk.db"}, Case{"DATA\\BD_mesk.db", "Data/BD_MESK.DB"},
+                        Case{"data\\bd_mesk.DB", "data/bd_mesk.DB"}, Case{"DATA/other", "Data/other"},
+                        Case{"work/list.txt", "WORK/List.TXT"}, Case{"Work\\none\\x.txt", "WORK/none/x.txt"},
+                        Case{"gone/data/Bd_Mesk.db", "gone/data/Bd_Mesk.db"}}) {
+    SCOPED_TRACE(c.relative);
+    EXPECT_EQ(polling::MatchFileNoCase(In(), QString::fromLatin1(c.relative)), In(QString::fromLatin1(c.found)));
+  }
+}
+
 TEST_F(PackFormatTest, UnpacksWithOrWithoutTrailingSeparatorToTheSameFiles) {
   WriteFile(In("sub/x.txt"), "x");
   ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));

@@ -15,10 +15,12 @@ namespace {
 
 DrnState& Drn(shell::AppContext& ctx) { return ctx.Part<KeyState>().drn; }
 
+// The files are read and written in records at given offsets: without Qt's read buffer, which
+// would fill a chunk of the file for each record read after a seek.
 std::unique_ptr<QFile> Make(shell::AppContext& ctx, const QString& name, QIODevice::OpenMode mode) {
   auto f = std::make_unique<QFile>(ctx.Path(name));
   QDir().mkpath(QFileInfo(*f).absolutePath());
-  if (!f->open(mode)) return nullptr;
+  if (!f->open(mode | QIODevice::Unbuffered)) return nullptr;
   return f;
 }
 
@@ -52,9 +54,8 @@ bool CreateDrnFile(shell::AppContext& ctx, int k) {
 
 bool OpenDrnFile(shell::AppContext& ctx, int k) {
   auto& f = Drn(ctx).blockFiles[k];
-  f.reset();
-  if (!QFileInfo::exists(ctx.Path(DrnFileName(k)))) return false;
-  f = Make(ctx, DrnFileName(k), QIODevice::ReadWrite);
+  f = std::make_unique<QFile>(ctx.Path(DrnFileName(k)));
+  if (!f->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) f.reset();
   return f != nullptr;
 }
 
@@ -109,7 +110,7 @@ void CloseDrnStat(shell::AppContext& ctx) { Drn(ctx).statFile.reset(); }
 
 QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
   QFile f(ctx.Path(DrnStatName()));
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
   const QByteArray all = f.readAll();
   QStringList recs;
   recs.reserve(all.size() / kDrnRec);

@@ -91,13 +91,15 @@ void ExamineDrnZone(shell::AppContext& ctx, int zone) {
   if ((d.DrnZoneState[zone] & 7) == 3) ReadDrnZoneTail(ctx);
 }
 
-QByteArray ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone) {
+QByteArrayView ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone) {
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
   const int file = k.KeyBlockNo / 128;
   if (k.KeyBlockNo == 128 || k.KeyBlockNo == 256 || k.KeyBlockNo == 384) d.DrnInBlock = 0;
   if (file > 3) return {};
-  return zone[file].mid(qsizetype(4 * d.DrnInBlock) * kDrnRec, 4 * kDrnRec);
+  const QByteArrayView records(zone[file]);
+  const qsizetype at = qMin(qsizetype(4 * d.DrnInBlock) * kDrnRec, records.size());
+  return records.sliced(at, qMin(qsizetype(4 * kDrnRec), records.size() - at));
 }
 
 void ReadDrnZoneArchives(shell::AppContext& ctx) {
@@ -119,7 +121,7 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   while (!k.KeyStop) {
     shell::DelayMs(1);
     if (k.KeyStop) break;
-    const QByteArray block = ReadDrnArcBlock(ctx, zone);
+    const QByteArrayView block = ReadDrnArcBlock(ctx, zone);
     bool ok = false;
     if (block.size() == 256) {
       ctx.Part<ArchiveState>().arc.ArcAcceptBad = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <array>
 
 namespace shell {
@@ -22,8 +23,9 @@ void ReadDrnZoneTail(shell::AppContext& ctx);
 void ExamineDrnZone(shell::AppContext& ctx, int zone);
 // The zone's part of each block file, whole records only, read once for the block loop.
 using DrnZoneFiles = std::array<QByteArray, 4>;
-// Block KeyBlockNo of the zone: four records of its file, those the file holds whole.
-QByteArray ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone);
+// Block KeyBlockNo of the zone: four records of its file, those the file holds whole, seen
+// in place in `zone`.
+QByteArrayView ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone);
 void ReadDrnZoneArchives(shell::AppContext& ctx);
 // Loads zone 0..15; only zones the files hold by StatDrn.000 are loaded.
 void LoadDrnZone(shell::AppContext& ctx, int zone);

@@ -1,5 +1,7 @@
 #include "key_dispatch.h"
 
+#include <cstring>
+
 #include "archives/classic/archive_state.h"
 #include "archives/common/archives_hooks.h"
 #include "key_params.h"
@@ -31,10 +33,19 @@ const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, quint8 k
   }
 }
 
+// The payload's own buffer takes the bytes: no allocation once it has held a block.
+void SetPayload(QByteArray& payload, QByteArrayView bytes) {
+  if (bytes.isEmpty()) {
+    payload.clear();
+    return;
+  }
+  payload.resize(bytes.size());
+  std::memcpy(payload.data(), bytes.data(), size_t(bytes.size()));
+}
+
 bool DebugOn(shell::AppContext& ctx) {
   return ctx.Part<shell::SettingsRecord>().Checked(shell::SettingsRecord::chB_Deb);
 }
-
 
 }  // namespace
 
@@ -59,7 +70,7 @@ QString KeyArcName(quint8 kind) {
   }
 }
 
-bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block) {
+bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block) {
   KeyState& k = ctx.Part<KeyState>();
   ArcRdState& arc = ctx.Part<ArchiveState>().arc;
   auto& L = ctx.Part<devlink::ClassicLink>();
@@ -73,7 +84,7 @@ bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block) {
   if (area->kind == kKindHour || area->kind == kKindDay || area->kind == kKindMonth || area->kind == kKindServ)
     L.ReqKind = area->kind;
   if (arc.ArcEnd) return true;
-  L.RxPayload = block;
+  SetPayload(L.RxPayload, block);
   if (devlink::Accepts(DecoderOf(L.h, area->kind))) return true;
   k.lpt.LptAddr = quint16(k.lpt.LptAddr - 256);
   return false;

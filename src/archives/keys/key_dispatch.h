@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -17,8 +18,9 @@ std::optional<ArcArea> KeyArcAreaOf(int block);
 // The area's name in messages.
 QString KeyArcName(quint8 kind);
 
-// Hands the block to the decoder of block KeyBlockNo; false when the decoder refused it.
-bool DispatchKeyBlock(shell::AppContext& ctx, const QByteArray& block);
+// Hands the block to the decoder of block KeyBlockNo, copied into the link's payload (whose
+// buffer is reused from block to block); false when the decoder refused it.
+bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block);
 // For a block that cannot be used: the records of one block skipped; the archive's name.
 QString SkipArcBlock(shell::AppContext& ctx);
 

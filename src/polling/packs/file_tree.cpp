@@ -62,15 +62,17 @@ QString MatchFileNoCase(const QString& base, const QString& relative) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     QString name = parts[i];
     if (found && !QFileInfo::exists(path + name)) {
-      QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-      SortNames(entries);
-      found = false;
-      for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) {
-          name = e;
-          found = true;
-          break;
-        }
+      // One pass over the folder: of the names equal without regard to case, the first in the
+      // fixed order is the least as spelled.
+      QString best;
+      std::error_code ec;
+      for (std::filesystem::directory_iterator it(QFile::encodeName(path).toStdString(), ec), end; !ec && it != end;
+           it.increment(ec)) {
+        const QString e = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        if (e.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || e < best)) best = e;
+      }
+      found = !best.isEmpty();
+      if (found) name = best;
     }
     path += name;
     if (i + 1 < parts.size()) path += QLatin1Char('/');

@@ -327,4 +327,53 @@ TEST(DrnStatFile, FirstZoneIsRangeCheckedBeforeItIsCounted) {
   }
 }
 
+// A zone's block KeyBlockNo is seen where the zone's file part holds it, cut to what that part
+// holds; blocks 128, 256 and 384 begin the next file.
+TEST(DrnZoneBlocks, BlockIsSeenInPlaceInTheZonesFilePart) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  auto& k = ctx.Part<archives::KeyState>();
+  archives::DrnZoneFiles zone;
+  zone[0] = QByteArray(archives::kDrnZoneBytes, '\x10');
+  zone[1] = QByteArray(2 * archives::kDrnRec, '\x11');  // a part of two records
+  zone[3] = QByteArray(archives::kDrnZoneBytes, '\x13');
+  struct Case {
+    int block, inBlock;
+    int file;        // -1 none
+    qsizetype at, size;
+  };
+  for (const Case c : {Case{0, 0, 0, 0, 256}, Case{5, 5, 0, 1280, 256}, Case{127, 127, 0, 127 * 256, 256},
+                       Case{128, 128, 1, 0, 128}, Case{129, 1, 1, 0, 0}, Case{256, 256, 2, 0, 0},
+                       Case{511, 127, 3, 127 * 256, 256}, Case{512, 128, -1, 0, 0}}) {
+    k.KeyBlockNo = quint16(c.block);
+    k.drn.DrnInBlock = quint16(c.inBlock);
+    const QByteArrayView block = archives::ReadDrnArcBlock(ctx, zone);
+    EXPECT_EQ(block.size(), c.size) << c.block;
+    if (c.size > 0) EXPECT_EQ(block.data(), zone[c.file].constData() + c.at) << c.block;
+  }
+}
+
+// A block file is opened only where it is, read and written in place without being cut.
+TEST(DrnBlockFiles, OpenKeepsAnExistingFileAndMakesNone) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  EXPECT_FALSE(archives::OpenDrnFile(ctx, 2));
+  EXPECT_FALSE(home.Exists(archives::DrnFileName(2)));
+  EXPECT_TRUE(archives::ReadDrnRec(ctx, 2, 0).isEmpty());
+
+  QByteArray bytes;
+  for (int r = 0; r < 3; ++r) bytes += QByteArray(archives::kDrnRec, char('a' + r));
+  home.Write(archives::DrnFileName(2), bytes + "tail");
+  ASSERT_TRUE(archives::OpenDrnFile(ctx, 2));
+  EXPECT_EQ(archives::ReadDrnRec(ctx, 2, archives::kDrnRec), bytes.mid(archives::kDrnRec, archives::kDrnRec));
+  EXPECT_EQ(archives::ReadDrnRecs(ctx, 2, 0, 8), bytes) << "whole records only";
+  EXPECT_EQ(archives::ReadDrnRec(ctx, 2, 0), bytes.left(archives::kDrnRec)) << "read again after a seek back";
+  ASSERT_TRUE(archives::WriteDrnRec(ctx, 2, QByteArray(archives::kDrnRec, 'z')));
+  EXPECT_EQ(archives::ReadDrnRec(ctx, 2, archives::kDrnRec), QByteArray(archives::kDrnRec, 'z'))
+      << "the write lands after the record read and is read back at once";
+  archives::CloseDrnFile(ctx, 2);
+  EXPECT_EQ(home.Read(archives::DrnFileName(2)),
+            bytes.left(archives::kDrnRec) + QByteArray(archives::kDrnRec, 'z') + bytes.mid(2 * archives::kDrnRec) + "tail");
+}
+
 }  // namespace

@@ -76,4 +76,26 @@ TEST_F(KeyDispatch, SkippedBlocksByArea) {
   EXPECT_TRUE(archives::SkipArcBlock(ctx).isEmpty());
 }
 
+// A key block goes to the decoder as a copy in the link's own payload buffer, which the next
+// block reuses: the caller's bytes may go as soon as the call returns.
+TEST_F(KeyDispatch, BlockIsCopiedIntoThePayloadsOwnBuffer) {
+  auto& k = ctx.Part<archives::KeyState>();
+  const auto area = archives::KeyArcAreaOf(0);
+  ASSERT_TRUE(area);
+  k.KeyBlockNo = quint16(area->firstBlock + 1);
+  QByteArray first(256, '\xff');
+  archives::DispatchKeyBlock(ctx, first);
+  EXPECT_EQ(L.RxPayload, first);
+  const char* buffer = L.RxPayload.constData();
+  EXPECT_NE(buffer, first.constData());
+  first.fill('\0');
+  EXPECT_EQ(L.RxPayload, QByteArray(256, '\xff')) << "the payload shares nothing with the caller";
+
+  const QByteArray second(256, '\xfe');
+  A.arc.ArcEnd = 0;
+  archives::DispatchKeyBlock(ctx, QByteArrayView(second));
+  EXPECT_EQ(L.RxPayload, second);
+  EXPECT_EQ(L.RxPayload.constData(), buffer) << "the buffer of the first block holds the second";
+}
+
 }  // namespace
