@@ -100,6 +100,9 @@ TEST_F(WrPpFiles, Cp1251CsvSkipsItsHeadingAndPrefixesTheSize) {
        Cp(QString::fromUtf16(u"h\r\n1001;56X;Київ;Шевченка;12.0;3,1;7.5;ГАЛУС;778;4\r\n")));
   EXPECT_EQ(grid().RowTexts(1).mid(4, 4), (QStringList{QString::fromUtf16(u"Шевченка"), "12", "3", "7"}))
       << "house, fraction and apartment before the first '.' or ','";
+  Load(true, ListFile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       Cp(QString::fromUtf16(u"h\r\n1001;56X;Київ;Шевченка;12;,1;7,.5;ГАЛУС;778;4\r\n")));
+  EXPECT_EQ(grid().RowTexts(1).mid(5, 3), (QStringList{"12", "", "7"})) << "no mark, a mark first, two marks";
 }
 
 TEST_F(WrPpFiles, MissingFilesAndShortLinesLeaveEmptyCells) {
