@@ -49,10 +49,9 @@ QString GridModel::Cell(int col, int row) const {
   return cells_[qsizetype(row) * cols_ + col];
 }
 
-bool GridModel::Store(int col, int row, const QString& text) {
-  const qsizetype at = qsizetype(row) * cols_ + col;
-  if (std::as_const(cells_)[at] == text) return false;  // read without taking a copy of shared cells
-  cells_[at] = text;
+bool GridModel::Store(qsizetype at, const QString& text) {
+  if (cells_.constData()[at] == text) return false;  // read without taking a copy of shared cells
+  cells_.data()[at] = text;
   changed_ = true;
   if (saved_ && !reshaped_) changedCells_.append(at);
   return true;
@@ -65,7 +64,7 @@ void GridModel::CellsChanged(int row, int firstCol, int lastCol) {
 
 void GridModel::SetCell(int col, int row, const QString& text) {
   if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-  if (Store(col, row, text)) CellsChanged(row, col, col);
+  if (Store(qsizetype(row) * cols_ + col, text)) CellsChanged(row, col, col);
 }
 
 QStringList GridModel::RowTexts(int row) const {
@@ -77,8 +76,10 @@ QStringList GridModel::RowTexts(int row) const {
 void GridModel::SetRowTexts(int row, const QStringList& texts) {
   if (row < 0 || row >= rows_) return;
   int first = -1, last = -1;  // the span of the cells that changed, said once
+  const qsizetype base = qsizetype(row) * cols_;
+  const QString* in = texts.constData();
   for (int c = 0; c < cols_ && c < texts.size(); ++c) {
-    if (!Store(c, row, texts[c])) continue;
+    if (!Store(base + c, in[c])) continue;
     if (first < 0) first = c;
     last = c;
   }
