@@ -1,8 +1,8 @@
 // The telemetry editor's files: its settings Current\InitTM.000, the meter list (a delimited
 // text file) with each of its types chosen in turn, and a template *.tmw, read as the editor
 // reads them. The settings name the meter list; the harness keeps it to its own file below
-// the program folder. Input: two parts, each a length word and that many bytes (the
-// settings, the template); the rest is the meter list.
+// the program folder, in the settings' folder as the template is. Input: two parts, each a
+// length word and that many bytes (the settings, the template); the rest is the meter list.
 #include "devices/telemetry/meter_list.h"
 #include "devices/telemetry/tm_record.h"
 #include "devices/telemetry/tm_settings.h"
@@ -13,14 +13,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using R = devices::TmRecord;
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<> round;
+  // The editor's record goes back to its first state after the input, so that no input reads
+  // what another left.
+  fuzzsupport::Round<R> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   R& tm = ctx.Part<R>();
   fc.Write(ctx.Path(QStringLiteral("Current\\InitTM.000")), in.Take(in.Word()));
-  const QString tmw = ctx.Path(QStringLiteral("Report\\a.tmw"));
+  const QString tmw = ctx.Path(QStringLiteral("Current\\a.tmw"));
   fc.Write(tmw, in.Take(in.Word()));
-  const QString meters = QStringLiteral("PLH_CSV\\meters.csv");
+  const QString meters = QStringLiteral("Current\\meters.csv");
   fc.Write(ctx.Path(meters), in.Rest());
 
   devices::ReadTmSettings(ctx, tm);
@@ -32,8 +34,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     devices::MeterTypeChanged(ctx, tm);
   }
   devices::LoadTemplate(tm, tmw);
-  // The editor's record back to its first state, so that no input reads what another left
-  // and each frees what it made.
-  tm.Reset();
   return 0;
 }

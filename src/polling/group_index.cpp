@@ -1,6 +1,7 @@
 #include "group_index.h"
 
 #include <QFile>
+#include <QHash>
 #include <cerrno>
 #include <functional>
 
@@ -76,14 +77,19 @@ void LoadGrList(shell::AppContext& ctx) {
   auto& list = ctx.Part<ChargRecord>().CheckListBox_ChGroup;
   auto& group = ctx.Part<GroupState>();
   list.Clear();
+  QHash<QString, QString> windowsOfFile;  // a file named by several lines is read once
   for (const QString& line : *lines) {
-    if (!ListedLine(line)) {
+    const QStringList fields = line.split(QLatin1Char('/'));
+    const QString file = fields.value(1);
+    if (!PlainFileName(file)) {
       ctx.Part<PollFlags>().Log(2, QStringLiteral("строка списка групп пропущена (имя файла): \"%1\"").arg(line));
       continue;
     }
-    group.GrFileEdit = SlashField(line, 2);
-    const int item = list.Add(shell::PadRight(u' ', SlashField(line, 3), kNameWidth) + GrWindowsOfFile(ctx));
-    list.SetChecked(item, SlashField(line, 1) == QLatin1String("1"));
+    group.GrFileEdit = file;
+    auto windows = windowsOfFile.constFind(file);
+    if (windows == windowsOfFile.constEnd()) windows = windowsOfFile.insert(file, GrWindowsOfFile(ctx));
+    const int item = list.Add(shell::PadRight(u' ', fields.value(2), kNameWidth) + *windows);
+    list.SetChecked(item, fields.value(0) == QLatin1String("1"));
   }
 }
 

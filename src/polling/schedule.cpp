@@ -1,6 +1,7 @@
 #include "schedule.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "charg_record.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kDayMinutes = 1440;
 constexpr int kStartCiklMs = 100;  // Timer_StartCikl
+constexpr std::size_t kMaxSchedRow = std::numeric_limits<decltype(Schedule::SchedRowCount)>::max();
 
 shell::GridModel& Grid(shell::AppContext& ctx) { return ctx.Part<ChargRecord>().TimeList(); }
 
@@ -45,6 +47,45 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   grid.SetCell(kColDone, row, pending);
   grid.SetCell(kColState, row, pending);
   ++sched.SchedRowCount;
+}
+
+// A poll start of the day: its minute (0 to 1440), the group and the window.
+struct Start {
+  int minute;
+  int group;
+  const PollWindow* window;
+};
+
+// The starts ordered by minute, those of one minute in the order given.
+std::vector<Start> ByMinute(const std::vector<Start>& starts) {
+  std::vector<std::size_t> at(kDayMinutes + 2, 0);
+  for (const Start& s : starts) ++at[s.minute + 1];
+  for (int m = 1; m <= kDayMinutes; ++m) at[m] += at[m - 1];
+  std::vector<Start> out(starts.size());
+  for (const Start& s : starts) out[at[s.minute]++] = s;
+  return out;
+}
+
+// The texts of a schedule, made once for the program: the day's grid is built whole again on
+// every change of a group, and a time or row number reads the same each time.
+const QString& RowNumberText(int row) {
+  static std::vector<QString> texts;
+  if (std::size_t(row) >= texts.size()) texts.resize(std::size_t(row) + 1);
+  QString& text = texts[std::size_t(row)];
+  if (text.isNull()) text = QString::number(row);
+  return text;
+}
+
+const QString& MinuteText(const shell::AppContext& ctx, int minute) {
+  static QChar separator;
+  static std::vector<QString> texts(kDayMinutes + 1);
+  if (ctx.shell.TimeSep != separator) {
+    separator = ctx.shell.TimeSep;
+    for (QString& text : texts) text = QString();
+  }
+  QString& text = texts[std::size_t(std::min(minute, kDayMinutes))];
+  if (text.isNull()) text = MinToSchedText(ctx, minute);
+  return text;
 }
 
 }  // namespace
@@ -98,11 +139,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
 
   // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
   // window order: the rows of a walk through the day minute by minute.
-  struct Start {
-    int minute;
-    int group;
-    const PollWindow* window;
-  };
   QStringList names;
   QList<QList<PollWindow>> windows;
   std::vector<Start> starts;
@@ -120,18 +156,35 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
       }
       for (int m = w.startMin; m < w.endMin && m <= kDayMinutes; m += w.periodMin) starts.push_back({m, g, &w});
     }
-  std::stable_sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.minute < b.minute; });
-  grid.SetRowCount(int(starts.size()) + 2);
+  const std::vector<Start> ordered = ByMinute(starts);
+  const std::size_t room = kMaxSchedRow - 1;
+  if (ordered.size() > room)
+    ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
+                                     .arg(ordered.size() - room)
+                                     .arg(room));
+  const int rows = int(std::min(ordered.size(), room));
+  grid.SetRowCount(rows + 2);
   const QString pending = SchedPending();
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
-  for (const Start& s : starts) {
+  const int cols = grid.ColCount();
+  QList<QString> cells(qsizetype(rows) * cols);
+  QString* cell = cells.data();
+  for (int k = 0; k < rows; ++k, cell += cols) {
+    const Start& s = ordered[k];
     const PollWindow& w = *s.window;
-    if (w.periodMin == 0)
-      FillSchedRow(sched, grid, names[s.group], w.start, w.endMin == kDayMinutes ? midnight : w.end, pending);
-    else
-      FillSchedRow(sched, grid, names[s.group], MinToSchedText(ctx, s.minute),
-                   MinToSchedText(ctx, s.minute + w.periodMin), pending);
+    const bool once = w.periodMin == 0;
+    const auto put = [cols, cell](int col, const QString& text) {
+      if (col < cols) cell[col] = text;
+    };
+    put(kColNum, RowNumberText(k + 1));
+    put(kColGroup, names[s.group]);
+    put(kColStart, once ? w.start : MinuteText(ctx, s.minute));
+    put(kColEnd, once ? (w.endMin == kDayMinutes ? midnight : w.end) : MinuteText(ctx, s.minute + w.periodMin));
+    put(kColDone, pending);
+    put(kColState, pending);
   }
+  grid.SetRowsTexts(1, std::move(cells));
+  sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
   if (groupChanged) {
     MarkJoinRecsCor(ctx);

@@ -1,5 +1,6 @@
 #include "grid_model.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -84,6 +85,17 @@ void GridModel::SetRowTexts(int row, const QStringList& texts) {
     last = c;
   }
   if (first >= 0) CellsChanged(row, first, last);
+}
+
+void GridModel::SetRowsTexts(int row, QList<QString> texts) {
+  if (row < 0 || row >= rows_) return;
+  const qsizetype first = qsizetype(row) * cols_;
+  const qsizetype count = qMin(texts.size(), cells_.size() - first);
+  if (count <= 0) return;
+  beginResetModel();
+  std::move(texts.begin(), texts.begin() + count, cells_.begin() + first);
+  changed_ = reshaped_ = true;
+  endResetModel();
 }
 
 void GridModel::ClearCells() {

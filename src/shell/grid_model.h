@@ -24,6 +24,9 @@ class GridModel : public QAbstractTableModel {
   void SetCell(int col, int row, const QString& text);
   QStringList RowTexts(int row) const;
   void SetRowTexts(int row, const QStringList& texts);
+  // The cells from row `row` on from row-major texts, ColCount to a row (those past the last
+  // row left out), told to a view as one reset rather than cell by cell.
+  void SetRowsTexts(int row, QList<QString> texts);
   void ClearCells();
 
   int Row() const { return currentRow_; }

@@ -191,7 +191,8 @@ class DispatcherWalk : public ::testing::Test {
 TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
   ASSERT_TRUE(run.SimulatorServes());
   auto& poll = run.ctx().Part<polling::PollFlags>();
-  const QDate yesterday = Now().date().addDays(-1);
+  // The day before yesterday: its gas day has ended whatever the hour of the run.
+  const QDate reportDay = Now().date().addDays(-2);
   bool pollSeen = false;
   int hoursRead = 0;
 
@@ -257,15 +258,15 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
               });
   person.Then("Отчет opens the report window", [] { return FrontIs("TfChargBD"); },
               [] { Click(Front(), "ToolButton_Print"); });
-  person.Then("a day report of yesterday from the database: ПРОСМОТР",
-              [this] { return FrontIs("TPrint_ku") && ReportWindowReady(); }, [&] { ViewReport("RadioButton1", yesterday); });
+  person.Then("a day report of the day before yesterday from the database: ПРОСМОТР",
+              [this] { return FrontIs("TPrint_ku") && ReportWindowReady(); }, [&] { ViewReport("RadioButton1", reportDay); });
   person.Then("the day report's total is the sum of its hours; ПЕЧАТЬ",
               [&] { return FrontIs("TPrint_ku") && Preview().filter(QStringLiteral("Итого")).size() > 0; },
               [&] {
                 const QStringList shown = Preview();
                 for (const QString& l : shown)
-                  if (l.startsWith(u'|') && (l.mid(1, 10) == yesterday.toString(QStringLiteral("dd.MM.yyyy")) ||
-                                             l.mid(1, 10) == yesterday.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))))
+                  if (l.startsWith(u'|') && (l.mid(1, 10) == reportDay.toString(QStringLiteral("dd.MM.yyyy")) ||
+                                             l.mid(1, 10) == reportDay.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))))
                     dayRows << l;
                 for (const QString& l : shown)
                   if (l.contains(QStringLiteral("Итого за сутки"))) dayTotal = l;
@@ -293,7 +294,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
                 int printedRows = 0;
                 for (const QString& r : dayRows) printedRows += printed.contains(r.simplified());
                 EXPECT_EQ(printedRows, dayRows.size()) << text.toStdString();
-                ViewReport("RadioButton2", QDate(yesterday.year(), yesterday.month(), 1).addMonths(-1).addDays(14));
+                ViewReport("RadioButton2", QDate(reportDay.year(), reportDay.month(), 1).addMonths(-1).addDays(14));
               });
   person.Then("the month report's total is the sum of its days; ФАЙЛ \"*.csv\"",
               [&] { return FrontIs("TPrint_ku") && Preview().filter(QStringLiteral("Итого :")).size() > 0; },
@@ -363,7 +364,7 @@ TEST_F(DispatcherWalk, RegisterPollTablesReportsPackChartGroupInOneRun) {
               [] { return FrontIs("TfMakeGrafMK") && qobject_cast<dbreports::TfMakeGrafMK*>(Front())->CheckListBox_Par->count() > 0; },
               [&] {
                 auto* setup = qobject_cast<dbreports::TfMakeGrafMK*>(Front());
-                const QDate first(yesterday.year(), yesterday.month(), 1);
+                const QDate first(reportDay.year(), reportDay.month(), 1);
                 setup->DateTimePicker_BegDate->setDate(first.addMonths(-1));
                 setup->DateTimePicker_EndDate->setDate(first);
                 setup->CheckListBox_Par->item(0)->setCheckState(Qt::Checked);

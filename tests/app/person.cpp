@@ -157,8 +157,15 @@ void Person::Tick() {
   }
   ++next_;
   acting_ = true;
-  QTimer::singleShot(0, qApp, [this, act = step.act] {
+  // The act runs from the event loop, which may have changed the screen since: a step whose
+  // windows are no longer as it needs waits again.
+  QTimer::singleShot(0, qApp, [this, ready = step.ready, act = step.act] {
     acting_ = false;
+    if (failed_) return;
+    if (!ready()) {
+      --next_;
+      return;
+    }
     waited_.restart();
     act();
   });

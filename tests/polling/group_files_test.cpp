@@ -202,4 +202,29 @@ TEST(GroupFiles, MissingOrShortFilesGiveEmptyFields) {
   EXPECT_EQ(GrWindowsOfItem(h.ctx(), 1), QStringLiteral("//"));
 }
 
+TEST(GroupFiles, LinesNamingOneFileEachGetThatFilesWindows) {
+  GroupHome h;
+  h.WriteLines("Group\\name_G.000", {"1/g1/Один", "0/g2/Два", "0/g1/Снова", "1/g3/Нет", "1/g2/Опять"});
+  h.WriteLines("Group\\g1", {"0*Один", "1*08:00-09:00-00:30", "1*20:00-21:00-00:00"});
+  h.WriteLines("Group\\g2", {"0*Два", "1*10:00-11:00-00:00"});
+  LoadGrList(h.ctx());
+  const struct {
+    const char* name;
+    const char* windows;
+    bool checked;
+  } items[] = {
+      {"Один", "/08:00-09:00-00:30/20:00-21:00-00:00/", true}, {"Два", "/10:00-11:00-00:00/", false},
+      {"Снова", "/08:00-09:00-00:30/20:00-21:00-00:00/", false}, {"Нет", "/", true},
+      {"Опять", "/10:00-11:00-00:00/", true},
+  };
+  auto& groups = h.charg().CheckListBox_ChGroup;
+  ASSERT_EQ(groups.Count(), int(std::size(items)));
+  for (int i = 0; i < groups.Count(); ++i) {
+    SCOPED_TRACE(items[i].name);
+    EXPECT_EQ(GrNameOfItem(h.ctx(), i), QString::fromUtf8(items[i].name));
+    EXPECT_EQ(GrWindowsOfItem(h.ctx(), i), QString::fromLatin1(items[i].windows));
+    EXPECT_EQ(groups.Checked(i), items[i].checked);
+  }
+}
+
 }  // namespace

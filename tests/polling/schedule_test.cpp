@@ -115,6 +115,29 @@ TEST_F(ScheduleTest, TimeSeparatorOfTheProgramInTheRows) {
   EXPECT_EQ(Rows(), (QList<Row>{{"G", "07.00", "24.00"}, {"G", "22.00", "23.00"}, {"G", "23.00", "00.00"}}));
   EXPECT_EQ(MinToSchedText(ctx(), 61), QStringLiteral("01.01"));
   EXPECT_EQ(MinToSchedText(ctx(), 1440), QStringLiteral("00.00"));
+  ctx().shell.TimeSep = u':';
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"G", "07.00", "24:00"}, {"G", "22:00", "23:00"}, {"G", "23:00", "00:00"}}))
+      << "a schedule built again takes the separator of the moment where it writes the times itself";
+}
+
+TEST_F(ScheduleTest, StartsBeyondTheLastRowNumberAreLeftOutWithALogLine) {
+  // 46 groups polled every minute start 66240 times, more than the 65534 rows a row number
+  // reaches: the head and the rows that fit stay as they are, the log names what is left out.
+  for (int g = 0; g < 46; ++g) AddGroup(QStringLiteral("G%1").arg(g), QStringLiteral("/00:00-00:00-00:01/"));
+  SetTimeListHeader(ctx());
+  const QStringList head = grid().RowTexts(0);
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(sched().SchedRowCount, 65535);
+  EXPECT_EQ(grid().RowCount(), 65536);
+  EXPECT_EQ(grid().RowTexts(0), head);
+  EXPECT_EQ(grid().RowTexts(1), (QStringList{"1", "G0", "00:00", "00:01", "--", "--"}));
+  EXPECT_EQ(grid().RowTexts(65534), (QStringList{"65534", "G29", "23:44", "23:45", "--", "--"}));
+  const auto& log = charg().RichEdit_WinCh.Lines();
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(log.last().text.contains(QStringLiteral("расписание опроса: 706 запусков не помещаются (строк не более 65534)")))
+      << log.last().text.toStdString();
 }
 
 class ScheduledPoll : public ScheduleTest {

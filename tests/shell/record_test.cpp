@@ -83,6 +83,33 @@ TEST(ControlRecord, RestorePutsBackWhatSaveKept) {
   }
 }
 
+TEST(GridModel, RowsOfTextsAreOneResetAndPutBackWhole) {
+  shell::ControlRecord rec({"Label1"}, {"StringGrid1"});
+  shell::GridModel& g = rec.Grid("StringGrid1");
+  g.SetColCount(2);
+  g.SetRowCount(3);
+  g.SetCell(0, 0, "head");
+  rec.Save();
+  QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
+  QSignalSpy cells(&g, &QAbstractItemModel::dataChanged);
+  g.SetRowsTexts(1, {"a", "b", "c", "d", "past the last row"});
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(cells.count(), 0);
+  EXPECT_EQ(g.RowTexts(0), QStringList({"head", ""}));
+  EXPECT_EQ(g.RowTexts(1), QStringList({"a", "b"}));
+  EXPECT_EQ(g.RowTexts(2), QStringList({"c", "d"}));
+  EXPECT_EQ(g.RowCount(), 3);
+  g.SetRowsTexts(2, {"e"});
+  EXPECT_EQ(g.RowTexts(2), QStringList({"e", "d"}));
+  for (const int outside : {-1, 3}) {
+    g.SetRowsTexts(outside, {"x", "y"});
+    EXPECT_EQ(g.RowTexts(2), QStringList({"e", "d"})) << outside;
+  }
+  rec.Restore();
+  for (int r = 1; r < 3; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
+  EXPECT_EQ(g.Cell(0, 0), "head");
+}
+
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   shell::GridModel g(3, 2);
   g.SetCell(2, 1, "x");

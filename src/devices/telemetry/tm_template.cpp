@@ -42,8 +42,9 @@ struct CellCursor {
   shell::GridModel& grid;
   int col = 1;
   int row = 1;
+  bool Full() const { return row >= grid.RowCount(); }
   void Put(const QString& value) {
-    if (row >= grid.RowCount()) return;
+    if (Full()) return;
     grid.SetCell(col, row, value);
     if (++col >= grid.ColCount()) {
       col = 1;
@@ -78,18 +79,22 @@ void LoadTemplate(TmRecord& tm, const QString& path) {
   if (!lines) return;
   int header = 0;
   CellCursor an{tm.SG_AnS()}, di{tm.SG_DiS()};
+  // A line's value past its tag, blanks collapsed (the tag stays first).
+  const auto value = [](const QString& raw) { return shell::CollapseSpaces(raw).mid(2); };
   for (const QString& raw : *lines) {
-    const QString line = shell::CollapseSpaces(raw);
-    const QString value = line.mid(2);
-    switch (line.isEmpty() ? u'\0' : line[0].unicode()) {
+    switch (raw.isEmpty() ? u'\0' : raw[0].unicode()) {
       case u'1':
         if (header < kHeaderFields) {
           const HeaderField& f = kHeader[header++];
-          tm.SetText(f.id, f.compact ? shell::RemoveSpaces(value) : value);
+          tm.SetText(f.id, f.compact ? shell::RemoveSpaces(value(raw)) : value(raw));
         }
         break;
-      case u'2': an.Put(value); break;
-      case u'3': di.Put(value); break;
+      case u'2':
+        if (!an.Full()) an.Put(value(raw));
+        break;
+      case u'3':
+        if (!di.Full()) di.Put(value(raw));
+        break;
       default: break;
     }
   }

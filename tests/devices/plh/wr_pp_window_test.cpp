@@ -127,7 +127,16 @@ TEST(WrPpWindow, TheClockFromTheComputerHidesTheClockRowsAndMovesNothingElse) {
         auto* clock = window.findChild<QCheckBox*>(QStringLiteral("chSetTM_IBM"));
         ASSERT_NE(clock, nullptr);
         ASSERT_FALSE(clock->isChecked());
-        const auto before = places(window);
+        // The maximised size reaches the window through the event loop, later on a loaded
+        // machine: the places are taken once they have held for five passes.
+        auto before = places(window);
+        int held = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+          const auto now = places(window);
+          held = now == before ? held + 1 : 0;
+          before = now;
+          return held >= 5;
+        }, 5000));
         ASSERT_EQ(std::count(before.begin(), before.end(), std::pair(-1, -1)), 0);
         for (bool ticked : {true, false}) {
           ways[way](clock);

@@ -130,6 +130,22 @@ TEST_F(TmFiles, CellsPastTheLastRowAreSkipped) {
   EXPECT_EQ(editor.SG_AnS().Cell(0, 1), "") << "column 0 is the row number, never loaded";
 }
 
+TEST_F(TmFiles, AFullGridLeavesTheOtherGridAndTheHeadFilling) {
+  QByteArray file;
+  for (int n = 0; n < 60; ++n) file += "2$a" + QByteArray::number(n) + "\r\n";
+  for (int n = 0; n < 40; ++n) file += "3$d" + QByteArray::number(n) + "\r\n";
+  file += "1$  head  line\r\n2$late\r\n";
+  home.Write("Current\\f.tmw", file);
+  devices::LoadTemplate(editor, TemplatePath("f.tmw"));
+  EXPECT_EQ(editor.SG_AnS().Cell(6, 9), "a53");
+  EXPECT_EQ(editor.SG_DiS().Cell(1, 1), "d0");
+  EXPECT_EQ(editor.SG_DiS().Cell(4, 9), "d35");
+  EXPECT_EQ(editor.Text(R::leManu), " head line") << "after the cells the head still loads, blanks collapsed";
+  for (const auto* grid : {&editor.SG_AnS(), &editor.SG_DiS()})
+    for (int r = 0; r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c) EXPECT_NE(grid->Cell(c, r), "late");
+}
+
 TEST_F(TmFiles, SettingsRoundTripAndTheClockBoxHidesTheManualFields) {
   editor.SetChecked(R::chSetTM_IBM, true);
   editor.SetText(R::leDel_CSV, ",");
