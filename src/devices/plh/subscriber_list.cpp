@@ -129,7 +129,18 @@ void LoadSubscribersPLH(shell::AppContext& ctx, WrPpRecord& rec) {
   const QList<QStringView> lines = shell::TextLines(*text);
   shell::GridModel& grid = rec.SG_PP();
   grid.SetRowCount(int(std::max<qsizetype>(2, lines.size())));
-  for (int row = 1; row < lines.size(); ++row) grid.SetRowTexts(row, ParseSubscriberLine(st, lines[row], row));
+  // The rows below the head in one piece, each as wide as the grid (a cell the line leaves
+  // out keeps its text).
+  const int cols = grid.ColCount();
+  QList<QString> texts;
+  texts.reserve(qsizetype(cols) * std::max<qsizetype>(0, lines.size() - 1));
+  for (int row = 1; row < lines.size(); ++row) {
+    QStringList cells = ParseSubscriberLine(st, lines[row], row);
+    cells.resize(std::min<qsizetype>(cells.size(), cols));
+    for (int c = int(cells.size()); c < cols; ++c) cells << grid.Cell(c, row);
+    texts << cells;
+  }
+  grid.SetRowsTexts(1, std::move(texts));
 }
 
 bool SearchSubscriberPLH(shell::AppContext& ctx, WrPpRecord& rec) {
