@@ -13,7 +13,7 @@ class FuzzInput {
       : bytes_(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))) {}
 
   bool AtEnd() const { return at_ >= bytes_.size(); }
-  quint8 Byte() { return AtEnd() ? 0 : quint8(bytes_[at_++]); }
+  quint8 Byte() { return AtEnd() ? 0 : quint8(bytes_.at(at_++)); }
   quint16 Word() { return quint16(Byte() | (Byte() << 8)); }
   // A copy of the next n bytes (fewer at the end; all that is left for a negative n).
   QByteArray Take(qsizetype n) {

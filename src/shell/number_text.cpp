@@ -100,12 +100,18 @@ void CutTrailingZeros(FixedBuffer& t, int scan) {
   t.size = last > t.point ? last + 1 : t.point;
 }
 
+// FloatToTextTrim's text in the buffer.
+void TrimmedText(double value, quint8 places, FixedBuffer& t) {
+  FixedText(value, places, t);
+  if (places >= 6) CutTrailingZeros(t, 6);
+}
+
+// The text laid out in a buffer and made a QString once.
 QString MilliText(qint64 v, int n) {
   const bool neg = v < 0;
   const quint64 a = neg ? 0 - quint64(v) : quint64(v);
   quint64 whole = a / 1000;
   const quint64 thousandths = a % 1000;
-  QString frac;
   double f = double(thousandths) / 1000.0;
   if (n < 3) {
     quint64 scale = 1, pow10 = 1;
@@ -115,8 +121,19 @@ QString MilliText(qint64 v, int n) {
     if (r == pow10) { ++whole; r = 0; }
     f = double(r) / double(pow10);
   }
-  if (n > 0) frac = FloatToTextTrim(1, quint8(n), f).mid(1, n + 1);
-  return (neg ? "-" : "") + QString::number(whole) + frac;
+  char text[1 + 20 + sizeof FixedBuffer::text];
+  char* end = text;
+  if (neg) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, whole).ptr;
+  if (n > 0) {
+    // The fraction as FloatToTextTrim(1, n, f) lays it out, from its point on, n + 1 at most.
+    FixedBuffer t;
+    TrimmedText(f, quint8(n), t);
+    const int take = qBound(0, t.size - 1, n + 1);
+    std::memcpy(end, t.text + 1, size_t(take));
+    end += take;
+  }
+  return QString::fromLatin1(text, end - text);
 }
 
 // A number text already checked to hold ASCII only, converted without the locale machinery
@@ -260,9 +277,16 @@ float SafeSingle(float v) { return std::isfinite(v) ? v : 0.0f; }
 QString FloatToTextTrim(quint8 width, quint8 places, double value) {
   Q_UNUSED(width);  // the blanks that align the text are removed again
   FixedBuffer t;
-  FixedText(value, places, t);
-  if (places >= 6) CutTrailingZeros(t, 6);
+  TrimmedText(value, places, t);
   return QString::fromLatin1(t.text, t.size);
+}
+
+void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double value) {
+  Q_UNUSED(width);
+  FixedBuffer t;
+  TrimmedText(value, places, t);
+  out.resize(t.size);  // never empty: at least one digit
+  std::memcpy(out.data(), t.text, size_t(t.size));
 }
 
 QString FloatToText95(double value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace shell {
@@ -43,6 +44,9 @@ float SafeSingle(float v);
 // cut after the last non-zero of the first six (the point too when all are zero), then
 // every blank removed. Halves round away from zero.
 QString FloatToTextTrim(quint8 width, quint8 places, double value);
+// The same text as bytes (ASCII) in out, whose buffer serves again when it is its own, for a
+// value kept in a byte slot.
+void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double value);
 // General format with up to `digits` significant digits, "." as the point, an exponent as "E"
 // with its sign only when negative ("1.5E-7", "1E20").
 QString FloatToGeneral(double value, int digits);

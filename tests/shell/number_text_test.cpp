@@ -122,9 +122,13 @@ TEST(NumberText, FloatToTextTrim) {
       {9, 2, 1e300, "100000000000000005" + QString(283, '0') + ".00"},
       {9, 255, std::numeric_limits<double>::max(), "179769313486231571" + QString(291, '0')},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(FloatToTextTrim(quint8(c.width), quint8(c.places), c.value), c.text)
         << c.width << " " << c.places << " " << c.value;
+    QByteArray bytes("a longer text than the number");  // replaced whole
+    FloatToTextTrimInto(bytes, quint8(c.width), quint8(c.places), c.value);
+    EXPECT_EQ(bytes, c.text.toLatin1()) << c.width << " " << c.places << " " << c.value;
+  }
 }
 
 TEST(NumberText, FloatToText95KeepsLeadingBlanks) {
@@ -146,6 +150,9 @@ TEST(NumberText, MilliToText) {
       {2, 999995, "1000.00", "999.995"}, {0, 1600, "2", "1.6"},
       {0, 1499, "1", "1.5"},            {6, 12345, "12.345", "12.345"},
       {3, std::numeric_limits<qint64>::min(), "-9223372036854775.808", "-9223372036854775.8080"},
+      {3, std::numeric_limits<qint64>::max(), "9223372036854775.807", "9223372036854775.8070"},
+      {1, -50, "-0.1", "-0.05"},        {7, 1, "0.001", "0.001"},
+      {255, 2500, "2.5", "2"},
   };
   for (const Case& c : cases) {
     testsupport::TempHome home;

@@ -1,5 +1,6 @@
 #include "arc_grid_setup.h"
 
+#include <QHash>
 #include <array>
 
 #include "arc_area_tab.h"
@@ -114,27 +115,38 @@ const VolHead kVolAlarm[17] = {
     {"", 1, 1},
 };
 
-const char* const kDayGrids[3] = {"StringGrid6", "StringGrid1", "StringGrid3"};
-const char* const kAlarmGrids[2] = {"strGr_AlHour", "StringGrid4"};
-const char* const kAllGrids[8] = {"StringGrid6", "StringGrid1",  "StringGrid3", "StringGrid5",
-                                  "StringGrid2", "StringGrid4", "strGr_AlHour", "StringGrid_Rez"};
+// Grid names as literals: a look-up makes no text.
+const QString kDayGrids[3] = {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"),
+                              QStringLiteral("StringGrid3")};
+const QString kAlarmGrids[2] = {QStringLiteral("strGr_AlHour"), QStringLiteral("StringGrid4")};
+const QString kAllGrids[8] = {kDayGrids[0],     kDayGrids[1],    kDayGrids[2],
+                              QStringLiteral("StringGrid5"),     QStringLiteral("StringGrid2"),
+                              kAlarmGrids[1],   kAlarmGrids[0],  QStringLiteral("StringGrid_Rez")};
+const QString& kOperGrid = kAllGrids[3];
 
-shell::GridModel& G(shell::AppContext& ctx, const char* name) {
-  return ctx.Part<params::CorrectRecord>().Grid(QString::fromLatin1(name));
-}
+shell::GridModel& G(shell::AppContext& ctx, const QString& name) { return ctx.Part<params::CorrectRecord>().Grid(name); }
 
 // The grids of the names, looked up once for the columns they are given.
 template <size_t N>
-std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const char* const (&names)[N]) {
+std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const QString (&names)[N]) {
   std::array<shell::GridModel*, N> grids{};
   for (size_t i = 0; i < N; ++i) grids[i] = &G(ctx, names[i]);
   return grids;
 }
 
+// A head text of the tables as a QString, made once per text: the cells then share it.
+const QString& HeadString(const char* text) {
+  static QHash<const char*, QString> made;  // by the address of the table's text
+  auto it = made.constFind(text);
+  if (it == made.cend()) it = made.insert(text, QString::fromUtf8(text));
+  return *it;
+}
+
 // The head of a column: its width, and its text (UTF-8) unless the cell holds it already.
 void SetHead(shell::GridModel& g, int col, const char* text, int width) {
   g.SetColWidth(col, width);
-  if (!QAnyStringView::equal(g.Cell(col, 0), QUtf8StringView(text))) g.SetCell(col, 0, QString::fromUtf8(text));
+  const QString& head = HeadString(text);
+  if (g.Cell(col, 0) != head) g.SetCell(col, 0, head);
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
@@ -148,7 +160,7 @@ void VolHeads(shell::AppContext& ctx, bool ed6) {
   for (int c = 0; c < 17; ++c)
     for (size_t i = 0; i < alarm.size(); ++i) {
       int width = kVolAlarm[c].width45;
-      if (c == 11 && QString::fromLatin1(kAlarmGrids[i]) == "StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
+      if (c == 11 && kAlarmGrids[i] == u"StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
       SetHead(*alarm[i], c, kVolAlarm[c].text, width);
     }
 }
@@ -161,10 +173,10 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   if (auto& hook = ctx.Part<params::Hooks>().SetArcGridCols) hook();
   const auto day = Gs(ctx, kDayGrids);
   const auto alarm = Gs(ctx, kAlarmGrids);
-  shell::GridModel& oper = G(ctx, "StringGrid5");
+  shell::GridModel& oper = G(ctx, kOperGrid);
   for (shell::GridModel* g : day) g->SetColCount(25);
   oper.SetColCount(ed == 8 ? 16 : 14);
-  G(ctx, "StringGrid2").SetColCount(8);
+  G(ctx, kAllGrids[4]).SetColCount(8);
   for (shell::GridModel* g : alarm) g->SetColCount(17);
   if (ed != 4 && ed != 5 && ed != 6 && ed != 8) {
     for (int i = 0; i < 13; ++i) SetHead(*day[0], 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
@@ -174,12 +186,11 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   for (int i = 0; i < 6; ++i) SetHead(oper, 8 + i, HeadText(kOperExtra[i], lang), kOperExtra[i].width);
   for (int c = 0; c < 17; ++c)
     for (shell::GridModel* g : alarm) SetHead(*g, c, HeadText(kAlarmHeads[c], lang), kAlarmHeads[c].width);
-  static const char* const kNumbered[5] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2"};
-  // A grid is numbered for its area's records and then left with its first kEndRows rows:
-  // only those are made and numbered.
+  // The grids of areas 1..5 (kAllGrids' first five): a grid is numbered for its area's
+  // records and then left with its first kEndRows rows, so only those are made and numbered.
   constexpr int kEndRows = 3;
   for (int i = 0; i < 5; ++i) {
-    shell::GridModel& g = G(ctx, kNumbered[i]);
+    shell::GridModel& g = G(ctx, kAllGrids[i]);
     const int n = qMin(int(ArcAreaCell(i + 1, kAreaRecords)), kEndRows - 1);
     g.SetRowCount(n + 1);
     for (int r = 1; r <= n; ++r) g.SetCell(0, r, QString::number(r - 1));
@@ -190,8 +201,8 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   if (ed == 4 || ed == 5) SetNewCArcHeadsVol(ctx);
   if (ed == 6) SetNewCArcHeadsTSD(ctx);
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-  for (const char* name : kAllGrids) {
-    rec.SetGridVisible(QString::fromLatin1(name), false);
+  for (const QString& name : kAllGrids) {
+    rec.SetGridVisible(name, false);
     shell::GridModel& g = G(ctx, name);
     g.SetRowCount(kEndRows);
     g.SetRow(1);
@@ -206,7 +217,7 @@ void SetNewCArcHeads(shell::AppContext& ctx) {
     const Head& h = c < 16 ? kTmDay[v][c] : kNone;
     for (shell::GridModel* g : day) SetHead(*g, c, HeadText(h, lang), h.width);
   }
-  shell::GridModel& oper = G(ctx, "StringGrid5");
+  shell::GridModel& oper = G(ctx, kOperGrid);
   for (int c = 0; c < 16; ++c) SetHead(oper, c, HeadText(kTmOper[v][c], lang), kTmOper[v][c].width);
 }
 

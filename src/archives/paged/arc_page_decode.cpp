@@ -6,6 +6,7 @@
 #include "archives/common/last_poll_state.h"
 #include "layout_sel.h"
 #include "link/crc16.h"
+#include "page528.h"
 #include "page_hooks.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
@@ -36,8 +37,14 @@ quint8 At(const QByteArray& b, int i) { return i < b.size() ? quint8(b[i]) : 0; 
 QString Hex8(quint32 v) { return QString::number(v, 16).toUpper().rightJustified(8, '0'); }
 
 bool IsMpa(shell::AppContext& ctx) {
-  const QString mpa = QString::fromUtf8(ctx.shell.LangUI == 3 ? "MPa" : "МПа");
-  return ctx.Part<params::ParamState>().PressUnitText == mpa;
+  return ctx.Part<params::ParamState>().PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
+}
+
+// A record that starts with the CRC-16 of the rest, low byte first.
+bool HasLeadingCrc(const QByteArray& rec) {
+  if (rec.size() < 2) return false;
+  const quint16 crc = devlink::CalcCrc16(QByteArray::fromRawData(rec.constData() + 2, rec.size() - 2));
+  return quint8(rec[0]) == (crc & 0xFF) && quint8(rec[1]) == (crc >> 8);
 }
 
 QString Trim(double v, int width, int places) { return shell::FloatToTextTrim(quint8(width), quint8(places), v); }
@@ -46,7 +53,12 @@ QString Trim(double v, int width, int places) { return shell::FloatToTextTrim(qu
 class PageDecoder {
  public:
   PageDecoder(shell::AppContext& ctx, int kind, Flavour flavour)
-      : ctx_(ctx), kind_(kind), flavour_(flavour), sel_(CurrentLayoutSel(ctx)), grid_(ArcGrid(ctx, kind)) {}
+      : ctx_(ctx),
+        kind_(kind),
+        flavour_(flavour),
+        sel_(CurrentLayoutSel(ctx)),
+        grid_(ArcGrid(ctx, kind)),
+        logged_(DebugLogOn(ctx.Part<RsNewCRecord>())) {}
 
   void Run(const QByteArray& page) {
     ArcRecState& rs = Rs(ctx_);
@@ -59,7 +71,7 @@ class PageDecoder {
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
       const QByteArray rec = page.mid(ArcRecordStart(kind_, r), len);
-      if (rec.size() == len && devlink::InsCrc16(rec.mid(2)) == rec) DecodeRecord(rec, lastField);
+      if (rec.size() == len && HasLeadingCrc(rec)) DecodeRecord(rec, lastField);
       if (kind_ <= 5) ArcGridNextRow(ctx_, kind_);
     }
   }
@@ -77,9 +89,9 @@ class PageDecoder {
     for (int f = 0; f <= lastField; ++f) {
       if (flavour_ == Flavour::Telemetry) Cell(15, dump);
       const int t = ArcFieldTypeNewC(kind_, f, sel_);
-      const QByteArray b = rec.mid(ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));
+      const QByteArray b = PageBytes(rec, ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));  // in place
       const QString text = FieldText(f, t, b);
-      if (t != 10) debug_ += "/" + text;
+      if (logged_ && t != 10) debug_ += u'/' + text;  // the log line, made only for an open log
       if (f == 1 && kind_ != 6 && kind_ != 7) {
         Cell(1, date_);
         Cell(2, time_);
@@ -88,7 +100,7 @@ class PageDecoder {
       if (col >= 0 && kind_ != 6 && kind_ != 7) Cell(col, text);
     }
     if ((kind_ == 6 || kind_ == 7) && !block_.isEmpty()) AlarmBlockToGrid(ctx_, kind_, block_);
-    DebugLogLine(ctx_.Part<RsNewCRecord>(), 0, debug_);
+    if (logged_) DebugLogLine(ctx_.Part<RsNewCRecord>(), 0, debug_);
     if (kind_ == 4) ShowIntervRow(ctx_);
     if (kind_ == 5) ShowServWords(ctx_);
     Q_UNUSED(rs);
@@ -156,10 +168,10 @@ class PageDecoder {
       case 13:
         return StatusText(f, b);
       case 23:
-        if (flavour_ == Flavour::General && valueNo_ <= 2) rs.intervValue[valueNo_++] = b;
+        if (flavour_ == Flavour::General && valueNo_ <= 2) rs.intervValue[valueNo_++] = QByteArray(b.constData(), b.size());
         return {};
       case 24:
-        if (flavour_ == Flavour::General) block_ = b;
+        if (flavour_ == Flavour::General) block_ = QByteArray(b.constData(), b.size());
         return {};
       default:
         return {};
@@ -205,6 +217,7 @@ class PageDecoder {
   const Flavour flavour_;
   const LayoutSel sel_;
   shell::GridModel& grid_;
+  const bool logged_;
   int record_ = 0;
   QString debug_, date_, time_, bits28_, hex30_;
   QByteArray block_;
@@ -215,9 +228,11 @@ class PageDecoder {
 }  // namespace
 
 QString ArcGridName(int kind) {
-  static const char* const kGrids[8] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5",
-                                        "StringGrid2", "StringGrid_Rez", "strGr_AlHour", "StringGrid4"};
-  return kind >= 0 && kind < 8 ? QString::fromLatin1(kGrids[kind]) : QString();
+  static const QString kGrids[8] = {QStringLiteral("StringGrid6"),    QStringLiteral("StringGrid1"),
+                                    QStringLiteral("StringGrid3"),    QStringLiteral("StringGrid5"),
+                                    QStringLiteral("StringGrid2"),    QStringLiteral("StringGrid_Rez"),
+                                    QStringLiteral("strGr_AlHour"),   QStringLiteral("StringGrid4")};
+  return kind >= 0 && kind < 8 ? kGrids[kind] : QString();
 }
 
 shell::GridModel& ArcGrid(shell::AppContext& ctx, int kind) {

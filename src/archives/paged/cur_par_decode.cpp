@@ -29,8 +29,9 @@ double Num(shell::AppContext& ctx, const QString& text) {
   return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
 }
 
-QString Sum(shell::AppContext& ctx, int a, int b, int places) {
-  return shell::FloatToTextTrim(9, quint8(places), Num(ctx, Par(ctx, a)) + Num(ctx, Par(ctx, b)));
+// Parameter a's value plus the hour's value, shown with the places.
+QString Sum(shell::AppContext& ctx, int a, double hour, int places) {
+  return shell::FloatToTextTrim(9, quint8(places), Num(ctx, Par(ctx, a)) + hour);
 }
 
 }  // namespace
@@ -114,19 +115,24 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
   const int vol = ctx.shell.VolDecimals;
   const QString u = EsUnitCaption(ctx);
   ShowHeatCtrls(ctx, true);
-  rec.SetText(LabeledEdit_EsH, Par(ctx, 51));
+  // The day and month add the hour to their own value; each hour value is decoded once.
+  const QString energyHour = Par(ctx, 51);
+  const double energyHourValue = Num(ctx, energyHour);
+  rec.SetText(LabeledEdit_EsH, energyHour);
   rec.SetCaption(LabeledEdit_EsH, LangText(lang, "E за годину", "E за час ", "E per hour") + u);
-  rec.SetText(LabeledEdit_EsD, Sum(ctx, 63, 51, vol + 2));
+  rec.SetText(LabeledEdit_EsD, Sum(ctx, 63, energyHourValue, vol + 2));
   rec.SetCaption(LabeledEdit_EsD, LangText(lang, "E за добу", "E за день ", "E per day") + u);
-  rec.SetText(LabeledEdit_EsM, Sum(ctx, 75, 51, vol + 2));
+  rec.SetText(LabeledEdit_EsM, Sum(ctx, 75, energyHourValue, vol + 2));
   rec.SetCaption(LabeledEdit_EsM, LangText(lang, "E за місяць", "E за месяц ", "E per month") + u);
   static const Ctl kHour[4] = {StaticText5, StaticText4, StaticText6, StaticText7};
   static const Ctl kDay[4] = {StaticText18, StaticText19, StaticText20, StaticText8};
   static const Ctl kMonth[4] = {StaticText21, StaticText24, StaticText31, StaticText9};
   for (int i = 0; i < 4; ++i) {
-    rec.SetText(kHour[i], Par(ctx, 47 + i));
-    rec.SetText(kDay[i], Sum(ctx, 59 + i, 47 + i, vol));
-    rec.SetText(kMonth[i], Sum(ctx, 71 + i, 47 + i, vol));
+    const QString hour = Par(ctx, 47 + i);
+    const double hourValue = Num(ctx, hour);
+    rec.SetText(kHour[i], hour);
+    rec.SetText(kDay[i], Sum(ctx, 59 + i, hourValue, vol));
+    rec.SetText(kMonth[i], Sum(ctx, 71 + i, hourValue, vol));
   }
 }
 

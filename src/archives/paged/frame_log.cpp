@@ -53,8 +53,12 @@ void RegisterFrameLogHooks(shell::AppContext& ctx) {
   };
 }
 
+bool DebugFrameLogOn(const RsNewCRecord& rec) {
+  return rec.FrameLogOn && rec.Checked(RsNewCRecord::chDebug) && rec.RS_NewCReady;
+}
+
 void DebugLogFrame(RsNewCRecord& rec, const QDateTime& now, int kind, const QByteArray& frame) {
-  if (!rec.FrameLogOn || !rec.Checked(RsNewCRecord::chDebug) || !rec.RS_NewCReady) return;
+  if (!DebugFrameLogOn(rec)) return;
   rec.AppendLog(LogColour::Red, now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz")));
   if (kind >= 0 && kind <= 2) {
     static const LogColour kColours[3] = {LogColour::Black, LogColour::Green, LogColour::Red};

@@ -15,6 +15,8 @@ class RsNewCRecord;
 // (black, green, red), for kind 3 (a page, only while DebugNewC) the 12 header bytes and
 // the rest in rows of 16 with their offsets.
 void DebugLogFrame(RsNewCRecord& rec, const QDateTime& now, int kind, const QByteArray& frame);
+// Whether DebugLogFrame writes anything, so that a caller makes its time stamp only then.
+bool DebugFrameLogOn(const RsNewCRecord& rec);
 
 // A frame as hex text, two digits and a blank per byte; the value bytes of a Modbus write
 // of a password register show as "**".

@@ -29,7 +29,7 @@ void DecodeOptionWord(IdentContext& ic, bool logIt) {
   quint16 word = static_cast<quint16>(hex.toUInt(&ok, 16));
   if (!ok) word = 0;
   ic.ps.OptionBits = OptionBitsOf(word);
-  if (!logIt) return;
+  if (!logIt || !ic.log) return;
   Log(ic, QStringLiteral("wPgV0=0x") + QString::number(word, 16).toUpper().rightJustified(4, u'0'));
   for (int i = 0; i < kOptionBits; ++i)
     Log(ic, (ic.ps.OptionBits[static_cast<size_t>(i)] ? QStringLiteral("\"1\" ") : QStringLiteral("\"0\" ")) + OptionBitName(i));
@@ -102,7 +102,7 @@ void ApplyIdentNewC(IdentContext& ic, bool logIt) {
     ic.target.ModelName() = ByLang(ic.lang, "ТАВО-TM_C", "ТАВО-TM_C", "TAVO-TM_S");
     ic.target.ApplyAccessNewC(0);
     MarkIdentified(ic);
-    if (logIt) Log(ic, ic.target.ModelName());
+    if (logIt && ic.log) Log(ic, ic.target.ModelName());
     ic.target.ApplyAccessNewC(1);
     return;
   } else if (ic.edition == 8) {
@@ -131,13 +131,14 @@ void ApplyIdentNewC(IdentContext& ic, bool logIt) {
     MarkIdentified(ic);
   }
   ic.target.ApplyAccessNewC(1);
-  if (logIt) Log(ic, ModelDebugText(m, ic.lang));
+  if (logIt && ic.log) Log(ic, ModelDebugText(m, ic.lang));
 }
 
 void LogIdentKeys(IdentContext& ic) {
   static const char* const kKeys[kIdentEntries] = {"dSerN", "dSerC", "fPmx", "spgn", "wPgV0", "wPgV1", "wPgV2", ""};
-  for (int i = 0; i < kIdentEntries; ++i)
-    Log(ic, QString::fromLatin1(kKeys[i]) + u'=' + ic.ps.IdentRecNewC[static_cast<size_t>(i)]);
+  if (ic.log)
+    for (int i = 0; i < kIdentEntries; ++i)
+      Log(ic, QString::fromLatin1(kKeys[i]) + u'=' + ic.ps.IdentRecNewC[static_cast<size_t>(i)]);
   DecodeOptionWord(ic, true);
   ApplyIdentNewC(ic, true);
 }

@@ -1,6 +1,7 @@
 #include "ident_decode.h"
 
 #include "field_size_tab.h"
+#include "page528.h"
 #include "paged_state.h"
 #include "record_layouts.h"
 #include "shell/byte_conv.h"
@@ -33,7 +34,7 @@ void Keep(PagedState& ps, int entry, const QString& text) { ps.IdentRecNewC[stat
 void DecodeIdentHead(shell::State& st, PagedState& ps, const QByteArray& page, const LogBytesFn& log) {
   for (int f = 0; f < kIdentHeadFields; ++f) {
     const int at = kIdentHeadStart + IdentHeadFieldOffset(f);
-    const QByteArray bytes = page.mid(at, FieldSize(IdentHeadFieldType(f)));
+    const QByteArray bytes = PageBytes(page, at, FieldSize(IdentHeadFieldType(f)));
     if (log) log(bytes);
     switch (f) {
       case 0: Keep(ps, 0, QString::number(shell::Str4ToDWord(bytes))); break;
@@ -48,7 +49,7 @@ void DecodeIdentHead(shell::State& st, PagedState& ps, const QByteArray& page, c
 void DecodeIdentWords(PagedState& ps, const QByteArray& page, const LogBytesFn& log) {
   for (int f = 0; f < kIdentWordFields; ++f) {
     const int at = kIdentWordStart + IdentWordFieldOffset(f);
-    const QByteArray bytes = page.mid(at, FieldSize(IdentWordFieldType(f)));
+    const QByteArray bytes = PageBytes(page, at, FieldSize(IdentWordFieldType(f)));
     if (log) log(bytes);
     if (f == 3) Keep(ps, 3, shell::DropCtrlCharsW(shell::FromCp1251(bytes)));
     if (f >= 4 && f <= 6) Keep(ps, f, Hex4(shell::Str2ToWord(bytes)));

@@ -26,13 +26,16 @@ void ParamsIdentTarget::ShowSerial(const QString& sixDigits) {
 void DecodeIdentPage(shell::AppContext& ctx, bool logIt) {
   PagedState& ps = ctx.Part<PagedState>();
   const QByteArray& page = ctx.Part<PageFileState>().RawPageNewC;
+  RsNewCRecord& rec = ctx.Part<RsNewCRecord>();
+  // The log writers only while their log is on: the texts are made for nothing otherwise.
   LogBytesFn logBytes;
-  if (logIt) logBytes = [&ctx](const QByteArray& b) { DebugLogFrame(ctx.Part<RsNewCRecord>(), ctx.clock().Now(), 0, b); };
+  if (logIt && DebugFrameLogOn(rec))
+    logBytes = [&ctx, &rec](const QByteArray& b) { DebugLogFrame(rec, ctx.clock().Now(), 0, b); };
   DecodeIdentHead(ctx.shell, ps, page, logBytes);
   DecodeIdentWords(ps, page, logBytes);
   ParamsIdentTarget target(ctx);
   IdentContext ic{ps, target, ctx.shell.ProgEdition, ctx.shell.LangUI, {}};
-  if (logIt) ic.log = [&ctx](int kind, const QString& text) { DebugLogLine(ctx.Part<RsNewCRecord>(), kind, text); };
+  if (logIt && DebugLogOn(rec)) ic.log = [&rec](int kind, const QString& text) { DebugLogLine(rec, kind, text); };
   if (logIt)
     LogIdentKeys(ic);
   else {

@@ -15,6 +15,11 @@ QByteArray DataPart(const QByteArray& data) {
 
 }  // namespace
 
+QByteArray PageBytes(const QByteArray& page, int at, int n) {
+  if (at < 0 || at >= page.size() || n <= 0) return {};
+  return QByteArray::fromRawData(page.constData() + at, qMin<qsizetype>(n, page.size() - at));
+}
+
 QByteArray MakeNoInfoPage(quint16 n) {
   QByteArray data("NotInf  ");
   QByteArray number = QByteArray::number(n);
@@ -31,10 +36,14 @@ QByteArray SealPlainPage(const QByteArray& data) { return devlink::AddCrc16(Data
 
 QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(DataPart(data)); }
 
+bool HasNoDataHead(QByteArrayView page) {
+  if (page.size() < 8) return false;
+  const QByteArrayView head = page.first(8);
+  return head == "NotInf  " || head == "NotAlarm";
+}
+
 bool IsValidDevicePage(const QByteArray& page) {
-  if (page.size() != kPageSize) return false;
-  const QByteArrayView head = QByteArrayView(page).first(8);
-  return head != "NotInf  " && head != "NotAlarm" && devlink::EndsWithCrc16Inv(page);
+  return page.size() == kPageSize && !HasNoDataHead(page) && devlink::EndsWithCrc16Inv(page);
 }
 
 bool IsValidPlainPage(const QByteArray& page) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace archives {
 
@@ -24,6 +25,11 @@ QByteArray MakeEmptyPlainPage();
 QByteArray SealPlainPage(const QByteArray& data);
 QByteArray SealDevicePage(const QByteArray& data);
 
+// Up to n bytes of the page from at, read in place (valid while the page is unchanged).
+QByteArray PageBytes(const QByteArray& page, int at, int n);
+
+// A page that starts as a no-information or a "NotAlarm" page ("NotInf  ", "NotAlarm").
+bool HasNoDataHead(QByteArrayView page);
 // A whole page with the device's CRC that is neither a no-information nor a "NotAlarm" page.
 bool IsValidDevicePage(const QByteArray& page);
 // A whole page with the plain CRC (no text test).

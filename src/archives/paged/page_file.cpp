@@ -129,6 +129,18 @@ bool ReadPageAt(shell::AppContext& ctx, int n) {
          IsValidDevicePage(st.RawPageNewC);
 }
 
+int ReadNoDataPages(shell::AppContext& ctx, int first, int last) {
+  PageFileState& st = St(ctx);
+  if (!st.PageFileOpen || first > last) return 0;
+  const QByteArrayView span = st.PageFile->view(PageOffset(first), PageOffset(last - first + 1));
+  int count = 0;
+  while (PageOffset(count + 1) <= span.size() && HasNoDataHead(span.sliced(PageOffset(count), kPageSize))) ++count;
+  if (count == 0) return 0;
+  SeekPage(ctx, first + count - 1);
+  ReadWhole(ctx, st, kReadNotOpen);  // the last of them, as its own read leaves it
+  return count;
+}
+
 bool ReadPagePlainChecked(shell::AppContext& ctx) {
   static constexpr FailTexts kNotOpen = {"помилка роботи відкритого файлу протоколу fContrReadFil_Prot",
                                          "ошибка работы откр/создания файла протокола fContrReadFil_Prot ",

@@ -45,6 +45,10 @@ bool ReadPageChecked(shell::AppContext& ctx);
 bool ReadPagePlainChecked(shell::AppContext& ctx);
 // SeekPage(n), then ReadPageChecked; false without a read when no file is open.
 bool ReadPageAt(shell::AppContext& ctx, int n);
+// Reads pages first..last one after the other as ReadPageAt does, as long as each is a whole
+// page with a no-data head (which no read takes): the count read, RawPageNewC then the last of
+// them and the file positioned past it. 0 leaves everything as it was.
+int ReadNoDataPages(shell::AppContext& ctx, int first, int last);
 // Writes the page at the current position; true when every byte was written.
 bool WritePage(shell::AppContext& ctx, const QByteArray& page);
 // Writes the page at the link's CurPageNo (the page last requested) while a page file is open.

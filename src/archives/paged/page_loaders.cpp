@@ -32,7 +32,8 @@ constexpr int kPagesPerStep = 30;
 PageFileState& St(shell::AppContext& ctx) { return ctx.Part<PageFileState>(); }
 
 void LogPage(shell::AppContext& ctx) {
-  DebugLogFrame(ctx.Part<RsNewCRecord>(), ctx.clock().Now(), 3, St(ctx).RawPageNewC);
+  RsNewCRecord& rec = ctx.Part<RsNewCRecord>();
+  if (DebugFrameLogOn(rec)) DebugLogFrame(rec, ctx.clock().Now(), 3, St(ctx).RawPageNewC);
 }
 
 void ErrorBox(shell::AppContext& ctx, const QString& text) { ctx.ui().Message(text, shell::UiPort::Icon::Error); }
@@ -57,15 +58,21 @@ bool PastFileEnd(const PageFileState& st, int n) {
 void ReadArchivePages(shell::AppContext& ctx) {
   PageFileState& st = St(ctx);
   for (int i = 0; i < kPagesPerStep && !st.FileStepDone; ++i) {
-    if (ReadPageAt(ctx, st.LoadPageNo)) {
+    // A run of no-data pages of the step and the area is read at once; the last of them then
+    // stands for the page refused.
+    const int ahead = qMin(int(st.LoadLastPage) - int(st.LoadPageNo), kPagesPerStep - 1 - i);
+    const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead);
+    if (run > 0) {
+      i += run - 1;
+      st.LoadPageNo = quint16(st.LoadPageNo + run - 1);
+    } else if (ReadPageAt(ctx, st.LoadPageNo)) {
       DecodeArcPageByEdition(ctx, st.LoadArcIdx, st.RawPageNewC);
     } else if (PastFileEnd(st, st.LoadPageNo)) {
       // The step's later pages of the area read as nothing too: on to the last of them at
       // once, positioned there as their reads would leave the file.
-      const int skip = qMin(int(st.LoadLastPage) - int(st.LoadPageNo), kPagesPerStep - 1 - i);
-      if (skip > 0) {
-        i += skip;
-        st.LoadPageNo = quint16(st.LoadPageNo + skip);
+      if (ahead > 0) {
+        i += ahead;
+        st.LoadPageNo = quint16(st.LoadPageNo + ahead);
         SeekPage(ctx, st.LoadPageNo);
       }
     }

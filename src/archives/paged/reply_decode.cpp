@@ -1,9 +1,13 @@
 #include "reply_decode.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "field_size_tab.h"
 #include "frame_log.h"
 #include "ident_option.h"
 #include "archives/common/lang_text.h"
+#include "page528.h"
 #include "page_file.h"
 #include "page_hooks.h"
 #include "paged_state.h"
@@ -26,12 +30,6 @@ namespace {
 
 params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamState>(); }
 
-// Up to n bytes of the page from at, read in place (valid while the page is).
-QByteArray PageBytes(const QByteArray& page, int at, int n) {
-  if (at < 0 || at >= page.size()) return {};
-  return QByteArray::fromRawData(page.constData() + at, qMin<qsizetype>(n, page.size() - at));
-}
-
 }  // namespace
 
 void ResetParTableNewC(shell::AppContext& ctx) {
@@ -40,30 +38,50 @@ void ResetParTableNewC(shell::AppContext& ctx) {
   for (int n = 0; n <= 72; ++n) table[n] = kEmptySlot;
 }
 
-QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
-  Q_UNUSED(ctx);
-  if (n < 0 || n >= kReplyFields) return {};
-  const int type = ReplyFieldType(n);
-  const int at = ReplyFieldOffset(n);
-  const QByteArray b = PageBytes(page, at, FieldSize(type));
+namespace {
+
+// out := the bytes, in out's own buffer when it has one.
+void Put(QByteArray& out, const char* bytes, qsizetype size) {
+  out.resize(size);
+  if (size > 0) std::memcpy(out.data(), bytes, size_t(size));
+}
+
+void PutNumber(QByteArray& out, quint32 v) {
+  char digits[10];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  Put(out, digits, end - digits);
+}
+
+}  // namespace
+
+void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
+  const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
+  const QByteArray b = PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
   switch (type) {
     case 1:
-      return shell::FloatToTextTrim(10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
+      return shell::FloatToTextTrimInto(out, 10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
     case 3:
-      return QString::number(shell::Str4ToDWord(b));
+      return PutNumber(out, shell::Str4ToDWord(b));
     case 5:
-      return QString::number(shell::Str2ToWord(b));
+      return PutNumber(out, shell::Str2ToWord(b));
     case 6:
-      return QString::number(b.isEmpty() ? 0 : quint8(b[0]));
+      return PutNumber(out, b.isEmpty() ? 0 : quint8(b[0]));
     case 14:
-      return shell::FromCp1251(b);
+      return Put(out, b.constData(), b.size());
     case 21:
-      return shell::FloatToTextTrim(15, 2, shell::Str4ToDWord(b) / 1000.0);
+      return shell::FloatToTextTrimInto(out, 15, 2, shell::Str4ToDWord(b) / 1000.0);
     case 30:
-      return shell::FloatToTextTrim(15, 4, shell::Str4ToDWord(b) / 1000.0);
+      return shell::FloatToTextTrimInto(out, 15, 4, shell::Str4ToDWord(b) / 1000.0);
     default:
-      return {};
+      return Put(out, nullptr, 0);
   }
+}
+
+QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  Q_UNUSED(ctx);
+  QByteArray bytes;
+  DecodeFieldIntoNewC(n, page, bytes);
+  return shell::FromCp1251(bytes);
 }
 
 int ReplyFieldMap(int id) {
@@ -142,12 +160,13 @@ void ShowConstFlagsNewC(shell::AppContext& ctx) {
 
 QString StatusFieldText(int n, const QByteArray& page) {
   if (n < 0 || n >= kStatusFields) return {};
-  return shell::FromCp1251(page.mid(StatusFieldOffset(n), 4));
+  return shell::FromCp1251(PageBytes(page, StatusFieldOffset(n), 4));
 }
 
 void ShowEicLine(shell::AppContext& ctx) {
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
   QString eic;
+  eic.reserve(4 * kStatusFields);
   for (int n = 0; n < kStatusFields; ++n) eic += StatusFieldText(n, p);
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   rec.SetText(params::leEIC, eic);

@@ -21,6 +21,9 @@ struct ReplyState {
 void ResetParTableNewC(shell::AppContext& ctx);
 // Text of reply field n (0..119) of the page.
 QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page);
+// The same text in code page 1251 in out, as a parameter slot keeps it; out's buffer serves
+// again when it is its own.
+void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out);
 // The reply field that holds parameter id 32..70, -1 none.
 int ReplyFieldMap(int id);
 // RawPageNewC as page 1 into ParamTable and TCorrect; mode != 0 refreshes the display.

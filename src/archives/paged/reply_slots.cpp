@@ -46,20 +46,24 @@ void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
 void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
-  const QString mpa = QString::fromUtf8(ctx.shell.LangUI == 3 ? "MPa" : "МПа");
+  const bool inMpa = Ps(ctx).PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
   for (int id = 32; id <= 70; ++id) {
-    QString text = DecodeFieldNewC(ctx, ReplyFieldMap(id), page);
-    if (IsPressureSlot(id) && Ps(ctx).PressUnitText == mpa)
-      text = shell::FloatToTextTrim(9, 4, TextReal(ctx, text) / 10.19716);
-    SetSlot(ctx, id, text);
+    QByteArray& slot = Ps(ctx).ParamTable[id];
+    DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
+    if (inMpa && IsPressureSlot(id))
+      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, shell::FromCp1251(slot)) / 10.19716);
+    slot.truncate(64);
   }
 }
 
 void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  const bool logged = DebugFrameLogOn(log);
   auto slotFromField = [&](int slot, int field) {
-    SetSlot(ctx, slot, DecodeFieldNewC(ctx, field, page));
-    DebugLogFrame(log, ctx.clock().Now(), 1, Ps(ctx).ParamTable[slot]);
+    QByteArray& bytes = Ps(ctx).ParamTable[slot];
+    DecodeFieldIntoNewC(field, page, bytes);
+    bytes.truncate(64);
+    if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, bytes);
   };
   for (int n = 81; n <= 85; ++n) slotFromField(n, n);
   slotFromField(100, 87);
@@ -76,8 +80,10 @@ void FillIdentSlots(shell::AppContext& ctx) {
 QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
   QString out;
   for (int n = from; n <= to; ++n)
-    for (QChar c : Ps(ctx).SlotText(n))
+    for (char b : Ps(ctx).ParamTable[n]) {
+      const QChar c = shell::FromCp1251Char(b);
       if (c.unicode() > 20) out += c;
+    }
   return out.trimmed();
 }
 

@@ -2,10 +2,13 @@
 
 #include "archives/paged/frame_log.h"
 #include "archives/paged/ident_decode.h"
+#include "archives/paged/ident_target_params.h"
+#include "archives/paged/page_file.h"
 #include "archives/paged/paged_state.h"
 #include "archives/paged/rs_newc_record.h"
 #include "shell/state.h"
 #include "link/new_link_hooks.h"
+#include "params/model_profile.h"
 #include "params/modbus_frames.h"
 #include "shell/byte_conv.h"
 #include "sim/paged_corrector.h"
@@ -42,17 +45,56 @@ TEST(IdentPage, DecodesTheEntriesOfPageZero) {
   EXPECT_EQ(ps.IdentRecNewC[7], QStringLiteral("02.01.2000 / 01:02"));
 }
 
+// The logged decode of page 0 writes the keys, the option bits and the field dumps while the
+// debug log and frame logging are on, and the same identification without a line otherwise.
+TEST(IdentPage, LoggedDecodeWritesOnlyToAnOpenLog) {
+  sim::IdentSpec id;
+  id.serN = 4711;
+  id.wPgV0 = 0x00A0;
+  struct Case {
+    bool ready, debug, frames;
+    int keyLines, dumpStamps;
+  };
+  const Case cases[] = {
+      {true, true, true, 1, 28}, {true, true, false, 1, 0}, {true, false, true, 0, 0}, {false, true, true, 0, 0}};
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    auto& rec = ctx.Part<RsNewCRecord>();
+    rec.RS_NewCReady = c.ready ? 1 : 0;
+    rec.SetChecked(RsNewCRecord::chDebug, c.debug);
+    rec.FrameLogOn = c.frames ? 1 : 0;
+    ctx.Part<PageFileState>().RawPageNewC = sim::PagedCorrector::BuildIdentPage(id);
+    DecodeIdentPage(ctx, true);
+    int keyLines = 0, dumpStamps = 0;
+    for (const LogLine& line : rec.Log()) {
+      keyLines += line.text == QStringLiteral("dSerN=4711");
+      dumpStamps += line.colour == LogColour::Red && line.text.contains(u':') && !line.text.contains(u'$');
+    }
+    const auto& prof = ctx.Part<params::ModelProfile>();
+    EXPECT_EQ(keyLines, c.keyLines) << c.ready << c.debug << c.frames;
+    EXPECT_EQ(dumpStamps, c.dumpStamps) << c.ready << c.debug << c.frames;
+    EXPECT_EQ(rec.Log().isEmpty(), c.keyLines == 0) << c.ready << c.debug << c.frames;
+    EXPECT_EQ(prof.ModelFlags[5], 1) << "model code 5 through the profile path";
+    EXPECT_EQ(prof.NewCorFlag, 1);
+    EXPECT_EQ(ctx.Part<PagedState>().IdentRecNewC[0], QStringLiteral("4711"));
+  }
+}
+
 TEST(FrameLog, LinesByKindAndTheGates) {
   RsNewCRecord rec;
   const QDateTime t(QDate(2026, 12, 21), QTime(1, 2, 3, 45));
   DebugLogLine(rec, 0, QStringLiteral("x"));
   DebugLogFrame(rec, t, 0, "ab");
   EXPECT_TRUE(rec.Log().isEmpty()) << "the window is not ready";
+  EXPECT_FALSE(DebugFrameLogOn(rec));
   rec.RS_NewCReady = 1;
   rec.SetChecked(RsNewCRecord::chDebug, true);
   DebugLogFrame(rec, t, 0, "ab");
   EXPECT_TRUE(rec.Log().isEmpty()) << "frame logging is off";
+  EXPECT_FALSE(DebugFrameLogOn(rec));
   rec.FrameLogOn = 1;
+  EXPECT_TRUE(DebugFrameLogOn(rec));
   for (int kind : {0, 1, 2, 3, 4, 5, 6}) DebugLogLine(rec, kind, QString::number(kind));
   ASSERT_EQ(rec.Log().size(), 5);
   EXPECT_EQ(rec.Log()[0].colour, LogColour::Maroon);

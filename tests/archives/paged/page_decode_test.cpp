@@ -10,6 +10,8 @@
 #include "archives/paged/page_loaders.h"
 #include "archives/paged/paged_state.h"
 #include "archives/paged/reply_decode.h"
+#include "archives/paged/reply_slots.h"
+#include "archives/paged/rs_newc_record.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
 #include "params/reg_map.h"
@@ -156,6 +158,27 @@ TEST_F(PageDecodeTest, BaseEditionFillsEveryGrid) {
   EXPECT_TRUE(rec.GridVisible("StringGrid6"));
 }
 
+// Each record decoded writes its fields as one line while the debug log is open, none else.
+TEST_F(PageDecodeTest, RecordLinesOnlyInAnOpenLog) {
+  auto& log = ctx().Part<RsNewCRecord>();
+  log.RS_NewCReady = 1;
+  log.SetChecked(RsNewCRecord::chDebug, true);
+  Load();
+  auto recordLines = [&] {
+    int n = 0;
+    for (const LogLine& line : log.Log()) n += line.text.startsWith(QStringLiteral("/0/11.01.2000 / 05:07/"));
+    return n;
+  };
+  EXPECT_EQ(recordLines(), 5) << "record 0 of the five archives with a record at the first hour";
+  log.ClearLog();
+  log.SetChecked(RsNewCRecord::chDebug, false);
+  ASSERT_TRUE(OpenPageFile(ctx(), home.Path("EEx_NewC\\pb_004711.prb")));
+  LoadArchivesLoop(ctx());
+  ClosePageFile(ctx());
+  EXPECT_EQ(recordLines(), 0);
+  EXPECT_EQ(grid("StringGrid6").Cell(0, 6), "5") << "the records are decoded all the same";
+}
+
 TEST_F(PageDecodeTest, EditionFiveShowsHexPairAndAlarmFlags) {
   edition = 5;
   Load();
@@ -219,6 +242,33 @@ TEST(ReplyPage, ConstFlagsAndMpaPressure) {
   EXPECT_EQ(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Tconst));
   EXPECT_NE(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Qconst));
   EXPECT_EQ(rec.Text(params::Fl_Qconst), rec.Text(params::Fl_dPconst));
+}
+
+// The slots keep the field texts as code-page bytes: a text field byte for byte (0x98 and
+// control bytes included), a number field as its text; JoinedSlots reads them back as text.
+TEST(ReplyPage, SlotsKeepTheFieldsAsCodePageBytes) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(528, '\0');
+  page.replace(ReplyFieldOffset(88), 4, QByteArray("\xC3\xE0\xE7\x98", 4));  // slot 105: "Газ", 0x98
+  page.replace(ReplyFieldOffset(89), 4, QByteArray("\x01" "ab ", 4));       // slot 106: a control byte
+  page.replace(ReplyFieldOffset(81), 4, QByteArray(4, '\xFF'));              // slot 81
+  page.replace(ReplyFieldOffset(87), 4, shell::DWordToStr4(4711));            // slot 100
+  page.replace(ReplyFieldOffset(23), 4, shell::SingleToStr4(2.5f));           // id 45, three places
+  page.replace(ReplyFieldOffset(41), 4, shell::SingleToStr4(1.25f));          // id 42, six places cut
+  FillTextSlots(ctx, page);
+  FillFieldSlots(ctx, page);
+  const auto& table = ctx.Part<params::ParamState>().ParamTable;
+  EXPECT_EQ(table[105], QByteArray("\xC3\xE0\xE7\x98", 4));
+  EXPECT_EQ(table[106], QByteArray("\x01" "ab ", 4));
+  EXPECT_EQ(table[81], QByteArray(4, '\xFF'));
+  EXPECT_EQ(table[107], QByteArray(4, '\0')) << "an empty text field stays four NULs";
+  EXPECT_EQ(table[100], QByteArray("4711"));
+  EXPECT_EQ(table[45], QByteArray("2.500"));
+  EXPECT_EQ(table[42], QByteArray("1.25"));
+  EXPECT_EQ(table[41], QByteArray()) << "an id without a field";
+  EXPECT_EQ(JoinedSlots(ctx, 105, 107), QString::fromUtf8("Газ") + QChar(0x98) + "ab");
+  EXPECT_EQ(DecodeFieldNewC(ctx, 89, page), QChar(1) + QStringLiteral("ab "));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archives/paged/arc_grid_setup.h"
+#include "archives/paged/record_layouts.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_file_hooks.h"
@@ -112,6 +113,66 @@ TEST(PageLoaders, CutFileLoadStepsAsTheWholeFile) {
     EXPECT_TRUE(st.RawPageNewC.isEmpty()) << "cut at " << cut;
     ClosePageFile(home.ctx());
   }
+}
+
+
+// Runs of no-information and "NotAlarm" pages read as the pages one by one would: after every
+// step the last page the step read is in RawPageNewC and the file stands past it, and the
+// device pages between the runs are decoded.
+TEST(PageLoaders, ArchiveStepsOverNoDataPagesEndOnTheirLastPage) {
+  testsupport::TempHome home;
+  sim::PagedCorrector dev;
+  sim::IdentSpec id;
+  id.serN = 1;
+  dev.SetIdent(id);
+  const LayoutSel sel{10, 0, 2};
+  sim::FillArcArea(dev, 0, 1, [&](int n) {
+    sim::ArcRecordBuilder b(0, sel);
+    b.U16(0, quint16(n)).U32(1, 788918400u);
+    return b.Bytes();
+  });
+  const QByteArray image = sim::PageFileImage(dev);
+  QByteArray file = image.left(PageOffset(8));
+  for (int n = 8; n < kPageCount; ++n) file += MakeNoInfoPage(quint16(n));
+  // Device pages amid the runs: at a step's start, inside a step, on an area's last page.
+  for (int n : {8, 25, 391, 392, 1200}) file.replace(PageOffset(n), kPageSize, image.mid(PageOffset(n), kPageSize));
+  file.replace(PageOffset(600), 8, "NotAlarm");
+  file.truncate(PageOffset(2000) + 300);  // cut inside a no-information page
+  const QString plain = home.Path("EEx_NewC\\pb_000002.prb");
+  ASSERT_TRUE(sim::WritePageFileImage(dev, plain));  // makes the folder too
+  const QString path = home.Path("EEx_NewC\\pb_000001.prb");
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  ASSERT_EQ(out.write(file), file.size());
+  out.close();
+
+  // The pages each step ends at, with the step's checks.
+  const auto walk = [&](const QString& at, const QByteArray& bytes) {
+    std::vector<int> ends;
+    PageFileState& st = home.ctx().Part<PageFileState>();
+    st = PageFileState();
+    EXPECT_TRUE(OpenPageFile(home.ctx(), at));
+    while (st.FileStep < 6) LoadArchivesStep(home.ctx());
+    while (!st.FileStepDone && ends.size() < 200) {
+      LoadArchivesStep(home.ctx());
+      const int last = st.LoadPageNo - 1;  // the areas follow each other without a gap
+      ends.push_back(last);
+      if (PageOffset(last + 1) <= bytes.size()) {
+        EXPECT_EQ(st.RawPageNewC, bytes.mid(PageOffset(last), kPageSize)) << "page " << last;
+        EXPECT_EQ(st.PageFile->pos(), PageOffset(last + 1)) << "page " << last;
+      } else {
+        EXPECT_TRUE(st.RawPageNewC.isEmpty()) << "page " << last << " lies past the end";
+      }
+    }
+    EXPECT_EQ(st.FileStepDone, 1);
+    ClosePageFile(home.ctx());
+    return ends;
+  };
+  const std::vector<int> ends = walk(path, file);
+  EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid("StringGrid6").Cell(0, 1), "0")
+      << "the device page at the start of the hourly area is decoded";
+  EXPECT_EQ(ends, walk(plain, image)) << "the steps of a file of device pages";
+  ClosePageFile(home.ctx());
 }
 
 }  // namespace
