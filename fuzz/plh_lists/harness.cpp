@@ -24,9 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray list = in.Take(in.Word());
   const QByteArray settings = in.Take(in.Word());
   const QByteArray search = in.Take(in.Word());
-  fc.Write(ctx.Path(nas ? QStringLiteral("PLH_CSV\\LIST_NAS.000") : QStringLiteral("PLH_CSV\\LIST_BYT.000")), list);
-  fc.Write(ctx.Path(hand ? QStringLiteral("Work\\PPh_PLH.000") : QStringLiteral("Work\\PP_PLH.000")), settings);
-  fc.Write(ctx.Path(QStringLiteral("PLH_CSV\\subscribers.csv")), in.Rest());
+  // The program folder stays the same from input to input.
+  static const QString listPaths[] = {ctx.Path(QStringLiteral("PLH_CSV\\LIST_BYT.000")),
+                                      ctx.Path(QStringLiteral("PLH_CSV\\LIST_NAS.000"))};
+  static const QString settingsPaths[] = {ctx.Path(QStringLiteral("Work\\PP_PLH.000")),
+                                          ctx.Path(QStringLiteral("Work\\PPh_PLH.000"))};
+  static const QString csvPath = ctx.Path(QStringLiteral("PLH_CSV\\subscribers.csv"));
+  fc.Write(listPaths[nas], list);
+  fc.Write(settingsPaths[hand], settings);
+  fc.Write(csvPath, in.Rest());
 
   R& rec = ctx.Part<R>();
   devices::ReadWrPpSettings(ctx, rec, hand);

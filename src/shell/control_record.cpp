@@ -36,18 +36,12 @@ const ControlState& ControlRecord::State(const ControlKey& key) const {
   return i >= 0 ? states_[i] : none;
 }
 
-ControlState* ControlRecord::Mutable(const ControlKey& key) {
-  const int i = Resolve(key);
-  if (i < 0) Unknown("control", key.name());
-  return i >= 0 ? &states_[i] : nullptr;
-}
-
 template <class T>
 void ControlRecord::Assign(const ControlKey& key, T ControlState::*field, const T& v) {
-  ControlState* s = Mutable(key);
-  if (!s || s->*field == v) return;
-  s->*field = v;
   const int id = Resolve(key);
+  if (id < 0) return Unknown("control", key.name());
+  if (std::as_const(states_)[id].*field == v) return;
+  states_[id].*field = v;
   if (saving_ && !touched_[id]) {
     touched_[id] = true;
     touchedIds_ << id;
@@ -97,17 +91,20 @@ void ControlRecord::Restore() {
 }
 
 GridModel& ControlRecord::Grid(const QString& name) {
-  if (!grids_.contains(name)) Unknown("grid", name);
   auto it = grids_.find(name);
-  if (it == grids_.end()) it = grids_.insert(name, std::make_shared<GridModel>());
+  if (it == grids_.end()) {
+    Unknown("grid", name);
+    it = grids_.insert(name, std::make_shared<GridModel>());
+  }
   return **it;
 }
 
 const GridModel& ControlRecord::Grid(const QString& name) const {
-  if (!grids_.contains(name)) Unknown("grid", name);
-  static const GridModel none;
   const auto it = grids_.constFind(name);
-  return it == grids_.constEnd() ? none : **it;
+  if (it != grids_.constEnd()) return **it;
+  Unknown("grid", name);
+  static const GridModel none;
+  return none;
 }
 
 }  // namespace shell

@@ -102,7 +102,6 @@ class ControlRecord : public QObject {
 
  private:
   int Resolve(const ControlKey& key) const;
-  ControlState* Mutable(const ControlKey& key);
   template <class T>
   void Assign(const ControlKey& key, T ControlState::*field, const T& v);
 

@@ -50,16 +50,22 @@ QString GridModel::Cell(int col, int row) const {
   return cells_[qsizetype(row) * cols_ + col];
 }
 
-void GridModel::SetCell(int col, int row, const QString& text) {
-  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-  const qsizetype at = qsizetype(row) * cols_ + col;
-  if (std::as_const(cells_)[at] == text) return;  // read without taking a copy of shared cells
-  cells_[at] = text;
+bool GridModel::Store(qsizetype at, const QString& text) {
+  if (cells_.constData()[at] == text) return false;  // read without taking a copy of shared cells
+  cells_.data()[at] = text;
   changed_ = true;
   if (saved_ && !reshaped_) changedCells_.append(at);
+  return true;
+}
+
+void GridModel::CellsChanged(int row, int firstCol, int lastCol) {
   static const QList<int> kDisplay{Qt::DisplayRole};
-  const QModelIndex i = index(row, col);
-  emit dataChanged(i, i, kDisplay);
+  emit dataChanged(index(row, firstCol), index(row, lastCol), kDisplay);
+}
+
+void GridModel::SetCell(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  if (Store(qsizetype(row) * cols_ + col, text)) CellsChanged(row, col, col);
 }
 
 QStringList GridModel::RowTexts(int row) const {
@@ -69,7 +75,16 @@ QStringList GridModel::RowTexts(int row) const {
 }
 
 void GridModel::SetRowTexts(int row, const QStringList& texts) {
-  for (int c = 0; c < cols_ && c < texts.size(); ++c) SetCell(c, row, texts[c]);
+  if (row < 0 || row >= rows_) return;
+  int first = -1, last = -1;  // the span of the cells that changed, said once
+  const qsizetype base = qsizetype(row) * cols_;
+  const QString* in = texts.constData();
+  for (int c = 0; c < cols_ && c < texts.size(); ++c) {
+    if (!Store(base + c, in[c])) continue;
+    if (first < 0) first = c;
+    last = c;
+  }
+  if (first >= 0) CellsChanged(row, first, last);
 }
 
 void GridModel::SetRowsTexts(int row, QList<QString> texts) {

@@ -55,6 +55,9 @@ class GridModel : public QAbstractTableModel {
 
  private:
   void Resize(int cols, int rows);
+  // Puts a text into the cell at index at of cells_; false when it held that text already.
+  bool Store(qsizetype at, const QString& text);
+  void CellsChanged(int row, int firstCol, int lastCol);
 
   int cols_ = 0;
   int rows_ = 0;

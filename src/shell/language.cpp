@@ -17,8 +17,10 @@ quint8 LangFromText(const QString& text) {
 }
 
 void ReadLanguage(AppContext& ctx) {
-  const auto lines = ReadTextLines(ctx.Path(kLanguageFile));
-  if (lines && !lines->isEmpty()) ctx.shell.LangUI = LangFromText(lines->last());  // the last line decides
+  const auto text = ReadText(ctx.Path(kLanguageFile));
+  if (!text) return;
+  const QList<QStringView> lines = TextLines(*text);
+  if (!lines.isEmpty()) ctx.shell.LangUI = LangFromText(lines.last().toString());  // the last line decides
 }
 
 void WriteLanguage(AppContext& ctx) {

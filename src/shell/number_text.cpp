@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
 #include "app_context.h"
 #include "hooks.h"
 #include "str_routines.h"
@@ -247,10 +250,17 @@ float TextToSingleSafe(AppContext& ctx, const QString& s) { return SafeSingle(fl
 
 double TextToReal(AppContext& ctx, const QString& s) { return TextToRealSafe(ctx, s); }
 
-qint64 TextToInt64Safe(const QString& s) {
-  if (!IsIntText(s)) return 0;
+qint64 TextToInt64Safe(QStringView s) {
+  // The text without its blanks, taken in place: no allocation for a line of a file.
+  QVarLengthArray<char, 32> bare;
+  for (const QChar c : s) {
+    const char16_t u = c.unicode();
+    if (u == ' ') continue;
+    if (u != '-' && !IsAsciiDigit(u)) return 0;
+    bare.append(char(u));
+  }
   bool ok = false;
-  const qint64 v = RemoveSpaces(s).toLongLong(&ok);
+  const qint64 v = QByteArrayView(bare.constData(), bare.size()).toLongLong(&ok);
   return ok ? v : 0;
 }
 

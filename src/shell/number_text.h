@@ -32,7 +32,7 @@ double TextToRealSafe(AppContext& ctx, const QString& s);
 float TextToSingleSafe(AppContext& ctx, const QString& s);
 double TextToReal(AppContext& ctx, const QString& s);
 // 0 unless IsIntText and a 64-bit integer once blanks are removed.
-qint64 TextToInt64Safe(const QString& s);
+qint64 TextToInt64Safe(QStringView s);
 QString Int64ToText(qint64 v);
 bool CharToBool(QChar c);  // "1" is true
 QChar BoolToChar(bool b);  // "1" / "0"

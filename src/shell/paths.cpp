@@ -16,10 +16,15 @@ ProgPaths::ProgPaths(const QString& dirProg) : dirProg_(QDir::fromNativeSeparato
 }
 
 QString ProgPaths::Full(const QString& relative) const {
-  QString rel = relative;
-  rel.replace('\\', '/');
-  while (rel.startsWith('/')) rel.remove(0, 1);
-  return dirProg_ + rel;
+  qsizetype from = 0;  // leading separators of either kind are dropped
+  while (from < relative.size() && (relative[from] == u'/' || relative[from] == u'\\')) ++from;
+  QString full;
+  full.reserve(dirProg_.size() + relative.size() - from);
+  full.append(dirProg_).append(QStringView(relative).sliced(from));
+  QChar* const end = full.data() + full.size();
+  for (QChar* c = full.data() + dirProg_.size(); c != end; ++c)
+    if (*c == u'\\') *c = u'/';
+  return full;
 }
 
 }  // namespace shell

@@ -6,6 +6,10 @@ namespace shell {
 
 QString RemoveSpaces(const QString& s) { return RemoveChar(s, ' '); }
 
+bool IsBlank(QStringView s) { return s.count(u' ') == s.size(); }
+
+bool IsOneAmongBlanks(QStringView s) { return s.contains(u'1') && s.count(u' ') == s.size() - 1; }
+
 QString RemoveChar(const QString& s, QChar c) {
   QString r = s;
   r.remove(c);

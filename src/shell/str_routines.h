@@ -7,6 +7,10 @@ namespace shell {
 // white space; every routine returns a new text.
 QString RemoveSpaces(const QString& s);
 QString RemoveChar(const QString& s, QChar c);
+// Empty or only blanks: what RemoveSpaces leaves empty.
+bool IsBlank(QStringView s);
+// "1" among blanks: what RemoveSpaces leaves as "1".
+bool IsOneAmongBlanks(QStringView s);
 QString TrimLeadingSpaces(const QString& s);
 QString TrimTrailingSpaces(const QString& s);
 QString TrimSpaces(const QString& s);

@@ -17,36 +17,44 @@ std::optional<QByteArray> ReadBytes(const QString& path) {
   return file.readAll();
 }
 
-// The line that starts at `start`, its end dropped; `start` moves to the next line.
-QByteArray NextLine(const QByteArray& bytes, qsizetype& start) {
-  qsizetype end = bytes.indexOf('\n', start);
-  if (end < 0) end = bytes.size();
-  qsizetype len = end - start;
-  if (len > 0 && bytes[start + len - 1] == '\r') --len;
-  const QByteArray line = QByteArray::fromRawData(bytes.constData() + start, len);
-  start = end + 1;
-  return line;
-}
-
 }  // namespace
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
+  const std::optional<QString> text = ReadText(path);
+  if (!text) return std::nullopt;
+  const QList<QStringView> views = TextLines(*text);
+  QStringList lines;
+  lines.reserve(views.size());
+  for (const QStringView line : views) lines << line.toString();
+  return lines;
+}
+
+std::optional<QString> ReadText(const QString& path) {
   const std::optional<QByteArray> bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
-  QStringList lines;
-  lines.reserve(bytes->count('\n') + 1);
-  for (qsizetype start = 0; start < bytes->size();) lines << FromCp1251(NextLine(*bytes, start));
+  return FromCp1251(*bytes);
+}
+
+QList<QStringView> TextLines(QStringView text) {
+  QList<QStringView> lines;
+  lines.reserve(text.count(u'\n') + 1);
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) end = text.size();
+    qsizetype len = end - start;
+    if (len > 0 && text[start + len - 1] == u'\r') --len;
+    lines << text.sliced(start, len);
+    start = end + 1;
+  }
   return lines;
 }
 
 std::optional<QString> ReadTextLine(const QString& path, qsizetype n) {
-  const std::optional<QByteArray> bytes = ReadBytes(path);
-  if (!bytes || n < 0) return std::nullopt;
-  for (qsizetype start = 0, i = 0; start < bytes->size(); ++i) {
-    const QByteArray line = NextLine(*bytes, start);
-    if (i == n) return FromCp1251(line);
-  }
-  return std::nullopt;
+  const std::optional<QString> text = ReadText(path);
+  if (!text || n < 0) return std::nullopt;
+  const QList<QStringView> lines = TextLines(*text);
+  if (n >= lines.size()) return std::nullopt;
+  return lines[n].toString();
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines) {

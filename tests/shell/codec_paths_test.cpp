@@ -38,6 +38,10 @@ TEST(ProgPaths, BuildsDataPathsBelowTheProgramFolder) {
   EXPECT_EQ(paths.Full("Work\\FileInRS.000"), "/opt/tavo/Work/FileInRS.000");
   EXPECT_EQ(paths.Full("Join\\j_2412\\j_241231.db"), "/opt/tavo/Join/j_2412/j_241231.db");
   EXPECT_EQ(paths.Full("EEx_NewC/pb_A.prb"), "/opt/tavo/EEx_NewC/pb_A.prb");
+  EXPECT_EQ(paths.Full("\\/\\Work\\a.000"), "/opt/tavo/Work/a.000") << "leading separators of either kind";
+  EXPECT_EQ(paths.Full("\\"), "/opt/tavo/");
+  EXPECT_EQ(paths.Full(""), "/opt/tavo/");
+  EXPECT_EQ(shell::ProgPaths("/opt/a\\b").Full("c\\d"), "/opt/a\\b/c/d") << "the program folder kept as given";
 }
 
 TEST(ProgPaths, TavoHomeOverridesTheExecutableFolder) {

@@ -91,6 +91,11 @@ TEST(NumberText, Int64AndLengthChecks) {
   const Case cases[] = {
       {"-", 0}, {"12 34", 1234}, {"1-2", 0}, {"99999999999999999999", 0},
       {"-9223372036854775808", std::numeric_limits<qint64>::min()}, {"+5", 0}, {"007", 7},
+      {"", 0}, {"   ", 0}, {" - 7 ", -7}, {"--7", 0}, {"7-", 0}, {"\t7", 0},
+      {QString::fromUtf16(u"\u00A07"), 0},  // a no-break space is no blank
+      {QString::fromUtf16(u"\uFF17"), 0}, {QString::fromUtf16(u"\u0667"), 0},  // digits outside ASCII
+      {QString(40, ' ') + "42", 42}, {QString(40, '0') + "42", 42},  // longer than a short text
+      {"9223372036854775807", std::numeric_limits<qint64>::max()}, {"9223372036854775808", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToInt64Safe(c.text), c.value) << c.text.toStdString();
   EXPECT_EQ(Int64ToText(-42), "-42");

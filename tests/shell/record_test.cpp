@@ -126,4 +126,41 @@ TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   EXPECT_EQ(g.Row(), 9);
 }
 
+// A row set whole says once which cells changed (the span from the first to the last), puts
+// no text past the grid's columns, and the cells it set go back on Restore.
+TEST(GridModel, RowSetWholeSaysItsChangedSpanOnce) {
+  shell::GridModel g(5, 3);
+  g.SetRowTexts(1, {"a", "b", "c", "d"});
+  g.Save();
+  struct Case {
+    const char* name;
+    QStringList texts;
+    QStringList row;           // the row's cells after
+    int said, first, last;  // dataChanged count and its columns
+  };
+  const Case cases[] = {
+      {"nothing new", {"a", "b"}, {"a", "b", "c", "d", ""}, 0, -1, -1},
+      {"inner cells", {"a", "B", "C", "d"}, {"a", "B", "C", "d", ""}, 1, 1, 2},
+      {"past the columns", {"a", "b", "c", "d", "e", "dropped"}, {"a", "b", "c", "d", "e"}, 1, 4, 4},
+      {"the first and the last", {"x", "b", "c", "d", "y"}, {"x", "b", "c", "d", "y"}, 1, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSignalSpy changed(&g, &QAbstractItemModel::dataChanged);
+    g.SetRowTexts(1, c.texts);
+    EXPECT_EQ(g.RowTexts(1), c.row);
+    ASSERT_EQ(changed.count(), c.said);
+    if (c.said) {
+      EXPECT_EQ(changed.at(0).at(0).toModelIndex(), g.index(1, c.first));
+      EXPECT_EQ(changed.at(0).at(1).toModelIndex(), g.index(1, c.last));
+    }
+    g.Restore();
+    EXPECT_EQ(g.RowTexts(1), QStringList({"a", "b", "c", "d", ""}));
+  }
+  QSignalSpy outside(&g, &QAbstractItemModel::dataChanged);
+  g.SetRowTexts(3, {"no row 3"});
+  g.SetRowTexts(-1, {"no row -1"});
+  EXPECT_EQ(outside.count(), 0);
+}
+
 }  // namespace

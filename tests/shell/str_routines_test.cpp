@@ -22,6 +22,20 @@ TEST(StrRoutines, BlanksOnlyCountAsWhiteSpace) {
   EXPECT_EQ(RemoveChar("a-b--c", '-'), "abc");
 }
 
+// The checks on a line in place agree with RemoveSpaces: blank is what it leaves empty, and
+// a "1" among blanks what it leaves as "1".
+TEST(StrRoutines, BlankAndOneAgreeWithRemoveSpaces) {
+  const QString texts[] = {"", " ", "   ", "1", " 1 ", "  1", "11", "1 1", "x1", "10", "\t", "\t1",
+                           QString::fromUtf16(u"\u00A0"), QString::fromUtf16(u"\u00A01")};
+  for (const QString& t : texts) {
+    EXPECT_EQ(IsBlank(t), RemoveSpaces(t).isEmpty()) << t.toStdString();
+    EXPECT_EQ(IsOneAmongBlanks(t), RemoveSpaces(t) == QLatin1String("1")) << t.toStdString();
+  }
+  EXPECT_TRUE(IsBlank(QStringLiteral("  ")));
+  EXPECT_TRUE(IsOneAmongBlanks(QStringLiteral(" 1 ")));
+  EXPECT_FALSE(IsOneAmongBlanks(QStringLiteral("1 1")));
+}
+
 TEST(StrRoutines, PaddingNeverCuts) {
   EXPECT_EQ(PadLeft('0', "123", 2), "123");
   EXPECT_EQ(PadLeft('0', "7", 3), "007");

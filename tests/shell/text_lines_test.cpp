@@ -31,6 +31,9 @@ TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
     EXPECT_EQ(shell::ReadTextLine(path, c.lines.size()), std::nullopt);
     EXPECT_EQ(shell::ReadTextLine(path, -1), std::nullopt);
   }
+  home.Write("PLH_CSV\\list.csv", shell::ToCp1251("Тип\r\nG4"));
+  EXPECT_EQ(shell::ReadText(home.Path("PLH_CSV\\list.csv")), QStringLiteral("Тип\r\nG4")) << "decoded whole";
+  EXPECT_EQ(shell::ReadText(home.Path("PLH_CSV\\none.csv")), std::nullopt);
   EXPECT_EQ(shell::ReadTextLines(home.Path("PLH_CSV\\none.csv")), std::nullopt);
   EXPECT_EQ(shell::ReadTextLine(home.Path("PLH_CSV\\none.csv"), 0), std::nullopt);
 }

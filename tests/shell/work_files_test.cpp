@@ -9,7 +9,8 @@ TEST(WorkFiles, PortCountTakesOnlyOneToNinetyNine) {
   struct Case { QByteArray file; int count; };
   const Case cases[] = {{"0\r\n", 50},      {"120\r\n", 50}, {"7\r\n", 7},     {" 1 2 \r\n", 12},
                         {"abc\r\n", 50},    {"99", 99},      {"100", 50},      {"-5\r\n", 50},
-                        {"8\r\n0\r\n", 8},  {"8\r\n9\r\n", 9}, {"\r\n  \r\n", 50}};
+                        {"8\r\n0\r\n", 8},  {"8\r\n9\r\n", 9}, {"\r\n  \r\n", 50},
+                        {"\xA0" "7", 50},  {"\t7", 50},    {"7\n\n", 7}};
   for (const Case& c : cases) {
     testsupport::TempHome home;
     home.ctx().shell.ComPortCount = 1;
@@ -55,7 +56,8 @@ TEST(WorkFiles, EnergyUnitAndDatabaseKind) {
     shell::ReadUnitIdx(home.ctx());
     EXPECT_EQ(home.ctx().shell.UnitIdx, c.unit) << c.file.toStdString();
   }
-  const Case kinds[] = {{"1\r\n", 1}, {" 1 \r\n", 1}, {"0\r\n1\r\n0\r\n", 1}, {"0\r\n", 0}, {"11", 0}};
+  const Case kinds[] = {{"1\r\n", 1}, {" 1 \r\n", 1}, {"0\r\n1\r\n0\r\n", 1}, {"0\r\n", 0}, {"11", 0},
+                        {"1 1", 0},    {"x1", 0},      {"\xA0" "1", 0},         {"  ", 0},    {"", 0}};
   for (const Case& c : kinds) {
     testsupport::TempHome home;
     home.ctx().shell.TypeBDFlag = 1;

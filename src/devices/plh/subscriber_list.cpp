@@ -1,6 +1,5 @@
 #include "subscriber_list.h"
 
-#include <QRegularExpression>
 #include <array>
 
 #include "devices/telemetry/meter_list.h"
@@ -60,9 +59,10 @@ bool InMap(const PlhState& st, int field) {
   return false;
 }
 
-QString BeforeDotOrComma(const QString& text) {
-  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-  return at < 0 ? text : text.left(at);
+QStringView BeforeDotOrComma(QStringView text) {
+  for (qsizetype at = 0; at < text.size(); ++at)
+    if (text[at] == u'.' || text[at] == u',') return text.first(at);
+  return text;
 }
 
 }  // namespace
@@ -84,10 +84,11 @@ void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec) {
   st.PlhNasList = rec.Checked(R::rb_Physical) ? 1 : 0;
   st.PlhFieldMap.fill(0);
   st.PlhColCount = 0;
-  const auto lines = shell::ReadTextLines(ListFilePath(ctx, st.PlhNasList == 1));
-  if (!lines) return;
-  for (int k = 1; k <= kListLines && k <= lines->size(); ++k) {
-    st.PlhFieldMap[size_t(k)] = qint16(ListFieldNumber(lines->at(k - 1)));
+  const auto text = shell::ReadText(ListFilePath(ctx, st.PlhNasList == 1));
+  if (!text) return;
+  const QList<QStringView> lines = shell::TextLines(*text);
+  for (int k = 1; k <= kListLines && k <= lines.size(); ++k) {
+    st.PlhFieldMap[size_t(k)] = qint16(ListFieldNumber(lines[k - 1].toString()));
     ++st.PlhColCount;
   }
   shell::GridModel& grid = rec.SG_PP();
@@ -101,19 +102,19 @@ void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec) {
   }
 }
 
-QStringList ParseSubscriberLine(const PlhState& st, const QString& line, int row) {
+QStringList ParseSubscriberLine(const PlhState& st, QStringView line, int row) {
   QStringList cells(st.PlhColCount + 1);
   cells[0] = QString::number(row);
   const bool nas = st.PlhNasList == 1;
   const int sizeCol = nas ? kNasSizeCol : kBytSizeCol;
-  const QStringList fields = line.split(st.CsvDelimPLH);
+  const QList<QStringView> fields = line.split(st.CsvDelimPLH);  // only the mapped ones are copied
   int col = 1;
   for (int n = 1; n <= fields.size() && col < cells.size(); ++n) {
     if (!InMap(st, n)) continue;
-    QString text = fields[n - 1];
-    if (col == sizeCol) text.prepend(u'G');
+    QStringView text = fields[n - 1];
     if (nas && col >= 5 && col <= 7) text = BeforeDotOrComma(text);
-    cells[col++] = text;
+    cells[col] = col == sizeCol ? u'G' + text.toString() : text.toString();
+    ++col;
   }
   return cells;
 }
@@ -123,11 +124,23 @@ void LoadSubscribersPLH(shell::AppContext& ctx, WrPpRecord& rec) {
   st.CsvDelimPLH = MeterListSeparator(rec.Text(R::leDel_CSV));
   const QString name = rec.Text(st.PlhNasList == 1 ? R::leFlPhysical : R::leFlCommunal);
   if (name.isEmpty() || st.PlhColCount == 0) return;
-  const auto lines = shell::ReadTextLines(MeterListPath(ctx, name));
-  if (!lines) return;
+  const auto text = shell::ReadText(MeterListPath(ctx, name));
+  if (!text) return;
+  const QList<QStringView> lines = shell::TextLines(*text);
   shell::GridModel& grid = rec.SG_PP();
-  grid.SetRowCount(std::max<qsizetype>(2, lines->size()));
-  for (int row = 1; row < lines->size(); ++row) grid.SetRowTexts(row, ParseSubscriberLine(st, lines->at(row), row));
+  grid.SetRowCount(int(std::max<qsizetype>(2, lines.size())));
+  // The rows below the head in one piece, each as wide as the grid (a cell the line leaves
+  // out keeps its text).
+  const int cols = grid.ColCount();
+  QList<QString> texts;
+  texts.reserve(qsizetype(cols) * std::max<qsizetype>(0, lines.size() - 1));
+  for (int row = 1; row < lines.size(); ++row) {
+    QStringList cells = ParseSubscriberLine(st, lines[row], row);
+    cells.resize(std::min<qsizetype>(cells.size(), cols));
+    for (int c = int(cells.size()); c < cols; ++c) cells << grid.Cell(c, row);
+    texts << cells;
+  }
+  grid.SetRowsTexts(1, std::move(texts));
 }
 
 bool SearchSubscriberPLH(shell::AppContext& ctx, WrPpRecord& rec) {

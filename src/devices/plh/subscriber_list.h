@@ -27,7 +27,7 @@ void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec);
 // One CSV line as grid cells: column 0 the row number, then each field whose number is in
 // PlhFieldMap, in the order of the line; the size column gets "G" before its text and, for
 // individuals, the house, house fraction and apartment keep their text before "." or ",".
-QStringList ParseSubscriberLine(const PlhState& st, const QString& line, int row);
+QStringList ParseSubscriberLine(const PlhState& st, QStringView line, int row);
 
 // The subscriber CSV of the list kind (leFlPhysical or leFlCommunal) into SG_PP, its heading
 // skipped; a missing file leaves the grid empty.

@@ -28,31 +28,30 @@ constexpr R::Id kPlainLines[kFileLines + 1] = {
     R::ControlCount, R::ControlCount, R::meContTm, R::cbWinterSum, R::cbTypeMeter, R::cbTypeOutM,
     R::cbKimp,      R::leQmax,       R::leQmin,    R::leQtrn,     R::leQtrs,     R::leMeter, R::cbTypeR};
 
-bool IsOne(const QString& line) { return shell::RemoveSpaces(line) == QLatin1String("1"); }
-
 }  // namespace
 
 void ReadWrPpSettings(shell::AppContext& ctx, WrPpRecord& rec, bool handMode) {
-  const auto lines = shell::ReadTextLines(SettingsPath(ctx, handMode));
-  const int count = lines ? int(std::min<qsizetype>(lines->size(), handMode ? kHandLines : kFileLines)) : 0;
+  const auto text = shell::ReadText(SettingsPath(ctx, handMode));
+  const QList<QStringView> lines = text ? shell::TextLines(*text) : QList<QStringView>();
+  const int count = int(std::min<qsizetype>(lines.size(), handMode ? kHandLines : kFileLines));
   for (int n = 1; n <= count; ++n) {
-    const QString& line = lines->at(n - 1);
+    const QStringView line = lines[n - 1];
     switch (n) {
       case 1:
-        rec.SetChecked(R::rb_Communal, IsOne(line));
-        rec.SetChecked(R::rb_Physical, !IsOne(line));
+        rec.SetChecked(R::rb_Communal, shell::IsOneAmongBlanks(line));
+        rec.SetChecked(R::rb_Physical, !shell::IsOneAmongBlanks(line));
         break;
       case kPasswordLine:
-        if (!line.isEmpty()) rec.SetText(R::leSetPass_Adm, line);
+        if (!line.isEmpty()) rec.SetText(R::leSetPass_Adm, line.toString());
         break;
       case 7:
-        rec.SetChecked(R::chSetTM_IBM, IsOne(line));
+        rec.SetChecked(R::chSetTM_IBM, shell::IsOneAmongBlanks(line));
         break;
       case 9:
       case 10:
         break;
       default:
-        rec.SetText(kPlainLines[n], line);
+        rec.SetText(kPlainLines[n], line.toString());
     }
   }
   auto& cor = ctx.Part<params::CorrectRecord>();

@@ -100,6 +100,9 @@ TEST_F(WrPpFiles, Cp1251CsvSkipsItsHeadingAndPrefixesTheSize) {
        Cp(QString::fromUtf16(u"h\r\n1001;56X;Київ;Шевченка;12.0;3,1;7.5;ГАЛУС;778;4\r\n")));
   EXPECT_EQ(grid().RowTexts(1).mid(4, 4), (QStringList{QString::fromUtf16(u"Шевченка"), "12", "3", "7"}))
       << "house, fraction and apartment before the first '.' or ','";
+  Load(true, ListFile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       Cp(QString::fromUtf16(u"h\r\n1001;56X;Київ;Шевченка;12;,1;7,.5;ГАЛУС;778;4\r\n")));
+  EXPECT_EQ(grid().RowTexts(1).mid(5, 3), (QStringList{"12", "", "7"})) << "no mark, a mark first, two marks";
 }
 
 TEST_F(WrPpFiles, MissingFilesAndShortLinesLeaveEmptyCells) {
@@ -111,6 +114,17 @@ TEST_F(WrPpFiles, MissingFilesAndShortLinesLeaveEmptyCells) {
   Load(true, ListFile({1, 2, 3}), Lines({"h", "only one", ""}));
   EXPECT_EQ(grid().RowTexts(1), (QStringList{"1", "only one", "", ""}));
   EXPECT_EQ(grid().RowTexts(2), (QStringList{"2", "", "", ""}));
+  // A longer list, then a shorter one: no row or text of the first stays.
+  Load(true, ListFile({1, 2, 3}), Lines({"h", "a;b;c", "d;e;f", "g;h;i"}));
+  EXPECT_EQ(grid().RowTexts(3), (QStringList{"3", "g", "h", "i"}));
+  Load(true, ListFile({1, 2, 3}), Lines({"h", "x"}));
+  EXPECT_EQ(grid().RowCount(), 2);
+  EXPECT_EQ(grid().RowTexts(1), (QStringList{"1", "x", "", ""}));
+  for (const QByteArray& csv : {QByteArray(), QByteArray("head only\r\n")}) {
+    Load(true, ListFile({1, 2, 3}), csv);
+    EXPECT_EQ(grid().RowCount(), 2) << csv.size();
+    EXPECT_EQ(grid().RowTexts(1), (QStringList{"", "", "", ""})) << csv.size();
+  }
 }
 
 TEST_F(WrPpFiles, FieldTextsOfTheCurrentRow) {
