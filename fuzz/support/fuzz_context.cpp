@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sqlite3.h>
 
 #include "app/core_registration.h"
 #include "link/classic_link.h"
@@ -38,7 +39,19 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   std::abort();
 }
 
+// SQLite's process-wide set-up, before the first connection opens: no memory statistics, so
+// that an allocation takes no lock and counts nothing.
+bool ConfigureSqlite() {
+  if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK) {
+    std::fprintf(stderr, "SQLite takes its set-up only before its first use\n");
+    std::abort();
+  }
+  return true;
+}
+
 const QString& Home() {
+  static const bool sqlite = ConfigureSqlite();
+  Q_UNUSED(sqlite);
   // In memory where the system offers it: every input empties and fills the folder.
   static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
                                                                               : QDir::tempPath() + "/tavo-fuzz-XXXXXX");
