@@ -56,13 +56,18 @@ struct Start {
   const PollWindow* window;
 };
 
-// The starts ordered by minute, those of one minute in the order given.
+// The starts ordered by minute, those of one minute in the order given: a count per minute
+// of the span they cover.
 std::vector<Start> ByMinute(const std::vector<Start>& starts) {
-  std::vector<std::size_t> at(kDayMinutes + 2, 0);
-  for (const Start& s : starts) ++at[s.minute + 1];
-  for (int m = 1; m <= kDayMinutes; ++m) at[m] += at[m - 1];
+  if (starts.empty()) return {};
+  const auto [first, last] =
+      std::minmax_element(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.minute < b.minute; });
+  const int from = first->minute, span = last->minute - from + 1;
+  std::vector<std::size_t> at(std::size_t(span) + 1, 0);
+  for (const Start& s : starts) ++at[std::size_t(s.minute - from + 1)];
+  for (int m = 1; m < span; ++m) at[m] += at[m - 1];
   std::vector<Start> out(starts.size());
-  for (const Start& s : starts) out[at[s.minute]++] = s;
+  for (const Start& s : starts) out[at[std::size_t(s.minute - from)]++] = s;
   return out;
 }
 
@@ -133,9 +138,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   sched.ScheduleDate = shell::TodayText(ctx);
   rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
   shell::GridModel& grid = Grid(ctx);
-  grid.SetRowCount(2);
-  grid.SetRowTexts(1, QStringList(grid.ColCount(), QString()));
-  sched.SchedRowCount = 1;
 
   // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
   // window order: the rows of a walk through the day minute by minute.
@@ -162,28 +164,29 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
                                      .arg(ordered.size() - room)
                                      .arg(room));
+  // The grid whole in one piece: the head, a row per start, then one empty row.
   const int rows = int(std::min(ordered.size(), room));
-  grid.SetRowCount(rows + 2);
   const QString pending = SchedPending();
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows) * cols);
-  QString* cell = cells.data();
-  for (int k = 0; k < rows; ++k, cell += cols) {
+  QList<QString> cells;
+  cells.reserve(qsizetype(rows + 2) * cols);
+  cells << grid.RowTexts(0);
+  for (int k = 0; k < rows; ++k) {
     const Start& s = ordered[k];
     const PollWindow& w = *s.window;
     const bool once = w.periodMin == 0;
-    const auto put = [cols, cell](int col, const QString& text) {
-      if (col < cols) cell[col] = text;
-    };
-    put(kColNum, RowNumberText(k + 1));
-    put(kColGroup, names[s.group]);
-    put(kColStart, once ? w.start : MinuteText(ctx, s.minute));
-    put(kColEnd, once ? (w.endMin == kDayMinutes ? midnight : w.end) : MinuteText(ctx, s.minute + w.periodMin));
-    put(kColDone, pending);
-    put(kColState, pending);
+    const QString* const row[] = {
+        &RowNumberText(k + 1),
+        &names[s.group],
+        once ? &w.start : &MinuteText(ctx, s.minute),
+        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, s.minute + w.periodMin),
+        &pending,
+        &pending};
+    for (int c = 0; c < cols; ++c) cells.append(c <= kColState ? *row[c] : QString());
   }
-  grid.SetRowsTexts(1, std::move(cells));
+  cells.resize(qsizetype(rows + 2) * cols);
+  grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
   if (groupChanged) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "codec1251.h"
 
@@ -11,10 +12,16 @@ namespace shell {
 
 namespace {
 
+// A file read in one piece at the size it has: readAll takes a buffer of 16 KiB for a file
+// whose size reads 0.
 std::optional<QByteArray> ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-  return file.readAll();
+  if (file.isSequential()) return file.readAll();
+  QByteArray bytes(file.size(), Qt::Uninitialized);
+  const qint64 got = bytes.isEmpty() ? 0 : file.read(bytes.data(), bytes.size());
+  bytes.truncate(qMax<qint64>(got, 0));
+  return bytes;
 }
 
 }  // namespace
@@ -50,11 +57,21 @@ QList<QStringView> TextLines(QStringView text) {
 }
 
 std::optional<QString> ReadTextLine(const QString& path, qsizetype n) {
-  const std::optional<QString> text = ReadText(path);
-  if (!text || n < 0) return std::nullopt;
-  const QList<QStringView> lines = TextLines(*text);
-  if (n >= lines.size()) return std::nullopt;
-  return lines[n].toString();
+  const std::optional<QByteArray> bytes = ReadBytes(path);
+  if (!bytes || n < 0) return std::nullopt;
+  // Line ends are the same bytes before and after decoding: only line n is decoded.
+  const char* const begin = bytes->constData();
+  const char* const end = begin + bytes->size();
+  const char* start = begin;
+  for (; n > 0 && start < end; --n) {
+    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+    start = lf ? static_cast<const char*>(lf) + 1 : end;
+  }
+  if (n > 0 || start >= end) return std::nullopt;
+  const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+  qsizetype len = (lf ? static_cast<const char*>(lf) : end) - start;
+  if (len > 0 && start[len - 1] == '\r') --len;
+  return FromCp1251(QByteArray::fromRawData(start, len));
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines) {

@@ -20,6 +20,7 @@ TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
       {"a CR before the file's end", "a\r", {"a"}},
       {"code page 1251", shell::ToCp1251("Тип;G4\r\nЛічильник"), {"Тип;G4", "Лічильник"}},
       {"an empty file", "", {}},
+      {"a file past 16 KiB", QByteArray(20000, 'x') + "\r\n\xc0", {QString(20000, u'x'), QStringLiteral("А")}},
   };
   testsupport::TempHome home;
   for (const auto& c : cases) {
