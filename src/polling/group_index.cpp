@@ -109,8 +109,7 @@ void LoadGrList(shell::AppContext& ctx) {
     group.GrFileEdit = file.toString();
     auto windows = windowsOfFile.constFind(group.GrFileEdit);
     if (windows == windowsOfFile.constEnd()) windows = windowsOfFile.insert(group.GrFileEdit, GrWindowsOfFile(ctx));
-    const int item = list.Add(shell::PadRight(u' ', FieldOf(line, 3).toString(), kNameWidth) + *windows);
-    list.SetChecked(item, FieldOf(line, 1) == u"1");
+    list.Add(shell::PadRight(u' ', FieldOf(line, 3).toString(), kNameWidth) + *windows, FieldOf(line, 1) == u"1");
   }
 }
 

@@ -12,15 +12,18 @@ namespace shell {
 
 namespace {
 
-// A file read in one piece at the size it has: readAll takes a buffer of 16 KiB for a file
-// whose size reads 0.
+// A file read in one piece at the size it has. A size of 0 (an empty file, or a device that
+// tells none) reads what there is, without the 16 KiB buffer readAll takes for an empty file.
 std::optional<QByteArray> ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-  if (file.isSequential()) return file.readAll();
   QByteArray bytes(file.size(), Qt::Uninitialized);
-  const qint64 got = bytes.isEmpty() ? 0 : file.read(bytes.data(), bytes.size());
-  bytes.truncate(qMax<qint64>(got, 0));
+  if (bytes.isEmpty()) {
+    char first = 0;
+    if (file.read(&first, 1) != 1) return bytes;
+    return QByteArray(1, first) + file.readAll();
+  }
+  bytes.truncate(qMax<qint64>(file.read(bytes.data(), bytes.size()), 0));
   return bytes;
 }
 
