@@ -1,5 +1,7 @@
 #include "group_file.h"
 
+#include <iterator>
+
 #include "charg_record.h"
 #include "group_index.h"
 #include "shell/poll_flags.h"
@@ -60,14 +62,22 @@ void LoadGroupTasks(shell::AppContext& ctx, bool show) {
   auto& rec = ctx.Part<RadSilRecord>();
   for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k)
     rec.CheckListBox_ArcGr.SetChecked(k, QStringView(flags).mid(k + 1, 1) != u"0");
+  // The window rows from the grid's last (empty) row on, set in one piece; a cell past the
+  // four of a row keeps its text.
   shell::GridModel& grid = rec.TimeGr();
+  const int first = grid.RowCount() - 1, cols = grid.ColCount();
+  int row = first;
+  QList<QString> cells;
   for (const QStringView line : lines) {
     if (!Tagged(line, '1')) continue;
-    const int row = grid.RowCount() - 1;
-    grid.SetRowTexts(row, {QString::number(row), line.mid(2, 5).toString(), line.mid(8, 5).toString(),
-                           line.mid(14, 5).toString()});
-    grid.SetRowCount(row + 2);
+    const QString texts[] = {QString::number(row), line.mid(2, 5).toString(), line.mid(8, 5).toString(),
+                             line.mid(14, 5).toString()};
+    for (int c = 0; c < cols; ++c) cells << (c < int(std::size(texts)) ? texts[c] : grid.Cell(c, row));
+    ++row;
   }
+  if (row == first) return;
+  grid.SetRowCount(row + 1);
+  grid.SetRowsTexts(first, std::move(cells));
 }
 
 bool GroupHasTasks(shell::AppContext& ctx) { return ctx.Part<PollFlags>().GroupTaskFlags.contains(u'1'); }
