@@ -191,7 +191,7 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     const bool once = w.periodMin == 0;
     const QString* const row[] = {
         &RowNumberText(k + 1),
-        &names[s.group],
+        &std::as_const(names)[s.group],
         once ? &w.start : &MinuteText(ctx, s.minute),
         once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, s.minute + w.periodMin),
         &pending,
