@@ -1,7 +1,5 @@
 #include "key_dispatch.h"
 
-#include <cstring>
-
 #include "archives/classic/archive_state.h"
 #include "archives/common/archives_hooks.h"
 #include "key_params.h"
@@ -12,6 +10,7 @@
 #include "link/handlers.h"
 #include "params/correct_record.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"
 
@@ -35,12 +34,10 @@ const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, quint8 k
 
 // The payload's own buffer takes the bytes: no allocation once it has held a block.
 void SetPayload(QByteArray& payload, QByteArrayView bytes) {
-  if (bytes.isEmpty()) {
+  if (bytes.isEmpty())
     payload.clear();
-    return;
-  }
-  payload.resize(bytes.size());
-  std::memcpy(payload.data(), bytes.data(), size_t(bytes.size()));
+  else
+    shell::AssignBytes(payload, bytes);
 }
 
 bool DebugOn(shell::AppContext& ctx) {
