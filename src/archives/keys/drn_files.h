@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace shell {
 class AppContext;
@@ -38,6 +39,19 @@ bool CreateDrnStat(shell::AppContext& ctx);
 // One record: the text cut to 64 characters, padded with NUL.
 bool WriteDrnStatRec(shell::AppContext& ctx, const QString& text);
 void CloseDrnStat(shell::AppContext& ctx);
+// The records of the zone-state file as read at once: how many it holds whole, and the text of
+// each (NUL bytes dropped) made when asked for.
+class DrnStatRecs {
+ public:
+  explicit DrnStatRecs(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  qsizetype size() const { return bytes_.size() / kDrnRec; }
+  QString Text(qsizetype i) const;
+
+ private:
+  QByteArray bytes_;
+};
+// None when the file cannot be read.
+DrnStatRecs ReadDrnStat(shell::AppContext& ctx);
 // Every record of the zone-state file, NUL bytes dropped; empty when it cannot be read.
 QStringList ReadDrnStatRecs(shell::AppContext& ctx);
 
