@@ -54,9 +54,25 @@ const std::array<QByteArray, 4>& BlockFilePaths(shell::AppContext& ctx) {
   return paths;
 }
 
+// The form as the zone load's reset leaves it, made once before the first input keeps the
+// record: each input's reset then finds it in place, and only what the reading showed is put
+// back. What the reset sets besides the form goes back to its first state.
+bool ResetFormOnce() {
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.ctx().Part<params::CorrectRecord>().ResetCorForm();
+  fc.RenewLink();
+  fc.Renew<archives::ArchiveState>();
+  fc.Renew<params::ModelProfile>();
+  fc.Renew<params::ParamState>();
+  fc.Clear();
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool formReset = ResetFormOnce();
+  Q_UNUSED(formReset);
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState, params::CorrectRecord> round(
       true);
