@@ -75,11 +75,20 @@ bool OpenDrnFiles(shell::AppContext& ctx) {
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset) { return ReadDrnRecs(ctx, k, offset, 1); }
 
 QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count) {
-  auto& f = Drn(ctx).blockFiles[k];
-  if (!f || count <= 0 || !f->seek(offset)) return {};
-  QByteArray r = f->read(qint64(count) * kDrnRec);
-  r.truncate(r.size() - r.size() % kDrnRec);
+  QByteArray r;
+  ReadDrnRecsInto(ctx, k, offset, count, r);
   return r;
+}
+
+void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out) {
+  auto& f = Drn(ctx).blockFiles[k];
+  if (!f || count <= 0 || !f->seek(offset)) {
+    out.truncate(0);
+    return;
+  }
+  out.resize(qsizetype(count) * kDrnRec);
+  const qint64 got = qMax<qint64>(f->read(out.data(), out.size()), 0);
+  out.truncate(qsizetype(got - got % kDrnRec));
 }
 
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec) {

@@ -30,6 +30,8 @@ bool OpenDrnFiles(shell::AppContext& ctx);
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset);
 // Up to `count` records from the offset: those read whole, in one read.
 QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count);
+// The same into out, whose buffer serves again.
+void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out);
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec);
 void CloseDrnFile(shell::AppContext& ctx, int k);
 void CloseDrnFiles(shell::AppContext& ctx);

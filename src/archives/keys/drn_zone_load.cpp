@@ -107,11 +107,11 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     CloseDrnFiles(ctx);
     return;
   }
-  DrnZoneFiles zone;
-  for (int f = 0; f < 4; ++f) zone[f] = ReadDrnRecs(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec);
-  CloseDrnFiles(ctx);
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
+  DrnZoneFiles& zone = d.zoneParts;
+  for (int f = 0; f < 4; ++f) ReadDrnRecsInto(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec, zone[f]);
+  CloseDrnFiles(ctx);
   k.KeyStop = 0;
   k.KeyBlockNo = 0;
   d.DrnInBlock = 0;
