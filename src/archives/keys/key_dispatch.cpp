@@ -1,5 +1,7 @@
 #include "key_dispatch.h"
 
+#include <vector>
+
 #include "archives/classic/archive_state.h"
 #include "archives/common/archives_hooks.h"
 #include "key_params.h"
@@ -47,10 +49,15 @@ bool DebugOn(shell::AppContext& ctx) {
 }  // namespace
 
 std::optional<ArcArea> KeyArcAreaOf(int block) {
-  for (quint8 kind : kKeyKinds) {
-    const auto a = ArcAreaOf(kind);
-    if (a && block >= a->firstBlock && block < a->firstBlock + a->blockCount) return a;
-  }
+  // The areas in key image order, looked up once.
+  static const std::vector<ArcArea> areas = [] {
+    std::vector<ArcArea> v;
+    for (quint8 kind : kKeyKinds)
+      if (const auto a = ArcAreaOf(kind)) v.push_back(*a);
+    return v;
+  }();
+  for (const ArcArea& a : areas)
+    if (block >= a.firstBlock && block < a.firstBlock + a.blockCount) return a;
   return std::nullopt;
 }
 
