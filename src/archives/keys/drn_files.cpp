@@ -68,7 +68,7 @@ bool CreateDrnFiles(shell::AppContext& ctx) {
 
 bool OpenDrnFiles(shell::AppContext& ctx) {
   bool ok = true;
-  for (int k = 0; k < 4; ++k) ok = OpenDrnFile(ctx, k) && ok;
+  for (int k = 0; k < 4; ++k) ok = (Drn(ctx).blockFiles[k] || OpenDrnFile(ctx, k)) && ok;
   return ok;
 }
 

@@ -25,6 +25,7 @@ bool CreateDrnFile(shell::AppContext& ctx, int k);
 bool OpenDrnFile(shell::AppContext& ctx, int k);
 // CreateDrnStat, then the four block files created or truncated and left open.
 bool CreateDrnFiles(shell::AppContext& ctx);
+// The four block files open: one open already stays as it is.
 bool OpenDrnFiles(shell::AppContext& ctx);
 // 64 bytes at the offset; empty when fewer than 64 could be read.
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset);

@@ -167,8 +167,7 @@ void LoadDrnZone(shell::AppContext& ctx, int zone) {
     ctx.ui().Message(QStringLiteral(u"Нет данных !!!"), Icon::Error);
     return;
   }
-  CloseDrnFile(ctx, 3);
-  ReadDrnZoneArchives(ctx);
+  ReadDrnZoneArchives(ctx);  // file 3 stays open for it
   if (ctx.Part<KeyState>().KeyBlockNo >= 512) {
     shell::Call(ctx.Part<Hooks>().StartWrBD, 3);
     shell::Call(ctx.Part<KeyHooks>().CloseDrnWindow);

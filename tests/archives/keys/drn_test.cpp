@@ -404,4 +404,21 @@ TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
   EXPECT_TRUE(buffer.isEmpty()) << "no file open";
 }
 
+// The block files opened together keep one open already; a missing one fails the opening.
+TEST(DrnBlockFiles, OpenTogetherKeepsAnOpenFile) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  auto& files = ctx.Part<archives::KeyState>().drn.blockFiles;
+  for (int k = 0; k < 3; ++k) home.Write(archives::DrnFileName(k), QByteArray(archives::kDrnRec, char('0' + k)));
+  EXPECT_FALSE(archives::OpenDrnFiles(ctx)) << "file 3 missing";
+  archives::CloseDrnFiles(ctx);
+  home.Write(archives::DrnFileName(3), QByteArray(archives::kDrnRec, '3'));
+  ASSERT_TRUE(archives::OpenDrnFile(ctx, 3));
+  const QFile* open = files[3].get();
+  ASSERT_TRUE(archives::OpenDrnFiles(ctx));
+  EXPECT_EQ(files[3].get(), open);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(archives::ReadDrnRec(ctx, k, 0), QByteArray(archives::kDrnRec, char('0' + k))) << k;
+  archives::CloseDrnFiles(ctx);
+}
+
 }  // namespace
