@@ -188,7 +188,8 @@ Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k, const QBy
   RowWriter& w = *made.writer;
   if (sqlite3_open_v2(":memory:", &w.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
       !Deserialize(w.db, file) ||
-      sqlite3_prepare_v3(w.db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &w.st, nullptr) != SQLITE_OK)
+      sqlite3_prepare_v3(w.db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &w.st, nullptr) !=
+          SQLITE_OK)
     qFatal("the rows of table %s cannot be written", k.name);
   return made;
 }
@@ -383,7 +384,8 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
     RegisterCorrector(ctx, newer);
     made.registry[newer] = ReadFile(registry);
   }
-  for (quint32 bit : kKinds) made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit), made.tables.value(bit)));
+  for (quint32 bit : kKinds)
+    made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit), made.tables.value(bit)));
   return made;
 }
 

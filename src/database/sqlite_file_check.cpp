@@ -155,7 +155,8 @@ QString TableFileFault(const QString& path, const KindInfo& k, const QList<Field
     found << ObjectText(lang, type, name);
   }
   if (!hasTable) found.prepend(Tri(lang, u"немає таблиці \"", u"нет таблицы \"", u"no table \"") + table + u'"');
-  else if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 && tableSql != SqliteTableStore::CreationSql(table, actual))
+  else if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 &&
+           tableSql != SqliteTableStore::CreationSql(table, actual))
     otherField = -1;
   if (otherField != 0) {
     QString t = Tri(lang, u"поля таблиці \"", u"поля таблицы \"", u"the fields of table \"") + table +

@@ -88,7 +88,7 @@ QString SqliteTableStore::DeclaredType(const FieldDef& f) {
     case FieldType::Integer: return QStringLiteral("INTEGER NOT NULL");
     case FieldType::Float: return QStringLiteral("REAL NOT NULL");
     case FieldType::Currency: return QStringLiteral("CURRENCY NOT NULL");
-    case FieldType::Text: return f.size ? QStringLiteral("VARCHAR(") + QString::number(f.size) + u')' : QStringLiteral("TEXT");
+    case FieldType::Text: return f.size ? QStringLiteral("VARCHAR(%1)").arg(f.size) : QStringLiteral("TEXT");
     case FieldType::Date: return QStringLiteral("DATE TEXT");
     case FieldType::Time: return QStringLiteral("TIME TEXT");
     case FieldType::DateTime: return QStringLiteral("DATETIME TEXT");
@@ -260,7 +260,8 @@ DbStatus SqliteTableStore::ColumnsOf(SqliteConnection& c, const TableAddress& a,
     if (DbStatus st = info.Prepare(c.Handle(), QStringLiteral("PRAGMA table_info(") + TableName(a) + u')')) return st;
     QList<ColumnDef> cols;
     DbStatus st;
-    while (info.Step(&st)) cols << ColumnOfDeclared(info.Text(1), info.Utf8(2), sqlite3_column_int(info.Handle(), 5) == 1);
+    while (info.Step(&st))
+      cols << ColumnOfDeclared(info.Text(1), info.Utf8(2), sqlite3_column_int(info.Handle(), 5) == 1);
     if (st) return st;
     if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
     c.columns = cols;

@@ -212,9 +212,9 @@ TEST(OpenCreate, EveryDeclaredTypeReadsBackAsItsField) {
 // quoted with its quotes doubled, every field with its declared type.
 TEST(OpenCreate, TheCreationTextQuotesEveryNameAndDeclaresEveryType) {
   using database::FieldType;
-  const QList<database::FieldDef> fields = {{"a", FieldType::AutoInc, 0},   {"b\"c", FieldType::Text, 255},
-                                            {"d", FieldType::Text, 0},      {"e", FieldType::Date, 0},
-                                            {"f", FieldType::Currency, 0},  {QStringLiteral(u"ж"), FieldType::Text, 7}};
+  const QList<database::FieldDef> fields = {{"a", FieldType::AutoInc, 0}, {"b\"c", FieldType::Text, 255},
+                                            {"d", FieldType::Text, 0},    {"e", FieldType::Date, 0},
+                                            {"f", FieldType::Currency, 0}, {QStringLiteral(u"ж"), FieldType::Text, 7}};
   EXPECT_EQ(database::SqliteTableStore::CreationSql("t\"x", fields),
             QStringLiteral(u"CREATE TABLE \"t\"\"x\"(\"a\" INTEGER PRIMARY KEY AUTOINCREMENT,\"b\"\"c\" VARCHAR(255),"
                            u"\"d\" TEXT,\"e\" DATE TEXT,\"f\" CURRENCY NOT NULL,\"ж\" VARCHAR(7))"));
