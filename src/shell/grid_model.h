@@ -32,6 +32,8 @@ class GridModel : public QAbstractTableModel {
   // to a view as one reset. The column widths stay.
   void SetAllTexts(QList<QString> texts);
   void ClearCells();
+  // Every cell of the row emptied; the span of those that held a text told once.
+  void ClearRow(int row);
 
   int Row() const { return currentRow_; }
   void SetRow(int row);
