@@ -10,9 +10,9 @@
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
+#include "shell/codec1251.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell/text_clean.h"
 #include "units.h"
 #include "value_texts.h"
 #include "version_profile.h"
@@ -248,11 +248,21 @@ void CorrectRecord::ShowTexts() {
   const ParamState& ps = ctx_.Part<ParamState>();
   const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},
                                        {LabeledEdit12, 129}};
+  // Eight slots' bytes run together in one text: codes up to 20 left out, blanks at both
+  // ends cut.
   for (const auto& [c, first] : texts) {
+    qsizetype size = 0;
+    for (int s = first; s < first + 8; ++s) size += ps.ParamTable[s].size();
     QString t;
-    for (int s = first; s < first + 8; ++s) t += shell::DropCtrlChars20(ps.SlotText(s));
-    while (t.startsWith(' ')) t.remove(0, 1);
-    while (t.endsWith(' ')) t.chop(1);
+    t.reserve(size);
+    for (int s = first; s < first + 8; ++s)
+      for (const char b : ps.ParamTable[s])
+        if (quint8(b) > 20) t += shell::FromCp1251Char(b);
+    qsizetype from = 0, to = t.size();
+    while (from < to && t[from] == u' ') ++from;
+    while (to > from && t[to - 1] == u' ') --to;
+    t.truncate(to);
+    t.remove(0, from);
     SetText(c, t);
   }
 }

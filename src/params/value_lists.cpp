@@ -7,6 +7,7 @@ namespace params {
 
 QStringList ListTexts(const shell::Lang3Table& list, int lang) {
   QStringList out;
+  out.reserve(list.Rows());
   for (int row = 0; row < list.Rows(); ++row) out << list.Text(row, lang);
   return out;
 }

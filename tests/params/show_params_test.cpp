@@ -2,6 +2,7 @@
 
 #include "param_fixture.h"
 #include "params/param_table.h"
+#include "params/units.h"
 #include "shell/hooks.h"
 
 namespace {
@@ -71,6 +72,13 @@ TEST_F(ShowParams, EdgeCases) {
        params::ComboBox2, ""},
       {"cp1251 text",
        [](ShowParams& t) { t.Slot(121, Bytes({0xC2, 0xE5, 0xF2, 0xEA})); }, params::LabeledEdit28, "Ветк"},
+      {"blanks cut at the ends only, a no-break space kept",
+       [](ShowParams& t) {
+         t.Slot(129, Bytes({' ', ' ', 'A', 0x00}));
+         t.Slot(130, Bytes({' ', 'B', 0xA0, ' '}));
+         t.Slot(136, Bytes({0x09, ' ', ' ', ' '}));
+       },
+       params::LabeledEdit12, "A B\u00A0"},
       {"pulse weight 0.1 divides", [](ShowParams& t) {
          t.Slot(2, Bytes({0, 3, 0, 0}));
          t.SlotText(97, "100");
@@ -151,6 +159,48 @@ TEST_F(ShowParams, ArgonMassAccountingConvertsStandardVolumes) {
   EXPECT_EQ(rec().Text(params::ComboBox_TypeGas), QString::fromUtf8("аргон"));
   EXPECT_EQ(rec().Caption(params::Label21), QString::fromUtf8("Vстд. за тек. час(кг)"));
   EXPECT_FALSE(rec().Visible(params::LabeledEdit2)) << "CO2 only for natural gas";
+}
+
+// The unit captions and grid heads follow each change of unit, and a call with the unit
+// shown puts back a head that was changed since.
+TEST_F(ShowParams, UnitCaptionsAndGridHeadsFollowTheUnit) {
+  struct Case {
+    const char* what;
+    const char* volUnit;
+    const char* pressUnit;
+    bool headChangedBefore;
+  };
+  const Case cases[] = {
+      {"first units", "м.куб", "кгс/см2", false},
+      {"mass and MPa", "кг", "МПа", false},
+      {"the same units again", "кг", "МПа", false},
+      {"the same units over changed heads", "кг", "МПа", true},
+      {"back to the volume", "м.куб", "кгс/см2", true},
+  };
+  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid4", "StringGrid5"})
+    rec().Grid(g).SetColCount(16);
+  for (const Case& c : cases) {
+    if (c.headChangedBefore) {
+      for (const char* g : {"StringGrid6", "StringGrid4"}) rec().Grid(g).SetCell(6, 0, "x");
+      rec().Grid("StringGrid5").SetCell(3, 0, "x");
+      rec().SetCaption(params::Label21, "x");
+    }
+    const QString vol = QString::fromUtf8(c.volUnit), press = QString::fromUtf8(c.pressUnit);
+    params::SetVolUnitCaps(ctx(), vol);
+    params::SetPressUnit(ctx(), press);
+    EXPECT_EQ(rec().Caption(params::LabeledEdit16), QString::fromUtf8("Vстд. ОБЩИЙ (") + vol + ")  ") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label21), QString::fromUtf8("Vстд. за тек. час(") + vol + ")") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label44), QString::fromUtf8("Vвн.с. за тек. мес.(") + vol + ")") << c.what;
+    for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
+      EXPECT_EQ(rec().Grid(g).Cell(4, 0), QString::fromUtf8("Vстд(") + vol + ")") << c.what << " " << g;
+      EXPECT_EQ(rec().Grid(g).Cell(6, 0), QString::fromUtf8("Vст.авр(") + vol + ")") << c.what << " " << g;
+      EXPECT_EQ(rec().Grid(g).Cell(7, 0), "P(" + press + ")") << c.what << " " << g;
+    }
+    EXPECT_EQ(rec().Grid("StringGrid4").Cell(6, 0), QString::fromUtf8("Vст.авр(") + vol + ")") << c.what;
+    EXPECT_EQ(rec().Grid("StringGrid5").Cell(3, 0), "P(" + press + ")") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label31), press) << c.what;
+    EXPECT_EQ(ps().PressUnitText, press) << c.what;
+  }
 }
 
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {

@@ -70,17 +70,34 @@ QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page) 
 
 QString CurPar2DigitsNewC(shell::AppContext& ctx, int n) { return shell::PadLeft('0', Par(ctx, n), 2); }
 
+qint64 CurParCountNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  const int at = CurParOffsetNewC(n);
+  switch (n >= 0 && n < kCurParams ? CurParTypeNewC(n) : 0) {
+    case 3:
+      return shell::Str4ToDWord(page, at);
+    case 5:
+      return shell::Str2ToWord(page, at);
+    case 6:
+      return at < page.size() ? quint8(page[at]) : 0;
+    default:
+      return shell::TextToInt64Safe(DecodeCurParNewC(ctx, n, page));
+  }
+}
+
 void RdArcPointersNewC(shell::AppContext& ctx) {
   LastPollState& st = ctx.Part<LastPollState>();
+  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  const bool logged = DebugLogOn(log);
   static const int kCounters[8] = {97, 91, 94, 95, 92, 93, 96, 98};
-  for (int i = 0; i < 8; ++i) st.ArcPointers[i + 1] = quint16(shell::TextToInt64Safe(Par(ctx, kCounters[i])));
+  for (int i = 0; i < 8; ++i) st.ArcPointers[i + 1] = quint16(CurParCountNewC(ctx, kCounters[i], Raw(ctx)));
   for (int i = 0; i < 10; ++i) {
-    const quint32 t = quint32(shell::TextToInt64Safe(Par(ctx, 102 + i)));
+    const quint32 t = quint32(CurParCountNewC(ctx, 102 + i, Raw(ctx)));
     const int archiveNo = ArcAreaCell(i + 1, kAreaArchiveNo);
     if (archiveNo >= 0 && archiveNo < int(st.ArcLastTime.size())) st.ArcLastTime[archiveNo] = t;
+    // The date texts also leave the date state of the shell as their conversion does.
     QString date, time;
     MinuteDateTime(ctx.shell, t / 60, date, time);
-    DebugLogLine(ctx.Part<RsNewCRecord>(), 0, date + " / " + time);
+    if (logged) DebugLogLine(log, 0, date + " / " + time);
   }
 }
 
@@ -97,7 +114,7 @@ void ShowIdentParsNewC(shell::AppContext& ctx) {
       {41, sContr_dP},    {19, sKTS},         {16, s_dP},
   };
   for (const auto& [n, ctl] : kMap) rec.SetText(ctl, Par(ctx, n));
-  rec.SetText(StaticText14, shell::IntToHexText(shell::TextToInt64Safe(Par(ctx, 43)), 6));
+  rec.SetText(StaticText14, shell::IntToHexText(CurParCountNewC(ctx, 43, Raw(ctx)), 6));
 }
 
 void ShowDateTimeNewC(shell::AppContext& ctx) {

@@ -158,16 +158,14 @@ void ShowConstFlagsNewC(shell::AppContext& ctx) {
   rec.SetText(Fl_dPconst, OnOffText(ctx, f, 8));
 }
 
-QString StatusFieldText(int n, const QByteArray& page) {
-  if (n < 0 || n >= kStatusFields) return {};
-  return shell::FromCp1251(PageBytes(page, StatusFieldOffset(n), 4));
-}
-
 void ShowEicLine(shell::AppContext& ctx) {
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
   QString eic;
   eic.reserve(4 * kStatusFields);
-  for (int n = 0; n < kStatusFields; ++n) eic += StatusFieldText(n, p);
+  for (int n = 0; n < kStatusFields; ++n) {
+    const QByteArray field = PageBytes(p, StatusFieldOffset(n), 4);  // read in place, never detached
+    for (const char b : field) eic += shell::FromCp1251Char(b);
+  }
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   rec.SetText(params::leEIC, eic);
   rec.SetVisible(params::leEIC, true);

@@ -29,8 +29,7 @@ int ReplyFieldMap(int id);
 // RawPageNewC as page 1 into ParamTable and TCorrect; mode != 0 refreshes the display.
 void ShowParReplyNewC(shell::AppContext& ctx, int mode);
 void ShowConstFlagsNewC(shell::AppContext& ctx);
-// The 4 characters of status field n of the page.
-QString StatusFieldText(int n, const QByteArray& page);
+// The status fields of the page, four characters each, run together in the EIC line.
 void ShowEicLine(shell::AppContext& ctx);
 void HideEicLine(shell::AppContext& ctx);
 QString MeterReaderType(int row, int lang);

@@ -1,5 +1,7 @@
 #include "reply_slots.h"
 
+#include <utility>
+
 #include "paged_state.h"
 #include "params/param_state.h"
 #include "reply_decode.h"
@@ -80,7 +82,7 @@ void FillIdentSlots(shell::AppContext& ctx) {
 QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
   QString out;
   for (int n = from; n <= to; ++n)
-    for (char b : Ps(ctx).ParamTable[n]) {
+    for (const char b : std::as_const(Ps(ctx).ParamTable[n])) {
       const QChar c = shell::FromCp1251Char(b);
       if (c.unicode() > 20) out += c;
     }

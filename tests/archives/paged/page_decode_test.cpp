@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "archives/paged/arc_area_tab.h"
 #include "archives/paged/arc_page_decode.h"
 #include "archives/paged/arc_texts.h"
 #include "archives/paged/cur_par_decode.h"
@@ -9,6 +10,7 @@
 #include "archives/paged/page_hooks.h"
 #include "archives/paged/page_loaders.h"
 #include "archives/paged/paged_state.h"
+#include "archives/paged/record_layouts.h"
 #include "archives/paged/reply_decode.h"
 #include "archives/paged/reply_slots.h"
 #include "archives/paged/rs_newc_record.h"
@@ -16,6 +18,7 @@
 #include "params/param_state.h"
 #include "params/reg_map.h"
 #include "shell/byte_conv.h"
+#include "shell/number_text.h"
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 #include "support/temp_home.h"
@@ -222,6 +225,60 @@ TEST(CurParPage, SixtyFourBitTotalGoesToItsSlot) {
   EXPECT_EQ(DecodeCurParNewC(home.ctx(), 83, page), QString());
   EXPECT_EQ(DecodeCurParNewC(home.ctx(), 84, page), "4294967312");
   EXPECT_EQ(home.ctx().Part<params::ParamState>().ParamTable[97], QByteArray("4294967312"));
+}
+
+// A parameter's count reads as its text does, for every parameter of the page (a text
+// with a point or past 64 bits is 0), and the archive pointers take the counters.
+TEST(CurParPage, CountsReadAsTheirTexts) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(528, '\0');
+  for (qsizetype i = 0; i < page.size(); ++i) page[i] = char((i * 37 + 11) & 0xFF);
+  page.replace(CurParOffsetNewC(14), 4, shell::SingleToStr4(3.0f));  // a real with places
+  page.replace(CurParOffsetNewC(47), 4, shell::DWordToStr4(5000));   // thousandths
+  page.replace(CurParOffsetNewC(85), 4, shell::DWordToStr4(0));      // a 64-bit total, high half 0
+  for (int n = 0; n < kCurParams; ++n)
+    EXPECT_EQ(CurParCountNewC(ctx, n, page), shell::TextToInt64Safe(DecodeCurParNewC(ctx, n, page))) << n;
+  EXPECT_EQ(CurParCountNewC(ctx, 102, page), qint64(shell::Str4ToDWord(page, CurParOffsetNewC(102))));
+  EXPECT_EQ(CurParCountNewC(ctx, 91, page), qint64(shell::Str2ToWord(page, CurParOffsetNewC(91))));
+  EXPECT_EQ(CurParCountNewC(ctx, 0, page), qint64(quint8(page[CurParOffsetNewC(0)])));
+  EXPECT_EQ(CurParCountNewC(ctx, 14, page), 0) << "3.000";
+  EXPECT_EQ(CurParCountNewC(ctx, kCurParams, page), 0);
+  ctx.Part<PageFileState>().RawPageNewC = page;
+  RdArcPointersNewC(ctx);
+  const LastPollState& st = ctx.Part<LastPollState>();
+  EXPECT_EQ(st.ArcPointers[1], shell::Str2ToWord(page, CurParOffsetNewC(97)));
+  EXPECT_EQ(st.ArcPointers[8], shell::Str2ToWord(page, CurParOffsetNewC(98)));
+  const int archiveNo = ArcAreaCell(1, kAreaArchiveNo);
+  ASSERT_GE(archiveNo, 0);
+  EXPECT_EQ(st.ArcLastTime[size_t(archiveNo)], shell::Str4ToDWord(page, CurParOffsetNewC(102)));
+}
+
+// The EIC line is the status fields' bytes in code page 1251, as far as the page holds them.
+TEST(ReplyPage, EicLineFromTheStatusFields) {
+  struct Case {
+    const char* what;
+    QByteArray fields;
+    qsizetype pageSize;
+    QString line;
+  };
+  const QByteArray cyrillic("\xC5\xB2\xD1 ", 4);
+  const Case cases[] = {
+      {"code page 1251", cyrillic, 528, QString::fromUtf8("ЕІС ") + QString(4 * kStatusFields - 4, QChar(0))},
+      {"a page cut in the second field", "ABCDEF", StatusFieldOffset(1) + 2, "ABCDEF"},
+      {"a page cut before the fields", "ABCD", StatusFieldOffset(0), ""},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    QByteArray page(528, '\0');
+    page.replace(StatusFieldOffset(0), c.fields.size(), c.fields);
+    ctx.Part<PageFileState>().RawPageNewC = page.left(c.pageSize);
+    ShowEicLine(ctx);
+    params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+    EXPECT_EQ(rec.Text(params::leEIC), c.line) << c.what;
+    EXPECT_TRUE(rec.Visible(params::leEIC)) << c.what;
+  }
 }
 
 TEST(ReplyPage, ConstFlagsAndMpaPressure) {
