@@ -72,8 +72,13 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowTexts();
   void ShowMeterPage();
   void ShowModelName();
+  // The control's text := slot n's text, or a number as shell::FloatToTextTrim lays it out;
+  // the text is made only when it differs from the one shown.
+  void ShowSlot(Ctl c, int slot);
+  void ShowNumber(Ctl c, int width, int places, double value);
 
   shell::AppContext& ctx_;
+  QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
   QSet<QString> hiddenGrids_;
 };
 

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "param_fixture.h"
+#include "params/param_state.h"
 #include "params/param_table.h"
 #include "params/units.h"
 #include "shell/hooks.h"
@@ -201,6 +202,64 @@ TEST_F(ShowParams, UnitCaptionsAndGridHeadsFollowTheUnit) {
     EXPECT_EQ(rec().Caption(params::Label31), press) << c.what;
     EXPECT_EQ(ps().PressUnitText, press) << c.what;
   }
+}
+
+// A slot read as text and as a number: each byte one character of code page 1251; an empty
+// slot is 0 without the conversion error, a text that is no number 0 as well, and a real
+// with a blank after it 0 with the error.
+TEST_F(ShowParams, SlotsReadAsTextAndNumbers) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+    double real;
+    qint64 whole;
+    bool error;
+  };
+  const Case cases[] = {
+      {"a real", "12.5", "12.5", 12.5, 0, false},
+      {"a whole number after a blank", " 4711", " 4711", 4711, 4711, false},
+      {"a blank after the number", "4711 ", "4711 ", 0, 4711, true},
+      {"a negative number", "-3", "-3", -3, -3, false},
+      {"code page 1251", Bytes({0xC0, '1'}), QString::fromUtf8("А1"), 0, 0, false},
+      {"control bytes", Bytes({'7', 0x00}), QString(u'7') + QChar(0), 0, 0, false},
+      {"empty", QByteArray(), QString(), 0, 0, false},
+      {"longer than the stack buffer", QByteArray(80, '9'), QString(80, u'9'), 1e80 - 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    Slot(140, c.bytes);
+    const qsizetype boxes = home().ui().messages.size();
+    EXPECT_EQ(params::SlotChars(ps(), 140).View(), c.text) << c.what;
+    EXPECT_EQ(params::SlotChars(ps(), 140).Borrowed(), ps().SlotText(140)) << c.what;
+    EXPECT_DOUBLE_EQ(params::SlotReal(ctx(), 140), c.real) << c.what;
+    EXPECT_EQ(params::SlotInt(ps(), 140), c.whole) << c.what;
+    EXPECT_EQ(home().ui().messages.size() - boxes, c.error ? 1 : 0) << c.what;
+  }
+}
+
+// A second display puts back a control changed since and follows a changed slot, and a
+// display of the same values says no change.
+TEST_F(ShowParams, ASecondDisplayPutsBackAndFollowsTheSlots) {
+  SlotText(54, "1.5");
+  SlotText(50, "3.14159");
+  rec().ShowParams();
+  ASSERT_EQ(rec().Text(params::LabeledEdit25), "1.5");
+  ASSERT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  QList<int> changed;
+  QObject::connect(&rec(), &shell::ControlRecord::Changed, [&](int id) { changed << id; });
+  rec().ShowParams();
+  EXPECT_FALSE(changed.contains(params::LabeledEdit25));
+  EXPECT_FALSE(changed.contains(params::LabeledEdit27));
+  rec().SetText(params::LabeledEdit25, "x");
+  rec().SetText(params::LabeledEdit27, "x");
+  rec().ShowParams();
+  EXPECT_EQ(rec().Text(params::LabeledEdit25), "1.5");
+  EXPECT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  SlotText(54, "2.5");
+  SlotText(50, "2");
+  rec().ShowParams();
+  EXPECT_EQ(rec().Text(params::LabeledEdit25), "2.5");
+  EXPECT_EQ(rec().Text(params::LabeledEdit27), "2.00");
 }
 
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
