@@ -245,16 +245,6 @@ void CorrectRecord::ShowVolumes() {
   standard(StaticText9, v.Real(92) + v.Real(76));
 }
 
-void CorrectRecord::ShowSlot(Ctl c, int slot) {
-  const SlotChars text(ctx_.Part<ParamState>(), slot);
-  if (State(c).text != text.View()) SetText(c, text.View().toString());
-}
-
-void CorrectRecord::ShowNumber(Ctl c, int width, int places, double value) {
-  shell::FloatToTextTrimInto(numberText_, quint8(width), quint8(places), value);
-  if (State(c).text != QLatin1StringView(numberText_)) SetText(c, QString::fromLatin1(numberText_));
-}
-
 void CorrectRecord::ShowTexts() {
   const ParamState& ps = ctx_.Part<ParamState>();
   const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "correct_record.h"
+#include "joined_text.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
@@ -82,30 +83,7 @@ float VolToMass(shell::AppContext& ctx, double value) {
 
 namespace {
 
-// Whether text is the pieces run together.
-bool IsJoined(QStringView text, std::initializer_list<QStringView> pieces) {
-  for (QStringView piece : pieces) {
-    if (!text.startsWith(piece)) return false;
-    text = text.sliced(piece.size());
-  }
-  return text.isEmpty();
-}
-
-QString Joined(std::initializer_list<QStringView> pieces) {
-  qsizetype size = 0;
-  for (QStringView piece : pieces) size += piece.size();
-  QString out;
-  out.reserve(size);
-  for (QStringView piece : pieces) out += piece;
-  return out;
-}
-
-// A caption or grid cell of captions := the pieces run together; the text is made only where
-// it differs from what is shown.
-void SetCaptionJoined(CorrectRecord& rec, Ctl c, std::initializer_list<QStringView> pieces) {
-  if (!IsJoined(rec.State(c).caption, pieces)) rec.SetCaption(c, Joined(pieces));
-}
-
+// A grid cell of captions := the pieces run together, made only where it differs.
 void SetCellJoined(shell::GridModel& grid, int col, int row, std::initializer_list<QStringView> pieces) {
   if (!IsJoined(grid.Cell(col, row), pieces)) grid.SetCell(col, row, Joined(pieces));
 }
@@ -115,8 +93,8 @@ void SetCellJoined(shell::GridModel& grid, int col, int row, std::initializer_li
 void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
-  auto withUnit = [&](Ctl c, int row) { SetCaptionJoined(rec, c, {VolCaps.Text(row, lang), u"(", unit, u")"}); };
-  SetCaptionJoined(rec, LabeledEdit16, {VolCaps.Text(kVstdTotal, lang), u"(", unit, u")  "});
+  auto withUnit = [&](Ctl c, int row) { rec.ShowCaption(c, {VolCaps.Text(row, lang), u"(", unit, u")"}); };
+  rec.ShowCaption(LabeledEdit16, {VolCaps.Text(kVstdTotal, lang), u"(", unit, u")  "});
   withUnit(Label21, kVstdHour);
   withUnit(Label2, kVstdAlrHour);
   withUnit(Label24, kVstdDay);

@@ -16,6 +16,7 @@
 #include "archives/paged/rs_newc_record.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "params/units.h"
 #include "params/reg_map.h"
 #include "shell/byte_conv.h"
 #include "shell/number_text.h"
@@ -252,6 +253,44 @@ TEST(CurParPage, CountsReadAsTheirTexts) {
   const int archiveNo = ArcAreaCell(1, kAreaArchiveNo);
   ASSERT_GE(archiveNo, 0);
   EXPECT_EQ(st.ArcLastTime[size_t(archiveNo)], shell::Str4ToDWord(page, CurParOffsetNewC(102)));
+}
+
+// The current parameters as the window shows them: date and time from their bytes (two digits
+// at least), the reals with three places, day and month energy with the hour's added, the
+// captions in the language with the heat unit; a second display puts back what was changed.
+TEST(CurParPage, ShownAsTheirTexts) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(528, '\0');
+  const int bytes[][2] = {{1, 7}, {2, 9}, {3, 5}, {4, 123}, {5, 24}};
+  for (const auto& [n, v] : bytes) page[CurParOffsetNewC(n)] = char(v);
+  page.replace(CurParOffsetNewC(15), 4, shell::SingleToStr4(2.5f));
+  page.replace(CurParOffsetNewC(16), 4, shell::SingleToStr4(-0.0625f));
+  page.replace(CurParOffsetNewC(51), 4, shell::DWordToStr4(1500));
+  page.replace(CurParOffsetNewC(63), 4, shell::DWordToStr4(22250));
+  page.replace(CurParOffsetNewC(43), 4, shell::DWordToStr4(0xABCDE));
+  ctx.Part<PageFileState>().RawPageNewC = page;
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  const QString ds(ctx.shell.DateSep), ts(ctx.shell.TimeSep);
+  const QString unit = params::EsUnitCaption(ctx);
+  for (int round = 0; round < 3; ++round) {
+    if (round == 2)
+      for (params::Ctl c : {params::MaskEdit1, params::StaticText12, params::LabeledEdit_EsD}) rec.SetText(c, "x");
+    ShowCurParPage(ctx);
+    EXPECT_EQ(rec.Text(params::MaskEdit1), "05" + ds + "123" + ds + "2024") << round;
+    EXPECT_EQ(rec.Text(params::MaskEdit2), "09" + ts + "07") << round;
+    EXPECT_EQ(rec.Text(params::StaticText12), "2.500") << round;
+    EXPECT_EQ(rec.Text(params::s_dP), "-0.063") << round;
+    EXPECT_EQ(rec.Text(params::StaticText14), "0ABCDE") << round;
+    EXPECT_EQ(rec.Text(params::LabeledEdit_EsH), "1.5000") << round;
+    EXPECT_EQ(rec.Text(params::LabeledEdit_EsD),
+              shell::FloatToTextTrim(9, quint8(ctx.shell.VolDecimals + 2), 22.25 + 1.5)) << round;
+    EXPECT_EQ(rec.Caption(params::LabeledEdit_EsH), QString::fromUtf8("E за час ") + unit) << round;
+    EXPECT_EQ(rec.Caption(params::LabeledEdit_EsM), QString::fromUtf8("E за месяц ") + unit) << round;
+  }
+  ctx.shell.LangUI = 3;
+  ShowCurParPage(ctx);
+  EXPECT_EQ(rec.Caption(params::LabeledEdit_EsD), "E per day" + params::EsUnitCaption(ctx));
 }
 
 // The EIC line is the status fields' bytes in code page 1251, as far as the page holds them.
