@@ -8,8 +8,7 @@ namespace params {
 
 QString ParamState::SlotText(int n) const { return shell::FromCp1251(ParamTable[n]); }
 
-SlotChars::SlotChars(const ParamState& ps, int n) {
-  const QByteArray& bytes = ps.ParamTable[n];
+SlotChars::SlotChars(QByteArrayView bytes) {
   chars_.reserve(bytes.size());
   for (const char b : bytes) chars_.append(shell::FromCp1251Char(b));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -55,11 +56,12 @@ struct ParamState {
   QString SlotText(int n) const;
 };
 
-// The text of a slot (ParamState::SlotText) in a buffer of its own on the stack, for a text
-// read at once and not kept.
+// The text of a slot (ParamState::SlotText), or of bytes kept as a slot keeps them, in a
+// buffer of its own on the stack, for a text read at once and not kept.
 class SlotChars {
  public:
-  SlotChars(const ParamState& ps, int n);
+  explicit SlotChars(QByteArrayView bytes);
+  SlotChars(const ParamState& ps, int n) : SlotChars(QByteArrayView(ps.ParamTable[n])) {}
   QStringView View() const { return {chars_.constData(), chars_.size()}; }
   // A text over the buffer, valid while this lives: for a call that takes a QString and keeps
   // no copy of it.

@@ -117,10 +117,14 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   PlaceConfigByte(ctx, 3, 2, 14);
   PlaceConfigByte(ctx, 2, 3, 9);
   ShowConstFlagsNewC(ctx);
-  rec.SetText(eQconst, DecodeFieldNewC(ctx, 49, p));
+  QByteArray& field = ctx.Part<ReplyState>().FieldText;
+  DecodeFieldIntoNewC(49, p, field);
+  rec.ShowText(eQconst, SlotChars(field).View());
   static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
-  for (const auto& [ctl, field] : kDp)
-    rec.SetText(ctl, shell::FloatToTextTrim(9, 2, TextReal(ctx, DecodeFieldNewC(ctx, field, p)) / 0.01019716));
+  for (const auto& [ctl, n] : kDp) {
+    DecodeFieldIntoNewC(n, p, field);
+    rec.ShowNumber(ctl, 9, 2, TextReal(ctx, SlotChars(field).Borrowed()) / 0.01019716);
+  }
   PlaceConfigByte(ctx, 1, 4, 7);
   PlaceConfigByte(ctx, 1, 3, 5);
   PlaceConfigByte(ctx, 2, 4, 24);

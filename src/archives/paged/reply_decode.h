@@ -12,9 +12,11 @@ namespace archives {
 
 // Configuration bytes 1..32 of the parameter reply (page bytes 16..47); entry 0 unused.
 // ConfPosNewC: the index of configuration byte 24 and its page position (counted from 1).
+// FieldText: the buffer the fields shown as numbers are decoded into, kept from page to page.
 struct ReplyState {
   std::array<quint8, 33> ConfigBytesNewC{};
   std::pair<int, int> ConfPosNewC{};
+  QByteArray FieldText;
 };
 
 // ParamTable slots 0..72 := four NUL characters each.

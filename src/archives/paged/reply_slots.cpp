@@ -45,7 +45,13 @@ void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
   SetSlotChar(ctx, n, pos, ctx.Part<ReplyState>().ConfigBytesNewC[size_t(index)]);
 }
 
-void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
+void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
+  QByteArray& slot = Ps(ctx).ParamTable[n];  // written in its own buffer when it has one
+  const qsizetype size = qMin<qsizetype>(text.size(), 64);
+  slot.resize(size);
+  char* bytes = slot.data();
+  for (qsizetype i = 0; i < size; ++i) bytes[i] = shell::ToCp1251Char(text[i]);
+}
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
   const bool inMpa = Ps(ctx).PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
@@ -53,7 +59,7 @@ void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
     QByteArray& slot = Ps(ctx).ParamTable[id];
     DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
     if (inMpa && IsPressureSlot(id))
-      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, shell::FromCp1251(slot)) / 10.19716);
+      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, params::SlotChars(slot).Borrowed()) / 10.19716);
     slot.truncate(64);
   }
 }

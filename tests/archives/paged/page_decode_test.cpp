@@ -340,6 +340,46 @@ TEST(ReplyPage, ConstFlagsAndMpaPressure) {
   EXPECT_EQ(rec.Text(params::Fl_Qconst), rec.Text(params::Fl_dPconst));
 }
 
+// The number fields of the reply as the window shows them (the differential pressures in
+// kPa from kgf/m2), put back by a second display after a change; the identification slots
+// in code page 1251, cut to 64 bytes, written again shorter.
+TEST(ReplyPage, NumberFieldsAndIdentificationSlots) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(526, '\0');
+  page.replace(ReplyFieldOffset(49), 4, shell::SingleToStr4(12.5f));
+  page.replace(ReplyFieldOffset(28), 4, shell::SingleToStr4(0.1019716f));
+  page.replace(ReplyFieldOffset(29), 4, shell::SingleToStr4(1.019716f));
+  page.replace(ReplyFieldOffset(35), 4, shell::SingleToStr4(0.5f));
+  ctx.Part<PageFileState>().RawPageNewC = SealDevicePage(page);
+  PagedState& ps = ctx.Part<PagedState>();
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  const auto& table = ctx.Part<params::ParamState>().ParamTable;
+  struct Case {
+    const char* what;
+    QString pmx, serial;
+    QByteArray slot63, slot99;
+  };
+  const Case cases[] = {
+      {"first display", "6.3", QString::fromUtf8("Ж4711"), "6.3", QByteArray("\xC6" "4711")},
+      {"a long serial cut", "16", QString(70, u'7'), "16", QByteArray(64, '7')},
+      {"shorter again", "", "12", "", "12"},
+  };
+  for (const Case& c : cases) {
+    ps.IdentRecNewC[2] = c.pmx;
+    ps.IdentRecNewC[0] = c.serial;
+    for (params::Ctl ctl : {params::eQconst, params::e_dPmin, params::leDlt_dP}) rec.SetText(ctl, "x");
+    ShowParReplyNewC(ctx, 0);
+    EXPECT_EQ(table[63], c.slot63) << c.what;
+    EXPECT_EQ(table[99], c.slot99) << c.what;
+    EXPECT_EQ(rec.Text(params::eQconst), DecodeFieldNewC(ctx, 49, ctx.Part<PageFileState>().RawPageNewC)) << c.what;
+    EXPECT_EQ(rec.Text(params::eQconst), "12.500") << c.what;
+    EXPECT_EQ(rec.Text(params::e_dPmin), "10.00") << c.what;
+    EXPECT_EQ(rec.Text(params::e_dPmax), "100.00") << c.what;
+    EXPECT_EQ(rec.Text(params::leDlt_dP), "49.03") << c.what;
+  }
+}
+
 // The slots keep the field texts as code-page bytes: a text field byte for byte (0x98 and
 // control bytes included), a number field as its text; JoinedSlots reads them back as text.
 TEST(ReplyPage, SlotsKeepTheFieldsAsCodePageBytes) {
