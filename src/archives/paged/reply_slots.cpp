@@ -54,9 +54,10 @@ void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
 }
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
-  const bool inMpa = Ps(ctx).PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
+  params::ParamState& ps = Ps(ctx);
+  const bool inMpa = ps.PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
   for (int id = 32; id <= 70; ++id) {
-    QByteArray& slot = Ps(ctx).ParamTable[id];
+    QByteArray& slot = ps.ParamTable[id];
     DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
     if (inMpa && IsPressureSlot(id))
       shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, params::SlotChars(slot).Borrowed()) / 10.19716);
@@ -67,8 +68,9 @@ void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
 void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
   const bool logged = DebugFrameLogOn(log);
+  auto& table = Ps(ctx).ParamTable;
   auto slotFromField = [&](int slot, int field) {
-    QByteArray& bytes = Ps(ctx).ParamTable[slot];
+    QByteArray& bytes = table[slot];
     DecodeFieldIntoNewC(field, page, bytes);
     bytes.truncate(64);
     if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, bytes);
