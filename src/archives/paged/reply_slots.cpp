@@ -1,7 +1,5 @@
 #include "reply_slots.h"
 
-#include <utility>
-
 #include "paged_state.h"
 #include "params/param_state.h"
 #include "reply_decode.h"
@@ -89,8 +87,9 @@ void FillIdentSlots(shell::AppContext& ctx) {
 
 QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
   QString out;
+  const auto& table = Ps(ctx).ParamTable;
   for (int n = from; n <= to; ++n)
-    for (const char b : std::as_const(Ps(ctx).ParamTable[n])) {
+    for (const char b : table[n]) {
       const QChar c = shell::FromCp1251Char(b);
       if (c.unicode() > 20) out += c;
     }
