@@ -110,13 +110,28 @@ void RdArcPointersNewC(shell::AppContext& ctx) {
   const bool logged = DebugLogOn(log);
   static const int kCounters[8] = {97, 91, 94, 95, 92, 93, 96, 98};
   for (int i = 0; i < 8; ++i) st.ArcPointers[i + 1] = quint16(CurParCountNewC(ctx, kCounters[i], Raw(ctx)));
+  quint32 times[10];
   for (int i = 0; i < 10; ++i) {
-    const quint32 t = quint32(CurParCountNewC(ctx, 102 + i, Raw(ctx)));
+    times[i] = quint32(CurParCountNewC(ctx, 102 + i, Raw(ctx)));
     const int archiveNo = ArcAreaCell(i + 1, kAreaArchiveNo);
-    if (archiveNo >= 0 && archiveNo < int(st.ArcLastTime.size())) st.ArcLastTime[archiveNo] = t;
-    // The date texts also leave the date state of the shell as their conversion does.
+    if (archiveNo >= 0 && archiveNo < int(st.ArcLastTime.size())) st.ArcLastTime[archiveNo] = times[i];
+  }
+  // The date texts go to the log, and each leaves the shell's date state as its conversion
+  // does: a stamp of a date sets that state whole, a zero stamp only clears DateValid, one
+  // past the last date touches nothing. With the log closed only the last stamp of a date
+  // and the last zero stamp after it are converted.
+  int lastDate = -1, lastZero = -1;
+  for (int i = 0; i < 10; ++i) {
+    const quint32 minutes = times[i] / 60;
+    if (minutes > 0 && minutes <= 0xFFFFFF)
+      lastDate = i;
+    else if (minutes == 0)
+      lastZero = i;
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (!logged && i != lastDate && !(i == lastZero && lastZero > lastDate)) continue;
     QString date, time;
-    MinuteDateTime(ctx.shell, t / 60, date, time);
+    MinuteDateTime(ctx.shell, times[i] / 60, date, time);
     if (logged) DebugLogLine(log, 0, date + " / " + time);
   }
 }

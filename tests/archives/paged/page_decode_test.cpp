@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "archives/paged/arc_area_tab.h"
 #include "archives/paged/arc_page_decode.h"
 #include "archives/paged/arc_texts.h"
@@ -291,6 +293,54 @@ TEST(CurParPage, ShownAsTheirTexts) {
   ctx.shell.LangUI = 3;
   ShowCurParPage(ctx);
   EXPECT_EQ(rec.Caption(params::LabeledEdit_EsD), "E per day" + params::EsUnitCaption(ctx));
+}
+
+// Reading the archive pointers leaves the shell's date state as converting every stamp in
+// turn does, whether the log is open or closed.
+TEST(CurParPage, DateStateAsEveryStampLeavesIt) {
+  constexpr quint32 kPast = (0xFFFFFFu + 1) * 60;  // past the last date a stamp can name
+  struct Case {
+    const char* what;
+    std::array<quint32, 10> seconds;
+    bool logOpen;
+  };
+  const Case cases[] = {
+      {"every stamp a date", {kT0, kT0 + 60, kT0 + 120, kT0 + 180, kT0 + 240, kT0 + 300, kT0 + 360, kT0 + 420,
+                              kT0 + 480, kT0 + 86400 * 40}, false},
+      {"zero stamps after the last date", {kT0, kT0 + 86400, kT0 + 2 * 86400, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"stamps past the dates at the end", {kT0, 0, kT0 + 86400 * 7, kPast, kPast, kPast, kPast, kPast, kPast, kPast},
+       false},
+      {"no stamp a date", {0, kPast, 0, kPast, 0, 0, 0, 0, 0, kPast}, false},
+      {"a stamp of an invalid date", {kT0, 59 * 60 * 24 * 365, 0xFFFFFFu * 60, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"the log open", {kT0, kT0 + 86400, 0, 0, 0, 0, 0, 0, 0, kPast}, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+    log.RS_NewCReady = c.logOpen ? 1 : 0;
+    log.SetChecked(RsNewCRecord::chDebug, c.logOpen);
+    QByteArray page(528, '\0');
+    for (int i = 0; i < 10; ++i) page.replace(CurParOffsetNewC(102 + i), 4, shell::DWordToStr4(c.seconds[size_t(i)]));
+    ctx.Part<PageFileState>().RawPageNewC = page;
+    shell::State expected;  // what the conversions read, and the date state before
+    expected.EpochDate = ctx.shell.EpochDate;
+    expected.DateSep = ctx.shell.DateSep;
+    expected.TimeSep = ctx.shell.TimeSep;
+    for (shell::State* st : {&ctx.shell, &expected}) {
+      st->DateDay = st->DateMonth = st->DateYear = "zz";
+      st->DateValid = 1;
+    }
+    for (quint32 t : c.seconds) {
+      QString date, time;
+      MinuteDateTime(expected, t / 60, date, time);
+    }
+    RdArcPointersNewC(ctx);
+    EXPECT_EQ(ctx.shell.DateDay, expected.DateDay) << c.what;
+    EXPECT_EQ(ctx.shell.DateMonth, expected.DateMonth) << c.what;
+    EXPECT_EQ(ctx.shell.DateYear, expected.DateYear) << c.what;
+    EXPECT_EQ(ctx.shell.DateValid, expected.DateValid) << c.what;
+  }
 }
 
 // The EIC line is the status fields' bytes in code page 1251, as far as the page holds them.
