@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.replace(at, page.size(), page);
   }
   const QString path = archives::PageFilePath(ctx, kStem);
-  fc.Write(path, file);
+  fc.WriteKept(path, file);
 
   archives::LoadPrbIdentLoop(ctx, kStem);
   auto& st = ctx.Part<archives::PageFileState>();
