@@ -76,18 +76,22 @@ void ControlRecord::Save() {
   saved_ = states_;
   touched_ = QList<bool>(states_.size(), false);
   touchedIds_.clear();
-  for (const auto& g : std::as_const(grids_)) g->Save();
+  touchedGrids_.clear();
+  for (const auto& g : std::as_const(grids_)) g->Save(&touchedGrids_);
 }
 
 void ControlRecord::Restore() {
   if (!saving_) return;
-  for (const int id : std::as_const(touchedIds_)) {
+  // By index: what a view changes while told of a change back is put back too.
+  for (qsizetype i = 0; i < touchedIds_.size(); ++i) {
+    const int id = touchedIds_[i];
     states_[id] = saved_[id];
     touched_[id] = false;
     emit Changed(id);
   }
   touchedIds_.clear();
-  for (const auto& g : std::as_const(grids_)) g->Restore();
+  for (qsizetype i = 0; i < touchedGrids_.size(); ++i) touchedGrids_[i]->Restore();
+  touchedGrids_.clear();
 }
 
 GridModel& ControlRecord::Grid(const QString& name) {

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "shell/control_record.h"
@@ -81,6 +82,48 @@ TEST(ControlRecord, RestorePutsBackWhatSaveKept) {
     EXPECT_EQ(one.RowCount(), 5) << resize;
     for (int r = 0; r < one.RowCount(); ++r) EXPECT_EQ(one.Cell(0, r), "") << resize << " row " << r;
   }
+}
+
+// The record puts back the grids that changed since Save or the last Restore, whatever the
+// change, round after round, and leaves the others alone.
+TEST(ControlRecord, RestorePutsBackEachKindOfGridChange) {
+  struct Case {
+    const char* what;
+    std::function<void(shell::GridModel&)> change;
+  };
+  const Case cases[] = {
+      {"cell", [](shell::GridModel& g) { g.SetCell(1, 1, "x"); }},
+      {"row of cells", [](shell::GridModel& g) { g.SetRowTexts(2, {"a", "b"}); }},
+      {"rows of texts", [](shell::GridModel& g) { g.SetRowsTexts(1, {"a", "b", "c"}); }},
+      {"current row", [](shell::GridModel& g) { g.SetRow(3); }},
+      {"column width", [](shell::GridModel& g) { g.SetColWidth(0, 1); }},
+      {"default width", [](shell::GridModel& g) { g.SetDefaultColWidth(20); }},
+      {"row count", [](shell::GridModel& g) { g.SetRowCount(9); }},
+      {"column count", [](shell::GridModel& g) { g.SetColCount(2); }},
+      {"cleared", [](shell::GridModel& g) { g.ClearCells(); }},
+  };
+  shell::ControlRecord rec({"Label1"}, {"StringGrid1", "StringGrid2"});
+  shell::GridModel& g = rec.Grid("StringGrid1");
+  shell::GridModel& other = rec.Grid("StringGrid2");
+  g.SetCell(0, 0, "head");
+  g.SetCell(1, 1, "one");
+  rec.Save();
+  const auto same = [&] {
+    return g.ColCount() == 5 && g.RowCount() == 5 && g.Row() == 1 && g.DefaultColWidth() == 64 &&
+           g.ColWidth(0) == 64 && g.Cell(0, 0) == "head" && g.Cell(1, 1) == "one" && g.Cell(0, 1).isEmpty() &&
+           g.Cell(1, 2).isEmpty();
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      c.change(g);
+      EXPECT_FALSE(same()) << c.what << ": the change shows";
+      QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
+      QSignalSpy untouched(&other, &QAbstractItemModel::modelReset);
+      rec.Restore();
+      EXPECT_TRUE(same()) << c.what << " in round " << round;
+      EXPECT_EQ(reset.count(), 1) << c.what;
+      EXPECT_EQ(untouched.count(), 0) << c.what;
+    }
 }
 
 TEST(GridModel, RowsOfTextsAreOneResetAndPutBackWhole) {
