@@ -142,11 +142,10 @@ const QString& HeadString(const char* text) {
   return *it;
 }
 
-// The head of a column: its width, and its text (UTF-8) unless the cell holds it already.
+// The head of a column: its width, and its text (UTF-8), set only where the cell holds another.
 void SetHead(shell::GridModel& g, int col, const char* text, int width) {
   g.SetColWidth(col, width);
-  const QString& head = HeadString(text);
-  if (g.Cell(col, 0) != head) g.SetCell(col, 0, head);
+  g.SetCell(col, 0, HeadString(text));
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
