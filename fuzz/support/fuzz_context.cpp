@@ -148,10 +148,6 @@ class FuzzClock : public shell::FixedClock {
   }
 };
 
-}  // namespace
-
-namespace {
-
 // Opens the file of the path for writing, created empty, making the folders below the program
 // folder (which exists) that the path names; -1 when it cannot be made.
 int CreateFile(QByteArray name) {
@@ -206,7 +202,7 @@ struct FuzzContext::KeptFile {
     for (ssize_t got; (got = read(Notes(), buffer, sizeof buffer)) > 0;)
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->wd == watch) changed = true;
+        if (event->wd == watch || (event->mask & IN_Q_OVERFLOW)) changed = true;
         at += ssize_t(sizeof(inotify_event) + event->len);
       }
     return changed;
