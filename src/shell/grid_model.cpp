@@ -111,7 +111,7 @@ void GridModel::SetAllTexts(QList<QString> texts) {
   cells_ = std::move(texts);
   rows_ = int(rows);
   if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-  changed_ = reshaped_ = true;
+  Touch(true);
   endResetModel();
 }
 

@@ -224,11 +224,14 @@ TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    shell::GridModel g(2, 4);
+    shell::ControlRecord rec({"Label1"}, {"StringGrid1"});
+    shell::GridModel& g = rec.Grid("StringGrid1");
+    g.SetColCount(2);
+    g.SetRowCount(4);
     g.SetCell(0, 3, "old");
     g.SetColWidth(1, 1);
     g.SetRow(3);
-    g.Save();
+    rec.Save();
     QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
     QSignalSpy cells(&g, &QAbstractItemModel::dataChanged);
     g.SetAllTexts(c.texts);
@@ -239,8 +242,8 @@ TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
     EXPECT_EQ(g.Row(), c.currentRow);
     EXPECT_EQ(g.ColCount(), 2);
     EXPECT_TRUE(g.ColHidden(1));
-    g.Restore();
-    EXPECT_EQ(g.RowCount(), 4);
+    rec.Restore();
+    EXPECT_EQ(g.RowCount(), 4) << "the record puts the grid back";
     EXPECT_EQ(g.Cell(0, 3), "old");
     EXPECT_EQ(g.Cell(0, 0), "");
     EXPECT_EQ(g.Row(), 3);
