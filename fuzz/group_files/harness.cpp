@@ -22,14 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  static const bool registered = (polling::RegisterPolling(ctx), true);
+  // The group folder stays from input to input, emptied; the paths are made once.
+  static const bool registered = (polling::RegisterPolling(ctx), fc.KeepFolders({QStringLiteral("Group")}), true);
   Q_UNUSED(registered);
+  static const QString indexPath = polling::GroupIndexPath(ctx);
+  static const QString groupPath = polling::GroupFilePath(ctx, QStringLiteral("g1"));
   const quint16 indexSize = in.Word();
-  fc.Write(polling::GroupIndexPath(ctx), in.Take(indexSize));
-  fc.Write(polling::GroupFilePath(ctx, QStringLiteral("g1")), in.Rest());
+  fc.Write(indexPath, in.TakeRaw(indexSize));
+  fc.Write(groupPath, in.TakeRaw(-1));
   polling::LoadGrList(ctx);
+  // The schedule marks its passed rows itself (FindDueSchedRow) when it has any.
   polling::BuildPollSchedule(ctx, true);
-  polling::FindDueSchedRow(ctx);
   polling::SelectGroupIndex(ctx);
   ctx.Part<polling::GroupState>().GrFileEdit = QStringLiteral("g1");
   polling::GrWindowsOfFile(ctx);

@@ -1,5 +1,7 @@
 #include "group_file.h"
 
+#include <iterator>
+
 #include "charg_record.h"
 #include "group_index.h"
 #include "shell/poll_flags.h"
@@ -13,30 +15,38 @@
 namespace polling {
 namespace {
 
-QStringList GroupFileLines(shell::AppContext& ctx) {
+// The text of the group file GrFileEdit, empty without one; its lines are looked at through
+// shell::TextLines.
+QString GroupFileText(shell::AppContext& ctx) {
   const QString& file = ctx.Part<GroupState>().GrFileEdit;
   if (!PlainFileName(file)) return {};
-  return ReadGroupLines(ctx, GroupFilePath(ctx, file)).value_or(QStringList{});
+  return ReadGroupText(ctx, GroupFilePath(ctx, file)).value_or(QString());
 }
 
-bool Tagged(const QString& line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }
+bool Tagged(QStringView line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }
 
 }  // namespace
 
 QString GrWindowsOfFile(shell::AppContext& ctx) {
   QString windows = QStringLiteral("/");
-  for (const QString& line : GroupFileLines(ctx))
-    if (Tagged(line, '1')) windows += shell::RemoveSpaces(line.mid(2)) + u'/';
+  const QString text = GroupFileText(ctx);
+  for (const QStringView line : shell::TextLines(text)) {
+    if (!Tagged(line, '1')) continue;
+    for (const QChar c : line.sliced(2))
+      if (c != u' ') windows += c;
+    windows += u'/';
+  }
   return windows;
 }
 
 void LoadGroupDevices(shell::AppContext& ctx) {
   auto& devices = ctx.Part<ChargRecord>().CheckListBox_ChCor;
   int item = 0;
-  for (const QString& line : GroupFileLines(ctx)) {
+  const QString text = GroupFileText(ctx);
+  for (const QStringView line : shell::TextLines(text)) {
     if (item >= devices.Count()) break;
-    if (!Tagged(line, '3') || line.mid(4, 18) != devices.Item(item).left(18)) continue;
-    devices.SetChecked(item, line.mid(2, 1) == QLatin1String("1"));
+    if (!Tagged(line, '3') || line.mid(4, 18) != QStringView(devices.Item(item)).left(18)) continue;
+    devices.SetChecked(item, line.mid(2, 1) == u"1");
     ++item;
   }
 }
@@ -44,19 +54,30 @@ void LoadGroupDevices(shell::AppContext& ctx) {
 void LoadGroupTasks(shell::AppContext& ctx, bool show) {
   auto& flags = ctx.Part<PollFlags>().GroupTaskFlags;
   flags.clear();
-  const QStringList lines = GroupFileLines(ctx);
-  for (const QString& line : lines)
-    if (Tagged(line, '2')) flags = line.mid(2).left(20);
+  const QString text = GroupFileText(ctx);
+  const QList<QStringView> lines = shell::TextLines(text);
+  for (const QStringView line : lines)
+    if (Tagged(line, '2')) flags = line.sliced(2).left(20).toString();
   if (!show) return;
   auto& rec = ctx.Part<RadSilRecord>();
-  for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k) rec.CheckListBox_ArcGr.SetChecked(k, flags.mid(k + 1, 1) != QLatin1String("0"));
+  for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k)
+    rec.CheckListBox_ArcGr.SetChecked(k, QStringView(flags).mid(k + 1, 1) != u"0");
+  // The window rows from the grid's last (empty) row on, set in one piece; a cell past the
+  // four of a row keeps its text.
   shell::GridModel& grid = rec.TimeGr();
-  for (const QString& line : lines) {
+  const int first = grid.RowCount() - 1, cols = grid.ColCount();
+  int row = first;
+  QList<QString> cells;
+  for (const QStringView line : lines) {
     if (!Tagged(line, '1')) continue;
-    const int row = grid.RowCount() - 1;
-    grid.SetRowTexts(row, {QString::number(row), line.mid(2, 5), line.mid(8, 5), line.mid(14, 5)});
-    grid.SetRowCount(row + 2);
+    const QString texts[] = {QString::number(row), line.mid(2, 5).toString(), line.mid(8, 5).toString(),
+                             line.mid(14, 5).toString()};
+    for (int c = 0; c < cols; ++c) cells << (c < int(std::size(texts)) ? texts[c] : grid.Cell(c, row));
+    ++row;
   }
+  if (row == first) return;
+  grid.SetRowCount(row + 1);
+  grid.SetRowsTexts(first, std::move(cells));
 }
 
 bool GroupHasTasks(shell::AppContext& ctx) { return ctx.Part<PollFlags>().GroupTaskFlags.contains(u'1'); }

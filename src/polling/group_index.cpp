@@ -22,7 +22,24 @@ constexpr int kNameWidth = 20;
 // new line, or nothing to leave it out.
 using LineRule = std::function<std::optional<QString>(const QString& line, int group)>;
 
-bool ListedLine(const QString& line) { return PlainFileName(SlashField(line, 2)); }
+// Field n of a "/"-separated line as a view into it (n from 1).
+QStringView FieldOf(QStringView line, int n) {
+  if (n < 1) return {};
+  qsizetype start = 0;
+  for (int k = 1; k < n; ++k) {
+    const qsizetype at = line.indexOf(u'/', start);
+    if (at < 0) return {};
+    start = at + 1;
+  }
+  const qsizetype end = line.indexOf(u'/', start);
+  return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
+bool ListedLine(QStringView line) { return PlainFileName(FieldOf(line, 2)); }
+
+void ShowUnread(shell::AppContext& ctx, const QString& path) {
+  if (QFile::exists(path)) ctx.ui().Message(QStringLiteral("Ошибка! при чтении файла ") + path, shell::UiPort::Icon::Error);
+}
 
 // A leftover copy of the index from an interrupted rewrite of older versions.
 void RemoveOldCopy(shell::AppContext& ctx) { RemoveFileOrShow(ctx, ctx.Path(QStringLiteral("Group\\old"))); }
@@ -42,7 +59,7 @@ bool RewriteIndex(shell::AppContext& ctx, const QStringList& lines, const LineRu
 
 }  // namespace
 
-QString SlashField(const QString& line, int n) { return n >= 1 ? line.split(QLatin1Char('/')).value(n - 1) : QString(); }
+QString SlashField(const QString& line, int n) { return FieldOf(line, n).toString(); }
 
 bool RemoveFileOrShow(shell::AppContext& ctx, const QString& path) {
   if (!QFile::exists(path)) return true;
@@ -53,16 +70,21 @@ bool RemoveFileOrShow(shell::AppContext& ctx, const QString& path) {
   return false;
 }
 
-bool PlainFileName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) &&
-         !name.contains(QLatin1Char(':')) && !name.contains(QStringLiteral(".."));
+bool PlainFileName(QStringView name) {
+  return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') &&
+         !name.contains(u"..");
 }
 
 std::optional<QStringList> ReadGroupLines(shell::AppContext& ctx, const QString& path) {
   std::optional<QStringList> lines = shell::ReadTextLines(path);
-  if (!lines && QFile::exists(path))
-    ctx.ui().Message(QStringLiteral("Ошибка! при чтении файла ") + path, shell::UiPort::Icon::Error);
+  if (!lines) ShowUnread(ctx, path);
   return lines;
+}
+
+std::optional<QString> ReadGroupText(shell::AppContext& ctx, const QString& path) {
+  std::optional<QString> text = shell::ReadText(path);
+  if (!text) ShowUnread(ctx, path);
+  return text;
 }
 
 QString GroupIndexPath(const shell::AppContext& ctx) { return ctx.Path(QStringLiteral("Group\\name_G.000")); }
@@ -72,24 +94,22 @@ QString GroupFilePath(const shell::AppContext& ctx, const QString& file) {
 }
 
 void LoadGrList(shell::AppContext& ctx) {
-  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
-  if (!lines) return;
+  const std::optional<QString> text = ReadGroupText(ctx, GroupIndexPath(ctx));
+  if (!text) return;
   auto& list = ctx.Part<ChargRecord>().CheckListBox_ChGroup;
   auto& group = ctx.Part<GroupState>();
   list.Clear();
   QHash<QString, QString> windowsOfFile;  // a file named by several lines is read once
-  for (const QString& line : *lines) {
-    const QStringList fields = line.split(QLatin1Char('/'));
-    const QString file = fields.value(1);
+  for (const QStringView line : shell::TextLines(*text)) {
+    const QStringView file = FieldOf(line, 2);
     if (!PlainFileName(file)) {
       ctx.Part<PollFlags>().Log(2, QStringLiteral("строка списка групп пропущена (имя файла): \"%1\"").arg(line));
       continue;
     }
-    group.GrFileEdit = file;
-    auto windows = windowsOfFile.constFind(file);
-    if (windows == windowsOfFile.constEnd()) windows = windowsOfFile.insert(file, GrWindowsOfFile(ctx));
-    const int item = list.Add(shell::PadRight(u' ', fields.value(2), kNameWidth) + *windows);
-    list.SetChecked(item, fields.value(0) == QLatin1String("1"));
+    group.GrFileEdit = file.toString();
+    auto windows = windowsOfFile.constFind(group.GrFileEdit);
+    if (windows == windowsOfFile.constEnd()) windows = windowsOfFile.insert(group.GrFileEdit, GrWindowsOfFile(ctx));
+    list.Add(shell::PadRight(u' ', FieldOf(line, 3).toString(), kNameWidth) + *windows, FieldOf(line, 1) == u"1");
   }
 }
 
@@ -102,11 +122,12 @@ QString GrWindowsOfItem(shell::AppContext& ctx, int item) {
 }
 
 std::optional<GroupEntry> GroupIndexEntry(shell::AppContext& ctx, int group) {
-  const std::optional<QStringList> lines = ReadGroupLines(ctx, GroupIndexPath(ctx));
-  if (group < 0 || !lines) return std::nullopt;
+  if (group < 0) return std::nullopt;
+  const std::optional<QString> text = ReadGroupText(ctx, GroupIndexPath(ctx));
+  if (!text) return std::nullopt;
   int g = 0;
-  for (const QString& line : *lines)
-    if (ListedLine(line) && g++ == group) return GroupEntry{SlashField(line, 2), SlashField(line, 3).left(32)};
+  for (const QStringView line : shell::TextLines(*text))
+    if (ListedLine(line) && g++ == group) return GroupEntry{FieldOf(line, 2).toString(), FieldOf(line, 3).left(32).toString()};
   return std::nullopt;
 }
 

@@ -23,12 +23,14 @@ struct GroupState {
 // Field n of a "/"-separated line, from 1; empty when the line has fewer fields.
 QString SlashField(const QString& line, int n);
 // A name that stays inside Group\: not empty, no "\", "/", ":" or "..".
-bool PlainFileName(const QString& name);
+bool PlainFileName(QStringView name);
 // Deletes the file when it is there; a failure is shown with the system's error code.
 bool RemoveFileOrShow(shell::AppContext& ctx, const QString& path);
 // The lines of a group file or of the index; a file that is there but cannot be read is
 // named in an error box ("Ошибка! при чтении файла ..."), a missing one is not.
 std::optional<QStringList> ReadGroupLines(shell::AppContext& ctx, const QString& path);
+// The same file's text decoded whole, for a reader that looks at its lines through views.
+std::optional<QString> ReadGroupText(shell::AppContext& ctx, const QString& path);
 QString GroupIndexPath(const shell::AppContext& ctx);
 QString GroupFilePath(const shell::AppContext& ctx, const QString& file);
 

@@ -134,10 +134,10 @@ void FillJoinNumStrGr(shell::AppContext& ctx) {
 }
 
 void RestoreSchedFromJournal(shell::AppContext& ctx) {
-  const Filter f = Filter::Compare(QStringLiteral("jNumStrT"), Filter::Op::Ne, QStringLiteral("0"))
-                       .And(Eq("jFlagModif", "0"))
-                       .And(Eq("jnRegWrkCh", "3"))
-                       .And(Eq("jIdJoin", "2"));
+  static const Filter f = Filter::Compare(QStringLiteral("jNumStrT"), Filter::Op::Ne, QStringLiteral("0"))
+                              .And(Eq("jFlagModif", "0"))
+                              .And(Eq("jnRegWrkCh", "3"))
+                              .And(Eq("jIdJoin", "2"));
   shell::GridModel& grid = ctx.Part<ChargRecord>().TimeList();
   const int rows = ctx.Part<Schedule>().SchedRowCount;
   for (const JoinRecord& r : SelectToday(ctx, f)) {

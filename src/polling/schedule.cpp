@@ -56,14 +56,27 @@ struct Start {
   const PollWindow* window;
 };
 
-// The starts ordered by minute, those of one minute in the order given.
-std::vector<Start> ByMinute(const std::vector<Start>& starts) {
-  std::vector<std::size_t> at(kDayMinutes + 2, 0);
-  for (const Start& s : starts) ++at[s.minute + 1];
-  for (int m = 1; m <= kDayMinutes; ++m) at[m] += at[m - 1];
+// The starts of a window: one at its start for no period, else every period from its start
+// up to its end, none past midnight.
+int StartCount(const PollWindow& w) {
+  if (w.periodMin == 0) return w.startMin <= kDayMinutes ? 1 : 0;
+  const int span = std::min(w.endMin, kDayMinutes + 1) - w.startMin;
+  return span > 0 ? (span + w.periodMin - 1) / w.periodMin : 0;
+}
+
+// Orders the starts by minute, those of one minute in the order given (a count per minute of
+// the span they cover); starts already in order stay as they are.
+void OrderByMinute(std::vector<Start>& starts) {
+  const auto earlier = [](const Start& a, const Start& b) { return a.minute < b.minute; };
+  if (std::is_sorted(starts.begin(), starts.end(), earlier)) return;
+  const auto [first, last] = std::minmax_element(starts.begin(), starts.end(), earlier);
+  const int from = first->minute, span = last->minute - from + 1;
+  std::vector<std::size_t> at(std::size_t(span) + 1, 0);
+  for (const Start& s : starts) ++at[std::size_t(s.minute - from + 1)];
+  for (int m = 1; m < span; ++m) at[m] += at[m - 1];
   std::vector<Start> out(starts.size());
-  for (const Start& s : starts) out[at[s.minute]++] = s;
-  return out;
+  for (const Start& s : starts) out[at[std::size_t(s.minute - from)]++] = s;
+  starts.swap(out);
 }
 
 // The texts of a schedule, made once for the program: the day's grid is built whole again on
@@ -133,9 +146,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   sched.ScheduleDate = shell::TodayText(ctx);
   rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
   shell::GridModel& grid = Grid(ctx);
-  grid.SetRowCount(2);
-  grid.SetRowTexts(1, QStringList(grid.ColCount(), QString()));
-  sched.SchedRowCount = 1;
 
   // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
   // window order: the rows of a walk through the day minute by minute.
@@ -148,6 +158,10 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     names.append(GrNameOfItem(ctx, i));
     windows.append(ParseGroupWindows(text));
   }
+  std::size_t count = 0;
+  for (const QList<PollWindow>& group : std::as_const(windows))
+    for (const PollWindow& w : group) count += std::size_t(StartCount(w));
+  starts.reserve(count);
   for (int g = 0; g < windows.size(); ++g)
     for (const PollWindow& w : std::as_const(windows[g])) {
       if (w.periodMin == 0) {
@@ -156,34 +170,35 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
       }
       for (int m = w.startMin; m < w.endMin && m <= kDayMinutes; m += w.periodMin) starts.push_back({m, g, &w});
     }
-  const std::vector<Start> ordered = ByMinute(starts);
+  OrderByMinute(starts);
   const std::size_t room = kMaxSchedRow - 1;
-  if (ordered.size() > room)
+  if (starts.size() > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
-                                     .arg(ordered.size() - room)
+                                     .arg(starts.size() - room)
                                      .arg(room));
-  const int rows = int(std::min(ordered.size(), room));
-  grid.SetRowCount(rows + 2);
+  // The grid whole in one piece: the head, a row per start, then one empty row.
+  const int rows = int(std::min(starts.size(), room));
   const QString pending = SchedPending();
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows) * cols);
+  QList<QString> cells(qsizetype(rows + 2) * cols);
   QString* cell = cells.data();
-  for (int k = 0; k < rows; ++k, cell += cols) {
-    const Start& s = ordered[k];
+  for (int c = 0; c < cols; ++c) cell[c] = grid.Cell(c, 0);
+  for (int k = 0; k < rows; ++k) {
+    cell += cols;
+    const Start& s = starts[k];
     const PollWindow& w = *s.window;
     const bool once = w.periodMin == 0;
-    const auto put = [cols, cell](int col, const QString& text) {
-      if (col < cols) cell[col] = text;
-    };
-    put(kColNum, RowNumberText(k + 1));
-    put(kColGroup, names[s.group]);
-    put(kColStart, once ? w.start : MinuteText(ctx, s.minute));
-    put(kColEnd, once ? (w.endMin == kDayMinutes ? midnight : w.end) : MinuteText(ctx, s.minute + w.periodMin));
-    put(kColDone, pending);
-    put(kColState, pending);
+    const QString* const row[] = {
+        &RowNumberText(k + 1),
+        &std::as_const(names)[s.group],
+        once ? &w.start : &MinuteText(ctx, s.minute),
+        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, s.minute + w.periodMin),
+        &pending,
+        &pending};
+    for (int c = 0; c < cols && c <= kColState; ++c) cell[c] = *row[c];
   }
-  grid.SetRowsTexts(1, std::move(cells));
+  grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
   if (groupChanged) {

@@ -16,8 +16,9 @@ bool CheckListModel::Checked(int i) const { return i >= 0 && i < Count() && item
 void CheckListModel::SetChecked(int i, bool on) {
   if (i < 0 || i >= Count() || items_[i].checked == on) return;
   items_[i].checked = on;
+  static const QList<int> kCheckState{Qt::CheckStateRole};
   const QModelIndex at = index(i);
-  emit dataChanged(at, at, {Qt::CheckStateRole});
+  emit dataChanged(at, at, kCheckState);
 }
 
 void CheckListModel::SetAllChecked(bool on) {

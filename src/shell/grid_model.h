@@ -27,6 +27,10 @@ class GridModel : public QAbstractTableModel {
   // The cells from row `row` on from row-major texts, ColCount to a row (those past the last
   // row left out), told to a view as one reset rather than cell by cell.
   void SetRowsTexts(int row, QList<QString> texts);
+  // Every cell from row-major texts, ColCount to a row, head included: the grid gets as many
+  // rows as they fill (at least one; a last row they fill in part ends in empty cells), told
+  // to a view as one reset. The column widths stay.
+  void SetAllTexts(QList<QString> texts);
   void ClearCells();
   // Every cell of the row emptied; the span of those that held a text told once.
   void ClearRow(int row);

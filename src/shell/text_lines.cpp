@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "codec1251.h"
 
@@ -11,10 +12,19 @@ namespace shell {
 
 namespace {
 
+// A file read in one piece at the size it has. A size of 0 (an empty file, or a device that
+// tells none) reads what there is, without the 16 KiB buffer readAll takes for an empty file.
 std::optional<QByteArray> ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-  return file.readAll();
+  QByteArray bytes(file.size(), Qt::Uninitialized);
+  if (bytes.isEmpty()) {
+    char first = 0;
+    if (file.read(&first, 1) != 1) return bytes;
+    return QByteArray(1, first) + file.readAll();
+  }
+  bytes.truncate(qMax<qint64>(file.read(bytes.data(), bytes.size()), 0));
+  return bytes;
 }
 
 }  // namespace
@@ -50,11 +60,21 @@ QList<QStringView> TextLines(QStringView text) {
 }
 
 std::optional<QString> ReadTextLine(const QString& path, qsizetype n) {
-  const std::optional<QString> text = ReadText(path);
-  if (!text || n < 0) return std::nullopt;
-  const QList<QStringView> lines = TextLines(*text);
-  if (n >= lines.size()) return std::nullopt;
-  return lines[n].toString();
+  const std::optional<QByteArray> bytes = ReadBytes(path);
+  if (!bytes || n < 0) return std::nullopt;
+  // Line ends are the same bytes before and after decoding: only line n is decoded.
+  const char* const begin = bytes->constData();
+  const char* const end = begin + bytes->size();
+  const char* start = begin;
+  for (; n > 0 && start < end; --n) {
+    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+    start = lf ? static_cast<const char*>(lf) + 1 : end;
+  }
+  if (n > 0 || start >= end) return std::nullopt;
+  const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+  qsizetype len = (lf ? static_cast<const char*>(lf) : end) - start;
+  if (len > 0 && start[len - 1] == '\r') --len;
+  return FromCp1251(QByteArray::fromRawData(start, len));
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines) {

@@ -10,7 +10,7 @@ namespace {
 
 int PartNumber(const QString& time, int from) {
   bool ok = false;
-  const int v = time.mid(from, 2).toInt(&ok);
+  const int v = QStringView(time).mid(from, 2).toInt(&ok);
   return ok && v >= 0 ? v : 0;
 }
 

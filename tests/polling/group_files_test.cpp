@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,6 +93,19 @@ const GroupCase kGroupCases[] = {
        LoadGroupDevices(h.ctx());
        EXPECT_TRUE(h.charg().CheckListBox_ChCor.Checked(0));
        EXPECT_TRUE(h.charg().CheckListBox_ChCor.Checked(1)) << "the line of the removed device was skipped";
+     }},
+    {"with no group selected the index is not read; the selected group's unreadable index is named",
+     [](GroupHome& h) {
+       ASSERT_TRUE(QDir().mkpath(h.home.Path("Group\\name_G.000")));
+       h.ctx().Part<GroupState>().GrFileEdit = QStringLiteral("g1");
+       SelectGroupIndex(h.ctx());
+       EXPECT_TRUE(h.ui().messages.isEmpty());
+       h.charg().CheckListBox_ChGroup.Add(QStringLiteral("Один"));
+       h.charg().CheckListBox_ChGroup.SetItemIndex(0);
+       SelectGroupIndex(h.ctx());
+       ASSERT_EQ(h.ui().messages.size(), 1);
+       EXPECT_TRUE(h.ui().messages.value(0).startsWith(QStringLiteral("Ошибка! при чтении файла ")));
+       EXPECT_EQ(h.ctx().Part<GroupState>().GrFileEdit, QStringLiteral("g1"));
      }},
     {"unticking a group rewrites only the marks",
      [](GroupHome& h) {

@@ -56,6 +56,8 @@ TEST_F(RadSil, EditModeShowsTheSelectedGroup) {
   EXPECT_EQ(home.ui().opened, QStringList{"TfRadSil:0"});
   EXPECT_EQ(rec().Text(R::Edit_NameGr), QStringLiteral("Юг"));
   EXPECT_EQ(WindowRows(), (QStringList{"1 08:00 10:00 01:00", "2 12:00 00:00 00:00"}));
+  EXPECT_EQ(rec().TimeGr().RowCount(), 4) << "the head, a row per window and one empty row";
+  EXPECT_EQ(rec().TimeGr().RowTexts(3), QStringList(4, QString()));
   EXPECT_EQ(rec().TimeGr().RowTexts(0), (QStringList{"№", "Начало", "Конец", "Период"}));
   // Flags "0010": only the daily archive is "1", the hourly and monthly "0"; the tasks past
   // the end of the flags count as chosen.

@@ -205,6 +205,51 @@ TEST(GridModel, RowsOfTextsAreOneResetAndPutBackWhole) {
   EXPECT_EQ(g.Cell(0, 0), "head");
 }
 
+// A grid set whole takes as many rows as the texts fill, ends a row filled in part with empty
+// cells, keeps its widths, moves a current row past the end onto the last row, tells one reset
+// and goes back whole on Restore.
+TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
+  struct Case {
+    const char* name;
+    QStringList texts;
+    QList<QStringList> rows;  // after
+    int currentRow;           // after, from row 3
+  };
+  const Case cases[] = {
+      {"whole rows", {"h1", "h2", "a", "b"}, {{"h1", "h2"}, {"a", "b"}}, 1},
+      {"a row in part", {"h1", "h2", "a"}, {{"h1", "h2"}, {"a", ""}}, 1},
+      {"more rows than before", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+       {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}, {"9", "10"}}, 3},
+      {"no texts", {}, {{"", ""}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell::ControlRecord rec({"Label1"}, {"StringGrid1"});
+    shell::GridModel& g = rec.Grid("StringGrid1");
+    g.SetColCount(2);
+    g.SetRowCount(4);
+    g.SetCell(0, 3, "old");
+    g.SetColWidth(1, 1);
+    g.SetRow(3);
+    rec.Save();
+    QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
+    QSignalSpy cells(&g, &QAbstractItemModel::dataChanged);
+    g.SetAllTexts(c.texts);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(cells.count(), 0);
+    ASSERT_EQ(g.RowCount(), c.rows.size());
+    for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(g.RowTexts(r), c.rows[r]) << "row " << r;
+    EXPECT_EQ(g.Row(), c.currentRow);
+    EXPECT_EQ(g.ColCount(), 2);
+    EXPECT_TRUE(g.ColHidden(1));
+    rec.Restore();
+    EXPECT_EQ(g.RowCount(), 4) << "the record puts the grid back";
+    EXPECT_EQ(g.Cell(0, 3), "old");
+    EXPECT_EQ(g.Cell(0, 0), "");
+    EXPECT_EQ(g.Row(), 3);
+  }
+}
+
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   shell::GridModel g(3, 2);
   g.SetCell(2, 1, "x");

@@ -1,4 +1,8 @@
+#include <QFileInfo>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 #include "shell/codec1251.h"
 #include "shell/text_lines.h"
@@ -20,6 +24,7 @@ TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
       {"a CR before the file's end", "a\r", {"a"}},
       {"code page 1251", shell::ToCp1251("Тип;G4\r\nЛічильник"), {"Тип;G4", "Лічильник"}},
       {"an empty file", "", {}},
+      {"a file past 16 KiB", QByteArray(20000, 'x') + "\r\n\xc0", {QString(20000, u'x'), QStringLiteral("А")}},
   };
   testsupport::TempHome home;
   for (const auto& c : cases) {
@@ -36,6 +41,17 @@ TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
   EXPECT_EQ(shell::ReadText(home.Path("PLH_CSV\\none.csv")), std::nullopt);
   EXPECT_EQ(shell::ReadTextLines(home.Path("PLH_CSV\\none.csv")), std::nullopt);
   EXPECT_EQ(shell::ReadTextLine(home.Path("PLH_CSV\\none.csv"), 0), std::nullopt);
+}
+
+// A file whose size reads 0 although it holds bytes (as the system's process files do) is
+// read whole all the same.
+TEST(TextLines, AFileWithoutASizeIsReadWhole) {
+  const char* const path = "/proc/self/cmdline";
+  std::ifstream in(path, std::ios::binary);
+  if (!in || QFileInfo(QString::fromLatin1(path)).size() != 0) GTEST_SKIP() << "no process file without a size here";
+  const QByteArray bytes = QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_FALSE(bytes.isEmpty());
+  EXPECT_EQ(shell::ReadText(QString::fromLatin1(path)), shell::FromCp1251(bytes));
 }
 
 }  // namespace
