@@ -356,6 +356,8 @@ TEST_F(DebugFixture, AGrownBufferDumpsAsAFreshOne) {
   };
   const Case cases[] = {
       {"grown within a line", buf.left(5), buf.left(6)},
+      {"grown to the end of a line", buf.left(20), buf.left(32)},
+      {"the same bytes again", buf.left(45), buf.left(45)},
       {"grown from a full line", buf.left(32), buf.left(40)},
       {"grown over many lines", buf.left(45), buf},
       {"shorter", buf, buf.left(70)},
