@@ -15,9 +15,10 @@ namespace {
 
 constexpr int kRecords = 256;
 
-QByteArray ParFile(const uint8_t* data, size_t size) {
-  QByteArray file;
-  file.reserve(qsizetype(std::min<size_t>(size, kRecords)) * database::kParRecSize);
+// The file's bytes in a buffer kept from input to input, which keeps its memory.
+const QByteArray& ParFile(const uint8_t* data, size_t size) {
+  static QByteArray file;
+  file.resize(0);
   size_t at = 0;
   for (int n = 0; n < kRecords && at < size; ++n) {
     const quint8 length = data[at++];
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::AppContext& ctx = fc.ctx();
   const QString stem = QStringLiteral("004711");
   static const QString path = database::ParFilePath(ctx, stem);  // the program folder stays
+  static const bool kept = (fc.KeepFolders({QStringLiteral("Param")}), true);
+  Q_UNUSED(kept);
   fc.Write(path, ParFile(data, size));
   database::RdParFile(ctx, stem);
   return 0;
