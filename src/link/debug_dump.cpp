@@ -194,13 +194,24 @@ const QString& ReceivedLine(D& log, const QByteArray& received) {
   return last.receivedLine;
 }
 
+// The time line of a dump: the last dump's line for the same millisecond.
+const QString& TimeLine(shell::AppContext& ctx, D& log) {
+  D::Stamp& last = log.LastStamp();
+  const QTime now = shell::NowDateTime(ctx).time();
+  if (last.text.isEmpty() || now != last.time) {
+    last.text = shell::NowHHMMSSzzz(ctx);
+    last.time = now;
+  }
+  return last.text;
+}
+
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
-  if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
+  if (log.Checked(boxes.time)) lines << TimeLine(ctx, log);
   const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
 }
