@@ -86,9 +86,11 @@ void ParFileReader::Fail(const QString& message) {
 
 bool ParFileReader::Header(QByteArrayView text) {
   const int h = headers_++;
-  if (h <= int(std::size(kReadHeaders))) rec_.SetText(kReadHeaders[h - 1], Text(text));
+  const bool shown = h <= int(std::size(kReadHeaders));  // the version header among them
+  const QString value = shown ? Text(text) : QString();
+  if (shown) rec_.SetText(kReadHeaders[h - 1], value);
   if (h == kVersionHeader) {
-    const QString ident = Text(text);
+    const QString& ident = value;
     const QString code = archives::VersFromIdent(ident);
     bool known = !code.isEmpty();
     if (known) {
