@@ -49,8 +49,9 @@ QByteArray RealText(shell::AppContext& ctx, int number, float value) {
 }
 }  // namespace
 
+// Emptied in place: each slot keeps its memory for the next reading.
 void ClearParamTable(shell::AppContext& ctx) {
-  for (QByteArray& s : ctx.Part<ParamState>().ParamTable) s.clear();
+  for (QByteArray& s : ctx.Part<ParamState>().ParamTable) s.truncate(0);
 }
 
 bool CorNumKnown(shell::AppContext& ctx) {
