@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <cstring>
+#include <memory>
 #include <sqlite3.h>
 
 #include "database/bdmesk_state.h"
@@ -57,44 +58,112 @@ constexpr int kMaxRows = 24;
 constexpr int kMaxShownRows = 64;
 const QString kIdent = QStringLiteral("t004711");
 
+// A value as Qt's SQLite driver binds it: null, a whole number, a real, bytes, or a text (a
+// date, a time or a moment in ISO form, in UTF-8).
+struct Bound {
+  enum Kind { Null, Integer, Real, Blob, Text } kind = Null;
+  qint64 integer = 0;
+  double real = 0;
+  QByteArray bytes;
+};
+
+Bound ToBound(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::LongLong: return {Bound::Integer, v.toLongLong(), 0, {}};
+    case QMetaType::Double: return {Bound::Real, 0, v.toDouble(), {}};
+    case QMetaType::QByteArray: return {Bound::Blob, 0, 0, v.toByteArray()};
+    case QMetaType::QString:
+      if (v.isNull() || static_cast<const QString*>(v.constData())->isNull()) return {};
+      return {Bound::Text, 0, 0, v.toString().toUtf8()};
+    case QMetaType::QDateTime: return {Bound::Text, 0, 0, v.toDateTime().toString(Qt::ISODateWithMs).toUtf8()};
+    case QMetaType::QTime: return {Bound::Text, 0, 0, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8()};
+    default: return {Bound::Text, 0, 0, v.toString().toUtf8()};
+  }
+}
+
+void Bind(sqlite3_stmt* st, int i, const Bound& b) {
+  switch (b.kind) {
+    case Bound::Null: sqlite3_bind_null(st, i); return;
+    case Bound::Integer: sqlite3_bind_int64(st, i, b.integer); return;
+    case Bound::Real: sqlite3_bind_double(st, i, b.real); return;
+    case Bound::Blob: sqlite3_bind_blob(st, i, b.bytes.constData(), int(b.bytes.size()), SQLITE_TRANSIENT); return;
+    case Bound::Text: sqlite3_bind_text(st, i, b.bytes.constData(), int(b.bytes.size()), SQLITE_TRANSIENT); return;
+  }
+}
+
 // A field's value: 0 NULL, 1 a whole number, 2 a real of 8 bytes, 3 a text, 4 bytes, 5 the
 // value the program's own placeholder row holds there moved by a signed word of hours (minutes
 // for a time, whole days for a date or a date text; other values as they stand), 6 that value
-// as it stands. day: the date a placeholder text stands for, else invalid.
-QVariant FieldValue(fuzzsupport::FuzzInput& in, const QVariant& placeholder, QDate day) {
+// as it stands (bound as made once, placeholderBound). day: the date a placeholder text stands
+// for, else invalid.
+void BindFieldValue(fuzzsupport::FuzzInput& in, sqlite3_stmt* st, int i, const QVariant& placeholder,
+                    const Bound& placeholderBound, QDate day) {
   switch (in.Byte() % 7) {
-    case 0: return QVariant(QMetaType::fromType<QString>());
-    case 1: return qint64(qint32(in.Word() | (quint32(in.Word()) << 16)));
+    case 0: sqlite3_bind_null(st, i); return;
+    case 1: sqlite3_bind_int64(st, i, qint32(in.Word() | (quint32(in.Word()) << 16))); return;
     case 2: {
       const QByteArray b = in.Take(8).leftJustified(8, '\0');
       double d;
       std::memcpy(&d, b.constData(), sizeof d);
-      return d;
+      sqlite3_bind_double(st, i, d);
+      return;
     }
-    case 3: return shell::FromCp1251(in.Take(in.Byte() % 48));
-    case 4: return in.Take(in.Byte() % 48);
+    case 3: Bind(st, i, ToBound(shell::FromCp1251(in.Take(in.Byte() % 48)))); return;
+    case 4: {
+      const QByteArray b = in.Take(in.Byte() % 48);
+      sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+      return;
+    }
     case 5: {
       const int shift = qint16(in.Word());
-      if (placeholder.typeId() == QMetaType::QDateTime) return placeholder.toDateTime().addSecs(qint64(shift) * 3600);
-      if (placeholder.typeId() == QMetaType::QDate) return placeholder.toDate().addDays(shift);
-      if (placeholder.typeId() == QMetaType::QTime) return placeholder.toTime().addSecs(shift * 60);
-      return day.isValid() ? QVariant(day.addDays(shift / 24).toString(QStringLiteral("dd.MM.yyyy"))) : placeholder;
+      if (placeholder.typeId() == QMetaType::QDateTime)
+        Bind(st, i, ToBound(placeholder.toDateTime().addSecs(qint64(shift) * 3600)));
+      else if (placeholder.typeId() == QMetaType::QDate) Bind(st, i, ToBound(placeholder.toDate().addDays(shift)));
+      else if (placeholder.typeId() == QMetaType::QTime) Bind(st, i, ToBound(placeholder.toTime().addSecs(shift * 60)));
+      else if (day.isValid()) Bind(st, i, ToBound(day.addDays(shift / 24).toString(QStringLiteral("dd.MM.yyyy"))));
+      else Bind(st, i, placeholderBound);
+      return;
     }
-    default: return placeholder;
+    default: Bind(st, i, placeholderBound);
   }
 }
 
-// The statement that appends a row to a kind's table and the values of the program's own
-// placeholder row, made once: the clock stands still and the first input starts as the
-// program does.
-struct Insert {
-  QString sql;
-  QList<int> fields;
-  QVariantList placeholders;
-  QList<QDate> days;  // of the placeholder texts that are dates
+// An in-memory connection and the statement prepared on it, closed together.
+struct RowWriter {
+  RowWriter() = default;
+  RowWriter(const RowWriter&) = delete;
+  RowWriter& operator=(const RowWriter&) = delete;
+  ~RowWriter() {
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
 };
 
-Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k) {
+// The statement that appends a row to a kind's table and the values of the program's own
+// placeholder row, made once: the clock stands still and the first input starts as the
+// program does. The rows go through the statement on an in-memory connection of the kind,
+// kept from input to input.
+struct Insert {
+  QList<int> fields;
+  QVariantList placeholders;
+  QList<Bound> bound;  // of the placeholders, the identifier in field 2 of a corrector's table
+  QList<QDate> days;  // of the placeholder texts that are dates
+  std::shared_ptr<RowWriter> writer = std::make_shared<RowWriter>();
+};
+
+// The connection's database becomes a copy of the file.
+bool Deserialize(sqlite3* db, const QByteArray& file) {
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(file.size())));
+  if (!bytes) return false;
+  std::memcpy(bytes, file.constData(), size_t(file.size()));
+  return sqlite3_deserialize(db, "main", bytes, file.size(), file.size(),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
+}
+
+// Made on the kind's file as the program makes it.
+Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k, const QByteArray& file) {
   const database::FieldDefs& defs = database::Tables(ctx).Defs(k.bit);
   Insert made;
   QStringList names, marks;
@@ -106,76 +175,46 @@ Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k) {
                           : k.bit == kind::Gas ? database::GasPlaceholder(ctx, f)
                                                : database::ArchivePlaceholder(ctx, k, f));
     const QVariant& placeholder = made.placeholders.last();
+    made.bound << ToBound(f == 2 && k.bit != kind::Gas ? QVariant(kIdent) : placeholder);
     made.days << (placeholder.typeId() == QMetaType::QString
                       ? QDate::fromString(placeholder.toString(), QStringLiteral("dd.MM.yyyy"))
                       : QDate());
     names << QLatin1Char('"') + name + QLatin1Char('"');
     marks << QStringLiteral("?");
   }
-  made.sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                 .arg(QLatin1String(k.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                             .arg(QLatin1String(k.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                             .toUtf8();
+  RowWriter& w = *made.writer;
+  if (sqlite3_open_v2(":memory:", &w.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+      !Deserialize(w.db, file) ||
+      sqlite3_prepare_v3(w.db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &w.st, nullptr) !=
+          SQLITE_OK)
+    qFatal("the rows of table %s cannot be written", k.name);
   return made;
 }
 
-// Binds a value as Qt's SQLite driver binds it: null, a whole number, a real, bytes, or a text
-// (a date, a time or a moment in ISO form).
-void BindValue(sqlite3_stmt* st, int i, const QVariant& v) {
-  QString text;
-  switch (v.typeId()) {
-    case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); return;
-    case QMetaType::Double: sqlite3_bind_double(st, i, v.toDouble()); return;
-    case QMetaType::QByteArray: {
-      const QByteArray b = v.toByteArray();
-      sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QString:
-      if (v.isNull() || static_cast<const QString*>(v.constData())->isNull()) {
-        sqlite3_bind_null(st, i);
-        return;
-      }
-      text = v.toString();
-      break;
-    case QMetaType::QDateTime: text = v.toDateTime().toString(Qt::ISODateWithMs); break;
-    case QMetaType::QTime: text = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
-    default: text = v.toString();
-  }
-  const QByteArray utf8 = text.toUtf8();
-  sqlite3_bind_text(st, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-// The table file with the rows of the input appended in one transaction by SQLite, on a
-// connection of its own holding the file's bytes in memory (the file is written once, whole,
-// by the caller); the rows go through one statement.
+// The table file with the rows of the input appended in one transaction by SQLite, on the
+// kind's connection holding a copy of the file's bytes in memory (the file is written once,
+// whole, by the caller).
 QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
   const QList<int>& fields = insert.fields;
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    sqlite3_close(h);
-    return file;
-  }
-  const auto close = qScopeGuard([h] { sqlite3_close(h); });
-  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(file.size())));
-  if (!bytes) return file;
-  std::memcpy(bytes, file.constData(), size_t(file.size()));
-  if (sqlite3_deserialize(h, "main", bytes, file.size(), file.size(),
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
-    return file;
-  sqlite3_stmt* st = nullptr;
-  const QByteArray sql = insert.sql.toUtf8();
-  if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-    return file;
+  sqlite3* h = insert.writer->db;
+  sqlite3_stmt* st = insert.writer->st;
+  if (!Deserialize(h, file) || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return file;
   for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
     for (int i = 0; i < fields.size(); ++i) {
-      const bool ident = fields[i] == 2 && k.bit != kind::Gas;
-      BindValue(st, i + 1, ident ? QVariant(kIdent) : FieldValue(in, insert.placeholders[i], insert.days[i]));
+      if (fields[i] == 2 && k.bit != kind::Gas) Bind(st, i + 1, insert.bound[i]);
+      else BindFieldValue(in, st, i + 1, insert.placeholders[i], insert.bound[i], insert.days[i]);
     }
     sqlite3_step(st);
     sqlite3_reset(st);
   }
-  sqlite3_finalize(st);
-  if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return file;
+  sqlite3_clear_bindings(st);
+  if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    return file;
+  }
   sqlite3_int64 size = 0;
   unsigned char* image = sqlite3_serialize(h, "main", &size, 0);
   if (!image) return file;
@@ -331,7 +370,6 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   ctx.shell.BDEnabled = 1;
   shell::EnsureDataFolders(ctx);
   MadeFiles made;
-  for (quint32 bit : kKinds) made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit)));
   made.parPath = ctx.Path(QStringLiteral("Param\\p_") + kIdent + QStringLiteral(".000"));
   made.parFile = ParameterFile(ctx, made.parPath);
   for (quint32 bit : kKinds) {
@@ -346,6 +384,8 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
     RegisterCorrector(ctx, newer);
     made.registry[newer] = ReadFile(registry);
   }
+  for (quint32 bit : kKinds)
+    made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit), made.tables.value(bit)));
   return made;
 }
 

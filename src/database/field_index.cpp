@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "kinds.h"
-#include "sqlite_connection.h"
+#include "sqlite_statement.h"
 #include "sqlite_store.h"
 
 namespace database {
@@ -26,11 +26,9 @@ QString FieldIndexSql(const QString& table, const QString& field, bool ifMissing
 
 bool EnsureFieldIndex(TableStore& store, const TableAddress& a, const QString& field) {
   const KindInfo* k = FindKind(a.kind);
-  if (!k || !IsPlainName(field) || !dynamic_cast<SqliteTableStore*>(&store) || !store.Exists(a)) return false;
-  DbError error;
-  const auto conn = SqliteConnection::Open(store.Location(a), false, kIndexBusyMs, &error);
-  if (!conn) return false;
-  return !Exec(conn->Handle(), FieldIndexSql(QLatin1String(k->name), field, true));
+  auto* sqlite = dynamic_cast<SqliteTableStore*>(&store);
+  if (!k || !IsPlainName(field) || !sqlite || !store.Exists(a)) return false;
+  return !sqlite->ExecWaiting(a, FieldIndexSql(QLatin1String(k->name), field, true), kIndexBusyMs);
 }
 
 }  // namespace database

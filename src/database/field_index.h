@@ -12,10 +12,11 @@ class TableStore;
 QString FieldIndexSql(const QString& table, const QString& field, bool ifMissing);
 
 // An index on one field of a table, made when the table has none of that name. Only the
-// program's file store keeps indexes; it makes them on a connection of its own, closed again
-// before the call returns. A field name that is no plain identifier, a store of another kind
-// or a failure (a read-only file, a writer holding the file) leaves the table as it is and
-// answers false: an index only speeds up the selections, which work without it.
+// program's file store keeps indexes; it makes them on the connection a table holds to the
+// file outside a writer's run, else on one of its own closed again before the call returns.
+// A field name that is no plain identifier, a store of another kind or a failure (a read-only
+// file, a writer holding the file) leaves the table as it is and answers false: an index only
+// speeds up the selections, which work without it.
 bool EnsureFieldIndex(TableStore& store, const TableAddress& a, const QString& field);
 
 }  // namespace database

@@ -82,13 +82,15 @@ Filter ListingFilter(const KindInfo& k) {
 bool SelCorKind(shell::AppContext& ctx, quint32 bit, const QString& ident) {
   const KindInfo* info = FindKind(bit);
   if (!info || (!IsArchiveKind(bit) && bit != kind::BookQ) || ident.isEmpty() || !IsPathIdent(ident)) return false;
-  OpenTabKind(ctx, bit, ident);
   TableSet& ts = Tables(ctx);
-  KindTables& k = ts.Of(bit);
-  if (!ts.Store().Exists(k.T.Address())) return false;
-  ts.PrepQueryBD(bit);
-  k.Q.Select(k.T.Address(), ListingFilter(*info));
-  return ts.OpenQueryAndTable(bit);
+  return ts.KeepingConnection(bit, {bit, ident}, [&] {
+    OpenTabKind(ctx, bit, ident);
+    KindTables& k = ts.Of(bit);
+    if (!ts.Store().Exists(k.T.Address())) return false;
+    ts.PrepQueryBD(bit);
+    k.Q.Select(k.T.Address(), ListingFilter(*info));
+    return ts.OpenQueryAndTable(bit);
+  });
 }
 
 }  // namespace database

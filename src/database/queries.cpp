@@ -56,25 +56,33 @@ bool SelRange(shell::AppContext& ctx, quint32 bit, int datePos, const QString& i
 }  // namespace
 
 bool SelAllMesk(shell::AppContext& ctx) {
-  OpenTabMesk(ctx);
-  return SelectFixed(ctx, kind::Mesk,
-                     Filter::Compare(FieldAt(ctx, kind::Mesk, mesk::kIdentif), Filter::Op::Ne, QStringLiteral("0")));
+  return Tables(ctx).KeepingConnection(kind::Mesk, {kind::Mesk, {}}, [&ctx] {
+    OpenTabMesk(ctx);
+    return SelectFixed(ctx, kind::Mesk,
+                       Filter::Compare(FieldAt(ctx, kind::Mesk, mesk::kIdentif), Filter::Op::Ne, QStringLiteral("0")));
+  });
 }
 
 bool SelAllGas(shell::AppContext& ctx) {
-  OpenTabGas(ctx);
-  return SelectFixed(ctx, kind::Gas,
-                     Filter::Compare(FieldAt(ctx, kind::Gas, gas::gNameGas), Filter::Op::Ne, QStringLiteral("0")));
+  return Tables(ctx).KeepingConnection(kind::Gas, {kind::Gas, {}}, [&ctx] {
+    OpenTabGas(ctx);
+    return SelectFixed(ctx, kind::Gas,
+                       Filter::Compare(FieldAt(ctx, kind::Gas, gas::gNameGas), Filter::Op::Ne, QStringLiteral("0")));
+  });
 }
 
 bool SelCorBD(shell::AppContext& ctx, const QString& ident) {
-  OpenTabMesk(ctx);
-  return SelectKeyed(ctx, kind::Mesk, mesk::kIdentif, ident);
+  return Tables(ctx).KeepingConnection(kind::Mesk, {kind::Mesk, {}}, [&] {
+    OpenTabMesk(ctx);
+    return SelectKeyed(ctx, kind::Mesk, mesk::kIdentif, ident);
+  });
 }
 
 bool SelGasByName(shell::AppContext& ctx, const QString& name) {
-  OpenTabGas(ctx);
-  return SelectKeyed(ctx, kind::Gas, gas::gNameGas, name);
+  return Tables(ctx).KeepingConnection(kind::Gas, {kind::Gas, {}}, [&] {
+    OpenTabGas(ctx);
+    return SelectKeyed(ctx, kind::Gas, gas::gNameGas, name);
+  });
 }
 
 void FindCorMesk(shell::AppContext& ctx, const QString& ident) {

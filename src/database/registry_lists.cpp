@@ -44,8 +44,11 @@ void FillCorCheckList(shell::AppContext& ctx) {
     list.Add(CorListItem(ctx), !flags.isEmpty() && flags[0] != u'0');
     return false;
   });
-  Tables(ctx).CloseTabBD(kind::Mesk);
-  SelAllMesk(ctx);
+  // Listed anew on the connection the walk read through.
+  Tables(ctx).KeepingConnection(kind::Mesk, {kind::Mesk, {}}, [&ctx] {
+    Tables(ctx).CloseTabBD(kind::Mesk);
+    return SelAllMesk(ctx);
+  });
 }
 
 bool WrSynCorList(shell::AppContext& ctx) {

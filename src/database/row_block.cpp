@@ -23,9 +23,11 @@ void RowBlock::Start(int width, qsizetype places) {
 void RowBlock::Append() {
   const size_t place = present_.size();
   if (place % kChunkPlaces == 0) {
+    // Room for a few records at first, doubled as more come: a listing of a few records takes
+    // no room for a whole chunk.
     chunks_.emplace_back();
-    chunks_.back().cells.reserve(kChunkPlaces * size_t(width_));
-    chunks_.back().bytes.reserve(kChunkPlaces * size_t(width_) * 8);
+    chunks_.back().cells.reserve(kFirstPlaces * size_t(width_));
+    chunks_.back().bytes.reserve(kFirstPlaces * size_t(width_) * 8);
   }
   chunk_ = &chunks_.back();
   chunk_->cells.resize(chunk_->cells.size() + size_t(width_));

@@ -10,8 +10,8 @@
 namespace database {
 
 // Records read together: the values of every 256 of them in one list and their texts in one
-// buffer, so that a read of many records allocates a few times for all of them and never
-// moves what it read; a value becomes a QString or a QVariant only when it is asked for.
+// buffer, so that a read of many records allocates a few times for all of them; a value
+// becomes a QString or a QVariant only when it is asked for.
 class RowBlock {
  public:
   // Places for records of width values each, all empty.
@@ -47,6 +47,7 @@ class RowBlock {
 
  private:
   static constexpr size_t kChunkPlaces = 256;
+  static constexpr size_t kFirstPlaces = 16;  // the room an appended chunk takes at first
   struct Cell {
     enum Kind : quint8 { Null, Integer, Float, Text, Blob } kind = Null;
     int size = 0;  // of a text or a blob in its chunk's bytes

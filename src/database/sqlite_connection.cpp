@@ -10,6 +10,8 @@
 namespace database {
 namespace {
 
+quint64 gOpened = 0;
+
 QString NextConnectionName() {
   static quint64 counter = 0;
   return QStringLiteral("tavo_table_%1").arg(++counter);
@@ -105,8 +107,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& path, bo
     Drop(name);
     return nullptr;
   }
+  ++gOpened;
   return std::unique_ptr<SqliteConnection>(new SqliteConnection(name, handle, std::move(watch)));
 }
+
+quint64 SqliteConnection::OpenedCount() { return gOpened; }
 
 SqliteConnection::~SqliteConnection() {
   for (auto& stmt : kept_) stmt.reset();

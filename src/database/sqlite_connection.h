@@ -61,6 +61,8 @@ class SqliteConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   sqlite3* Handle() const { return db_; }
+  // The connections opened so far in the process.
+  static quint64 OpenedCount();
   // The statements each prepared once on this connection, with the text sql() gives, and
   // kept; each use resets its statement when done, so it is ready to bind.
   enum class Kept { Insert, Update, Delete, Fetch };

@@ -64,26 +64,25 @@ QString ObjectText(int lang, const QString& type, const QString& name) {
   return what + QStringLiteral(" \"") + name + u'"';
 }
 
-// The statement the program's store makes the kind's table with, at the widths the file has.
-QString CreationSql(const KindInfo& k, const QList<FieldDef>& fields) {
-  QStringList cols;
-  for (const FieldDef& f : fields) cols << QuoteIdent(f.name) + u' ' + SqliteTableStore::DeclaredType(f);
-  return QStringLiteral("CREATE TABLE ") + QuoteIdent(QLatin1String(k.name)) + u'(' + cols.join(u',') + u')';
-}
-
 // The first field (from 1) whose name or type differs from the structure, or 0 when the table
 // has them all in order; *actual the fields with the file's text widths.
 int FirstOtherField(sqlite3* db, const KindInfo& k, const QList<FieldDef>& fields, QList<FieldDef>* actual) {
-  const auto info = Rows(db, QStringLiteral("PRAGMA table_xinfo(") + QuoteIdent(QLatin1String(k.name)) + u')');
-  if (!info) return 1;
-  for (qsizetype i = 0; i < std::max(info->size(), fields.size()); ++i) {
-    if (i >= info->size() || i >= fields.size()) return int(i) + 1;
-    const QStringList& c = info->at(i);  // cid, name, type, notnull, default, pk, hidden
-    const ColumnDef col = SqliteTableStore::ColumnOfDeclared(c[1], c[2], c[5] == QLatin1String("1"));
-    if (c[1] != fields[i].name || col.type != fields[i].type || c[6] != QLatin1String("0")) return int(i) + 1;
-    actual->append(FieldDef{col.name, col.type, quint8(std::clamp(col.size, 0, 255))});
+  SqlStatement info;
+  if (info.Prepare(db, QStringLiteral("PRAGMA table_xinfo(") + QuoteIdent(QLatin1String(k.name)) + u')')) return 1;
+  sqlite3_stmt* st = info.Handle();
+  DbStatus error;
+  qsizetype i = 0;
+  for (; info.Step(&error); ++i) {  // cid, name, type, notnull, default, pk, hidden
+    if (i >= fields.size()) return int(i) + 1;
+    const FieldDef& f = fields[i];
+    if (!QAnyStringView::equal(f.name, QUtf8StringView(info.Utf8(1))) || sqlite3_column_int64(st, 6) != 0)
+      return int(i) + 1;
+    const ColumnDef col = SqliteTableStore::ColumnOfDeclared(f.name, info.Utf8(2), sqlite3_column_int64(st, 5) == 1);
+    if (col.type != f.type) return int(i) + 1;
+    actual->append(FieldDef{f.name, col.type, quint8(std::clamp(col.size, 0, 255))});
   }
-  return 0;
+  if (error) return 1;
+  return i < fields.size() ? int(i) + 1 : 0;
 }
 
 }  // namespace
@@ -156,7 +155,8 @@ QString TableFileFault(const QString& path, const KindInfo& k, const QList<Field
     found << ObjectText(lang, type, name);
   }
   if (!hasTable) found.prepend(Tri(lang, u"немає таблиці \"", u"нет таблицы \"", u"no table \"") + table + u'"');
-  else if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 && tableSql != CreationSql(k, actual))
+  else if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 &&
+           tableSql != SqliteTableStore::CreationSql(table, actual))
     otherField = -1;
   if (otherField != 0) {
     QString t = Tri(lang, u"поля таблиці \"", u"поля таблицы \"", u"the fields of table \"") + table +

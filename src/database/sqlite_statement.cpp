@@ -107,6 +107,13 @@ QVariant SqlStatement::Column(int i) const {
   }
 }
 
+QByteArrayView SqlStatement::Utf8(int i) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+  return QByteArrayView(text, text ? sqlite3_column_bytes(stmt_, i) : 0);
+}
+
+QString SqlStatement::Text(int i) const { return QString::fromUtf8(Utf8(i)); }
+
 void SqlStatement::Reset() {
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);

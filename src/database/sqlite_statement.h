@@ -43,6 +43,9 @@ class SqlStatement {
   // Columns count from 0.
   int ColumnCount() const;
   QVariant Column(int i) const;
+  // A column's value as UTF-8 text, valid until the next step; and as a QString.
+  QByteArrayView Utf8(int i) const;
+  QString Text(int i) const;
   // Ready to run again, bindings cleared.
   void Reset();
   void Finalize();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <sqlite3.h>
 
 #include "kinds.h"
@@ -14,10 +15,12 @@ namespace {
 
 constexpr int kFetchBlock = 64;  // record numbers bound per fetch statement
 
-QString TableName(const TableAddress& a) {
+QString KindName(const TableAddress& a) {
   const KindInfo* k = FindKind(a.kind);
-  return QuoteIdent(k ? QString::fromLatin1(k->name) : QString());
+  return k ? QString::fromLatin1(k->name) : QString();
 }
+
+QString TableName(const TableAddress& a) { return QuoteIdent(KindName(a)); }
 
 DbError LayerError(const QString& message) { return {0, message}; }
 
@@ -94,15 +97,55 @@ QString SqliteTableStore::DeclaredType(const FieldDef& f) {
   return QStringLiteral("TEXT");
 }
 
-ColumnDef SqliteTableStore::ColumnOfDeclared(const QString& name, const QString& declared, bool primaryKey) {
-  const QString t = declared.trimmed().toUpper();
-  if (t == "INTEGER") return {name, primaryKey ? FieldType::AutoInc : FieldType::Integer, 0};
-  if (t == "REAL") return {name, FieldType::Float, 0};
-  if (t == "CURRENCY") return {name, FieldType::Currency, 0};
-  if (t == "DATE TEXT") return {name, FieldType::Date, 0};
-  if (t == "TIME TEXT") return {name, FieldType::Time, 0};
-  if (t == "DATETIME TEXT") return {name, FieldType::DateTime, 0};
-  if (t.startsWith("VARCHAR(") && t.endsWith(u')')) return {name, FieldType::Text, t.mid(8, t.size() - 9).toInt()};
+QString SqliteTableStore::CreationSql(const QString& table, const QList<FieldDef>& fields) {
+  // Appended in place: the text of a table of many fields is made with one allocation.
+  QString sql;
+  sql.reserve(16 + table.size() + fields.size() * 48);
+  const auto quoted = [&sql](const QString& name) {
+    sql += u'"';
+    for (QChar c : name) {
+      if (c == u'"') sql += u'"';
+      sql += c;
+    }
+    sql += u'"';
+  };
+  sql += QLatin1String("CREATE TABLE ");
+  quoted(table);
+  sql += u'(';
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    const FieldDef& f = fields[i];
+    if (i > 0) sql += u',';
+    quoted(f.name);
+    sql += u' ';
+    if (f.type == FieldType::Text && f.size) {
+      sql += QLatin1String("VARCHAR(");
+      char digits[4];
+      const auto end = std::to_chars(digits, digits + sizeof digits, f.size).ptr;
+      sql += QLatin1String(digits, end - digits);
+      sql += u')';
+    } else {
+      sql += DeclaredType(f);
+    }
+  }
+  sql += u')';
+  return sql;
+}
+
+ColumnDef SqliteTableStore::ColumnOfDeclared(const QString& name, QByteArrayView declared, bool primaryKey) {
+  // The types the program declares are ASCII; another text is compared in its upper case.
+  QByteArray upper;
+  if (std::any_of(declared.begin(), declared.end(), [](char c) { return uchar(c) >= 0x80; }))
+    declared = upper = QString::fromUtf8(declared).trimmed().toUpper().toUtf8();
+  const QByteArrayView t = declared.trimmed();
+  const auto is = [&t](QByteArrayView word) { return t.compare(word, Qt::CaseInsensitive) == 0; };
+  if (is("INTEGER")) return {name, primaryKey ? FieldType::AutoInc : FieldType::Integer, 0};
+  if (is("REAL")) return {name, FieldType::Float, 0};
+  if (is("CURRENCY")) return {name, FieldType::Currency, 0};
+  if (is("DATE TEXT")) return {name, FieldType::Date, 0};
+  if (is("TIME TEXT")) return {name, FieldType::Time, 0};
+  if (is("DATETIME TEXT")) return {name, FieldType::DateTime, 0};
+  if (t.size() > 8 && t.first(8).compare("VARCHAR(", Qt::CaseInsensitive) == 0 && t.endsWith(')'))
+    return {name, FieldType::Text, t.sliced(8, t.size() - 9).trimmed().toInt()};
   return {name, FieldType::Text, 0};
 }
 
@@ -115,14 +158,12 @@ DbStatus SqliteTableStore::Create(const TableAddress& a, const QList<FieldDef>& 
                           .arg(k ? QLatin1String(k->name) : QString::number(a.kind),
                                k ? QLatin1String(k->structFile) : QString(), path));
   }
-  QStringList cols;
-  for (const FieldDef& f : fields) cols << QuoteIdent(f.name) + u' ' + DeclaredType(f);
   DbError error;
   DbStatus st;
   {
     auto conn = SqliteConnection::Open(path, true, busyTimeoutMs_, &error);
     if (!conn) st = error;
-    else st = Exec(conn->Handle(), QStringLiteral("CREATE TABLE ") + TableName(a) + u'(' + cols.join(u',') + u')');
+    else st = Exec(conn->Handle(), CreationSql(KindName(a), fields));
   }
   if (st) {
     QFile::remove(path);
@@ -182,6 +223,12 @@ void SqliteTableStore::Release(const TableAddress& a) {
 
 bool SqliteTableStore::Held(const TableAddress& a) const { return HeldConnection(a) != nullptr; }
 
+bool SqliteTableStore::HeldOnCurrentFile(const TableAddress& a) const {
+  const SqliteConnection* c = HeldConnection(a);
+  int moved = 1;
+  return c && sqlite3_file_control(c->Handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+}
+
 SqliteTableStore::Use SqliteTableStore::Connect(const TableAddress& a, DbStatus* error) {
   Use use;
   use.conn = HeldConnection(a);
@@ -193,13 +240,28 @@ SqliteTableStore::Use SqliteTableStore::Connect(const TableAddress& a, DbStatus*
   return use;
 }
 
+DbStatus SqliteTableStore::ExecWaiting(const TableAddress& a, const QString& sql, int busyMs) {
+  SqliteConnection* held = HeldConnection(a);
+  if (held && !held->inRun) {
+    sqlite3_busy_timeout(held->Handle(), busyMs);
+    const DbStatus st = Exec(held->Handle(), sql);
+    sqlite3_busy_timeout(held->Handle(), busyTimeoutMs_);
+    return st;
+  }
+  DbError error;
+  const auto own = SqliteConnection::Open(Location(a), false, busyMs, &error);
+  if (!own) return error;
+  return Exec(own->Handle(), sql);
+}
+
 DbStatus SqliteTableStore::ColumnsOf(SqliteConnection& c, const TableAddress& a, QList<ColumnDef>* out) {
   if (!c.columnsRead) {
     SqlStatement info;
     if (DbStatus st = info.Prepare(c.Handle(), QStringLiteral("PRAGMA table_info(") + TableName(a) + u')')) return st;
     QList<ColumnDef> cols;
     DbStatus st;
-    while (info.Step(&st)) cols << ColumnOfDeclared(info.Column(1).toString(), info.Column(2).toString(), info.Column(5).toInt() == 1);
+    while (info.Step(&st))
+      cols << ColumnOfDeclared(info.Text(1), info.Utf8(2), sqlite3_column_int(info.Handle(), 5) == 1);
     if (st) return st;
     if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
     c.columns = cols;

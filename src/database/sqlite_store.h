@@ -28,6 +28,7 @@ class SqliteTableStore : public TableStore {
   DbStatus Hold(const TableAddress& a) override;
   void Release(const TableAddress& a) override;
   bool Held(const TableAddress& a) const override;
+  bool HeldOnCurrentFile(const TableAddress& a) const override;
   DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) override;
   DbStatus RecordNumbers(const TableAddress& a, const Filter& f, QList<qint64>* out, const QStringList& columns = {},
                          qsizetype maxCells = 0, RowBlock* rows = nullptr) override;
@@ -41,11 +42,16 @@ class SqliteTableStore : public TableStore {
   DbStatus Commit(const TableAddress& a) override;
   DbStatus Rollback(const TableAddress& a) override;
 
+  // Runs a statement on the file: on the held connection outside a writer's run, else on a
+  // connection of its own for the call; another writer's lock is waited for busyMs at most.
+  DbStatus ExecWaiting(const TableAddress& a, const QString& sql, int busyMs);
   // Connections open at this moment (every one belongs to a held table).
   int ConnectionCount() const { return int(held_.size()); }
   // The column type a field is declared with, and the field type of a declared column type.
   static QString DeclaredType(const FieldDef& f);
-  static ColumnDef ColumnOfDeclared(const QString& name, const QString& declared, bool primaryKey);
+  static ColumnDef ColumnOfDeclared(const QString& name, QByteArrayView declared, bool primaryKey);
+  // The statement that makes a table of the fields.
+  static QString CreationSql(const QString& table, const QList<FieldDef>& fields);
 
  private:
   // The connection of one call: the held one, or one opened for the call alone.

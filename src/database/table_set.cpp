@@ -90,6 +90,14 @@ bool TableSet::OpenQueryAndTable(quint32 bit) {
   return opened;
 }
 
+bool TableSet::KeepingConnection(quint32 bit, const TableAddress& a, const std::function<bool()>& select) {
+  const TableBD& t = Of(bit).T;
+  const bool keep = t.Active() && t.Address() == a && store_->HeldOnCurrentFile(a) && !store_->Hold(a);
+  const bool selected = select();
+  if (keep) store_->Release(a);
+  return selected;
+}
+
 void TableSet::NavLast(quint32 bit) {
   const NavigatorBD& nav = Of(bit).Nav;
   nav.BtnClick(NavigatorBD::Btn::Next);

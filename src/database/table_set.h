@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,10 @@ class TableSet {
   // The kind's query opens and, when it did, its table, both on one connection to the file;
   // false when the query did not open.
   bool OpenQueryAndTable(quint32 bit);
+  // A new selection of the kind on a file its table has open (the table closes on the way):
+  // the file's connection stays for the new opening instead of being opened again, unless the
+  // file at the table's place is no longer the one it opened.
+  bool KeepingConnection(quint32 bit, const TableAddress& a, const std::function<bool()>& select);
 
  private:
   shell::AppContext& ctx_;

@@ -39,6 +39,9 @@ class TableStore {
   virtual DbStatus Hold(const TableAddress& a) = 0;
   virtual void Release(const TableAddress& a) = 0;
   virtual bool Held(const TableAddress& a) const = 0;
+  // Whether a connection is held on the file that stands at the table's place now (not on one
+  // moved, replaced or removed since the connection opened).
+  virtual bool HeldOnCurrentFile(const TableAddress& a) const = 0;
 
   virtual DbStatus Columns(const TableAddress& a, QList<ColumnDef>* out) = 0;
   // The record numbers of the records the filter selects, in the filter's order (by default

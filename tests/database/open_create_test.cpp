@@ -166,3 +166,57 @@ TEST(OpenCreate, AFieldListThatNamesNoFieldLeavesNoTable) {
 }
 
 }  // namespace
+
+// The field type a column's declared type stands for: every type the store declares reads back
+// as its field, in any case and with blanks around it; other texts are text fields.
+TEST(OpenCreate, EveryDeclaredTypeReadsBackAsItsField) {
+  using database::FieldType;
+  const database::FieldDef declared[] = {{"a", FieldType::Integer, 0}, {"b", FieldType::Float, 0},
+                                         {"c", FieldType::Currency, 0}, {"d", FieldType::Text, 12},
+                                         {"e", FieldType::Text, 0},    {"f", FieldType::Date, 0},
+                                         {"g", FieldType::Time, 0},    {"h", FieldType::DateTime, 0}};
+  for (const database::FieldDef& f : declared) {
+    // The declared type without its constraint, as the table's column list gives it.
+    const QByteArray type = database::SqliteTableStore::DeclaredType(f).remove(" NOT NULL").toUtf8();
+    for (const QByteArray& spelt : {type, type.toLower(), "  " + type + " "}) {
+      const database::ColumnDef c = database::SqliteTableStore::ColumnOfDeclared(f.name, spelt, false);
+      EXPECT_EQ(c.type, f.type) << spelt.constData();
+      EXPECT_EQ(c.size, f.size) << spelt.constData();
+    }
+  }
+  struct Case {
+    QByteArray declared;
+    bool primaryKey;
+    FieldType type;
+    int size;
+  };
+  const Case cases[] = {
+      {"INTEGER", true, FieldType::AutoInc, 0},   {"integer", false, FieldType::Integer, 0},
+      {"VARCHAR( 7 )", false, FieldType::Text, 7}, {"VARCHAR()", false, FieldType::Text, 0},
+      {"VARCHAR(", false, FieldType::Text, 0},     {"INT", false, FieldType::Text, 0},
+      {"DATE", false, FieldType::Text, 0},         {"", false, FieldType::Text, 0},
+      // Not ASCII: compared in its upper case, so a dotless i reads as the ASCII letter.
+      {QStringLiteral(u"\u0131nteger").toUtf8(), false, FieldType::Integer, 0},
+      {QStringLiteral(u"REAL\u00a0").toUtf8(), false, FieldType::Float, 0},
+      {QStringLiteral(u"ЦЕЛОЕ").toUtf8(), false, FieldType::Text, 0},
+  };
+  for (const Case& c : cases) {
+    const database::ColumnDef col = database::SqliteTableStore::ColumnOfDeclared("x", c.declared, c.primaryKey);
+    EXPECT_EQ(col.type, c.type) << c.declared.constData();
+    EXPECT_EQ(col.size, c.size) << c.declared.constData();
+    EXPECT_EQ(col.name, "x");
+  }
+}
+
+// The text a table is made with, which a file from outside must hold as it stands: every name
+// quoted with its quotes doubled, every field with its declared type.
+TEST(OpenCreate, TheCreationTextQuotesEveryNameAndDeclaresEveryType) {
+  using database::FieldType;
+  const QList<database::FieldDef> fields = {{"a", FieldType::AutoInc, 0}, {"b\"c", FieldType::Text, 255},
+                                            {"d", FieldType::Text, 0},    {"e", FieldType::Date, 0},
+                                            {"f", FieldType::Currency, 0}, {QStringLiteral(u"ж"), FieldType::Text, 7}};
+  EXPECT_EQ(database::SqliteTableStore::CreationSql("t\"x", fields),
+            QStringLiteral(u"CREATE TABLE \"t\"\"x\"(\"a\" INTEGER PRIMARY KEY AUTOINCREMENT,\"b\"\"c\" VARCHAR(255),"
+                           u"\"d\" TEXT,\"e\" DATE TEXT,\"f\" CURRENCY NOT NULL,\"ж\" VARCHAR(7))"));
+  EXPECT_EQ(database::SqliteTableStore::CreationSql("t", {}), "CREATE TABLE \"t\"()");
+}

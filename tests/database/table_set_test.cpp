@@ -1,9 +1,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <cstdio>
 #include <gtest/gtest.h>
 
+#include "database/field_index.h"
 #include "database/open_routines.h"
+#include "database/registry.h"
+#include "database/registry_lists.h"
+#include "database/sqlite_connection.h"
 #include "database/sqlite_store.h"
 #include "db_fixture.h"
 
@@ -92,6 +97,68 @@ TEST(TableSet, AnOpenListingDoesNotMakeAWritersCommitFail) {
   EXPECT_EQ(k.Q.RecordCount(), 153);
   k.Q.Last();
   EXPECT_EQ(k.Q.Text(6), "152");
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
+// An index on a held table is made on the table's connection, which keeps reading; inside
+// the table's writer run it is left to a connection of its own, which the run's lock keeps out.
+TEST(TableSet, AnIndexOnAHeldTableIsMadeOnItsConnection) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  ASSERT_TRUE(k.T.Active());
+  const database::TableAddress a{kind::nDay, "R123456"};
+  const quint64 opened = database::SqliteConnection::OpenedCount();
+  EXPECT_TRUE(database::EnsureFieldIndex(home.ts().Store(), a, "dDate"));
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "", "SELECT name FROM sqlite_master WHERE type = 'index'").size(), 1);
+  EXPECT_EQ(k.T.RecordCount(), 4);
+
+  ASSERT_TRUE(k.T.BeginRun());
+  EXPECT_FALSE(database::EnsureFieldIndex(home.ts().Store(), a, "dDT_Corr"));
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened + 1);
+  EXPECT_TRUE(k.T.EndRun());
+  EXPECT_EQ(dbtest::RawRows(k.TabPathBD, "", "SELECT name FROM sqlite_master WHERE type = 'index'").size(), 1);
+  home.ts().CloseTabBD(kind::nDay);
+  EXPECT_EQ(dbtest::OpenDescriptors(k.TabPathBD), 0);
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
+// A listing made anew on the file its table has open reads through the table's connection;
+// a file put in the table's place since (as a synchronisation renames a copy over it) is
+// opened anew and read, and the file is released when the table closes.
+TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  ASSERT_EQ(k.Q.RecordCount(), 3);
+  const quint64 opened = database::SqliteConnection::OpenedCount();
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
+  EXPECT_EQ(k.Q.RecordCount(), 3);
+  EXPECT_EQ(Connections(home), 1);
+
+  const QString copy = k.TabPathBD + ".copy";
+  ASSERT_TRUE(QFile::copy(k.TabPathBD, copy));
+  EXPECT_EQ(dbtest::RawExec(copy, {"INSERT INTO nDay (dIdentif, dNumWrCor) VALUES ('R123456', 900)"}), QString());
+  ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(k.TabPathBD).constData()), 0);
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened + 1);
+  EXPECT_EQ(k.Q.RecordCount(), 4);
+  EXPECT_EQ(Connections(home), 1);
+
+  // The registry's device list, listed twice in one go, opens its file once.
+  database::OpenTabMesk(home.ctx());
+  home.ts().CloseTabBD(kind::Mesk);
+  const quint64 before = database::SqliteConnection::OpenedCount();
+  database::FillCorCheckList(home.ctx());
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), before + 1);
+  EXPECT_TRUE(home.ts().Of(kind::Mesk).Q.Active());
+
+  home.ts().CloseTabBD(kind::nDay | kind::Mesk);
+  EXPECT_EQ(dbtest::OpenDescriptors(k.TabPathBD), 0);
+  EXPECT_EQ(Connections(home), 0);
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
 }
 

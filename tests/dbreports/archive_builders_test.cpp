@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/field_index.h"
+#include "database/sqlite_connection.h"
 #include "dbreports/queries/archive_builders.h"
 #include "report_db.h"
 
@@ -155,7 +156,9 @@ TEST_F(Builders, TheTableGetsAnIndexOnItsPeriodFieldAndKeepsOneConnectionUntilCl
 
   // The daily table's period field is its date; its record time gets an index too, for the
   // one row a record time counts.
+  const quint64 opened = database::SqliteConnection::OpenedCount();
   ASSERT_TRUE(dbreports::SelDayOfDateBD(db.ctx(), "t000815", "04.03.2024"));
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened + 1);  // the indexes and the table on one
   const QString dayIndexQuery = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
   const auto dayIndexes = dbtest::RawRows(db.Path("nDay\\nd_t000815.db"), "", dayIndexQuery);
   ASSERT_EQ(dayIndexes.size(), 2);

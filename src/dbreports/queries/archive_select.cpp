@@ -79,11 +79,16 @@ bool SelArchiveRowsBD(shell::AppContext& ctx, quint32 bit, int periodPos, const 
   k.Dat.Bind(&k.Q);
   if (!keep) {
     if (!ts.Store().Exists(address)) return false;
+    // The indexes are made on the connection the table then opens on; a file the store cannot
+    // hold is the table's to report.
+    const bool held = !ts.Store().Hold(address);
     database::EnsureFieldIndex(ts.Store(), address, ts.Defs(bit).FieldName(periodPos));
     if (const int timePos = RecordTimePos(bit); timePos != 0 && timePos != periodPos)
       database::EnsureFieldIndex(ts.Store(), address, ts.Defs(bit).FieldName(timePos));
     // Opened before the query, which then reads through the table's connection.
-    if (!k.T.Open()) return false;
+    const bool opened = k.T.Open();
+    if (held) ts.Store().Release(address);
+    if (!opened) return false;
   }
   const Filter f = database::ListingFilter(*info).And(*period).And(FirstOfItsTime(ctx, *info)).And(extras.also);
   QStringList fields;
