@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "archives/classic/archive_state.h"
 #include "archives/keys/drn_files.h"
 #include "archives/keys/drn_reader.h"
@@ -41,37 +44,68 @@ struct DrnReadingReset {
   }
 };
 
+// The block files' paths, as the system calls take them.
+const std::array<QByteArray, 4>& BlockFilePaths(shell::AppContext& ctx) {
+  static const std::array<QByteArray, 4> paths = [&ctx] {
+    std::array<QByteArray, 4> p;
+    for (int k = 0; k < 4; ++k) p[k] = QFile::encodeName(ctx.Path(archives::DrnFileName(k)));
+    return p;
+  }();
+  return paths;
+}
+
+// The form as the zone load's reset leaves it, made once before the first input keeps the
+// record: each input's reset then finds it in place, and only what the reading showed is put
+// back. What the reset sets besides the form goes back to its first state.
+bool ResetFormOnce() {
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  fc.ctx().Part<params::CorrectRecord>().ResetCorForm();
+  fc.RenewLink();
+  fc.Renew<archives::ArchiveState>();
+  fc.Renew<params::ModelProfile>();
+  fc.Renew<params::ParamState>();
+  fc.Clear();
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool formReset = ResetFormOnce();
+  Q_UNUSED(formReset);
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState, params::CorrectRecord> round(
       true);
   const DrnReadingReset reset{round.ctx().Part<archives::KeyState>()};
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
+  static const bool folders = (fc.KeepFolders({QStringLiteral("Current")}), true);
+  Q_UNUSED(folders);
   const int zone = in.Byte() % 16;
-  fc.Write(ctx.Path(archives::DrnStatName()), in.Take(in.Word()));
+  fc.Write(ctx.Path(archives::DrnStatName()), in.TakeRaw(in.Word()));
   // The block files are written sparse: only the records, the zeros between them are holes.
+  // The records stay on the input's bytes until they are written.
   struct Record {
-    qsizetype at;
+    off_t at;
     QByteArray bytes;
   };
-  std::array<std::vector<Record>, 4> records;
-  std::array<qsizetype, 4> sizes{};
+  static std::array<std::vector<Record>, 4> records;
+  for (std::vector<Record>& r : records) r.clear();
+  std::array<off_t, 4> sizes{};
   while (!in.AtEnd()) {
     const int k = in.Byte() % 4;
-    const qsizetype at = qsizetype(in.Word() % (16 * 512)) * archives::kDrnRec;
-    QByteArray rec = in.Take(archives::kDrnRec);
-    sizes[k] = qMax(sizes[k], at + rec.size());
+    const off_t at = off_t(in.Word() % (16 * 512)) * archives::kDrnRec;
+    QByteArray rec = in.TakeRaw(archives::kDrnRec);
+    sizes[k] = qMax(sizes[k], at + off_t(rec.size()));
     records[k].push_back({at, std::move(rec)});
   }
   for (int k = 0; k < 4; ++k) {
     if (sizes[k] == 0) continue;
-    QFile file(ctx.Path(archives::DrnFileName(k)));
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[k])) std::abort();
+    const int fd = open(BlockFilePaths(ctx)[k].constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ftruncate(fd, sizes[k]) != 0) std::abort();
     for (const Record& r : records[k])
-      if (!file.seek(r.at) || file.write(r.bytes) != r.bytes.size()) std::abort();
+      if (pwrite(fd, r.bytes.constData(), size_t(r.bytes.size()), r.at) != r.bytes.size()) std::abort();
+    close(fd);
   }
   // As the key window's start-up: the parameter reader in key mode, the zone buttons reset,
   // then the zone states read.

@@ -196,7 +196,8 @@ void FuzzContext::Clear() {
   close(home);
   c.shell = shell::State();
   c.SetUi(std::make_unique<shell::RecordingUiPort>());
-  static_cast<shell::FixedClock&>(c.clock()).Set(QDateTime(QDate(2025, 1, 15), QTime(12, 0)));
+  static const QDateTime start(QDate(2025, 1, 15), QTime(12, 0));  // once: a local time asks the time zone
+  static_cast<shell::FixedClock&>(c.clock()).Set(start);
   Flush();
   clear_ = true;
 }

@@ -57,7 +57,7 @@ void ApplyAccessLevel(shell::AppContext& ctx, int level) {
   const ModelProfile& prof = ctx.Part<ModelProfile>();
   if (prof.NewCorFlag == 1 && ctx.shell.ProgEdition == 3) shell::Call(hooks.ApplyAccessLevelPLH, level);
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
-  for (const LockRow& r : kPlainRows) rec.LockByRow(r.control, r.row);
+  for (const LockRow& r : kPlainRows) rec.LockControl(r.control, AccessLocked(r.row, ps.CorAccessLevel));
   const bool w = prof.Flag(7), jlr = prof.IsJlr(), top = level == 4;
   auto lock = [&](Ctl c, int row, bool forced) { rec.LockControl(c, forced || AccessLocked(row, level)); };
   lock(LabeledEdit5, 9, w || (jlr && !top));

@@ -1,3 +1,6 @@
+#include <QtEndian>
+#include <charconv>
+
 #include "correct_record.h"
 #include "link/classic_link.h"
 #include "link/handlers.h"
@@ -20,32 +23,40 @@ namespace params {
 namespace {
 constexpr int kMaxSlotLen = 64;
 
-// Scientific notation with seven significant digits: "d.ddddddE+x".
-QByteArray Scientific(float v) {
-  QString t = QString::number(double(v), 'E', 6);  // d.ddddddE+xx
-  const int e = t.indexOf('E');
-  const QChar sign = t[e + 1];
-  QString exp = t.mid(e + 2);
-  while (exp.size() > 1 && exp.startsWith('0')) exp.remove(0, 1);
-  return (t.left(e + 1) + sign + exp).toLatin1();
+// Scientific notation with seven significant digits, the exponent without leading zeros:
+// "d.ddddddE+x".
+void ScientificInto(QByteArray& out, float v) {
+  out = QByteArray::number(double(v), 'E', 6);  // d.ddddddE+xx
+  const qsizetype digits = out.indexOf('E') + 2;
+  qsizetype zeros = 0;
+  while (digits + zeros + 1 < out.size() && out[digits + zeros] == '0') ++zeros;
+  out.remove(digits, zeros);
 }
 
 bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText == UnitCaption(ctx, 0); }
 
-QByteArray RealText(shell::AppContext& ctx, int number, float value) {
-  const bool mpa = IsMpa(ctx);
+bool IsPressure(int number) { return number == 45 || number == 46 || number == 47 || number == 55 || number == 64; }
+
+// The text of a real parameter 43..96 in its slot; the pressures, 66 and 67 follow the unit.
+void RealTextInto(shell::AppContext& ctx, QByteArray& out, int number, float value) {
+  const bool mpa = (IsPressure(number) || number == 66 || number == 67) && IsMpa(ctx);
   double v = value;
-  if (mpa && (number == 45 || number == 46 || number == 47 || number == 55 || number == 64)) v /= kKgfPerMPa;
-  QString t;
+  if (mpa && IsPressure(number)) v /= kKgfPerMPa;
   if (number == 55)
-    t = shell::FloatToTextTrim(3, mpa ? 6 : 5, v);
-  else if (number == 45 || number == 46 || number == 47 || number == 64)
-    t = shell::FloatToTextTrim(3, mpa ? 4 : 3, v);
+    shell::FloatToTextTrimInto(out, 3, mpa ? 6 : 5, v);
+  else if (IsPressure(number))
+    shell::FloatToTextTrimInto(out, 3, mpa ? 4 : 3, v);
   else if (number == 66 || number == 67)
-    t = shell::FloatToTextTrim(3, mpa ? 5 : 4, v);
+    shell::FloatToTextTrimInto(out, 3, mpa ? 5 : 4, v);
   else
-    t = shell::RemoveSpaces(shell::FloatToText95(v));
-  return t.toLatin1().left(kMaxSlotLen);
+    shell::FloatToText95Into(out, v);
+  out.truncate(kMaxSlotLen);
+}
+
+void PutNumber(QByteArray& out, quint32 v) {
+  char digits[10];
+  const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  shell::AssignBytes(out, QByteArrayView(digits, end - digits));
 }
 }  // namespace
 
@@ -73,43 +84,44 @@ void RequestParam(shell::AppContext& ctx) {
   SendBlockRequest(L);
 }
 
-void DecodeParamField(shell::AppContext& ctx, int n, const QByteArray& field) {
+void DecodeParamField(shell::AppContext& ctx, int n, QByteArrayView field) {
   ParamState& ps = ctx.Part<ParamState>();
-  const ModelProfile& prof = ctx.Part<ModelProfile>();
   if (n == 70) {
     // The handshake word of the JLR calibration exchange: bytes 1 and 2 of the field.
     ps.CalibHandshake = quint16(quint8(field[0]) | (quint8(field[1]) << 8));
-    const QString packed = shell::MinBytesToDateTimePacked(ctx.shell, field);
+    const QString packed =
+        shell::MinBytesToDateTimePacked(ctx.shell, QByteArray::fromRawData(field.data(), field.size()));
     if (ctx.shell.DateValid) ps.ParamTable[70] = (packed.left(10) + ' ' + packed.mid(10, 5)).toLatin1();
   } else if (n >= 1 && n <= 31) {
-    ps.ParamTable[n] = field;
+    shell::AssignBytes(ps.ParamTable[n], field);
     if (n == 2) {
       ctx.Part<CorrectRecord>().ShowConfigFlags();
       ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
     }
   } else if (n >= 32 && n <= 42) {
-    ps.ParamTable[n] = Scientific(shell::BytesToSingleSafe(field.constData()));
+    ScientificInto(ps.ParamTable[n], shell::BytesToSingleSafe(field.data()));
   } else if (n >= 43 && n <= 96) {
-    ps.ParamTable[n] = RealText(ctx, n, shell::BytesToSingleSafe(field.constData()));
+    RealTextInto(ctx, ps.ParamTable[n], n, shell::BytesToSingleSafe(field.data()));
   } else if (n >= 97 && n <= 104) {
-    ps.ParamTable[n] = QByteArray::number(shell::Str4ToDWord(field));
+    PutNumber(ps.ParamTable[n], qFromLittleEndian<quint32>(field.data()));
   } else if (n >= 105 && n <= 136) {
-    ps.ParamTable[n] = field;
+    shell::AssignBytes(ps.ParamTable[n], field);
   } else if (n >= 145 && n <= 184) {
+    const ModelProfile& prof = ctx.Part<ModelProfile>();
     if (prof.Flag(7))
-      ps.CoefTabK300[n - 145] = field;
+      shell::AssignBytes(ps.CoefTabK300[n - 145], field);
     else if (n >= 157 && prof.IsJlr())
-      ps.CoefTabJLR[n - 157] = field;
+      shell::AssignBytes(ps.CoefTabJLR[n - 157], field);
   }
 }
 
-bool DecodeParamReply(shell::AppContext& ctx, const QByteArray& payload) {
+bool DecodeParamReply(shell::AppContext& ctx, QByteArrayView payload) {
   devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
   const bool newer = ctx.Part<ModelProfile>().IsNewerModel();
   if (L.poll.PollMode == 0) devlink::Call(L.h.Gauge1Step);
   const int fields = int(payload.size() / 4);
   for (int k = 0; k < fields; ++k) {
-    DecodeParamField(ctx, L.ParamNum, payload.mid(4 * k, 4));
+    DecodeParamField(ctx, L.ParamNum, payload.sliced(4 * k, 4));
     if (newer ? L.ParamNum <= 184 : L.ParamNum < 144) ++L.ParamNum;
   }
   if (ctx.Part<ParamState>().KeyReadMode != 0) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -21,8 +22,8 @@ void RequestParam(shell::AppContext& ctx);
 // Decodes the fields of an accepted block reply into the table from the link's ParamNum on
 // and asks for the next block while the reading is not complete (and no memory key or
 // debugger supplies the data). Returns true when it asked for one.
-bool DecodeParamReply(shell::AppContext& ctx, const QByteArray& payload);
+bool DecodeParamReply(shell::AppContext& ctx, QByteArrayView payload);
 // Stores one 4-byte field as parameter `number` (the decoder's rule for that number).
-void DecodeParamField(shell::AppContext& ctx, int number, const QByteArray& field);
+void DecodeParamField(shell::AppContext& ctx, int number, QByteArrayView field);
 
 }  // namespace params

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <bit>
+#include <cstring>
 
 #include "number_text.h"
 #include "str_routines.h"
@@ -45,6 +46,18 @@ QByteArray SingleToStr4(float v) { return WriteLE(std::bit_cast<quint32>(SafeSin
 
 float Str4ToSingle(const QByteArray& b, qsizetype at) {
   return SafeSingle(std::bit_cast<float>(quint32(ReadLE(b, at, 4))));
+}
+
+void AssignBytes(QByteArray& out, QByteArrayView bytes) {
+  const size_t n = size_t(bytes.size());
+  if (out.isDetached() && bytes.size() <= out.size()) {
+    // Moved before the cut, which ends the text with a zero where the bytes may lie.
+    if (n > 0) std::memmove(out.data(), bytes.data(), n);
+    out.truncate(bytes.size());
+    return;
+  }
+  out.resize(bytes.size());  // a buffer the bytes are not in: grown, or out's own for a shared one
+  if (n > 0) std::memcpy(out.data(), bytes.data(), n);
 }
 
 float BytesToSingleSafe(const char* fourBytes) {

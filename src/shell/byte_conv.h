@@ -28,6 +28,10 @@ QByteArray HexToBin(const QString& text);
 // Two upper-case hex digits and a blank per byte ("01 0F ").
 QString BinToHexSpaced(const QByteArray& b);
 
+// out := the bytes, in out's own buffer when it has one (no allocation once it has held as
+// many); the bytes may be a part of out.
+void AssignBytes(QByteArray& out, QByteArrayView bytes);
+
 // The frame checksum: NOT of the 8-bit sum of all bytes (0xFF for no bytes).
 quint8 CheckSumNot(QByteArrayView b);
 

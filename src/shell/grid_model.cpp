@@ -105,6 +105,19 @@ void GridModel::ClearCells() {
   endResetModel();
 }
 
+void GridModel::ClearRow(int row) {
+  if (row < 0 || row >= rows_) return;
+  int first = -1, last = -1;
+  const qsizetype base = qsizetype(row) * cols_;
+  for (int c = 0; c < cols_; ++c) {
+    if (cells_.constData()[base + c].isEmpty()) continue;  // an empty text counts as none
+    Store(base + c, QString());
+    if (first < 0) first = c;
+    last = c;
+  }
+  if (first >= 0) CellsChanged(row, first, last);
+}
+
 void GridModel::SetRow(int row) {
   row = qBound(0, row, rows_ - 1);
   if (row == currentRow_) return;

@@ -28,6 +28,8 @@ class GridModel : public QAbstractTableModel {
   // row left out), told to a view as one reset rather than cell by cell.
   void SetRowsTexts(int row, QList<QString> texts);
   void ClearCells();
+  // Every cell of the row emptied; the span of those that held a text told once.
+  void ClearRow(int row);
 
   int Row() const { return currentRow_; }
   void SetRow(int row);

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include "app_context.h"
+#include "byte_conv.h"
 #include "hooks.h"
 #include "str_routines.h"
 
@@ -104,6 +105,12 @@ void CutTrailingZeros(FixedBuffer& t, int scan) {
 void TrimmedText(double value, quint8 places, FixedBuffer& t) {
   FixedText(value, places, t);
   if (places >= 6) CutTrailingZeros(t, 6);
+}
+
+// FloatToText95's text in the buffer, without the blanks before it.
+void Text95(double value, FixedBuffer& t) {
+  FixedText(value, 5, t);
+  CutTrailingZeros(t, 5);
 }
 
 // The text laid out in a buffer and made a QString once.
@@ -285,18 +292,22 @@ void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double va
   Q_UNUSED(width);
   FixedBuffer t;
   TrimmedText(value, places, t);
-  out.resize(t.size);  // never empty: at least one digit
-  std::memcpy(out.data(), t.text, size_t(t.size));
+  AssignBytes(out, QByteArrayView(t.text, t.size));
 }
 
 QString FloatToText95(double value) {
   FixedBuffer t;
-  FixedText(value, 5, t);
-  CutTrailingZeros(t, 5);
+  Text95(value, t);
   const int blanks = qMax(0, 9 - (t.point + 6));  // the width 9 counted before the cut
   QString out(blanks + t.size, u' ');
   for (int i = 0; i < t.size; ++i) out[blanks + i] = QLatin1Char(t.text[i]);
   return out;
+}
+
+void FloatToText95Into(QByteArray& out, double value) {
+  FixedBuffer t;
+  Text95(value, t);
+  AssignBytes(out, QByteArrayView(t.text, t.size));
 }
 
 QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }

@@ -52,6 +52,8 @@ void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double va
 QString FloatToGeneral(double value, int digits);
 // Width 9, five places, trailing zeros of the places cut (the point too); leading blanks stay.
 QString FloatToText95(double value);
+// The same text without its leading blanks, as bytes (ASCII) in out, whose buffer serves again.
+void FloatToText95Into(QByteArray& out, double value);
 // A count of thousandths with VolDecimals places (half up); MilliToTextPlus1 with one more.
 QString MilliToText(const AppContext& ctx, qint64 v);
 QString MilliToTextPlus1(const AppContext& ctx, qint64 v);

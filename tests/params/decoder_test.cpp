@@ -93,6 +93,28 @@ TEST_F(Decoder, IntegerFieldIsUnsigned) {
   EXPECT_EQ(ps().ParamTable[97], "2147483649");
 }
 
+TEST_F(Decoder, NumberFieldsReplaceTheWholeSlot) {
+  struct Case {
+    int number;
+    QByteArray field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {32, Single(0.0f), "0.000000E+0"},          {33, Single(0.5f), "5.000000E-1"},
+      {34, Single(-123.456f), "-1.234560E+2"},    {35, Single(1e-5f), "1.000000E-5"},
+      {36, Single(12345665.0f), "1.234567E+7"},   {37, Single(3.4028235e38f), "3.402823E+38"},
+      {42, Single(1024.0f), "1.024000E+3"},       {43, Single(1234.5f), "1234.5"},
+      {50, Single(-0.25f), "-0.25"},              {96, Single(7.0f), "7"},
+      {97, DWord(0), "0"},                        {104, DWord(4294967295u), "4294967295"},
+  };
+  for (const Case& c : cases) {
+    ps().ParamTable[c.number] = "a longer text than any number of a slot";
+    link().ParamNum = quint16(c.number);
+    DecodeParamReply(ctx(), c.field);
+    EXPECT_EQ(ps().ParamTable[c.number], c.text) << c.number;
+  }
+}
+
 TEST_F(Decoder, PressureDivisionAppliesToExactlyTheNamedParameters) {
   struct Case {
     int number;

@@ -36,6 +36,30 @@ TEST(ByteConv, IntegersAreLittleEndianExceptWordBE) {
   EXPECT_EQ(Str2ToWord(QByteArray(), 5), 0);
 }
 
+TEST(ByteConv, AssignBytesFillsItsOwnBufferAndLeavesASharedOne) {
+  QByteArray own("a longer text than the bytes");
+  const char* const buffer = own.constData();
+  AssignBytes(own, "abcd");
+  EXPECT_EQ(own, "abcd");
+  EXPECT_EQ(own.constData(), buffer) << "no new buffer for fewer bytes";
+
+  QByteArray shared("first text");
+  const QByteArray sharer = shared;
+  AssignBytes(shared, "xy");
+  EXPECT_EQ(shared, "xy");
+  EXPECT_EQ(sharer, "first text");
+
+  QByteArray overlap("0123456789");
+  AssignBytes(overlap, QByteArrayView(overlap).sliced(3, 4));
+  EXPECT_EQ(overlap, "3456");
+
+  QByteArray none;
+  AssignBytes(none, "12345");
+  EXPECT_EQ(none, "12345");
+  AssignBytes(none, QByteArrayView());
+  EXPECT_TRUE(none.isEmpty());
+}
+
 TEST(ByteConv, SinglesNeverCarryNaNOrInfinity) {
   EXPECT_EQ(SingleToStr4(1.0f), Bytes({0x00, 0x00, 0x80, 0x3F}));
   EXPECT_EQ(Str4ToSingle(Bytes({0x00, 0x00, 0x80, 0x3F})), 1.0f);

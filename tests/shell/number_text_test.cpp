@@ -132,13 +132,18 @@ TEST(NumberText, FloatToTextTrim) {
 }
 
 TEST(NumberText, FloatToText95KeepsLeadingBlanks) {
-  EXPECT_EQ(FloatToText95(1.25), "  1.25");
-  EXPECT_EQ(FloatToText95(17.0), " 17");
-  EXPECT_EQ(FloatToText95(-1.5), " -1.5");
-  EXPECT_EQ(FloatToText95(0.000001), "  0");
-  EXPECT_EQ(FloatToText95(123456.123456), "123456.12346");
-  EXPECT_EQ(FloatToText95(-1234.5), "-1234.5");
-  EXPECT_EQ(FloatToText95(0.5), "  0.5");
+  struct Case { double value; QString text; };
+  const Case cases[] = {
+      {1.25, "  1.25"},   {17.0, " 17"},       {-1.5, " -1.5"},           {0.000001, "  0"},
+      {0.5, "  0.5"},     {-1234.5, "-1234.5"}, {123456.123456, "123456.12346"},
+      {std::nan(""), "  0"}, {1e20, "100000000000000000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FloatToText95(c.value), c.text) << c.value;
+    QByteArray bytes("a longer text than the number");  // replaced whole, without the blanks
+    FloatToText95Into(bytes, c.value);
+    EXPECT_EQ(bytes, c.text.trimmed().toLatin1()) << c.value;
+  }
 }
 
 // Significant digits as Qt writes them, the exponent with a capital E, no plus sign and no

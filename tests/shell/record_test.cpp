@@ -163,4 +163,43 @@ TEST(GridModel, RowSetWholeSaysItsChangedSpanOnce) {
   EXPECT_EQ(outside.count(), 0);
 }
 
+// A row cleared empties only its own cells, says once the span that held texts, and the cells
+// it emptied go back on Restore.
+TEST(GridModel, RowClearedSaysTheSpanThatHeldTexts) {
+  shell::GridModel g(5, 3);
+  g.SetRowTexts(0, {"head", "head"});
+  g.SetRowTexts(2, {"next"});
+  struct Case {
+    const char* name;
+    QStringList row;        // row 1 before
+    int said, first, last;  // dataChanged count and its columns
+  };
+  const Case cases[] = {
+      {"empty already", {"", "", "", "", ""}, 0, -1, -1},
+      {"one inner cell", {"", "", "x", "", ""}, 1, 2, 2},
+      {"first and last", {"a", "", "", "", "e"}, 1, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.SetRowTexts(1, c.row);
+    g.Save();
+    QSignalSpy changed(&g, &QAbstractItemModel::dataChanged);
+    g.ClearRow(1);
+    EXPECT_EQ(g.RowTexts(1), QStringList(5, QString()));
+    EXPECT_EQ(g.RowTexts(0), QStringList({"head", "head", "", "", ""}));
+    EXPECT_EQ(g.Cell(0, 2), "next");
+    ASSERT_EQ(changed.count(), c.said);
+    if (c.said) {
+      EXPECT_EQ(changed.at(0).at(0).toModelIndex(), g.index(1, c.first));
+      EXPECT_EQ(changed.at(0).at(1).toModelIndex(), g.index(1, c.last));
+    }
+    g.Restore();
+    EXPECT_EQ(g.RowTexts(1), c.row);
+  }
+  QSignalSpy outside(&g, &QAbstractItemModel::dataChanged);
+  g.ClearRow(3);
+  g.ClearRow(-1);
+  EXPECT_EQ(outside.count(), 0);
+}
+
 }  // namespace

@@ -163,7 +163,7 @@ void ClearArcGrid(shell::ControlRecord& rec, int number) {
     if (c.number != number) continue;
     shell::GridModel& g = rec.Grid(QString::fromLatin1(c.grid));
     g.SetRowCount(2);
-    for (int col = 0; col < g.ColCount(); ++col) g.SetCell(col, 1, QString());
+    g.ClearRow(1);
     return;
   }
 }

@@ -68,18 +68,27 @@ bool CreateDrnFiles(shell::AppContext& ctx) {
 
 bool OpenDrnFiles(shell::AppContext& ctx) {
   bool ok = true;
-  for (int k = 0; k < 4; ++k) ok = OpenDrnFile(ctx, k) && ok;
+  for (int k = 0; k < 4; ++k) ok = (Drn(ctx).blockFiles[k] || OpenDrnFile(ctx, k)) && ok;
   return ok;
 }
 
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset) { return ReadDrnRecs(ctx, k, offset, 1); }
 
 QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count) {
-  auto& f = Drn(ctx).blockFiles[k];
-  if (!f || count <= 0 || !f->seek(offset)) return {};
-  QByteArray r = f->read(qint64(count) * kDrnRec);
-  r.truncate(r.size() - r.size() % kDrnRec);
+  QByteArray r;
+  ReadDrnRecsInto(ctx, k, offset, count, r);
   return r;
+}
+
+void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out) {
+  auto& f = Drn(ctx).blockFiles[k];
+  if (!f || count <= 0 || !f->seek(offset)) {
+    out.truncate(0);
+    return;
+  }
+  out.resize(qsizetype(count) * kDrnRec);
+  const qint64 got = qMax<qint64>(f->read(out.data(), out.size()), 0);
+  out.truncate(qsizetype(got - got % kDrnRec));
 }
 
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec) {
@@ -108,22 +117,27 @@ bool WriteDrnStatRec(shell::AppContext& ctx, const QString& text) {
 
 void CloseDrnStat(shell::AppContext& ctx) { Drn(ctx).statFile.reset(); }
 
-QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
+QString DrnStatRecs::Text(qsizetype i) const {
+  QString text(kDrnRec, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char b : QByteArrayView(bytes_).sliced(i * kDrnRec, kDrnRec))
+    if (b != '\0') *out++ = shell::FromCp1251Char(b);
+  text.truncate(out - text.constData());
+  return text;
+}
+
+DrnStatRecs ReadDrnStat(shell::AppContext& ctx) {
   QFile f(ctx.Path(DrnStatName()));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-  const QByteArray all = f.readAll();
-  QStringList recs;
-  recs.reserve(all.size() / kDrnRec);
-  for (qsizetype at = 0; at + kDrnRec <= all.size(); at += kDrnRec) {
-    // The record's characters without its zero bytes.
-    QString text(kDrnRec, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : QByteArrayView(all).sliced(at, kDrnRec))
-      if (b != '\0') *out++ = shell::FromCp1251Char(b);
-    text.truncate(out - text.constData());
-    recs << text;
-  }
-  return recs;
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return DrnStatRecs({});
+  return DrnStatRecs(f.readAll());
+}
+
+QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
+  const DrnStatRecs recs = ReadDrnStat(ctx);
+  QStringList texts;
+  texts.reserve(recs.size());
+  for (qsizetype i = 0; i < recs.size(); ++i) texts << recs.Text(i);
+  return texts;
 }
 
 std::optional<int> DrnFirstZone(const QString& rec) {
@@ -133,16 +147,17 @@ std::optional<int> DrnFirstZone(const QString& rec) {
 }
 
 bool LoadDrnStat(shell::AppContext& ctx) {
-  const QStringList recs = ReadDrnStatRecs(ctx);
-  if (recs.size() < 4) return false;
+  const DrnStatRecs recs = ReadDrnStat(ctx);
+  const qsizetype count = recs.size();
+  if (count < 4) return false;
   DrnState& d = Drn(ctx);
-  d.Drn8Zones = recs[0].toInt() == 0 ? 1 : 0;
+  d.Drn8Zones = recs.Text(0).toInt() == 0 ? 1 : 0;
   // Without a first zone 1..16 no zone is restored.
-  const int first = DrnFirstZone(recs[1]).value_or(16);
-  for (int i = 2, zone = first; i < recs.size() && zone < 16; i += 3, ++zone) {
-    d.DrnZoneState[zone] = quint8(recs[i].toInt());
-    d.DrnZoneNumber = i + 1 < recs.size() ? quint16(recs[i + 1].toInt()) : 0;
-    d.DrnZoneText = i + 2 < recs.size() ? recs[i + 2] : QString();
+  const int first = DrnFirstZone(recs.Text(1)).value_or(16);
+  for (int i = 2, zone = first; i < count && zone < 16; i += 3, ++zone) {
+    d.DrnZoneState[zone] = quint8(recs.Text(i).toInt());
+    d.DrnZoneNumber = i + 1 < count ? quint16(recs.Text(i + 1).toInt()) : 0;
+    d.DrnZoneText = i + 2 < count ? recs.Text(i + 2) : QString();
     ShowZone(d.view, zone, d.DrnZoneState[zone], d.DrnZoneNumber, d.DrnZoneText);
   }
   d.view.zones9to16 = d.Drn8Zones == 0;
@@ -159,9 +174,9 @@ int FirstEnabledZone(shell::AppContext& ctx) {
 }
 
 std::optional<DrnStoredZones> DrnStoredRange(shell::AppContext& ctx) {
-  const QStringList recs = ReadDrnStatRecs(ctx);
+  const DrnStatRecs recs = ReadDrnStat(ctx);
   if (recs.size() < 2) return std::nullopt;
-  const std::optional<int> first = DrnFirstZone(recs[1]);
+  const std::optional<int> first = DrnFirstZone(recs.Text(1));
   if (!first) return std::nullopt;
   const int inFile = int(QFileInfo(ctx.Path(DrnFileName(3))).size() / kDrnZoneBytes);
   const int listed = (int(recs.size()) - 2) / 3;

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace shell {
 class AppContext;
@@ -24,11 +25,14 @@ bool CreateDrnFile(shell::AppContext& ctx, int k);
 bool OpenDrnFile(shell::AppContext& ctx, int k);
 // CreateDrnStat, then the four block files created or truncated and left open.
 bool CreateDrnFiles(shell::AppContext& ctx);
+// The four block files open: one open already stays as it is.
 bool OpenDrnFiles(shell::AppContext& ctx);
 // 64 bytes at the offset; empty when fewer than 64 could be read.
 QByteArray ReadDrnRec(shell::AppContext& ctx, int k, qint64 offset);
 // Up to `count` records from the offset: those read whole, in one read.
 QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count);
+// The same into out, whose buffer serves again.
+void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out);
 bool WriteDrnRec(shell::AppContext& ctx, int k, const QByteArray& rec);
 void CloseDrnFile(shell::AppContext& ctx, int k);
 void CloseDrnFiles(shell::AppContext& ctx);
@@ -38,6 +42,19 @@ bool CreateDrnStat(shell::AppContext& ctx);
 // One record: the text cut to 64 characters, padded with NUL.
 bool WriteDrnStatRec(shell::AppContext& ctx, const QString& text);
 void CloseDrnStat(shell::AppContext& ctx);
+// The records of the zone-state file as read at once: how many it holds whole, and the text of
+// each (NUL bytes dropped) made when asked for.
+class DrnStatRecs {
+ public:
+  explicit DrnStatRecs(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  qsizetype size() const { return bytes_.size() / kDrnRec; }
+  QString Text(qsizetype i) const;
+
+ private:
+  QByteArray bytes_;
+};
+// None when the file cannot be read.
+DrnStatRecs ReadDrnStat(shell::AppContext& ctx);
 // Every record of the zone-state file, NUL bytes dropped; empty when it cannot be read.
 QStringList ReadDrnStatRecs(shell::AppContext& ctx);
 

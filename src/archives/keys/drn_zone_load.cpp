@@ -107,11 +107,11 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     CloseDrnFiles(ctx);
     return;
   }
-  DrnZoneFiles zone;
-  for (int f = 0; f < 4; ++f) zone[f] = ReadDrnRecs(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec);
-  CloseDrnFiles(ctx);
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
+  DrnZoneFiles& zone = d.zoneParts;
+  for (int f = 0; f < 4; ++f) ReadDrnRecsInto(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec, zone[f]);
+  CloseDrnFiles(ctx);
   k.KeyStop = 0;
   k.KeyBlockNo = 0;
   d.DrnInBlock = 0;
@@ -167,8 +167,7 @@ void LoadDrnZone(shell::AppContext& ctx, int zone) {
     ctx.ui().Message(QStringLiteral(u"Нет данных !!!"), Icon::Error);
     return;
   }
-  CloseDrnFile(ctx, 3);
-  ReadDrnZoneArchives(ctx);
+  ReadDrnZoneArchives(ctx);  // file 3 stays open for it
   if (ctx.Part<KeyState>().KeyBlockNo >= 512) {
     shell::Call(ctx.Part<Hooks>().StartWrBD, 3);
     shell::Call(ctx.Part<KeyHooks>().CloseDrnWindow);

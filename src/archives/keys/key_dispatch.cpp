@@ -1,6 +1,6 @@
 #include "key_dispatch.h"
 
-#include <cstring>
+#include <vector>
 
 #include "archives/classic/archive_state.h"
 #include "archives/common/archives_hooks.h"
@@ -12,6 +12,7 @@
 #include "link/handlers.h"
 #include "params/correct_record.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 #include "shell/delay_ms.h"
 #include "shell/settings_record.h"
 
@@ -35,12 +36,10 @@ const devlink::Handlers::Decoder& DecoderOf(const devlink::Handlers& h, quint8 k
 
 // The payload's own buffer takes the bytes: no allocation once it has held a block.
 void SetPayload(QByteArray& payload, QByteArrayView bytes) {
-  if (bytes.isEmpty()) {
+  if (bytes.isEmpty())
     payload.clear();
-    return;
-  }
-  payload.resize(bytes.size());
-  std::memcpy(payload.data(), bytes.data(), size_t(bytes.size()));
+  else
+    shell::AssignBytes(payload, bytes);
 }
 
 bool DebugOn(shell::AppContext& ctx) {
@@ -50,10 +49,15 @@ bool DebugOn(shell::AppContext& ctx) {
 }  // namespace
 
 std::optional<ArcArea> KeyArcAreaOf(int block) {
-  for (quint8 kind : kKeyKinds) {
-    const auto a = ArcAreaOf(kind);
-    if (a && block >= a->firstBlock && block < a->firstBlock + a->blockCount) return a;
-  }
+  // The areas in key image order, looked up once.
+  static const std::vector<ArcArea> areas = [] {
+    std::vector<ArcArea> v;
+    for (quint8 kind : kKeyKinds)
+      if (const auto a = ArcAreaOf(kind)) v.push_back(*a);
+    return v;
+  }();
+  for (const ArcArea& a : areas)
+    if (block >= a.firstBlock && block < a.firstBlock + a.blockCount) return a;
   return std::nullopt;
 }
 

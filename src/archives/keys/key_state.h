@@ -69,6 +69,8 @@ struct DrnState {
 
   std::array<std::unique_ptr<QFile>, 4> blockFiles;
   std::unique_ptr<QFile> statFile;
+  // The loaded zone's part of each block file; the buffers serve the next load again.
+  std::array<QByteArray, 4> zoneParts;
 };
 
 // Key test of the parallel key (TFlash).

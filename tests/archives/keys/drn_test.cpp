@@ -376,4 +376,49 @@ TEST(DrnBlockFiles, OpenKeepsAnExistingFileAndMakesNone) {
             bytes.left(archives::kDrnRec) + QByteArray(archives::kDrnRec, 'z') + bytes.mid(2 * archives::kDrnRec) + "tail");
 }
 
+// A read into a buffer holds only what this read found: whole records, none past the end or
+// without an open file, in the buffer the last read left.
+TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  QByteArray bytes;
+  for (int r = 0; r < 4; ++r) bytes += QByteArray(archives::kDrnRec, char('a' + r));
+  home.Write(archives::DrnFileName(1), bytes + "half");
+  ASSERT_TRUE(archives::OpenDrnFile(ctx, 1));
+  QByteArray buffer(16 * archives::kDrnRec, 'x');
+  const char* const own = buffer.constData();
+  struct Case {
+    qint64 offset;
+    int count;
+    QByteArray bytes;
+  };
+  const qint64 r = archives::kDrnRec;
+  for (const Case& c : {Case{0, 2, bytes.left(2 * r)}, Case{r, 8, bytes.mid(r)}, Case{3 * r, 1, bytes.mid(3 * r)},
+                        Case{4 * r, 1, {}}, Case{9 * r, 2, {}}, Case{0, 0, {}}, Case{2 * r, 2, bytes.mid(2 * r)}}) {
+    archives::ReadDrnRecsInto(ctx, 1, c.offset, c.count, buffer);
+    EXPECT_EQ(buffer, c.bytes) << c.offset << " " << c.count;
+    if (!c.bytes.isEmpty()) EXPECT_EQ(buffer.constData(), own) << c.offset << " " << c.count;
+  }
+  archives::CloseDrnFile(ctx, 1);
+  archives::ReadDrnRecsInto(ctx, 1, 0, 2, buffer);
+  EXPECT_TRUE(buffer.isEmpty()) << "no file open";
+}
+
+// The block files opened together keep one open already; a missing one fails the opening.
+TEST(DrnBlockFiles, OpenTogetherKeepsAnOpenFile) {
+  testsupport::TempHome home;
+  auto& ctx = home.ctx();
+  auto& files = ctx.Part<archives::KeyState>().drn.blockFiles;
+  for (int k = 0; k < 3; ++k) home.Write(archives::DrnFileName(k), QByteArray(archives::kDrnRec, char('0' + k)));
+  EXPECT_FALSE(archives::OpenDrnFiles(ctx)) << "file 3 missing";
+  archives::CloseDrnFiles(ctx);
+  home.Write(archives::DrnFileName(3), QByteArray(archives::kDrnRec, '3'));
+  ASSERT_TRUE(archives::OpenDrnFile(ctx, 3));
+  const QFile* open = files[3].get();
+  ASSERT_TRUE(archives::OpenDrnFiles(ctx));
+  EXPECT_EQ(files[3].get(), open);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(archives::ReadDrnRec(ctx, k, 0), QByteArray(archives::kDrnRec, char('0' + k))) << k;
+  archives::CloseDrnFiles(ctx);
+}
+
 }  // namespace
