@@ -15,6 +15,7 @@
 #include "archives/paged/paged_state.h"
 #include "archives/paged/reply_decode.h"
 #include "archives/paged/rs_newc_record.h"
+#include "link/crc16.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
 #include "params/param_state.h"
@@ -66,6 +67,21 @@ void FillTo(QByteArray& file, qint64 at) {
   file += QByteArrayView(NoInfoImage()).sliced(whole, at - whole);
 }
 
+// Lays the bytes over the file at the page start at; sealed, as SealDevicePage makes the page:
+// padded with zero bytes to the data size and closed with the device's CRC.
+void LayPage(QByteArray& file, qint64 at, const QByteArray& bytes, bool sealed) {
+  FillTo(file, at);
+  const qint64 size = sealed ? archives::kPageSize : bytes.size();
+  if (at + size > file.size()) file.resize(at + size, '\0');
+  char* page = file.data() + at;
+  std::memcpy(page, bytes.constData(), size_t(bytes.size()));
+  if (!sealed) return;
+  std::memset(page + bytes.size(), 0, size_t(archives::kPageDataSize - bytes.size()));
+  const quint16 crc = quint16(~devlink::CalcCrc16(QByteArray::fromRawData(page, archives::kPageDataSize)));
+  page[archives::kPageDataSize] = char(crc & 0xFF);
+  page[archives::kPageDataSize + 1] = char(crc >> 8);
+}
+
 // The page-file state made anew but for its file object, which keeps its memory for the
 // next input's file.
 void RenewPageFileState(shell::AppContext& ctx) {
@@ -107,14 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.AtEnd()) {
     const bool sealed = in.Byte() & 1;
     const qint64 at = archives::PageOffset(in.Word() % archives::kPageCount);
-    const QByteArray bytes = in.Take(archives::kPageDataSize);
-    const QByteArray page = sealed ? archives::SealDevicePage(bytes) : bytes;
-    FillTo(file, at);
-    if (at + page.size() > file.size()) file.resize(at + page.size(), '\0');
-    file.replace(at, page.size(), page);
+    LayPage(file, at, in.TakeRaw(archives::kPageDataSize), sealed);
   }
   const QString path = archives::PageFilePath(ctx, kStem);
-  fc.Write(path, file);
+  fc.WriteKept(path, file);
 
   archives::LoadPrbIdentLoop(ctx, kStem);
   auto& st = ctx.Part<archives::PageFileState>();

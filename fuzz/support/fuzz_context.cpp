@@ -21,6 +21,7 @@
 #include "shell/delay_ms.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,12 +87,19 @@ bool Listed(const QList<QByteArray>& names, const char* name) {
   return false;
 }
 
+// Whether name is the first part of the relative path file ("name/...").
+bool Holds(const char* file, const char* name) {
+  const size_t n = std::strlen(name);
+  return file && std::strncmp(file, name, n) == 0 && file[n] == '/';
+}
+
 // Removes everything the folder open at fd (and not yet read) holds, folders depth first,
 // without following a link, and reads it again until a reading finds it empty; what cannot be
 // removed aborts, so that no input starts on what another left. The folders named in keep are
-// emptied and stay; *kept counts them. Plain system calls without allocation: this runs after
-// every input.
-void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr) {
+// emptied and stay; *kept counts them. The file at the relative path keepFile stays, and so do
+// the folders on its way. Plain system calls without allocation: this runs after every input.
+void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr,
+                 const char* keepFile = nullptr) {
   alignas(8) char buffer[4096];
   for (bool removed = true, first = true; removed; first = false) {
     removed = false;
@@ -112,17 +120,17 @@ void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = n
           if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) CannotEmpty(name);
           folder = S_ISDIR(st.st_mode);
         }
-        const bool stays = folder && kept && Listed(keep, name);
+        if (!folder && keepFile && std::strcmp(keepFile, name) == 0) continue;
+        const bool listed = folder && kept && Listed(keep, name);
+        const bool holds = folder && Holds(keepFile, name);
         if (folder) {
           const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
           if (sub < 0) CannotEmpty(name);
-          EmptyFolder(sub);
+          EmptyFolder(sub, {}, nullptr, holds ? keepFile + std::strlen(name) + 1 : nullptr);
           close(sub);
         }
-        if (stays) {
-          ++*kept;
-          continue;
-        }
+        if (listed) ++*kept;
+        if (listed || holds) continue;
         if (unlinkat(fd, name, folder ? AT_REMOVEDIR : 0) != 0) CannotEmpty(name);
         removed = true;
       }
@@ -140,7 +148,108 @@ class FuzzClock : public shell::FixedClock {
   }
 };
 
+// Opens the file of the path for writing, created empty, making the folders below the program
+// folder (which exists) that the path names; -1 when it cannot be made.
+int CreateFile(QByteArray name) {
+  const auto create = [&] { return open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+  int fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    static const QByteArray home = QFile::encodeName(Home()) + '/';
+    const qsizetype from = name.startsWith(home) ? home.size() : 1;
+    for (qsizetype slash = name.indexOf('/', from); slash > 0; slash = name.indexOf('/', slash + 1)) {
+      name[slash] = '\0';
+      mkdir(name.constData(), 0777);  // an existing folder stays; a failure shows at the open
+      name[slash] = '/';
+    }
+    fd = create();
+  }
+  return fd;
+}
+
+// Writes n bytes at the offset; false when not all were written.
+bool WriteAt(int fd, const char* bytes, qint64 n, qint64 at) {
+  for (qint64 done = 0; done < n;) {
+    const ssize_t got = pwrite(fd, bytes + done, size_t(n - done), off_t(at + done));
+    if (got <= 0) return false;
+    done += got;
+  }
+  return true;
+}
+
 }  // namespace
+
+// The kept file: its path, its bytes as last written, and a watch that sees any change made
+// to it by another hand.
+struct FuzzContext::KeptFile {
+  QByteArray name;      // the full path, for the system calls
+  QByteArray relative;  // below the program folder, for Clear
+  QByteArray bytes;
+  int fd = -1;          // open while the file is kept
+  int watch = -1;
+  ino_t inode = 0;
+
+  ~KeptFile() { Drop(); }
+  // Forgets the file: the next write writes it whole.
+  void Drop() {
+    if (fd >= 0) close(fd);
+    if (watch >= 0) inotify_rm_watch(Notes(), watch);
+    fd = watch = -1;
+  }
+  // Takes in the watch's notes: whether they tell of a change to the file since the last call.
+  bool Drain() {
+    bool changed = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(Notes(), buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->wd == watch || (event->mask & IN_Q_OVERFLOW)) changed = true;
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    return changed;
+  }
+  // Whether the file is as last written: no change seen by the watch since and the same file
+  // at the path.
+  bool Intact() {
+    if (fd < 0) return false;
+    struct stat st;
+    return !Drain() && stat(name.constData(), &st) == 0 && st.st_ino == inode && st.st_size == bytes.size();
+  }
+  // Writes the file whole and watches it from then on.
+  void WriteWhole(const QByteArray& data) {
+    Drop();
+    fd = CreateFile(name);
+    if (fd < 0) return;
+    struct stat st;
+    watch = inotify_add_watch(Notes(), name.constData(), IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+    if (watch < 0 || fstat(fd, &st) != 0 || !WriteAt(fd, data.constData(), data.size(), 0)) return Drop();
+    inode = st.st_ino;
+    bytes.resize(data.size());
+    std::memcpy(bytes.data(), data.constData(), size_t(data.size()));
+    Drain();  // the notes of these writes
+  }
+  // Writes the blocks that differ from the bytes as last written and sets the length.
+  bool WriteChanges(const QByteArray& data) {
+    constexpr qsizetype kBlock = 4096;
+    const qsizetype common = qMin(data.size(), bytes.size());
+    for (qsizetype at = 0; at < common; at += kBlock) {
+      const qsizetype n = qMin(kBlock, common - at);
+      if (std::memcmp(data.constData() + at, bytes.constData() + at, size_t(n)) == 0) continue;
+      if (!WriteAt(fd, data.constData() + at, n, at)) return false;
+      std::memcpy(bytes.data() + at, data.constData() + at, size_t(n));
+    }
+    if (data.size() > common && !WriteAt(fd, data.constData() + common, data.size() - common, common)) return false;
+    if (data.size() < bytes.size() && ftruncate(fd, off_t(data.size())) != 0) return false;
+    bytes.resize(data.size());
+    std::memcpy(bytes.data() + common, data.constData() + common, size_t(data.size() - common));
+    Drain();  // the notes of these writes
+    return true;
+  }
+  // The notes of the watches, one queue per process, read without waiting.
+  static int Notes() {
+    static const int notes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return notes;
+  }
+};
 
 FuzzContext::FuzzContext() {
   const QString home = Home();
@@ -190,7 +299,8 @@ void FuzzContext::Clear() {
   const int home = open(home_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (home < 0) CannotEmpty(home_.constData());
   qsizetype kept = 0;
-  EmptyFolder(home, kept_, &kept);
+  if (keptFile_ && !keptFile_->Intact()) keptFile_.reset();
+  EmptyFolder(home, kept_, &kept, keptFile_ ? keptFile_->relative.constData() : nullptr);
   if (kept < kept_.size())
     for (const QByteArray& name : std::as_const(kept_)) mkdirat(home, name.constData(), 0777);
   close(home);
@@ -211,27 +321,23 @@ void FuzzContext::KeepFolders(const QStringList& names) {
   }
 }
 
+void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const QByteArray home = home_ + '/';
+  if (!name.startsWith(home) || name.contains("/../") || name.contains("//")) return Write(path, bytes);
+  if (!keptFile_ || keptFile_->name != name) {
+    keptFile_ = std::make_unique<KeptFile>();
+    keptFile_->name = name;
+    keptFile_->relative = name.mid(home.size());
+  }
+  KeptFile& kept = *keptFile_;
+  if (!kept.Intact() || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);
+}
+
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {
-  QByteArray name = QFile::encodeName(path);
-  const auto create = [&] { return open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
-  int fd = create();
-  if (fd < 0 && errno == ENOENT) {
-    // The folders below the program folder (which exists) that the path names.
-    static const QByteArray home = QFile::encodeName(Home()) + '/';
-    const qsizetype from = name.startsWith(home) ? home.size() : 1;
-    for (qsizetype slash = name.indexOf('/', from); slash > 0; slash = name.indexOf('/', slash + 1)) {
-      name[slash] = '\0';
-      mkdir(name.constData(), 0777);  // an existing folder stays; a failure shows at the open
-      name[slash] = '/';
-    }
-    fd = create();
-  }
+  const int fd = CreateFile(QFile::encodeName(path));
   if (fd < 0) return;
-  for (qsizetype at = 0; at < bytes.size();) {
-    const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-    if (n <= 0) break;
-    at += n;
-  }
+  WriteAt(fd, bytes.constData(), bytes.size(), 0);
   close(fd);
 }
 

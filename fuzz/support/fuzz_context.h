@@ -80,6 +80,14 @@ class FuzzContext {
   void KeepFolders(const QStringList& names);
   // Writes bytes to a file (a path of ctx().Path), creating its folders.
   static void Write(const QString& path, const QByteArray& bytes);
+  // Writes bytes to a file below the program folder as Write does, and keeps the file from
+  // input to input: Clear leaves it and its folders, and the next WriteKept of the path writes
+  // only the blocks that differ from these bytes and sets the length. A file that anything
+  // else wrote, truncated, touched, replaced or removed since is removed by Clear and written
+  // whole next time. A harness that keeps a file writes it at every input before the program
+  // runs, so that every input reads the bytes it was given. One kept file: another path named
+  // drops the first (Clear then removes it).
+  void WriteKept(const QString& path, const QByteArray& bytes);
   // Runs the deferred actions posted without delay; timers with a delay never fire.
   static void Flush();
 
@@ -90,6 +98,8 @@ class FuzzContext {
   platform::InProcessSerial* port_ = nullptr;
   QByteArray home_;     // the program folder's path for the system calls
   QList<QByteArray> kept_;  // KeepFolders, as the system calls take them
+  struct KeptFile;
+  std::unique_ptr<KeptFile> keptFile_;  // WriteKept's file
   bool clear_ = false;  // nothing has run since the last Clear
 };
 

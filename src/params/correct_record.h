@@ -1,6 +1,8 @@
 #pragma once
 #include "correct_controls.h"
 #include <QSet>
+#include <QStringView>
+#include <initializer_list>
 
 #include "shell/control_record.h"
 
@@ -57,6 +59,14 @@ class CorrectRecord : public shell::ControlRecord {
   bool GridVisible(const QString& grid) const { return !hiddenGrids_.contains(grid); }
   void SetGridVisible(const QString& grid, bool visible);
 
+  // A control's text := the view's text, a number as shell::FloatToTextTrim lays it out, or
+  // slot n's text; a caption := the pieces run together. The text is made only when it
+  // differs from the one shown.
+  void ShowText(Ctl c, QStringView text);
+  void ShowNumber(Ctl c, int width, int places, double value);
+  void ShowSlot(Ctl c, int slot);
+  void ShowCaption(Ctl c, std::initializer_list<QStringView> pieces);
+
   // Colour and lock of one control by its access-table row at the current level. A locked
   // control shows the inactive colour and is read-only (for a combo box: the simple style
   // without drop-down).
@@ -74,6 +84,7 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowModelName();
 
   shell::AppContext& ctx_;
+  QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
   QSet<QString> hiddenGrids_;
 };
 

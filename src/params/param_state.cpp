@@ -8,9 +8,16 @@ namespace params {
 
 QString ParamState::SlotText(int n) const { return shell::FromCp1251(ParamTable[n]); }
 
+SlotChars::SlotChars(QByteArrayView bytes) {
+  chars_.reserve(bytes.size());
+  for (const char b : bytes) chars_.append(shell::FromCp1251Char(b));
+}
+
 double SlotReal(shell::AppContext& ctx, int n) {
   const ParamState& ps = ctx.Part<ParamState>();
-  return ps.ParamTable[n].isEmpty() ? 0.0 : shell::TextToRealSafe(ctx, ps.SlotText(n));
+  return ps.ParamTable[n].isEmpty() ? 0.0 : shell::TextToRealSafe(ctx, SlotChars(ps, n).Borrowed());
 }
+
+qint64 SlotInt(const ParamState& ps, int n) { return shell::TextToInt64Safe(SlotChars(ps, n).View()); }
 
 }  // namespace params

@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <array>
 
 namespace shell {
@@ -53,7 +56,24 @@ struct ParamState {
   QString SlotText(int n) const;
 };
 
+// The text of a slot (ParamState::SlotText), or of bytes kept as a slot keeps them, in a
+// buffer of its own on the stack, for a text read at once and not kept.
+class SlotChars {
+ public:
+  explicit SlotChars(QByteArrayView bytes);
+  SlotChars(const ParamState& ps, int n) : SlotChars(QByteArrayView(ps.ParamTable[n])) {}
+  QStringView View() const { return {chars_.constData(), chars_.size()}; }
+  // A text over the buffer, valid while this lives: for a call that takes a QString and keeps
+  // no copy of it.
+  QString Borrowed() const { return QString::fromRawData(chars_.constData(), chars_.size()); }
+
+ private:
+  QVarLengthArray<QChar, 64> chars_;
+};
+
 // Slot n as a number; an empty (unread) slot is 0 without the conversion error.
 double SlotReal(shell::AppContext& ctx, int n);
+// Slot n as a whole number (shell::TextToInt64Safe).
+qint64 SlotInt(const ParamState& ps, int n);
 
 }  // namespace params

@@ -20,7 +20,8 @@ void CorrectRecord::ShowConfigFlags() {
   SetPressUnit(ctx_, unit);
   SetText(ComboBox5, unit);
   const bool energy = ctx_.Part<ModelProfile>().Flag(2);
-  for (const char* g : {"StringGrid1", "StringGrid3"}) Grid(g).SetColWidth(14, energy ? 100 : 1);
+  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")})
+    Grid(g).SetColWidth(14, energy ? 100 : 1);
   if (energy) SetEnergyUnitGJ(ctx_);
 }
 

@@ -10,9 +10,9 @@
 #include "range_check.h"
 #include "shell/app_context.h"
 #include "shell/caption_tables.h"
+#include "shell/codec1251.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
-#include "shell/text_clean.h"
 #include "units.h"
 #include "value_texts.h"
 #include "version_profile.h"
@@ -46,7 +46,7 @@ struct View {
   ModelProfile& prof;
 
   double Real(int slot) const { return SlotReal(ctx, slot); }
-  qint64 Int(int slot) const { return shell::TextToInt64Safe(ps.SlotText(slot)); }
+  qint64 Int(int slot) const { return SlotInt(ps, slot); }
   QString Fmt(int width, int places, double v) const { return shell::FloatToTextTrim(width, places, v); }
   QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
   QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
@@ -63,7 +63,7 @@ void CorrectRecord::ShowManualPressures() {
   const double p66 = SlotReal(ctx_, 66);
   const double p67 = SlotReal(ctx_, 67);
   auto show = [this](Ctl target, double v, int places) {
-    SetText(target, shell::FloatToTextTrim(9, places, v));
+    ShowNumber(target, 9, places, v);
   };
   if (Checked(RadioButton1)) show(LabeledEdit30, p66, 4);
   if (Checked(RadioButton2)) show(LabeledEdit30, p66 * 1000, 1);
@@ -95,9 +95,9 @@ void CorrectRecord::ShowParams() {
   ShowConfigFlags();
   UpdateMassMode(ctx_);
   if (prof.Flag(2)) {
-    SetText(LabeledEdit_HvGc, v.Fmt(9, 4, v.Real(42) * 1000));
+    ShowNumber(LabeledEdit_HvGc, 9, 4, v.Real(42) * 1000);
     SetCaption(Label_dtHvGc, IdentCaps.Text(kMJPerM3, v.Lang()));
-    SetText(LabeledEdit_EsAl, v.Fmt(9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000));
+    ShowNumber(LabeledEdit_EsAl, 9, ctx_.shell.VolDecimals + 2, double(v.Int(104)) / 1000);
     SetCaption(LabeledEdit_EsAl, EnergyCaps3(3, v.Lang()) + EsUnitCaption(ctx_));
   }
   if (prof.IsShortListModel()) {
@@ -111,14 +111,14 @@ void CorrectRecord::ShowParams() {
   SetText(ComboBox1, ComprMethodText(ctx_, ps.SlotByte(2, 3)));
   SetText(ComboBox6, BaudText(ctx_, ps.SlotByte(3, 2)));
   SetText(ComboBox_Lang, MsgLangText(ctx_, ps.SlotByte(8, 3)));
-  if (!shell::RemoveSpaces(ps.SlotText(101)).isEmpty()) {
+  if (!shell::IsBlank(SlotChars(ps, 101).View())) {
     const quint8 cap = ps.SlotByte(6, 3);
     const double d = cap != 0 ? double(cap) * 1800000.0 : 28800000.0;
-    SetText(StaticText10, v.Fmt(3, 1, double(v.Int(101)) / d));
+    ShowNumber(StaticText10, 3, 1, double(v.Int(101)) / d);
   }
   if (prof.Flag(4)) SetText(ComboBox_RS2, BaudText(ctx_, ps.SlotByte(3, 4)));
-  SetText(LabeledEdit25, ps.SlotText(54));
-  SetText(LabeledEdit24, ps.SlotText(55));
+  ShowSlot(LabeledEdit25, 54);
+  ShowSlot(LabeledEdit24, 55);
   SetText(MaskEdit3, v.Pad(QString::number(ps.SlotByte(1, 3)), 2) + ctx_.shell.TimeSep + "00");
   SetItemIndex(RadioGroup1, (ps.SlotByte(2, 1) & 0x80) ? 1 : 0);
   SetText(LabeledEdit17, v.Pad(QString::number(qint8(ps.SlotByte(1, 4))), 2));
@@ -126,12 +126,12 @@ void CorrectRecord::ShowParams() {
   const std::pair<Ctl, int> asStored[] = {{LabeledEdit1, 51},  {LabeledEdit2, 52},  {LabeledEdit3, 53},
                                           {LabeledEdit4, 56},  {LabeledEdit20, 45}, {LabeledEdit21, 46},
                                           {LabeledEdit22, 48}, {LabeledEdit23, 49}};
-  for (const auto& [c, slot] : asStored) SetText(c, ps.SlotText(slot));
+  for (const auto& [c, slot] : asStored) ShowSlot(c, slot);
 
   ShowMeterPage();
   ShowIdentification();
   if (!v.NewProt()) ShowVolumes();
-  SetText(StaticText37, ps.SlotText(70));
+  ShowSlot(StaticText37, 70);
   ShowTexts();
   if (hooks.SetArcPointersFromPar) hooks.SetArcPointersFromPar();
   ShowModelName();
@@ -148,7 +148,7 @@ void CorrectRecord::ShowMeterPage() {
   }
   SetVisible(Edit_ImpRot, prof.IsJlr());
   SetVisible(ComboBox9, !prof.IsJlr());
-  if (prof.IsJlr()) SetText(Edit_ImpRot, v.Fmt(7, 2, v.Real(57)));
+  if (prof.IsJlr()) ShowNumber(Edit_ImpRot, 7, 2, v.Real(57));
   ps.JlrCalibFlag = 0;
   ps.CalPermitJLR = 0;
   if (ctx_.shell.ProgEdition == 1) {
@@ -159,27 +159,27 @@ void CorrectRecord::ShowMeterPage() {
   ps.JlrCoefFlag = prof.IsJlr() && !ps.CoefTabJLR[0].isEmpty() ? 1 : 0;
 
   // 15-17: flows, address, interface, archive mode, alarm settings.
-  SetText(LabeledEdit5, ps.SlotText(60));
+  ShowSlot(LabeledEdit5, 60);
   const double qmax = v.Real(58);
   if (qmax != 0) ps.QmaxScale = float(32768.0 / qmax);
-  SetText(LabeledEdit6, ps.SlotText(58));
-  SetText(LabeledEdit8, ps.SlotText(59));
-  SetText(LabeledEdit9, ps.SlotText(61));
+  ShowSlot(LabeledEdit6, 58);
+  ShowSlot(LabeledEdit8, 59);
+  ShowSlot(LabeledEdit9, 61);
   const int addr = ps.SlotByte(3, 1) + (v.NewProt() ? 0 : 1);
   SetValue(SpinEdit2, addr);
   SetText(SpinEdit2, QString::number(addr));
   ps.ModbusAddrCfg = addr;
   SetText(StaticText_TypeInt, InterfaceKindText(ctx_, ps.SlotByte(3, 3)));
   SetText(ComboBox4, ArcWrModeText(ctx_, ps.SlotByte(2, 4)));
-  SetText(LabeledEdit26, ps.SlotText(47));
-  SetText(LabeledEdit27, v.Fmt(9, 2, v.Real(50)));
+  ShowSlot(LabeledEdit26, 47);
+  ShowNumber(LabeledEdit27, 9, 2, v.Real(50));
   const int mask = ps.SlotByte(26, 1) | (ps.SlotByte(26, 2) << 8);
   SetText(Edit_IzmAlarm, QString::number(mask, 16).toUpper().rightJustified(4, '0'));
-  SetText(LabeledEdit11, v.Fmt(9, 1, v.Real(71)));
+  ShowNumber(LabeledEdit11, 9, 1, v.Real(71));
   SetText(ComboBox10, SensorOffText(ctx_, ps.SlotByte(4, 4)));
-  SetText(LabeledEdit14, v.Fmt(9, 3, v.Real(64)));
-  SetText(LabeledEdit18, v.Fmt(9, 1, v.Real(65)));
-  SetText(LabeledEdit15, ps.SlotText(62));
+  ShowNumber(LabeledEdit14, 9, 3, v.Real(64));
+  ShowNumber(LabeledEdit18, 9, 1, v.Real(65));
+  ShowSlot(LabeledEdit15, 62);
 
   // 18-20: meter reading and total standard volume by the pulse weight.
   SetText(ComboBox9, shell::RemoveSpaces(PulseWeightText(ctx_, ps.SlotByte(2, 2))));
@@ -221,14 +221,15 @@ void CorrectRecord::ShowIdentification() {
     SetVisible(StaticText1, true);
     SetVisible(StaticText_JLR, false);
   }
-  SetText(StaticText22, v.Fmt(3, 1, v.Real(63)));
+  ShowNumber(StaticText22, 3, 1, v.Real(63));
   SetText(LabeledEdit10, v.Pad(v.ps.SlotText(100), 7));
 }
 
 void CorrectRecord::ShowVolumes() {
   View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
-  auto standard = [&](Ctl c, double value) { SetText(c, v.Vol(VolToMass(ctx_, value))); };
-  auto work = [&](Ctl c, double value) { SetText(c, v.Vol(value)); };
+  const quint8 places = quint8(ctx_.shell.VolDecimals);
+  auto standard = [&](Ctl c, double value) { ShowNumber(c, 9, places, VolToMass(ctx_, value)); };
+  auto work = [&](Ctl c, double value) { ShowNumber(c, 9, places, value); };
   // Hour, then day and month with the current hour added.
   standard(StaticText4, v.Real(74));
   work(StaticText5, v.Real(73));
@@ -248,11 +249,21 @@ void CorrectRecord::ShowTexts() {
   const ParamState& ps = ctx_.Part<ParamState>();
   const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},
                                        {LabeledEdit12, 129}};
+  // Eight slots' bytes run together in one text: codes up to 20 left out, blanks at both
+  // ends cut.
   for (const auto& [c, first] : texts) {
+    qsizetype size = 0;
+    for (int s = first; s < first + 8; ++s) size += ps.ParamTable[s].size();
     QString t;
-    for (int s = first; s < first + 8; ++s) t += shell::DropCtrlChars20(ps.SlotText(s));
-    while (t.startsWith(' ')) t.remove(0, 1);
-    while (t.endsWith(' ')) t.chop(1);
+    t.reserve(size);
+    for (int s = first; s < first + 8; ++s)
+      for (const char b : ps.ParamTable[s])
+        if (quint8(b) > 20) t += shell::FromCp1251Char(b);
+    qsizetype from = 0, to = t.size();
+    while (from < to && t[from] == u' ') ++from;
+    while (to > from && t[to - 1] == u' ') --to;
+    t.truncate(to);
+    t.remove(0, from);
     SetText(c, t);
   }
 }

@@ -1,8 +1,10 @@
-#include <string_view>
-
 #include "units.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "correct_record.h"
+#include "joined_text.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
@@ -79,24 +81,34 @@ float VolToMass(shell::AppContext& ctx, double value) {
   return float(value);
 }
 
+namespace {
+
+// A grid cell of captions := the pieces run together, made only where it differs.
+void SetCellJoined(shell::GridModel& grid, int col, int row, std::initializer_list<QStringView> pieces) {
+  if (!IsJoined(grid.Cell(col, row), pieces)) grid.SetCell(col, row, Joined(pieces));
+}
+
+}  // namespace
+
 void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
-  const QString u = "(" + unit + ")";
-  rec.SetCaption(LabeledEdit16, VolCaps.Text(kVstdTotal, lang) + u + "  ");
-  rec.SetCaption(Label21, VolCaps.Text(kVstdHour, lang) + u);
-  rec.SetCaption(Label2, VolCaps.Text(kVstdAlrHour, lang) + u);
-  rec.SetCaption(Label24, VolCaps.Text(kVstdDay, lang) + u);
-  rec.SetCaption(Label43, VolCaps.Text(kVextDay, lang) + u);
-  rec.SetCaption(Label27, VolCaps.Text(kVstdMonth, lang) + u);
-  rec.SetCaption(Label44, VolCaps.Text(kVextMonth, lang) + u);
-  const QString headVstd = VolCaps.Text(kHeadVstd, lang) + u;
-  const QString headVstdAlr = VolCaps.Text(kHeadVstdAlr, lang) + u;
-  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
-    rec.Grid(g).SetCell(4, 0, headVstd);
-    rec.Grid(g).SetCell(6, 0, headVstdAlr);
+  auto withUnit = [&](Ctl c, int row) { rec.ShowCaption(c, {VolCaps.Text(row, lang), u"(", unit, u")"}); };
+  rec.ShowCaption(LabeledEdit16, {VolCaps.Text(kVstdTotal, lang), u"(", unit, u")  "});
+  withUnit(Label21, kVstdHour);
+  withUnit(Label2, kVstdAlrHour);
+  withUnit(Label24, kVstdDay);
+  withUnit(Label43, kVextDay);
+  withUnit(Label27, kVstdMonth);
+  withUnit(Label44, kVextMonth);
+  const QString headVstd = VolCaps.Text(kHeadVstd, lang);
+  const QString headVstdAlr = VolCaps.Text(kHeadVstdAlr, lang);
+  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
+    shell::GridModel& grid = rec.Grid(g);
+    SetCellJoined(grid, 4, 0, {headVstd, u"(", unit, u")"});
+    SetCellJoined(grid, 6, 0, {headVstdAlr, u"(", unit, u")"});
   }
-  rec.Grid("StringGrid4").SetCell(6, 0, headVstdAlr);
+  SetCellJoined(rec.Grid(QStringLiteral("StringGrid4")), 6, 0, {headVstdAlr, u"(", unit, u")"});
   const bool natural = State(ctx).GasCode == 0;
   for (Ctl c : {LabeledEdit2, LabeledEdit3, LabeledEdit4, ComboBox1, Label4}) rec.SetVisible(c, natural);
 }
@@ -105,9 +117,9 @@ void SetPressUnit(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   State(ctx).PressUnitText = unit;
   for (Ctl c : {Label15, Label39, Label62, Label16, Label18, Label31}) rec.SetCaption(c, unit);
-  const QString head = "P(" + unit + ")";
-  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) rec.Grid(g).SetCell(7, 0, head);
-  rec.Grid("StringGrid5").SetCell(3, 0, head);
+  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")})
+    SetCellJoined(rec.Grid(g), 7, 0, {u"P(", unit, u")"});
+  SetCellJoined(rec.Grid(QStringLiteral("StringGrid5")), 3, 0, {u"P(", unit, u")"});
 }
 
 QString EnergyUnitGJ(shell::AppContext& ctx) {

@@ -1,14 +1,21 @@
 #include "value_lists.h"
 
+#include <map>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace params {
 
-QStringList ListTexts(const shell::Lang3Table& list, int lang) {
-  QStringList out;
-  for (int row = 0; row < list.Rows(); ++row) out << list.Text(row, lang);
-  return out;
+const QStringList& ListTexts(const shell::Lang3Table& list, int lang) {
+  // Made once per list and language; the combo boxes then share the one copy.
+  static std::map<std::pair<const shell::Lang3Table*, int>, QStringList> made;
+  auto [it, fresh] = made.try_emplace({&list, lang});
+  if (fresh) {
+    it->second.reserve(list.Rows());
+    for (int row = 0; row < list.Rows(); ++row) it->second << list.Text(row, lang);
+  }
+  return it->second;
 }
 
 namespace lists {

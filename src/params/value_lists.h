@@ -34,6 +34,6 @@ extern const shell::Lang3Table ArcWrMode5;
 }  // namespace lists
 
 // All rows of a list in one language.
-QStringList ListTexts(const shell::Lang3Table& list, int lang);
+const QStringList& ListTexts(const shell::Lang3Table& list, int lang);
 
 }  // namespace params

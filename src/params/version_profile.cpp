@@ -133,7 +133,7 @@ QString DeviceTypeCode(shell::AppContext& ctx) {
 }
 
 bool Par99Ge4001(shell::AppContext& ctx) {
-  return shell::TextToInt64Safe(ctx.Part<ParamState>().SlotText(99)) >= 4001;
+  return SlotInt(ctx.Part<ParamState>(), 99) >= 4001;
 }
 
 QString SignedCorValue(shell::AppContext& ctx, qint32 value) {

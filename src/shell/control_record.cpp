@@ -16,6 +16,33 @@ void Unknown(const char* what, const QString& name) {
   Q_ASSERT_X(false, "ControlRecord", qPrintable(QStringLiteral("unknown %1 \"%2\"").arg(what, name)));
 }
 
+// A kept text or list put back unless the field still shares it (the same data, size and
+// place): an unchanged field costs no copy.
+template <class T>
+void PutBack(T& field, const T& kept) {
+  if (field.isSharedWith(kept) && field.size() == kept.size() && field.constData() == kept.constData()) return;
+  field = kept;
+}
+
+// The kept state put back field by field; the bindings name every field, so that a field added
+// to the state cannot be left out.
+void PutBack(ControlState& now, const ControlState& kept) {
+  auto& [text, checked, itemIndex, items, value, visible, enabled, readOnly, caption, colour, hint] = now;
+  const auto& [kText, kChecked, kItemIndex, kItems, kValue, kVisible, kEnabled, kReadOnly, kCaption, kColour, kHint] =
+      kept;
+  PutBack(text, kText);
+  checked = kChecked;
+  itemIndex = kItemIndex;
+  PutBack(items, kItems);
+  value = kValue;
+  visible = kVisible;
+  enabled = kEnabled;
+  readOnly = kReadOnly;
+  PutBack(caption, kCaption);
+  colour = kColour;
+  PutBack(hint, kHint);
+}
+
 }  // namespace
 
 ControlRecord::ControlRecord(const QStringList& controlNames, const QStringList& gridNames, QObject* parent)
@@ -76,18 +103,22 @@ void ControlRecord::Save() {
   saved_ = states_;
   touched_ = QList<bool>(states_.size(), false);
   touchedIds_.clear();
-  for (const auto& g : std::as_const(grids_)) g->Save();
+  touchedGrids_.clear();
+  for (const auto& g : std::as_const(grids_)) g->Save(&touchedGrids_);
 }
 
 void ControlRecord::Restore() {
   if (!saving_) return;
-  for (const int id : std::as_const(touchedIds_)) {
-    states_[id] = saved_[id];
+  // By index: what a view changes while told of a change back is put back too.
+  for (qsizetype i = 0; i < touchedIds_.size(); ++i) {
+    const int id = touchedIds_[i];
+    PutBack(states_[id], saved_[id]);
     touched_[id] = false;
     emit Changed(id);
   }
   touchedIds_.clear();
-  for (const auto& g : std::as_const(grids_)) g->Restore();
+  for (qsizetype i = 0; i < touchedGrids_.size(); ++i) touchedGrids_[i]->Restore();
+  touchedGrids_.clear();
 }
 
 GridModel& ControlRecord::Grid(const QString& name) {

@@ -114,6 +114,7 @@ class ControlRecord : public QObject {
   QList<ControlState> saved_;
   QList<bool> touched_;             // per control: changed since Save or Restore
   QList<int> touchedIds_;
+  QList<GridModel*> touchedGrids_;  // the grids changed since Save or Restore
 };
 
 }  // namespace shell

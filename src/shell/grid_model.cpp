@@ -10,7 +10,7 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 }
 
 void GridModel::Resize(int cols, int rows) {
-  changed_ = reshaped_ = true;
+  Touch(true);
   if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
     cells_.resize(qsizetype(cols) * rows);
     rows_ = rows;
@@ -53,9 +53,15 @@ QString GridModel::Cell(int col, int row) const {
 bool GridModel::Store(qsizetype at, const QString& text) {
   if (cells_.constData()[at] == text) return false;  // read without taking a copy of shared cells
   cells_.data()[at] = text;
-  changed_ = true;
+  Touch();
   if (saved_ && !reshaped_) changedCells_.append(at);
   return true;
+}
+
+void GridModel::Touch(bool reshaped) {
+  if (!changed_ && told_) told_->append(this);
+  changed_ = true;
+  reshaped_ = reshaped_ || reshaped;
 }
 
 void GridModel::CellsChanged(int row, int firstCol, int lastCol) {
@@ -94,14 +100,14 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   if (count <= 0) return;
   beginResetModel();
   std::move(texts.begin(), texts.begin() + count, cells_.begin() + first);
-  changed_ = reshaped_ = true;
+  Touch(true);
   endResetModel();
 }
 
 void GridModel::ClearCells() {
   beginResetModel();
   for (QString& cell : cells_) cell.clear();
-  changed_ = reshaped_ = true;
+  Touch(true);
   endResetModel();
 }
 
@@ -122,7 +128,7 @@ void GridModel::SetRow(int row) {
   row = qBound(0, row, rows_ - 1);
   if (row == currentRow_) return;
   currentRow_ = row;
-  changed_ = true;
+  Touch();
   emit CurrentRowChanged(row);
 }
 
@@ -131,17 +137,18 @@ int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths
 void GridModel::SetColWidth(int col, int width) {
   if (col < 0 || col >= cols_ || widths_[col] == width) return;
   widths_[col] = width;
-  changed_ = true;
+  Touch();
   emit ColWidthChanged(col, width);
 }
 
 void GridModel::SetDefaultColWidth(int width) {
   defaultWidth_ = width;
-  changed_ = true;
+  Touch();
   for (int c = 0; c < cols_; ++c) SetColWidth(c, width);
 }
 
-void GridModel::Save() {
+void GridModel::Save(QList<GridModel*>* told) {
+  told_ = told;
   saved_ = std::make_unique<Saved>(Saved{cols_, rows_, currentRow_, defaultWidth_, cells_, widths_});
   cells_.detach();  // the grid's own cells, so that a changed cell copies no other
   changed_ = reshaped_ = false;

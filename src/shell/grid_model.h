@@ -42,7 +42,8 @@ class GridModel : public QAbstractTableModel {
 
   // Keeps the grid's cells, sizes, widths and current row as they are now; Restore puts them
   // back when the grid changed since (only the cells set one by one, when its size stayed).
-  void Save();
+  // With told, the grid appends itself to *told at its first change after Save or Restore.
+  void Save(QList<GridModel*>* told = nullptr);
   void Restore();
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -60,6 +61,8 @@ class GridModel : public QAbstractTableModel {
   // Puts a text into the cell at index at of cells_; false when it held that text already.
   bool Store(qsizetype at, const QString& text);
   void CellsChanged(int row, int firstCol, int lastCol);
+  // Marks the grid changed since Save or Restore (reshaped: every cell is put back).
+  void Touch(bool reshaped = false);
 
   int cols_ = 0;
   int rows_ = 0;
@@ -77,6 +80,7 @@ class GridModel : public QAbstractTableModel {
   bool changed_ = false;   // since Save or Restore
   bool reshaped_ = false;  // resized or cleared since: every cell is put back
   QList<qsizetype> changedCells_;  // else the cells set since
+  QList<GridModel*>* told_ = nullptr;  // Save's told
 };
 
 }  // namespace shell

@@ -96,10 +96,16 @@ TEST_F(Lists, ValueListsInTheThreeLanguages) {
       {params::lists::MeterSizeR, 18, "G650-150-А", "G650-150-А", "G650-150-А"},
       {params::lists::BaudNew, 7, "921000", "921000", "921000"},
   };
-  for (const Case& c : cases)
-    for (int lang : {1, 2, 3})
-      EXPECT_EQ(c.list.Text(c.code, lang), QString::fromUtf8(lang == 1 ? c.ua : lang == 2 ? c.ru : c.en))
-          << c.ru << " lang " << lang;
+  // The whole lists, asked for again in each language in turn, give the same rows.
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases)
+      for (int lang : {1, 2, 3}) {
+        const QString text = QString::fromUtf8(lang == 1 ? c.ua : lang == 2 ? c.ru : c.en);
+        EXPECT_EQ(c.list.Text(c.code, lang), text) << c.ru << " lang " << lang;
+        const QStringList& all = params::ListTexts(c.list, lang);
+        EXPECT_EQ(all.size(), c.list.Rows()) << c.ru << " lang " << lang;
+        EXPECT_EQ(all.value(c.code), text) << c.ru << " lang " << lang;
+      }
   EXPECT_EQ(params::lists::ArcWrMode5.Rows(), 5);
   EXPECT_EQ(params::lists::MeterSize.Rows(), 12);
   EXPECT_EQ(params::lists::MeterSizeR.Rows(), 19);

@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "param_fixture.h"
+#include "params/param_state.h"
 #include "params/param_table.h"
+#include "params/units.h"
 #include "shell/hooks.h"
 
 namespace {
@@ -71,6 +73,13 @@ TEST_F(ShowParams, EdgeCases) {
        params::ComboBox2, ""},
       {"cp1251 text",
        [](ShowParams& t) { t.Slot(121, Bytes({0xC2, 0xE5, 0xF2, 0xEA})); }, params::LabeledEdit28, "Ветк"},
+      {"blanks cut at the ends only, a no-break space kept",
+       [](ShowParams& t) {
+         t.Slot(129, Bytes({' ', ' ', 'A', 0x00}));
+         t.Slot(130, Bytes({' ', 'B', 0xA0, ' '}));
+         t.Slot(136, Bytes({0x09, ' ', ' ', ' '}));
+       },
+       params::LabeledEdit12, "A B\u00A0"},
       {"pulse weight 0.1 divides", [](ShowParams& t) {
          t.Slot(2, Bytes({0, 3, 0, 0}));
          t.SlotText(97, "100");
@@ -151,6 +160,106 @@ TEST_F(ShowParams, ArgonMassAccountingConvertsStandardVolumes) {
   EXPECT_EQ(rec().Text(params::ComboBox_TypeGas), QString::fromUtf8("аргон"));
   EXPECT_EQ(rec().Caption(params::Label21), QString::fromUtf8("Vстд. за тек. час(кг)"));
   EXPECT_FALSE(rec().Visible(params::LabeledEdit2)) << "CO2 only for natural gas";
+}
+
+// The unit captions and grid heads follow each change of unit, and a call with the unit
+// shown puts back a head that was changed since.
+TEST_F(ShowParams, UnitCaptionsAndGridHeadsFollowTheUnit) {
+  struct Case {
+    const char* what;
+    const char* volUnit;
+    const char* pressUnit;
+    bool headChangedBefore;
+  };
+  const Case cases[] = {
+      {"first units", "м.куб", "кгс/см2", false},
+      {"mass and MPa", "кг", "МПа", false},
+      {"the same units again", "кг", "МПа", false},
+      {"the same units over changed heads", "кг", "МПа", true},
+      {"back to the volume", "м.куб", "кгс/см2", true},
+  };
+  for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid4", "StringGrid5"})
+    rec().Grid(g).SetColCount(16);
+  for (const Case& c : cases) {
+    if (c.headChangedBefore) {
+      for (const char* g : {"StringGrid6", "StringGrid4"}) rec().Grid(g).SetCell(6, 0, "x");
+      rec().Grid("StringGrid5").SetCell(3, 0, "x");
+      rec().SetCaption(params::Label21, "x");
+    }
+    const QString vol = QString::fromUtf8(c.volUnit), press = QString::fromUtf8(c.pressUnit);
+    params::SetVolUnitCaps(ctx(), vol);
+    params::SetPressUnit(ctx(), press);
+    EXPECT_EQ(rec().Caption(params::LabeledEdit16), QString::fromUtf8("Vстд. ОБЩИЙ (") + vol + ")  ") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label21), QString::fromUtf8("Vстд. за тек. час(") + vol + ")") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label44), QString::fromUtf8("Vвн.с. за тек. мес.(") + vol + ")") << c.what;
+    for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3"}) {
+      EXPECT_EQ(rec().Grid(g).Cell(4, 0), QString::fromUtf8("Vстд(") + vol + ")") << c.what << " " << g;
+      EXPECT_EQ(rec().Grid(g).Cell(6, 0), QString::fromUtf8("Vст.авр(") + vol + ")") << c.what << " " << g;
+      EXPECT_EQ(rec().Grid(g).Cell(7, 0), "P(" + press + ")") << c.what << " " << g;
+    }
+    EXPECT_EQ(rec().Grid("StringGrid4").Cell(6, 0), QString::fromUtf8("Vст.авр(") + vol + ")") << c.what;
+    EXPECT_EQ(rec().Grid("StringGrid5").Cell(3, 0), "P(" + press + ")") << c.what;
+    EXPECT_EQ(rec().Caption(params::Label31), press) << c.what;
+    EXPECT_EQ(ps().PressUnitText, press) << c.what;
+  }
+}
+
+// A slot read as text and as a number: each byte one character of code page 1251; an empty
+// slot is 0 without the conversion error, a text that is no number 0 as well, and a real
+// with a blank after it 0 with the error.
+TEST_F(ShowParams, SlotsReadAsTextAndNumbers) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+    double real;
+    qint64 whole;
+    bool error;
+  };
+  const Case cases[] = {
+      {"a real", "12.5", "12.5", 12.5, 0, false},
+      {"a whole number after a blank", " 4711", " 4711", 4711, 4711, false},
+      {"a blank after the number", "4711 ", "4711 ", 0, 4711, true},
+      {"a negative number", "-3", "-3", -3, -3, false},
+      {"code page 1251", Bytes({0xC0, '1'}), QString::fromUtf8("А1"), 0, 0, false},
+      {"control bytes", Bytes({'7', 0x00}), QString(u'7') + QChar(0), 0, 0, false},
+      {"empty", QByteArray(), QString(), 0, 0, false},
+      {"longer than the stack buffer", QByteArray(80, '9'), QString(80, u'9'), 1e80 - 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    Slot(140, c.bytes);
+    const qsizetype boxes = home().ui().messages.size();
+    EXPECT_EQ(params::SlotChars(ps(), 140).View(), c.text) << c.what;
+    EXPECT_EQ(params::SlotChars(ps(), 140).Borrowed(), ps().SlotText(140)) << c.what;
+    EXPECT_DOUBLE_EQ(params::SlotReal(ctx(), 140), c.real) << c.what;
+    EXPECT_EQ(params::SlotInt(ps(), 140), c.whole) << c.what;
+    EXPECT_EQ(home().ui().messages.size() - boxes, c.error ? 1 : 0) << c.what;
+  }
+}
+
+// A second display puts back a control changed since and follows a changed slot, and a
+// display of the same values says no change.
+TEST_F(ShowParams, ASecondDisplayPutsBackAndFollowsTheSlots) {
+  SlotText(54, "1.5");
+  SlotText(50, "3.14159");
+  rec().ShowParams();
+  ASSERT_EQ(rec().Text(params::LabeledEdit25), "1.5");
+  ASSERT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  QList<int> changed;
+  QObject::connect(&rec(), &shell::ControlRecord::Changed, [&](int id) { changed << id; });
+  rec().ShowParams();
+  EXPECT_FALSE(changed.contains(params::LabeledEdit25));
+  EXPECT_FALSE(changed.contains(params::LabeledEdit27));
+  rec().SetText(params::LabeledEdit25, "x");
+  rec().SetText(params::LabeledEdit27, "x");
+  rec().ShowParams();
+  EXPECT_EQ(rec().Text(params::LabeledEdit25), "1.5");
+  EXPECT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  SlotText(54, "2.5");
+  SlotText(50, "2");
+  rec().ShowParams();
+  EXPECT_EQ(rec().Text(params::LabeledEdit25), "2.5");
+  EXPECT_EQ(rec().Text(params::LabeledEdit27), "2.00");
 }
 
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {

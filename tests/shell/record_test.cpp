@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "shell/control_record.h"
@@ -81,6 +82,100 @@ TEST(ControlRecord, RestorePutsBackWhatSaveKept) {
     EXPECT_EQ(one.RowCount(), 5) << resize;
     for (int r = 0; r < one.RowCount(); ++r) EXPECT_EQ(one.Cell(0, r), "") << resize << " row " << r;
   }
+}
+
+// Every field of a control goes back to what Save kept, also a text set again to an equal one
+// made elsewhere.
+TEST(ControlRecord, RestorePutsBackEachField) {
+  struct Case {
+    const char* what;
+    std::function<void(shell::ControlRecord&)> change;
+  };
+  const Case cases[] = {
+      {"text", [](shell::ControlRecord& r) { r.SetText(0, "other"); }},
+      {"checked", [](shell::ControlRecord& r) { r.SetChecked(0, false); }},
+      {"item index", [](shell::ControlRecord& r) { r.SetItemIndex(0, 0); }},
+      {"items", [](shell::ControlRecord& r) { r.SetItems(0, {"x"}); }},
+      {"value", [](shell::ControlRecord& r) { r.SetValue(0, 2.5); }},
+      {"visible", [](shell::ControlRecord& r) { r.SetVisible(0, true); }},
+      {"enabled", [](shell::ControlRecord& r) { r.SetEnabled(0, true); }},
+      {"read-only", [](shell::ControlRecord& r) { r.SetReadOnly(0, false); }},
+      {"caption", [](shell::ControlRecord& r) { r.SetCaption(0, "other"); }},
+      {"colour", [](shell::ControlRecord& r) { r.SetColour(0, shell::ColourRole::Normal); }},
+      {"hint", [](shell::ControlRecord& r) { r.SetHint(0, "other"); }},
+  };
+  shell::ControlRecord rec({"Edit1"});
+  rec.SetText(0, "text");
+  rec.SetChecked(0, true);
+  rec.SetItems(0, {"a", "b"});
+  rec.SetItemIndex(0, 1);
+  rec.SetValue(0, 7);
+  rec.SetVisible(0, false);
+  rec.SetEnabled(0, false);
+  rec.SetReadOnly(0, true);
+  rec.SetCaption(0, "caption");
+  rec.SetColour(0, shell::ColourRole::Warning);
+  rec.SetHint(0, "hint");
+  rec.Save();
+  const auto kept = [&] {
+    const shell::ControlState& s = rec.State(0);
+    return s.text == "text" && s.checked && s.itemIndex == 1 && s.items == QStringList({"a", "b"}) && s.value == 7 &&
+           !s.visible && !s.enabled && s.readOnly && s.caption == "caption" && s.colour == shell::ColourRole::Warning &&
+           s.hint == "hint";
+  };
+  for (const Case& c : cases) {
+    c.change(rec);
+    EXPECT_FALSE(kept()) << c.what << ": the change shows";
+    rec.Restore();
+    EXPECT_TRUE(kept()) << c.what;
+  }
+  // Set to an equal text made anew, the field holds other data: still put back as kept.
+  rec.SetText(0, "changed");
+  rec.SetText(0, QString::fromLatin1("text"));
+  rec.Restore();
+  EXPECT_TRUE(kept());
+}
+
+// The record puts back the grids that changed since Save or the last Restore, whatever the
+// change, round after round, and leaves the others alone.
+TEST(ControlRecord, RestorePutsBackEachKindOfGridChange) {
+  struct Case {
+    const char* what;
+    std::function<void(shell::GridModel&)> change;
+  };
+  const Case cases[] = {
+      {"cell", [](shell::GridModel& g) { g.SetCell(1, 1, "x"); }},
+      {"row of cells", [](shell::GridModel& g) { g.SetRowTexts(2, {"a", "b"}); }},
+      {"rows of texts", [](shell::GridModel& g) { g.SetRowsTexts(1, {"a", "b", "c"}); }},
+      {"current row", [](shell::GridModel& g) { g.SetRow(3); }},
+      {"column width", [](shell::GridModel& g) { g.SetColWidth(0, 1); }},
+      {"default width", [](shell::GridModel& g) { g.SetDefaultColWidth(20); }},
+      {"row count", [](shell::GridModel& g) { g.SetRowCount(9); }},
+      {"column count", [](shell::GridModel& g) { g.SetColCount(2); }},
+      {"cleared", [](shell::GridModel& g) { g.ClearCells(); }},
+  };
+  shell::ControlRecord rec({"Label1"}, {"StringGrid1", "StringGrid2"});
+  shell::GridModel& g = rec.Grid("StringGrid1");
+  shell::GridModel& other = rec.Grid("StringGrid2");
+  g.SetCell(0, 0, "head");
+  g.SetCell(1, 1, "one");
+  rec.Save();
+  const auto same = [&] {
+    return g.ColCount() == 5 && g.RowCount() == 5 && g.Row() == 1 && g.DefaultColWidth() == 64 &&
+           g.ColWidth(0) == 64 && g.Cell(0, 0) == "head" && g.Cell(1, 1) == "one" && g.Cell(0, 1).isEmpty() &&
+           g.Cell(1, 2).isEmpty();
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      c.change(g);
+      EXPECT_FALSE(same()) << c.what << ": the change shows";
+      QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
+      QSignalSpy untouched(&other, &QAbstractItemModel::modelReset);
+      rec.Restore();
+      EXPECT_TRUE(same()) << c.what << " in round " << round;
+      EXPECT_EQ(reset.count(), 1) << c.what;
+      EXPECT_EQ(untouched.count(), 0) << c.what;
+    }
 }
 
 TEST(GridModel, RowsOfTextsAreOneResetAndPutBackWhole) {

@@ -60,13 +60,27 @@ constexpr Head3 kAlarmHeads[] = {
 };
 constexpr int kAlarmWidths[] = {45, 100, 60, 70, 70, 110, 110, 1};
 
+// Grid names as literals: a look-up makes no text.
 struct ClearNo {
   int number;
-  const char* grid;
+  QString grid;
 };
-constexpr ClearNo kClearNos[] = {
-    {2, "StringGrid6"}, {3, "StringGrid1"}, {4, "StringGrid3"},  {5, "StringGrid4"},
-    {6, "StringGrid5"}, {9, "StringGrid2"}, {11, "StringGrid_Rez"}, {12, "strGr_AlHour"},
+const ClearNo kClearNos[] = {
+    {2, QStringLiteral("StringGrid6")},     {3, QStringLiteral("StringGrid1")},
+    {4, QStringLiteral("StringGrid3")},     {5, QStringLiteral("StringGrid4")},
+    {6, QStringLiteral("StringGrid5")},     {9, QStringLiteral("StringGrid2")},
+    {11, QStringLiteral("StringGrid_Rez")}, {12, QStringLiteral("strGr_AlHour")},
+};
+
+// The column counts of the newer correctors' archive grids.
+struct GridCols {
+  QString grid;
+  int cols;
+};
+const GridCols kNewCorCols[] = {
+    {QStringLiteral("StringGrid6"), 25}, {QStringLiteral("StringGrid1"), 25}, {QStringLiteral("StringGrid3"), 25},
+    {QStringLiteral("StringGrid5"), 14}, {QStringLiteral("StringGrid2"), 8},  {QStringLiteral("StringGrid4"), 17},
+    {QStringLiteral("strGr_AlHour"), 17},
 };
 
 constexpr const char* kPageGrids[] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid4",
@@ -148,20 +162,15 @@ void SetArcGridHeads(shell::ControlRecord& rec, int lang) {
 }
 
 void SetArcGridCols(shell::ControlRecord& rec, bool newCor) {
-  if (newCor) {
-    for (const char* name : {"StringGrid6", "StringGrid1", "StringGrid3"}) rec.Grid(QString::fromLatin1(name)).SetColCount(25);
-    rec.Grid("StringGrid5").SetColCount(14);
-    rec.Grid("StringGrid2").SetColCount(8);
-    rec.Grid("StringGrid4").SetColCount(17);
-    rec.Grid("strGr_AlHour").SetColCount(17);
-  }
+  if (newCor)
+    for (const GridCols& g : kNewCorCols) rec.Grid(g.grid).SetColCount(g.cols);
   for (int n : {2, 3, 4, 5, 6, 9, 11}) ClearArcGrid(rec, n);
 }
 
 void ClearArcGrid(shell::ControlRecord& rec, int number) {
   for (const ClearNo& c : kClearNos) {
     if (c.number != number) continue;
-    shell::GridModel& g = rec.Grid(QString::fromLatin1(c.grid));
+    shell::GridModel& g = rec.Grid(c.grid);
     g.SetRowCount(2);
     g.ClearRow(1);
     return;

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "arc_area_tab.h"
 #include "page_hooks.h"
@@ -142,18 +144,28 @@ const QString& HeadString(const char* text) {
   return *it;
 }
 
-// The head of a column: its width, and its text (UTF-8) unless the cell holds it already.
-void SetHead(shell::GridModel& g, int col, const char* text, int width) {
+// The head texts of a table in a language, made once per table and language (the references
+// stay valid).
+template <size_t N>
+const QList<QString>& HeadTexts(const Head (&table)[N], int lang) {
+  static std::map<std::pair<const Head*, int>, QList<QString>> made;
+  QList<QString>& texts = made[{table, lang}];
+  if (texts.isEmpty())
+    for (const Head& h : table) texts << HeadString(HeadText(h, lang));
+  return texts;
+}
+
+// The head of a column: its width, and its text, set only where the cell holds another.
+void SetHead(shell::GridModel& g, int col, const QString& text, int width) {
   g.SetColWidth(col, width);
-  const QString& head = HeadString(text);
-  if (g.Cell(col, 0) != head) g.SetCell(col, 0, head);
+  g.SetCell(col, 0, text);
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
   const auto day = Gs(ctx, kDayGrids);
   for (int c = 0; c < 25; ++c) {
     const VolHead h = c < 15 ? kVolDay[c] : VolHead{"", 1, 1};
-    for (shell::GridModel* g : day) SetHead(*g, c, h.text, ed6 ? h.width6 : h.width45);
+    for (shell::GridModel* g : day) SetHead(*g, c, HeadString(h.text), ed6 ? h.width6 : h.width45);
   }
   const int ed = ctx.shell.ProgEdition;
   const auto alarm = Gs(ctx, kAlarmGrids);
@@ -161,7 +173,7 @@ void VolHeads(shell::AppContext& ctx, bool ed6) {
     for (size_t i = 0; i < alarm.size(); ++i) {
       int width = kVolAlarm[c].width45;
       if (c == 11 && kAlarmGrids[i] == u"StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
-      SetHead(*alarm[i], c, kVolAlarm[c].text, width);
+      SetHead(*alarm[i], c, HeadString(kVolAlarm[c].text), width);
     }
 }
 
@@ -179,13 +191,16 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   G(ctx, kAllGrids[4]).SetColCount(8);
   for (shell::GridModel* g : alarm) g->SetColCount(17);
   if (ed != 4 && ed != 5 && ed != 6 && ed != 8) {
-    for (int i = 0; i < 13; ++i) SetHead(*day[0], 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
+    const QList<QString>& texts = HeadTexts(kDayExtra, lang);
+    for (int i = 0; i < 13; ++i) SetHead(*day[0], 12 + i, texts[i], kDayExtra[i].width);
     for (int i = 1; i < 13; ++i)
-      for (shell::GridModel* g : {day[1], day[2]}) SetHead(*g, 12 + i, HeadText(kDayExtra[i], lang), kDayExtra[i].width);
+      for (shell::GridModel* g : {day[1], day[2]}) SetHead(*g, 12 + i, texts[i], kDayExtra[i].width);
   }
-  for (int i = 0; i < 6; ++i) SetHead(oper, 8 + i, HeadText(kOperExtra[i], lang), kOperExtra[i].width);
+  const QList<QString>& operTexts = HeadTexts(kOperExtra, lang);
+  for (int i = 0; i < 6; ++i) SetHead(oper, 8 + i, operTexts[i], kOperExtra[i].width);
+  const QList<QString>& alarmTexts = HeadTexts(kAlarmHeads, lang);
   for (int c = 0; c < 17; ++c)
-    for (shell::GridModel* g : alarm) SetHead(*g, c, HeadText(kAlarmHeads[c], lang), kAlarmHeads[c].width);
+    for (shell::GridModel* g : alarm) SetHead(*g, c, alarmTexts[c], kAlarmHeads[c].width);
   // The grids of areas 1..5 (kAllGrids' first five): a grid is numbered for its area's
   // records and then left with its first kEndRows rows, so only those are made and numbered.
   constexpr int kEndRows = 3;
@@ -193,7 +208,8 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
     shell::GridModel& g = G(ctx, kAllGrids[i]);
     const int n = qMin(int(ArcAreaCell(i + 1, kAreaRecords)), kEndRows - 1);
     g.SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r) g.SetCell(0, r, QString::number(r - 1));
+    static const QString kNumbers[kEndRows - 1] = {QStringLiteral("0"), QStringLiteral("1")};
+    for (int r = 1; r <= n; ++r) g.SetCell(0, r, kNumbers[r - 1]);
   }
   PageHooks& hooks = ctx.Part<PageHooks>();
   if (ed == 3 && hooks.SetArcColWidths) hooks.SetArcColWidths();
@@ -213,12 +229,15 @@ void SetNewCArcHeads(shell::AppContext& ctx) {
   const int v = ctx.Part<PagedState>().TmacVariant == 1 ? 1 : 0;
   const int lang = ctx.shell.LangUI;
   const auto day = Gs(ctx, kDayGrids);
+  const QList<QString>& dayTexts = HeadTexts(kTmDay[v], lang);
   for (int c = 0; c < 25; ++c) {
     const Head& h = c < 16 ? kTmDay[v][c] : kNone;
-    for (shell::GridModel* g : day) SetHead(*g, c, HeadText(h, lang), h.width);
+    const QString& text = c < 16 ? dayTexts[c] : HeadString(kNone.ru);
+    for (shell::GridModel* g : day) SetHead(*g, c, text, h.width);
   }
   shell::GridModel& oper = G(ctx, kOperGrid);
-  for (int c = 0; c < 16; ++c) SetHead(oper, c, HeadText(kTmOper[v][c], lang), kTmOper[v][c].width);
+  const QList<QString>& operTexts = HeadTexts(kTmOper[v], lang);
+  for (int c = 0; c < 16; ++c) SetHead(oper, c, operTexts[c], kTmOper[v][c].width);
 }
 
 void SetNewCArcHeadsVol(shell::AppContext& ctx) { VolHeads(ctx, false); }

@@ -2,7 +2,6 @@
 
 #include "arc_area_tab.h"
 #include "arc_texts.h"
-#include "archives/common/lang_text.h"
 #include "archives/common/last_poll_state.h"
 #include "page_file.h"
 #include "params/correct_record.h"
@@ -30,8 +29,31 @@ double Num(shell::AppContext& ctx, const QString& text) {
 }
 
 // Parameter a's value plus the hour's value, shown with the places.
-QString Sum(shell::AppContext& ctx, int a, double hour, int places) {
-  return shell::FloatToTextTrim(9, quint8(places), Num(ctx, Par(ctx, a)) + hour);
+void ShowSum(shell::AppContext& ctx, params::Ctl c, int a, double hour, int places) {
+  ctx.Part<params::CorrectRecord>().ShowNumber(c, 9, places, Num(ctx, Par(ctx, a)) + hour);
+}
+
+// Parameter n's text shown; a real laid out without a text of its own.
+void ShowPar(shell::AppContext& ctx, params::Ctl c, int n) {
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  if (n >= 0 && n < kCurParams && CurParTypeNewC(n) == 1)
+    rec.ShowNumber(c, 10, 3, shell::Str4ToSingle(Raw(ctx), CurParOffsetNewC(n)));
+  else
+    rec.SetText(c, Par(ctx, n));
+}
+
+// The two digits of a parameter (PadLeft to 2) appended; a byte parameter without a text.
+void AppendTwoDigits(shell::AppContext& ctx, QString& out, int n) {
+  const QByteArray& page = Raw(ctx);
+  const int at = CurParOffsetNewC(n);
+  if (CurParTypeNewC(n) != 6) {
+    out += shell::PadLeft('0', Par(ctx, n), 2);
+    return;
+  }
+  const int v = at < page.size() ? quint8(page[at]) : 0;
+  if (v >= 100) out += QChar(u'0' + v / 100);
+  out += QChar(u'0' + v / 10 % 10);
+  out += QChar(u'0' + v % 10);
 }
 
 }  // namespace
@@ -68,19 +90,49 @@ QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page) 
   }
 }
 
-QString CurPar2DigitsNewC(shell::AppContext& ctx, int n) { return shell::PadLeft('0', Par(ctx, n), 2); }
+qint64 CurParCountNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  const int at = CurParOffsetNewC(n);
+  switch (n >= 0 && n < kCurParams ? CurParTypeNewC(n) : 0) {
+    case 3:
+      return shell::Str4ToDWord(page, at);
+    case 5:
+      return shell::Str2ToWord(page, at);
+    case 6:
+      return at < page.size() ? quint8(page[at]) : 0;
+    default:
+      return shell::TextToInt64Safe(DecodeCurParNewC(ctx, n, page));
+  }
+}
 
 void RdArcPointersNewC(shell::AppContext& ctx) {
   LastPollState& st = ctx.Part<LastPollState>();
+  RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+  const bool logged = DebugLogOn(log);
   static const int kCounters[8] = {97, 91, 94, 95, 92, 93, 96, 98};
-  for (int i = 0; i < 8; ++i) st.ArcPointers[i + 1] = quint16(shell::TextToInt64Safe(Par(ctx, kCounters[i])));
+  for (int i = 0; i < 8; ++i) st.ArcPointers[i + 1] = quint16(CurParCountNewC(ctx, kCounters[i], Raw(ctx)));
+  quint32 times[10];
   for (int i = 0; i < 10; ++i) {
-    const quint32 t = quint32(shell::TextToInt64Safe(Par(ctx, 102 + i)));
+    times[i] = quint32(CurParCountNewC(ctx, 102 + i, Raw(ctx)));
     const int archiveNo = ArcAreaCell(i + 1, kAreaArchiveNo);
-    if (archiveNo >= 0 && archiveNo < int(st.ArcLastTime.size())) st.ArcLastTime[archiveNo] = t;
+    if (archiveNo >= 0 && archiveNo < int(st.ArcLastTime.size())) st.ArcLastTime[archiveNo] = times[i];
+  }
+  // The date texts go to the log, and each leaves the shell's date state as its conversion
+  // does: a stamp of a date sets that state whole, a zero stamp only clears DateValid, one
+  // past the last date touches nothing. With the log closed only the last stamp of a date
+  // and the last zero stamp after it are converted.
+  int lastDate = -1, lastZero = -1;
+  for (int i = 0; i < 10; ++i) {
+    const quint32 minutes = times[i] / 60;
+    if (minutes > 0 && minutes <= 0xFFFFFF)
+      lastDate = i;
+    else if (minutes == 0)
+      lastZero = i;
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (!logged && i != lastDate && !(i == lastZero && lastZero > lastDate)) continue;
     QString date, time;
-    MinuteDateTime(ctx.shell, t / 60, date, time);
-    DebugLogLine(ctx.Part<RsNewCRecord>(), 0, date + " / " + time);
+    MinuteDateTime(ctx.shell, times[i] / 60, date, time);
+    if (logged) DebugLogLine(log, 0, date + " / " + time);
   }
 }
 
@@ -96,16 +148,29 @@ void ShowIdentParsNewC(shell::AppContext& ctx) {
       {26, StaticText10}, {18, StaticText17}, {17, StaticText16}, {20, StaticText13},
       {41, sContr_dP},    {19, sKTS},         {16, s_dP},
   };
-  for (const auto& [n, ctl] : kMap) rec.SetText(ctl, Par(ctx, n));
-  rec.SetText(StaticText14, shell::IntToHexText(shell::TextToInt64Safe(Par(ctx, 43)), 6));
+  for (const auto& [n, ctl] : kMap) ShowPar(ctx, ctl, n);
+  rec.SetText(StaticText14, shell::IntToHexText(CurParCountNewC(ctx, 43, Raw(ctx)), 6));
 }
 
 void ShowDateTimeNewC(shell::AppContext& ctx) {
   using namespace params;
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
-  const QString ds = ctx.shell.DateSep, ts = ctx.shell.TimeSep;
-  rec.SetText(MaskEdit1, CurPar2DigitsNewC(ctx, 3) + ds + CurPar2DigitsNewC(ctx, 4) + ds + "20" + CurPar2DigitsNewC(ctx, 5));
-  rec.SetText(MaskEdit2, CurPar2DigitsNewC(ctx, 2) + ts + CurPar2DigitsNewC(ctx, 1));
+  const QChar ds = ctx.shell.DateSep;
+  QString date;
+  date.reserve(10);
+  AppendTwoDigits(ctx, date, 3);
+  date += ds;
+  AppendTwoDigits(ctx, date, 4);
+  date += ds;
+  date += u"20";
+  AppendTwoDigits(ctx, date, 5);
+  rec.SetText(MaskEdit1, date);
+  QString time;
+  time.reserve(5);
+  AppendTwoDigits(ctx, time, 2);
+  time += ctx.shell.TimeSep;
+  AppendTwoDigits(ctx, time, 1);
+  rec.SetText(MaskEdit2, time);
 }
 
 void ShowCurValsNewC(shell::AppContext& ctx) {
@@ -114,16 +179,17 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
   const int lang = ctx.shell.LangUI;
   const int vol = ctx.shell.VolDecimals;
   const QString u = EsUnitCaption(ctx);
+  auto byLang = [lang](QStringView ua, QStringView ru, QStringView en) { return lang == 1 ? ua : lang == 3 ? en : ru; };
   ShowHeatCtrls(ctx, true);
   // The day and month add the hour to their own value; each hour value is decoded once.
   const QString energyHour = Par(ctx, 51);
   const double energyHourValue = Num(ctx, energyHour);
   rec.SetText(LabeledEdit_EsH, energyHour);
-  rec.SetCaption(LabeledEdit_EsH, LangText(lang, "E за годину", "E за час ", "E per hour") + u);
-  rec.SetText(LabeledEdit_EsD, Sum(ctx, 63, energyHourValue, vol + 2));
-  rec.SetCaption(LabeledEdit_EsD, LangText(lang, "E за добу", "E за день ", "E per day") + u);
-  rec.SetText(LabeledEdit_EsM, Sum(ctx, 75, energyHourValue, vol + 2));
-  rec.SetCaption(LabeledEdit_EsM, LangText(lang, "E за місяць", "E за месяц ", "E per month") + u);
+  rec.ShowCaption(LabeledEdit_EsH, {byLang(u"E за годину", u"E за час ", u"E per hour"), u});
+  ShowSum(ctx, LabeledEdit_EsD, 63, energyHourValue, vol + 2);
+  rec.ShowCaption(LabeledEdit_EsD, {byLang(u"E за добу", u"E за день ", u"E per day"), u});
+  ShowSum(ctx, LabeledEdit_EsM, 75, energyHourValue, vol + 2);
+  rec.ShowCaption(LabeledEdit_EsM, {byLang(u"E за місяць", u"E за месяц ", u"E per month"), u});
   static const Ctl kHour[4] = {StaticText5, StaticText4, StaticText6, StaticText7};
   static const Ctl kDay[4] = {StaticText18, StaticText19, StaticText20, StaticText8};
   static const Ctl kMonth[4] = {StaticText21, StaticText24, StaticText31, StaticText9};
@@ -131,8 +197,8 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
     const QString hour = Par(ctx, 47 + i);
     const double hourValue = Num(ctx, hour);
     rec.SetText(kHour[i], hour);
-    rec.SetText(kDay[i], Sum(ctx, 59 + i, hourValue, vol));
-    rec.SetText(kMonth[i], Sum(ctx, 71 + i, hourValue, vol));
+    ShowSum(ctx, kDay[i], 59 + i, hourValue, vol);
+    ShowSum(ctx, kMonth[i], 71 + i, hourValue, vol);
   }
 }
 

@@ -16,7 +16,9 @@ struct CurParState {
 // Text of parameter n (0..126) of the page; 64-bit totals also fill ParamTable slots 97,
 // 102 and 104.
 QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page);
-QString CurPar2DigitsNewC(shell::AppContext& ctx, int n);
+// Parameter n of the page as a whole number, as its text reads (0 for a text that is none);
+// the counters taken without their text.
+qint64 CurParCountNewC(shell::AppContext& ctx, int n, const QByteArray& page);
 // ArcPointers 1..8 and ArcLastTime from RawPageNewC.
 void RdArcPointersNewC(shell::AppContext& ctx);
 void DecodeSpecParsNewC(shell::AppContext& ctx);

@@ -15,7 +15,11 @@ namespace {
 
 constexpr int kEntryMax = 42;
 
-QString Hex4(quint16 w) { return QString::number(w, 16).toUpper().rightJustified(4, u'0'); }
+QString Hex4(quint16 w) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  const QChar hex[4] = {kDigits[w >> 12], kDigits[(w >> 8) & 15], kDigits[(w >> 4) & 15], kDigits[w & 15]};
+  return QString(hex, 4);
+}
 
 // Width 5, 4 places, trailing zeros (and a bare point) cut.
 QString PmxText(float v) {

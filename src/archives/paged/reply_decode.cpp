@@ -117,10 +117,14 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   PlaceConfigByte(ctx, 3, 2, 14);
   PlaceConfigByte(ctx, 2, 3, 9);
   ShowConstFlagsNewC(ctx);
-  rec.SetText(eQconst, DecodeFieldNewC(ctx, 49, p));
+  QByteArray& field = ctx.Part<ReplyState>().FieldText;
+  DecodeFieldIntoNewC(49, p, field);
+  rec.ShowText(eQconst, SlotChars(field).View());
   static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
-  for (const auto& [ctl, field] : kDp)
-    rec.SetText(ctl, shell::FloatToTextTrim(9, 2, TextReal(ctx, DecodeFieldNewC(ctx, field, p)) / 0.01019716));
+  for (const auto& [ctl, n] : kDp) {
+    DecodeFieldIntoNewC(n, p, field);
+    rec.ShowNumber(ctl, 9, 2, TextReal(ctx, SlotChars(field).Borrowed()) / 0.01019716);
+  }
   PlaceConfigByte(ctx, 1, 4, 7);
   PlaceConfigByte(ctx, 1, 3, 5);
   PlaceConfigByte(ctx, 2, 4, 24);
@@ -158,16 +162,14 @@ void ShowConstFlagsNewC(shell::AppContext& ctx) {
   rec.SetText(Fl_dPconst, OnOffText(ctx, f, 8));
 }
 
-QString StatusFieldText(int n, const QByteArray& page) {
-  if (n < 0 || n >= kStatusFields) return {};
-  return shell::FromCp1251(PageBytes(page, StatusFieldOffset(n), 4));
-}
-
 void ShowEicLine(shell::AppContext& ctx) {
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
   QString eic;
   eic.reserve(4 * kStatusFields);
-  for (int n = 0; n < kStatusFields; ++n) eic += StatusFieldText(n, p);
+  for (int n = 0; n < kStatusFields; ++n) {
+    const QByteArray field = PageBytes(p, StatusFieldOffset(n), 4);  // read in place, never detached
+    for (const char b : field) eic += shell::FromCp1251Char(b);
+  }
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   rec.SetText(params::leEIC, eic);
   rec.SetVisible(params::leEIC, true);

@@ -12,9 +12,11 @@ namespace archives {
 
 // Configuration bytes 1..32 of the parameter reply (page bytes 16..47); entry 0 unused.
 // ConfPosNewC: the index of configuration byte 24 and its page position (counted from 1).
+// FieldText: the buffer the fields shown as numbers are decoded into, kept from page to page.
 struct ReplyState {
   std::array<quint8, 33> ConfigBytesNewC{};
   std::pair<int, int> ConfPosNewC{};
+  QByteArray FieldText;
 };
 
 // ParamTable slots 0..72 := four NUL characters each.
@@ -29,8 +31,7 @@ int ReplyFieldMap(int id);
 // RawPageNewC as page 1 into ParamTable and TCorrect; mode != 0 refreshes the display.
 void ShowParReplyNewC(shell::AppContext& ctx, int mode);
 void ShowConstFlagsNewC(shell::AppContext& ctx);
-// The 4 characters of status field n of the page.
-QString StatusFieldText(int n, const QByteArray& page);
+// The status fields of the page, four characters each, run together in the EIC line.
 void ShowEicLine(shell::AppContext& ctx);
 void HideEicLine(shell::AppContext& ctx);
 QString MeterReaderType(int row, int lang);

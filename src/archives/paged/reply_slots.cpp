@@ -43,15 +43,22 @@ void PlaceConfigByte(shell::AppContext& ctx, int n, int pos, int index) {
   SetSlotChar(ctx, n, pos, ctx.Part<ReplyState>().ConfigBytesNewC[size_t(index)]);
 }
 
-void SetSlot(shell::AppContext& ctx, int n, const QString& text) { Ps(ctx).ParamTable[n] = shell::ToCp1251(text.left(64)); }
+void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
+  QByteArray& slot = Ps(ctx).ParamTable[n];  // written in its own buffer when it has one
+  const qsizetype size = qMin<qsizetype>(text.size(), 64);
+  slot.resize(size);
+  char* bytes = slot.data();
+  for (qsizetype i = 0; i < size; ++i) bytes[i] = shell::ToCp1251Char(text[i]);
+}
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
-  const bool inMpa = Ps(ctx).PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
+  params::ParamState& ps = Ps(ctx);
+  const bool inMpa = ps.PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
   for (int id = 32; id <= 70; ++id) {
-    QByteArray& slot = Ps(ctx).ParamTable[id];
+    QByteArray& slot = ps.ParamTable[id];
     DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
     if (inMpa && IsPressureSlot(id))
-      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, shell::FromCp1251(slot)) / 10.19716);
+      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, params::SlotChars(slot).Borrowed()) / 10.19716);
     slot.truncate(64);
   }
 }
@@ -59,8 +66,9 @@ void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
 void FillTextSlots(shell::AppContext& ctx, const QByteArray& page) {
   RsNewCRecord& log = ctx.Part<RsNewCRecord>();
   const bool logged = DebugFrameLogOn(log);
+  auto& table = Ps(ctx).ParamTable;
   auto slotFromField = [&](int slot, int field) {
-    QByteArray& bytes = Ps(ctx).ParamTable[slot];
+    QByteArray& bytes = table[slot];
     DecodeFieldIntoNewC(field, page, bytes);
     bytes.truncate(64);
     if (logged) DebugLogFrame(log, ctx.clock().Now(), 1, bytes);
@@ -79,8 +87,9 @@ void FillIdentSlots(shell::AppContext& ctx) {
 
 QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
   QString out;
+  const auto& table = Ps(ctx).ParamTable;
   for (int n = from; n <= to; ++n)
-    for (char b : Ps(ctx).ParamTable[n]) {
+    for (const char b : table[n]) {
       const QChar c = shell::FromCp1251Char(b);
       if (c.unicode() > 20) out += c;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "archives/classic/arc_grid_keys.h"
 #include "archives/common/arc_grids.h"
 #include "archives/common/last_poll_state.h"
@@ -78,9 +80,10 @@ TEST(ArcGrids, ClearingLeavesHeadAndOneEmptyRow) {
     EXPECT_EQ(rec.Grid(g).RowTexts(1).join(""), "");
     EXPECT_EQ(rec.Grid(g).Cell(0, 0), "N зап.");
   }
-  EXPECT_EQ(rec.Grid("StringGrid6").ColCount(), 25);
-  EXPECT_EQ(rec.Grid("StringGrid5").ColCount(), 14);
-  EXPECT_EQ(rec.Grid("strGr_AlHour").ColCount(), 17);
+  const std::pair<const char*, int> cols[] = {{"StringGrid6", 25}, {"StringGrid1", 25}, {"StringGrid3", 25},
+                                               {"StringGrid5", 14}, {"StringGrid2", 8},  {"StringGrid4", 17},
+                                               {"strGr_AlHour", 17}};
+  for (const auto& [g, n] : cols) EXPECT_EQ(rec.Grid(g).ColCount(), n) << g;
   EXPECT_EQ(rec.Grid("strGr_AlHour").RowCount(), 10);  // never emptied by SetArcGridCols
   ClearArcGrid(rec, 12);
   EXPECT_EQ(rec.Grid("strGr_AlHour").RowCount(), 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "archives/paged/arc_area_tab.h"
 #include "archives/paged/arc_page_decode.h"
 #include "archives/paged/arc_texts.h"
 #include "archives/paged/cur_par_decode.h"
@@ -9,13 +12,16 @@
 #include "archives/paged/page_hooks.h"
 #include "archives/paged/page_loaders.h"
 #include "archives/paged/paged_state.h"
+#include "archives/paged/record_layouts.h"
 #include "archives/paged/reply_decode.h"
 #include "archives/paged/reply_slots.h"
 #include "archives/paged/rs_newc_record.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "params/units.h"
 #include "params/reg_map.h"
 #include "shell/byte_conv.h"
+#include "shell/number_text.h"
 #include "sim/archive_images.h"
 #include "sim/paged_corrector.h"
 #include "support/temp_home.h"
@@ -224,6 +230,146 @@ TEST(CurParPage, SixtyFourBitTotalGoesToItsSlot) {
   EXPECT_EQ(home.ctx().Part<params::ParamState>().ParamTable[97], QByteArray("4294967312"));
 }
 
+// A parameter's count reads as its text does, for every parameter of the page (a text
+// with a point or past 64 bits is 0), and the archive pointers take the counters.
+TEST(CurParPage, CountsReadAsTheirTexts) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(528, '\0');
+  for (qsizetype i = 0; i < page.size(); ++i) page[i] = char((i * 37 + 11) & 0xFF);
+  page.replace(CurParOffsetNewC(14), 4, shell::SingleToStr4(3.0f));  // a real with places
+  page.replace(CurParOffsetNewC(47), 4, shell::DWordToStr4(5000));   // thousandths
+  page.replace(CurParOffsetNewC(85), 4, shell::DWordToStr4(0));      // a 64-bit total, high half 0
+  for (int n = 0; n < kCurParams; ++n)
+    EXPECT_EQ(CurParCountNewC(ctx, n, page), shell::TextToInt64Safe(DecodeCurParNewC(ctx, n, page))) << n;
+  EXPECT_EQ(CurParCountNewC(ctx, 102, page), qint64(shell::Str4ToDWord(page, CurParOffsetNewC(102))));
+  EXPECT_EQ(CurParCountNewC(ctx, 91, page), qint64(shell::Str2ToWord(page, CurParOffsetNewC(91))));
+  EXPECT_EQ(CurParCountNewC(ctx, 0, page), qint64(quint8(page[CurParOffsetNewC(0)])));
+  EXPECT_EQ(CurParCountNewC(ctx, 14, page), 0) << "3.000";
+  EXPECT_EQ(CurParCountNewC(ctx, kCurParams, page), 0);
+  ctx.Part<PageFileState>().RawPageNewC = page;
+  RdArcPointersNewC(ctx);
+  const LastPollState& st = ctx.Part<LastPollState>();
+  EXPECT_EQ(st.ArcPointers[1], shell::Str2ToWord(page, CurParOffsetNewC(97)));
+  EXPECT_EQ(st.ArcPointers[8], shell::Str2ToWord(page, CurParOffsetNewC(98)));
+  const int archiveNo = ArcAreaCell(1, kAreaArchiveNo);
+  ASSERT_GE(archiveNo, 0);
+  EXPECT_EQ(st.ArcLastTime[size_t(archiveNo)], shell::Str4ToDWord(page, CurParOffsetNewC(102)));
+}
+
+// The current parameters as the window shows them: date and time from their bytes (two digits
+// at least), the reals with three places, day and month energy with the hour's added, the
+// captions in the language with the heat unit; a second display puts back what was changed.
+TEST(CurParPage, ShownAsTheirTexts) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(528, '\0');
+  const int bytes[][2] = {{1, 7}, {2, 9}, {3, 5}, {4, 123}, {5, 24}};
+  for (const auto& [n, v] : bytes) page[CurParOffsetNewC(n)] = char(v);
+  page.replace(CurParOffsetNewC(15), 4, shell::SingleToStr4(2.5f));
+  page.replace(CurParOffsetNewC(16), 4, shell::SingleToStr4(-0.0625f));
+  page.replace(CurParOffsetNewC(51), 4, shell::DWordToStr4(1500));
+  page.replace(CurParOffsetNewC(63), 4, shell::DWordToStr4(22250));
+  page.replace(CurParOffsetNewC(43), 4, shell::DWordToStr4(0xABCDE));
+  ctx.Part<PageFileState>().RawPageNewC = page;
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  const QString ds(ctx.shell.DateSep), ts(ctx.shell.TimeSep);
+  const QString unit = params::EsUnitCaption(ctx);
+  for (int round = 0; round < 3; ++round) {
+    if (round == 2)
+      for (params::Ctl c : {params::MaskEdit1, params::StaticText12, params::LabeledEdit_EsD}) rec.SetText(c, "x");
+    ShowCurParPage(ctx);
+    EXPECT_EQ(rec.Text(params::MaskEdit1), "05" + ds + "123" + ds + "2024") << round;
+    EXPECT_EQ(rec.Text(params::MaskEdit2), "09" + ts + "07") << round;
+    EXPECT_EQ(rec.Text(params::StaticText12), "2.500") << round;
+    EXPECT_EQ(rec.Text(params::s_dP), "-0.063") << round;
+    EXPECT_EQ(rec.Text(params::StaticText14), "0ABCDE") << round;
+    EXPECT_EQ(rec.Text(params::LabeledEdit_EsH), "1.5000") << round;
+    EXPECT_EQ(rec.Text(params::LabeledEdit_EsD),
+              shell::FloatToTextTrim(9, quint8(ctx.shell.VolDecimals + 2), 22.25 + 1.5)) << round;
+    EXPECT_EQ(rec.Caption(params::LabeledEdit_EsH), QString::fromUtf8("E за час ") + unit) << round;
+    EXPECT_EQ(rec.Caption(params::LabeledEdit_EsM), QString::fromUtf8("E за месяц ") + unit) << round;
+  }
+  ctx.shell.LangUI = 3;
+  ShowCurParPage(ctx);
+  EXPECT_EQ(rec.Caption(params::LabeledEdit_EsD), "E per day" + params::EsUnitCaption(ctx));
+}
+
+// Reading the archive pointers leaves the shell's date state as converting every stamp in
+// turn does, whether the log is open or closed.
+TEST(CurParPage, DateStateAsEveryStampLeavesIt) {
+  constexpr quint32 kPast = (0xFFFFFFu + 1) * 60;  // past the last date a stamp can name
+  struct Case {
+    const char* what;
+    std::array<quint32, 10> seconds;
+    bool logOpen;
+  };
+  const Case cases[] = {
+      {"every stamp a date", {kT0, kT0 + 60, kT0 + 120, kT0 + 180, kT0 + 240, kT0 + 300, kT0 + 360, kT0 + 420,
+                              kT0 + 480, kT0 + 86400 * 40}, false},
+      {"zero stamps after the last date", {kT0, kT0 + 86400, kT0 + 2 * 86400, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"stamps past the dates at the end", {kT0, 0, kT0 + 86400 * 7, kPast, kPast, kPast, kPast, kPast, kPast, kPast},
+       false},
+      {"no stamp a date", {0, kPast, 0, kPast, 0, 0, 0, 0, 0, kPast}, false},
+      {"a stamp of an invalid date", {kT0, 59 * 60 * 24 * 365, 0xFFFFFFu * 60, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"the log open", {kT0, kT0 + 86400, 0, 0, 0, 0, 0, 0, 0, kPast}, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    RsNewCRecord& log = ctx.Part<RsNewCRecord>();
+    log.RS_NewCReady = c.logOpen ? 1 : 0;
+    log.SetChecked(RsNewCRecord::chDebug, c.logOpen);
+    QByteArray page(528, '\0');
+    for (int i = 0; i < 10; ++i) page.replace(CurParOffsetNewC(102 + i), 4, shell::DWordToStr4(c.seconds[size_t(i)]));
+    ctx.Part<PageFileState>().RawPageNewC = page;
+    shell::State expected;  // what the conversions read, and the date state before
+    expected.EpochDate = ctx.shell.EpochDate;
+    expected.DateSep = ctx.shell.DateSep;
+    expected.TimeSep = ctx.shell.TimeSep;
+    for (shell::State* st : {&ctx.shell, &expected}) {
+      st->DateDay = st->DateMonth = st->DateYear = "zz";
+      st->DateValid = 1;
+    }
+    for (quint32 t : c.seconds) {
+      QString date, time;
+      MinuteDateTime(expected, t / 60, date, time);
+    }
+    RdArcPointersNewC(ctx);
+    EXPECT_EQ(ctx.shell.DateDay, expected.DateDay) << c.what;
+    EXPECT_EQ(ctx.shell.DateMonth, expected.DateMonth) << c.what;
+    EXPECT_EQ(ctx.shell.DateYear, expected.DateYear) << c.what;
+    EXPECT_EQ(ctx.shell.DateValid, expected.DateValid) << c.what;
+  }
+}
+
+// The EIC line is the status fields' bytes in code page 1251, as far as the page holds them.
+TEST(ReplyPage, EicLineFromTheStatusFields) {
+  struct Case {
+    const char* what;
+    QByteArray fields;
+    qsizetype pageSize;
+    QString line;
+  };
+  const QByteArray cyrillic("\xC5\xB2\xD1 ", 4);
+  const Case cases[] = {
+      {"code page 1251", cyrillic, 528, QString::fromUtf8("ЕІС ") + QString(4 * kStatusFields - 4, QChar(0))},
+      {"a page cut in the second field", "ABCDEF", StatusFieldOffset(1) + 2, "ABCDEF"},
+      {"a page cut before the fields", "ABCD", StatusFieldOffset(0), ""},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    shell::AppContext& ctx = home.ctx();
+    QByteArray page(528, '\0');
+    page.replace(StatusFieldOffset(0), c.fields.size(), c.fields);
+    ctx.Part<PageFileState>().RawPageNewC = page.left(c.pageSize);
+    ShowEicLine(ctx);
+    params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+    EXPECT_EQ(rec.Text(params::leEIC), c.line) << c.what;
+    EXPECT_TRUE(rec.Visible(params::leEIC)) << c.what;
+  }
+}
+
 TEST(ReplyPage, ConstFlagsAndMpaPressure) {
   testsupport::TempHome home;
   shell::AppContext& ctx = home.ctx();
@@ -242,6 +388,46 @@ TEST(ReplyPage, ConstFlagsAndMpaPressure) {
   EXPECT_EQ(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Tconst));
   EXPECT_NE(rec.Text(params::Fl_Pconst), rec.Text(params::Fl_Qconst));
   EXPECT_EQ(rec.Text(params::Fl_Qconst), rec.Text(params::Fl_dPconst));
+}
+
+// The number fields of the reply as the window shows them (the differential pressures in
+// kPa from kgf/m2), put back by a second display after a change; the identification slots
+// in code page 1251, cut to 64 bytes, written again shorter.
+TEST(ReplyPage, NumberFieldsAndIdentificationSlots) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(526, '\0');
+  page.replace(ReplyFieldOffset(49), 4, shell::SingleToStr4(12.5f));
+  page.replace(ReplyFieldOffset(28), 4, shell::SingleToStr4(0.1019716f));
+  page.replace(ReplyFieldOffset(29), 4, shell::SingleToStr4(1.019716f));
+  page.replace(ReplyFieldOffset(35), 4, shell::SingleToStr4(0.5f));
+  ctx.Part<PageFileState>().RawPageNewC = SealDevicePage(page);
+  PagedState& ps = ctx.Part<PagedState>();
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  const auto& table = ctx.Part<params::ParamState>().ParamTable;
+  struct Case {
+    const char* what;
+    QString pmx, serial;
+    QByteArray slot63, slot99;
+  };
+  const Case cases[] = {
+      {"first display", "6.3", QString::fromUtf8("Ж4711"), "6.3", QByteArray("\xC6" "4711")},
+      {"a long serial cut", "16", QString(70, u'7'), "16", QByteArray(64, '7')},
+      {"shorter again", "", "12", "", "12"},
+  };
+  for (const Case& c : cases) {
+    ps.IdentRecNewC[2] = c.pmx;
+    ps.IdentRecNewC[0] = c.serial;
+    for (params::Ctl ctl : {params::eQconst, params::e_dPmin, params::leDlt_dP}) rec.SetText(ctl, "x");
+    ShowParReplyNewC(ctx, 0);
+    EXPECT_EQ(table[63], c.slot63) << c.what;
+    EXPECT_EQ(table[99], c.slot99) << c.what;
+    EXPECT_EQ(rec.Text(params::eQconst), DecodeFieldNewC(ctx, 49, ctx.Part<PageFileState>().RawPageNewC)) << c.what;
+    EXPECT_EQ(rec.Text(params::eQconst), "12.500") << c.what;
+    EXPECT_EQ(rec.Text(params::e_dPmin), "10.00") << c.what;
+    EXPECT_EQ(rec.Text(params::e_dPmax), "100.00") << c.what;
+    EXPECT_EQ(rec.Text(params::leDlt_dP), "49.03") << c.what;
+  }
 }
 
 // The slots keep the field texts as code-page bytes: a text field byte for byte (0x98 and

@@ -233,6 +233,31 @@ TEST(ArcGridSetup, HeadsByEdition) {
   EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid("StringGrid5").ColCount(), 16);
 }
 
+// The heads follow the interface language from one set-up to the next.
+TEST(ArcGridSetup, HeadsInTheInterfaceLanguage) {
+  struct Case {
+    int lang, edition;
+    const char* grid;
+    int col;
+    const char* head;
+  };
+  const Case cases[] = {
+      {1, 10, "StringGrid4", 3, "аварія"},         {3, 10, "StringGrid4", 3, "alarm"},
+      {2, 10, "StringGrid4", 3, "авария"},         {3, 10, "StringGrid5", 8, "Vstd.general"},
+      {1, 10, "StringGrid5", 8, "Vстд.загальний"}, {3, 10, "StringGrid6", 12, "V meter"},
+      {1, 8, "StringGrid6", 2, "ЧАС"},             {3, 8, "StringGrid6", 2, "TIME"},
+      {3, 8, "StringGrid5", 13, "Current state"},
+  };
+  testsupport::TempHome home;
+  for (const Case& c : cases) {
+    home.ctx().shell.LangUI = quint8(c.lang);
+    home.ctx().shell.ProgEdition = quint8(c.edition);
+    archives::SetNewCArcGrids(home.ctx());
+    EXPECT_EQ(home.ctx().Part<params::CorrectRecord>().Grid(c.grid).Cell(c.col, 0), QString::fromUtf8(c.head))
+        << c.lang << " " << c.edition << " " << c.grid << " " << c.col;
+  }
+}
+
 TEST(ArcGridSetup, GridsEndWithThreeRowsTheFirstTwoNumbered) {
   testsupport::TempHome home;
   params::CorrectRecord& rec = home.ctx().Part<params::CorrectRecord>();
