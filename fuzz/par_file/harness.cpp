@@ -5,13 +5,7 @@
 // blanks after them left out. Each becomes a record of 200 bytes, blanks after the text as the
 // program writes it; a record cut short by the end of the input stays short, so that the file
 // ends in a part of a record. Up to kRecords records, more than a parameter file holds.
-#include <QDir>
-#include <QFile>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "database/param_file.h"
 #include "params/correct_record.h"
@@ -44,40 +38,6 @@ const QByteArray& ParFile(const uint8_t* data, size_t size) {
   file.truncate(out - file.constData());
   return file;
 }
-
-// The parameter file of every input: one file beside the program folder, open for the whole
-// run and rewritten in place, linked into the folder under the file's name. Emptying the
-// folder after the input removes the link only, so that the file keeps its memory from input
-// to input instead of being made and released again.
-class LinkedFile {
- public:
-  explicit LinkedFile(const QString& path)
-      : path_(QFile::encodeName(path)), fd_(open(path_.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
-    if (fd_ < 0) {
-      std::perror(path_.constData());
-      std::abort();
-    }
-  }
-  // The file holds bytes and shows at `name`, a path in the program folder.
-  void Put(const QString& name, const QByteArray& bytes) const {
-    for (qsizetype at = 0; at < bytes.size();) {
-      const ssize_t n = pwrite(fd_, bytes.constData() + at, size_t(bytes.size() - at), at);
-      if (n <= 0) Fail("write");
-      at += n;
-    }
-    if (ftruncate(fd_, bytes.size()) != 0) Fail("truncate");
-    if (link(path_.constData(), QFile::encodeName(name).constData()) != 0) Fail("link");
-  }
-
- private:
-  [[noreturn]] void Fail(const char* what) const {
-    std::fprintf(stderr, "the parameter file cannot be put: %s ", what);
-    std::perror(path_.constData());
-    std::abort();
-  }
-  QByteArray path_;
-  int fd_;
-};
 
 // The parameter state made anew at the end of the input, its table slots and coefficient
 // entries emptied in place instead: they keep their memory for the next input's values.
@@ -117,10 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ParamsRound params(ctx.Part<params::ParamState>());
   const QString stem = QStringLiteral("004711");
   static const QString path = database::ParFilePath(ctx, stem);  // the program folder stays
-  static const bool kept = (fc.KeepFolders({QStringLiteral("Param")}), true);
-  Q_UNUSED(kept);
-  static const LinkedFile file(QDir(ctx.Path(QString())).filePath(QStringLiteral("../par-file")));
-  file.Put(path, ParFile(data, size));
+  fc.WriteKept(path, ParFile(data, size));
   database::RdParFile(ctx, stem);
   return 0;
 }
