@@ -5,6 +5,8 @@
 // blanks after them left out. Each becomes a record of 200 bytes, blanks after the text as the
 // program writes it; a record cut short by the end of the input stays short, so that the file
 // ends in a part of a record. Up to kRecords records, more than a parameter file holds.
+#include <cstring>
+
 #include "database/param_file.h"
 #include "params/correct_record.h"
 #include "params/model_profile.h"
@@ -15,31 +17,67 @@ namespace {
 
 constexpr int kRecords = 256;
 
-QByteArray ParFile(const uint8_t* data, size_t size) {
-  QByteArray file;
-  file.reserve(qsizetype(std::min<size_t>(size, kRecords)) * database::kParRecSize);
+// The file's bytes in a buffer kept from input to input, which keeps its memory.
+const QByteArray& ParFile(const uint8_t* data, size_t size) {
+  static QByteArray file;
+  file.resize(qsizetype(std::min<size_t>(size, kRecords)) * database::kParRecSize);
+  char* out = file.data();
   size_t at = 0;
   for (int n = 0; n < kRecords && at < size; ++n) {
     const quint8 length = data[at++];
     const size_t want = std::min<size_t>(length, database::kParRecText);
     const size_t got = std::min(want, size - at);
-    file.append(char(length)).append(reinterpret_cast<const char*>(data + at), qsizetype(got));
+    *out++ = char(length);
+    std::memcpy(out, data + at, got);
+    out += got;
     at += got;
     if (got < want) break;
-    file.append(qsizetype(database::kParRecText - got), ' ');
+    std::memset(out, ' ', database::kParRecText - got);
+    out += database::kParRecText - got;
   }
+  file.truncate(out - file.constData());
   return file;
 }
+
+// The parameter state made anew at the end of the input, its table slots and coefficient
+// entries emptied in place instead: they keep their memory for the next input's values.
+class ParamsRound {
+ public:
+  explicit ParamsRound(params::ParamState& ps) : ps_(ps) {}
+  ~ParamsRound() {
+    fuzzsupport::FuzzContext::Flush();
+    auto table = std::move(ps_.ParamTable);
+    auto k300 = std::move(ps_.CoefTabK300);
+    auto jlr = std::move(ps_.CoefTabJLR);
+    ps_ = params::ParamState();
+    Empty(table);
+    Empty(k300);
+    Empty(jlr);
+    ps_.ParamTable = std::move(table);
+    ps_.CoefTabK300 = std::move(k300);
+    ps_.CoefTabJLR = std::move(jlr);
+  }
+  ParamsRound(const ParamsRound&) = delete;
+  ParamsRound& operator=(const ParamsRound&) = delete;
+
+ private:
+  template <size_t N>
+  static void Empty(std::array<QByteArray, N>& entries) {
+    for (QByteArray& e : entries) e.truncate(0);
+  }
+  params::ParamState& ps_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::Round<params::ParamState, params::ModelProfile, params::CorrectRecord> round;
+  fuzzsupport::Round<params::ModelProfile, params::CorrectRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
+  const ParamsRound params(ctx.Part<params::ParamState>());
   const QString stem = QStringLiteral("004711");
   static const QString path = database::ParFilePath(ctx, stem);  // the program folder stays
-  fc.Write(path, ParFile(data, size));
+  fc.WriteKept(path, ParFile(data, size));
   database::RdParFile(ctx, stem);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "archives/keys/key_params.h"
 #include "kinds.h"
@@ -47,6 +48,12 @@ bool Z300(const params::ModelProfile& p) { return p.Flag(7); }
 
 QString Text(QByteArrayView bytes) { return shell::FromCp1251(QByteArray::fromRawData(bytes.data(), bytes.size())); }
 
+// The slot holds the bytes, in its own memory where it has room for them.
+void Store(QByteArray& slot, QByteArrayView bytes) {
+  slot.resize(bytes.size());
+  if (!bytes.isEmpty()) std::memcpy(slot.data(), bytes.data(), size_t(bytes.size()));
+}
+
 // The text of the record at the front of bytes (kParRecSize of them): its first min(L, 199)
 // positions.
 QByteArrayView RecText(QByteArrayView rec) { return rec.sliced(1, qMin(int(quint8(rec[0])), kParRecText)); }
@@ -86,9 +93,11 @@ void ParFileReader::Fail(const QString& message) {
 
 bool ParFileReader::Header(QByteArrayView text) {
   const int h = headers_++;
-  if (h <= int(std::size(kReadHeaders))) rec_.SetText(kReadHeaders[h - 1], Text(text));
+  const bool shown = h <= int(std::size(kReadHeaders));  // the version header among them
+  const QString value = shown ? Text(text) : QString();
+  if (shown) rec_.SetText(kReadHeaders[h - 1], value);
   if (h == kVersionHeader) {
-    const QString ident = Text(text);
+    const QString& ident = value;
     const QString code = archives::VersFromIdent(ident);
     bool known = !code.isEmpty();
     if (known) {
@@ -122,15 +131,15 @@ void ParFileReader::Value(QByteArrayView text) {
     ctx_.ui().Message(QStringLiteral(u"ОШИБКА!!! длины строки :") + QString::number(v) + QStringLiteral(": ") + Text(text),
                       shell::UiPort::Icon::Error);
   if (v <= kLastParam) {
-    ps_.ParamTable[v] = text.first(qMin(text.size(), qsizetype(kEntryLimit))).toByteArray();
+    Store(ps_.ParamTable[v], text.first(qMin(text.size(), qsizetype(kEntryLimit))));
     return;
   }
   const int coef = v - kLastParam;  // from 1
   const QByteArrayView kept = text.first(qMin(text.size(), qsizetype(kCoefLimit)));
   if (Z300(prof_)) {
-    if (coef <= int(ps_.CoefTabK300.size())) ps_.CoefTabK300[coef - 1] = kept.toByteArray();
+    if (coef <= int(ps_.CoefTabK300.size())) Store(ps_.CoefTabK300[coef - 1], kept);
   } else if (prof_.IsJlr()) {
-    if (coef <= int(ps_.CoefTabJLR.size())) ps_.CoefTabJLR[coef - 1] = kept.toByteArray();
+    if (coef <= int(ps_.CoefTabJLR.size())) Store(ps_.CoefTabJLR[coef - 1], kept);
   }
 }
 

@@ -63,23 +63,31 @@ int PerLine(const D& log) {
 
 // Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
 // characters of codes 32 and above after "||" when withChars; a last partial line is padded to
-// the full width then. Appended to lines.
+// the full width then. Appended to lines. The first `known` bytes of the first line (none of
+// them hidden) are those that `head`, a partial line of the same layout, shows: their
+// hexadecimal and characters are taken from it.
 void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars,
-                          qsizetype first) {
+                          qsizetype first, const QString& head = {}, qsizetype known = 0) {
   const qsizetype width = 3 * qsizetype(perLine);
-  for (qsizetype start = first; start < b.size(); start += perLine) {
+  for (qsizetype start = first; start < b.size(); start += perLine, known = 0) {
     const QByteArrayView part(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
+    if (known == part.size()) {
+      lines << head;  // the same bytes: the same line
+      continue;
+    }
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
     const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
     const SecretSpan hidden{from, std::max(to - from, 0)};
     QString line;
     line.reserve(withChars ? width + 2 + part.size() : 3 * part.size());
-    AppendMaskedHex(line, part, hidden);
+    line += QStringView(head).first(3 * known);
+    AppendMaskedHex(line, part.sliced(known), {hidden.pos - int(known), hidden.len});
     if (withChars) {
       if (part.size() < perLine) line.resize(width, QLatin1Char(' '));
       line += QLatin1String("||");
+      if (known > 0) line += QStringView(head).sliced(width + 2);
       const char* bytes = part.data();
-      for (int i = 0; i < part.size(); ++i) {
+      for (int i = int(known); i < part.size(); ++i) {
         if (hidden.Covers(i)) line += QLatin1Char('*');
         else if (quint8(bytes[i]) >= 32) line += shell::FromCp1251Char(bytes[i]);
       }
@@ -88,8 +96,10 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
   }
 }
 
-// AppendFixedLinesFrom for all of b, taking the complete lines of the log's last dump whose
-// bytes b begins with; the dump is kept for the next one unless it shows a password.
+// AppendFixedLinesFrom for all of b, taking the lines of the log's last dump whose bytes b
+// begins with: its complete lines as they are, and its partial last line as the start of the
+// line that follows it, for a buffer grown at the end; the dump is kept for the next one
+// unless it shows a password.
 void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
                       bool withChars) {
   if (secret.len > 0) {
@@ -97,13 +107,20 @@ void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& 
     AppendFixedLinesFrom(lines, b, secret, perLine, withChars, 0);
     return;
   }
-  qsizetype kept = 0;
+  qsizetype kept = 0, known = 0;
   if (last.perLine == perLine && last.withChars == withChars) {
-    kept = std::min(last.bytes.size(), b.size()) / perLine;
-    if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
+    const qsizetype held = last.bytes.size();
+    if (held <= b.size() && std::memcmp(last.bytes.constData(), b.constData(), size_t(held)) == 0) {
+      kept = held / perLine;
+      known = held % perLine;
+    } else {
+      kept = std::min(held, b.size()) / perLine;
+      if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
+    }
   }
+  const QString head = known > 0 ? last.lines.at(kept) : QString();
   last.lines.resize(kept);
-  AppendFixedLinesFrom(last.lines, b, secret, perLine, withChars, kept * perLine);
+  AppendFixedLinesFrom(last.lines, b, secret, perLine, withChars, kept * perLine, head, known);
   // The bytes copied rather than shared: a shared receive buffer would be copied whole at the
   // next chunk appended to it.
   last.bytes.truncate(kept * perLine);
@@ -177,13 +194,24 @@ const QString& ReceivedLine(D& log, const QByteArray& received) {
   return last.receivedLine;
 }
 
+// The time line of a dump: the last dump's line for the same millisecond.
+const QString& TimeLine(shell::AppContext& ctx, D& log) {
+  D::Stamp& last = log.LastStamp();
+  const QTime now = shell::NowDateTime(ctx).time();
+  if (last.text.isEmpty() || now != last.time) {
+    last.text = shell::NowHHMMSSzzz(ctx);
+    last.time = now;
+  }
+  return last.text;
+}
+
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
-  if (log.Checked(boxes.time)) lines << shell::NowHHMMSSzzz(ctx);
+  if (log.Checked(boxes.time)) lines << TimeLine(ctx, log);
   const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QTime>
 
 #include "shell/control_record.h"
 
@@ -81,6 +82,14 @@ class DebugLog : public shell::ControlRecord {
   };
   EventDump& LastEventDump() { return event_; }
 
+  // The time line of the last dump and the time of day it shows, kept so that the dumps of
+  // one millisecond share one text.
+  struct Stamp {
+    QTime time;
+    QString text;
+  };
+  Stamp& LastStamp() { return stamp_; }
+
  signals:
   // The last `count` lines of the log were added.
   void LinesAdded(int memo, int count);
@@ -91,6 +100,7 @@ class DebugLog : public shell::ControlRecord {
   QStringList memo1_, memo2_;
   FixedDump dump1_, dump2_;
   EventDump event_;
+  Stamp stamp_;
 };
 
 }  // namespace devlink

@@ -47,8 +47,9 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
   if (len == 10 && (At(frame, 0) & 0xE1) == kClassicWrite && IsPasswordSlot(At(frame, 1)) && At(frame, 2) == 6)
     return {5, 4};
   // Modbus: address, 16, register (2), count (2), byte count, corrector number (4), value, CRC (2).
-  if (len > 13 && At(frame, 1) == kModbusWriteMany && isPasswordRegister && EndsWithCrc16(frame) &&
-      isPasswordRegister(quint16(At(frame, 2) << 8 | At(frame, 3))))
+  // The register first: the CRC runs over the whole frame.
+  if (len > 13 && At(frame, 1) == kModbusWriteMany && isPasswordRegister &&
+      isPasswordRegister(quint16(At(frame, 2) << 8 | At(frame, 3))) && EndsWithCrc16(frame))
     return {11, len - 13};
   return {};
 }

@@ -60,8 +60,9 @@ void PutNumber(QByteArray& out, quint32 v) {
 }
 }  // namespace
 
+// Emptied in place: each slot keeps its memory for the next reading.
 void ClearParamTable(shell::AppContext& ctx) {
-  for (QByteArray& s : ctx.Part<ParamState>().ParamTable) s.clear();
+  for (QByteArray& s : ctx.Part<ParamState>().ParamTable) s.truncate(0);
 }
 
 bool CorNumKnown(shell::AppContext& ctx) {

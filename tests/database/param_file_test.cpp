@@ -94,6 +94,24 @@ TEST_F(ParFile, WrittenAndReadBackWithoutModelFlags) {
   EXPECT_EQ(present(), want);
 }
 
+// Entries read over longer ones they replace: each ends where its record's value ends, and a
+// copy taken of the table before keeps what it held.
+TEST_F(ParFile, ReadEntriesReplaceLongerOnesAndLeaveCopiesAlone) {
+  ASSERT_TRUE(database::WrParFile(home.ctx(), kStem));
+  for (bool copied : {false, true}) {
+    SCOPED_TRACE(copied ? "a copy of the table kept" : "no copy");
+    std::array<QByteArray, params::kParamSlots> longer;
+    for (int i = 0; i < params::kParamSlots; ++i) longer[i] = QByteArray(64, char('A' + i % 26));
+    ps().ParamTable = longer;
+    std::array<QByteArray, params::kParamSlots> copy;
+    if (copied) copy = ps().ParamTable;
+    database::RdParFile(home.ctx(), kStem);
+    const auto expected = BinaryEntries();
+    for (int i = 0; i < params::kParamSlots; ++i) ASSERT_EQ(ps().ParamTable[i], expected[i]) << "entry " << i;
+    if (copied) EXPECT_EQ(copy, longer);
+  }
+}
+
 TEST_F(ParFile, TheCoefficientTablesFollowForTheirModels) {
   struct Case {
     const char* code;

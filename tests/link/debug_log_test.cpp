@@ -117,6 +117,38 @@ TEST_F(DebugFixture, LineLayoutsByTheBoxes) {
   }
 }
 
+// Dumps one after another, both logs, as the clock moves or stands: each time line shows the
+// clock at its dump.
+TEST_F(DebugFixture, TimeLinesShowTheClockAtEachDump) {
+  auto& clock = static_cast<shell::FixedClock&>(ctx().clock());
+  const QDate day(2026, 5, 4);
+  struct Step {
+    QTime time;
+    bool sent;
+    QString line;
+  };
+  const Step steps[] = {
+      {QTime(13, 14, 15, 16), true, kTime},
+      {QTime(13, 14, 15, 16), false, kTime},
+      {QTime(13, 14, 15, 17), false, "13:14:15.017"},
+      {QTime(13, 14, 15, 17), true, "13:14:15.017"},
+      {QTime(14, 14, 15, 17), false, "14:14:15.017"},
+      {QTime(13, 14, 15, 16), false, kTime},
+      {QTime(0, 0, 0, 0), true, "00:00:00.000"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.line.toStdString());
+    clock.Set(QDateTime(day, s.time, Qt::LocalTime));
+    if (s.sent)
+      devlink::LogTxRS(ctx(), "a");
+    else
+      devlink::LogRxRS(ctx(), "a");
+    const QStringList lines = s.sent ? Tx() : Rx();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[lines.size() - 3], s.line);
+  }
+}
+
 TEST_F(DebugFixture, NothingIsWrittenWithTheDebuggerOff) {
   ctx().Part<R>().SetChecked(R::chB_Deb, false);
   devlink::LogTxRS(ctx(), "abc");
@@ -356,6 +388,8 @@ TEST_F(DebugFixture, AGrownBufferDumpsAsAFreshOne) {
   };
   const Case cases[] = {
       {"grown within a line", buf.left(5), buf.left(6)},
+      {"grown to the end of a line", buf.left(20), buf.left(32)},
+      {"the same bytes again", buf.left(45), buf.left(45)},
       {"grown from a full line", buf.left(32), buf.left(40)},
       {"grown over many lines", buf.left(45), buf},
       {"shorter", buf, buf.left(70)},
