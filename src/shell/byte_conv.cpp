@@ -13,10 +13,16 @@ namespace {
 
 // n bytes from `at`, little-endian; missing bytes are 0.
 quint64 ReadLE(const QByteArray& b, qsizetype at, int n) {
+  const uchar* bytes = reinterpret_cast<const uchar*>(b.constData());
+  if (at >= 0 && at + n <= b.size()) {
+    uchar word[8] = {};
+    std::memcpy(word, bytes + at, size_t(n));
+    return qFromLittleEndian<quint64>(word);
+  }
   quint64 v = 0;
   for (int i = n - 1; i >= 0; --i) {
     const qsizetype p = at + i;
-    v = (v << 8) | ((p >= 0 && p < b.size()) ? quint8(b[p]) : 0u);
+    v = (v << 8) | ((p >= 0 && p < b.size()) ? bytes[p] : 0u);
   }
   return v;
 }

@@ -41,17 +41,15 @@ void FixedText(double v, int places, FixedBuffer& out) {
   const bool neg = v < 0;
   char sci[64];
   const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 17);
-  // "d.ddddddddddddddddde+XX": 18 digits, then the exponent.
+  // "d.ddddddddddddddddde+XX": 18 digits, the "e" always at 19, then a sign and two or three
+  // digits.
   char digits[19];
   int count = 18;
   digits[0] = sci[0];
   std::memcpy(digits + 1, sci + 2, 17);
-  const char* e = std::find(sci, res.ptr, 'e') + 1;
-  const bool negExp = e < res.ptr && *e == '-';
-  if (e < res.ptr && (*e == '-' || *e == '+')) ++e;
   int exponent = 0;
-  std::from_chars(e, res.ptr, exponent);
-  int point = (negExp ? -exponent : exponent) + 1;
+  for (const char* e = sci + 21; e < res.ptr; ++e) exponent = exponent * 10 + (*e - '0');
+  int point = (sci[20] == '-' ? -exponent : exponent) + 1;
   const int keep = point + places;
   if (keep < 0) {
     count = 0;
@@ -71,19 +69,32 @@ void FixedText(double v, int places, FixedBuffer& out) {
       }
     }
   }
-  // Lay the digits out around the point, after room for the sign.
-  auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+  // Lay the digits out around the point, after room for the sign. The digits laid out are
+  // digits[0..count) (count never passes point + places), zeros before and after them; the
+  // first digit is 0 only for a zero value, and a carry makes it 1.
   char* body = out.text + 1;
   int n = 0;
-  for (int i = 0; i < point; ++i) body[n++] = digitAt(i);
-  if (n == 0) body[n++] = '0';
+  if (point > 0) {
+    const int whole = qMin(point, count);
+    std::memcpy(body, digits, size_t(whole));
+    std::memset(body + whole, '0', size_t(point - whole));
+    n = point;
+  } else {
+    body[n++] = '0';
+  }
   int dot = -1;
   if (places > 0) {
     dot = n;
     body[n++] = '.';
-    for (int i = point; i < point + places; ++i) body[n++] = digitAt(i);
+    const int lead = qBound(0, -point, places);  // zeros between the point and the first digit
+    std::memset(body + n, '0', size_t(lead));
+    const int from = qMax(point, 0);
+    const int taken = qMax(0, count - from);
+    if (taken > 0) std::memcpy(body + n + lead, digits + from, size_t(taken));
+    std::memset(body + n + lead + taken, '0', size_t(places - lead - taken));
+    n += places;
   }
-  const bool zero = std::none_of(body, body + n, [](char c) { return c >= '1' && c <= '9'; });
+  const bool zero = count == 0 || digits[0] == '0';
   const int sign = neg && !zero ? 1 : 0;
   if (sign) out.text[0] = '-';
   else std::memmove(out.text, body, size_t(n));
@@ -185,10 +196,17 @@ bool HasNonSignChars(const QString& s) {
 }
 
 bool IsRealText(const QString& s) {
-  const QString t = RemoveSpaces(s);
-  return HasNonSignChars(t) && AllOf(t, [](char16_t u) {
-           return u == '+' || u == '-' || u == '.' || u == 'E' || IsAsciiDigit(u);
-         });
+  // Without its blanks: not empty, only sign, point, "E" and digits, and not signs alone.
+  bool any = false, nonSign = false;
+  for (const QChar c : s) {
+    const char16_t u = c.unicode();
+    if (u == ' ') continue;
+    const bool sign = u == '+' || u == '-' || u == '.' || u == 'E';
+    if (!sign && !IsAsciiDigit(u)) return false;
+    any = true;
+    nonSign = nonSign || !sign;
+  }
+  return any && nonSign;
 }
 
 bool IsRealTextWarn(AppContext& ctx, const QString& s) {
@@ -223,25 +241,26 @@ double TextToRealSafe(AppContext& ctx, const QString& s) {
   }
   if (!IsRealText(s)) return 0;
   // [blanks] [sign] digits [. digits] [E [sign] digits], at least one mantissa digit.
-  qsizetype i = 0;
+  const char16_t* const text = reinterpret_cast<const char16_t*>(s.constData());
   const qsizetype n = s.size();
+  qsizetype i = 0;
   auto digits = [&] {
     const qsizetype from = i;
-    while (i < n && IsAsciiDigit(s[i].unicode())) ++i;
+    while (i < n && IsAsciiDigit(text[i])) ++i;
     return i - from;
   };
-  while (i < n && s[i] == ' ') ++i;
+  while (i < n && text[i] == ' ') ++i;
   const qsizetype start = i;
-  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   qsizetype mantissa = digits();
-  if (i < n && s[i] == '.') {
+  if (i < n && text[i] == '.') {
     ++i;
     mantissa += digits();
   }
   bool ok = mantissa > 0;
-  if (ok && i < n && s[i] == 'E') {
+  if (ok && i < n && text[i] == 'E') {
     ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     ok = digits() > 0;
   }
   double v = 0;
