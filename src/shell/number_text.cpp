@@ -124,8 +124,13 @@ void Text95(double value, FixedBuffer& t) {
   CutTrailingZeros(t, 5);
 }
 
-// The text laid out in a buffer and made a QString once.
-QString MilliText(qint64 v, int n) {
+// MilliToText's text laid out in the buffer.
+struct MilliBuffer {
+  char text[1 + 20 + sizeof FixedBuffer::text];
+  int size = 0;
+};
+
+void MilliText(qint64 v, int n, MilliBuffer& out) {
   const bool neg = v < 0;
   const quint64 a = neg ? 0 - quint64(v) : quint64(v);
   quint64 whole = a / 1000;
@@ -139,10 +144,10 @@ QString MilliText(qint64 v, int n) {
     if (r == pow10) { ++whole; r = 0; }
     f = double(r) / double(pow10);
   }
-  char text[1 + 20 + sizeof FixedBuffer::text];
+  char* const text = out.text;
   char* end = text;
   if (neg) *end++ = '-';
-  end = std::to_chars(end, text + sizeof text, whole).ptr;
+  end = std::to_chars(end, text + sizeof out.text, whole).ptr;
   if (n > 0) {
     // The fraction as FloatToTextTrim(1, n, f) lays it out, from its point on, n + 1 at most.
     FixedBuffer t;
@@ -151,7 +156,13 @@ QString MilliText(qint64 v, int n) {
     std::memcpy(end, t.text + 1, size_t(take));
     end += take;
   }
-  return QString::fromLatin1(text, end - text);
+  out.size = int(end - text);
+}
+
+QString MilliText(qint64 v, int n) {
+  MilliBuffer t;
+  MilliText(v, n, t);
+  return QString::fromLatin1(t.text, t.size);
 }
 
 // A number text already checked to hold ASCII only, converted without the locale machinery
@@ -332,6 +343,12 @@ void FloatToText95Into(QByteArray& out, double value) {
 QString MilliToText(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals); }
 
 QString MilliToTextPlus1(const AppContext& ctx, qint64 v) { return MilliText(v, ctx.shell.VolDecimals + 1); }
+
+void MilliToTextInto(QByteArray& out, const AppContext& ctx, qint64 v) {
+  MilliBuffer t;
+  MilliText(v, ctx.shell.VolDecimals, t);
+  AssignBytes(out, QByteArrayView(t.text, t.size));
+}
 
 QString FloatToGeneral(double value, int digits) {
   QString text = QString::number(value, 'g', digits);

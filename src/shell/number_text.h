@@ -57,5 +57,7 @@ void FloatToText95Into(QByteArray& out, double value);
 // A count of thousandths with VolDecimals places (half up); MilliToTextPlus1 with one more.
 QString MilliToText(const AppContext& ctx, qint64 v);
 QString MilliToTextPlus1(const AppContext& ctx, qint64 v);
+// MilliToText's text as bytes (ASCII) in out, whose buffer serves again.
+void MilliToTextInto(QByteArray& out, const AppContext& ctx, qint64 v);
 
 }  // namespace shell

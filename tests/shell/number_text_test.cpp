@@ -178,6 +178,9 @@ TEST(NumberText, MilliToText) {
     home.ctx().shell.VolDecimals = quint8(c.decimals);
     EXPECT_EQ(MilliToText(home.ctx(), c.v), c.text) << c.decimals << " " << c.v;
     EXPECT_EQ(MilliToTextPlus1(home.ctx(), c.v), c.plus1) << c.decimals << " " << c.v;
+    QByteArray bytes("a longer text the buffer held before");
+    MilliToTextInto(bytes, home.ctx(), c.v);
+    EXPECT_EQ(QString::fromLatin1(bytes), c.text) << c.decimals << " " << c.v;
   }
 }
 

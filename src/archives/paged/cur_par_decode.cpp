@@ -1,5 +1,7 @@
 #include "cur_par_decode.h"
 
+#include <charconv>
+
 #include "arc_area_tab.h"
 #include "arc_texts.h"
 #include "archives/common/last_poll_state.h"
@@ -9,6 +11,7 @@
 #include "params/units.h"
 #include "params/version_profile.h"
 #include "record_layouts.h"
+#include "reply_slots.h"
 #include "field_size_tab.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
@@ -24,13 +27,24 @@ const QByteArray& Raw(shell::AppContext& ctx) { return ctx.Part<PageFileState>()
 
 QString Par(shell::AppContext& ctx, int n) { return DecodeCurParNewC(ctx, n, Raw(ctx)); }
 
-double Num(shell::AppContext& ctx, const QString& text) {
-  return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
+// Parameter n decoded into the kept buffer, then read as a number (0 for an empty text).
+double ParValue(shell::AppContext& ctx, int n) {
+  QByteArray& text = ctx.Part<CurParState>().Text;
+  DecodeCurParIntoNewC(ctx, n, Raw(ctx), text);
+  return TextReal(ctx, params::SlotChars(text).Borrowed());
 }
 
 // Parameter a's value plus the hour's value, shown with the places.
 void ShowSum(shell::AppContext& ctx, params::Ctl c, int a, double hour, int places) {
-  ctx.Part<params::CorrectRecord>().ShowNumber(c, 9, places, Num(ctx, Par(ctx, a)) + hour);
+  const double value = ParValue(ctx, a);
+  ctx.Part<params::CorrectRecord>().ShowNumber(c, 9, places, value + hour);
+}
+
+// Parameter n's text shown and its value returned.
+double ShowParValue(shell::AppContext& ctx, params::Ctl c, int n) {
+  const double value = ParValue(ctx, n);
+  ctx.Part<params::CorrectRecord>().ShowText(c, params::SlotChars(ctx.Part<CurParState>().Text).View());
+  return value;
 }
 
 // Parameter n's text shown; a real laid out without a text of its own.
@@ -58,36 +72,46 @@ void AppendTwoDigits(shell::AppContext& ctx, QString& out, int n) {
 
 }  // namespace
 
-QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
-  if (n < 0 || n >= kCurParams) return {};
+void DecodeCurParIntoNewC(shell::AppContext& ctx, int n, const QByteArray& page, QByteArray& out) {
+  if (n < 0 || n >= kCurParams) return out.truncate(0);
   const int type = CurParTypeNewC(n);
   const int at = CurParOffsetNewC(n);
   const quint32 v = shell::Str4ToDWord(page, at);  // the types that use it are 4 bytes long
+  auto number = [&out](quint64 u) {
+    char digits[20];
+    shell::AssignBytes(out, QByteArrayView(digits, std::to_chars(digits, digits + sizeof digits, u).ptr - digits));
+  };
   switch (type) {
     case 1:
-      return shell::FloatToTextTrim(10, 3, shell::Str4ToSingle(page, at));
+      return shell::FloatToTextTrimInto(out, 10, 3, shell::Str4ToSingle(page, at));
     case 3:
-      return QString::number(v);
+      return number(v);
     case 5:
-      return QString::number(shell::Str2ToWord(page, at));
+      return number(shell::Str2ToWord(page, at));
     case 6:
-      return QString::number((at < page.size() ? quint8(page[at]) : 0));
+      return number(at < page.size() ? quint8(page[at]) : 0);
     case 10:
       ctx.Part<CurParState>().CurParLow64 = v;
-      return {};
+      return out.truncate(0);
     case 11: {
-      const QString text = QString::number((quint64(v) << 32) + ctx.Part<CurParState>().CurParLow64);
+      number((quint64(v) << 32) + ctx.Part<CurParState>().CurParLow64);
       const int slot = n == 84 ? 97 : n == 86 ? 102 : n == 88 ? 104 : -1;
-      if (slot >= 0) ctx.Part<params::ParamState>().ParamTable[slot] = text.left(64).toLatin1();
-      return text;
+      if (slot >= 0) shell::AssignBytes(ctx.Part<params::ParamState>().ParamTable[slot], out);
+      return;
     }
     case 21:
-      return shell::MilliToText(ctx, v);
+      return shell::MilliToTextInto(out, ctx, v);
     case 30:
-      return shell::FloatToTextTrim(15, 4, v / 1000.0);
+      return shell::FloatToTextTrimInto(out, 15, 4, v / 1000.0);
     default:
-      return {};
+      return out.truncate(0);
   }
+}
+
+QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  QByteArray& text = ctx.Part<CurParState>().Text;
+  DecodeCurParIntoNewC(ctx, n, page, text);
+  return QString::fromLatin1(text);
 }
 
 qint64 CurParCountNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
@@ -137,7 +161,8 @@ void RdArcPointersNewC(shell::AppContext& ctx) {
 }
 
 void DecodeSpecParsNewC(shell::AppContext& ctx) {
-  for (int n = 83; n <= 88; ++n) Par(ctx, n);
+  QByteArray& text = ctx.Part<CurParState>().Text;
+  for (int n = 83; n <= 88; ++n) DecodeCurParIntoNewC(ctx, n, Raw(ctx), text);
 }
 
 void ShowIdentParsNewC(shell::AppContext& ctx) {
@@ -182,9 +207,7 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
   auto byLang = [lang](QStringView ua, QStringView ru, QStringView en) { return lang == 1 ? ua : lang == 3 ? en : ru; };
   ShowHeatCtrls(ctx, true);
   // The day and month add the hour to their own value; each hour value is decoded once.
-  const QString energyHour = Par(ctx, 51);
-  const double energyHourValue = Num(ctx, energyHour);
-  rec.SetText(LabeledEdit_EsH, energyHour);
+  const double energyHourValue = ShowParValue(ctx, LabeledEdit_EsH, 51);
   rec.ShowCaption(LabeledEdit_EsH, {byLang(u"E за годину", u"E за час ", u"E per hour"), u});
   ShowSum(ctx, LabeledEdit_EsD, 63, energyHourValue, vol + 2);
   rec.ShowCaption(LabeledEdit_EsD, {byLang(u"E за добу", u"E за день ", u"E per day"), u});
@@ -194,9 +217,7 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
   static const Ctl kDay[4] = {StaticText18, StaticText19, StaticText20, StaticText8};
   static const Ctl kMonth[4] = {StaticText21, StaticText24, StaticText31, StaticText9};
   for (int i = 0; i < 4; ++i) {
-    const QString hour = Par(ctx, 47 + i);
-    const double hourValue = Num(ctx, hour);
-    rec.SetText(kHour[i], hour);
+    const double hourValue = ShowParValue(ctx, kHour[i], 47 + i);
     ShowSum(ctx, kDay[i], 59 + i, hourValue, vol);
     ShowSum(ctx, kMonth[i], 71 + i, hourValue, vol);
   }

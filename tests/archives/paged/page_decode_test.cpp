@@ -270,6 +270,8 @@ TEST(CurParPage, ShownAsTheirTexts) {
   page.replace(CurParOffsetNewC(16), 4, shell::SingleToStr4(-0.0625f));
   page.replace(CurParOffsetNewC(51), 4, shell::DWordToStr4(1500));
   page.replace(CurParOffsetNewC(63), 4, shell::DWordToStr4(22250));
+  page.replace(CurParOffsetNewC(47), 4, shell::DWordToStr4(5120));
+  page.replace(CurParOffsetNewC(59), 4, shell::DWordToStr4(1000));
   page.replace(CurParOffsetNewC(43), 4, shell::DWordToStr4(0xABCDE));
   ctx.Part<PageFileState>().RawPageNewC = page;
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
@@ -277,7 +279,9 @@ TEST(CurParPage, ShownAsTheirTexts) {
   const QString unit = params::EsUnitCaption(ctx);
   for (int round = 0; round < 3; ++round) {
     if (round == 2)
-      for (params::Ctl c : {params::MaskEdit1, params::StaticText12, params::LabeledEdit_EsD}) rec.SetText(c, "x");
+      for (params::Ctl c : {params::MaskEdit1, params::StaticText12, params::LabeledEdit_EsD, params::StaticText5,
+                            params::LabeledEdit_EsH})
+        rec.SetText(c, "x");
     ShowCurParPage(ctx);
     EXPECT_EQ(rec.Text(params::MaskEdit1), "05" + ds + "123" + ds + "2024") << round;
     EXPECT_EQ(rec.Text(params::MaskEdit2), "09" + ts + "07") << round;
@@ -287,6 +291,11 @@ TEST(CurParPage, ShownAsTheirTexts) {
     EXPECT_EQ(rec.Text(params::LabeledEdit_EsH), "1.5000") << round;
     EXPECT_EQ(rec.Text(params::LabeledEdit_EsD),
               shell::FloatToTextTrim(9, quint8(ctx.shell.VolDecimals + 2), 22.25 + 1.5)) << round;
+    EXPECT_EQ(rec.Text(params::StaticText5), shell::MilliToText(ctx, 5120)) << round;
+    EXPECT_EQ(rec.Text(params::StaticText18), shell::FloatToTextTrim(9, quint8(ctx.shell.VolDecimals), 1.0 + 5.12))
+        << round;
+    EXPECT_EQ(rec.Text(params::StaticText21), shell::FloatToTextTrim(9, quint8(ctx.shell.VolDecimals), 5.12))
+        << round;
     EXPECT_EQ(rec.Caption(params::LabeledEdit_EsH), QString::fromUtf8("E за час ") + unit) << round;
     EXPECT_EQ(rec.Caption(params::LabeledEdit_EsM), QString::fromUtf8("E за месяц ") + unit) << round;
   }
