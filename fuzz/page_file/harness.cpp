@@ -92,14 +92,21 @@ void RenewPageFileState(shell::AppContext& ctx) {
 }
 
 // The plain state objects the loaders fill, put back after every input as they were before
-// the first (the Round puts back the window records).
+// the first (the Round puts back the window records). The parameter table, which the loaders
+// empty before they read, is emptied in place instead: its slots keep their memory for the next
+// input's values.
 struct Filled {
-  explicit Filled(shell::AppContext& ctx) : params(ctx), profile(ctx), reply(ctx) {}
+  explicit Filled(shell::AppContext& ctx)
+      : table(ctx.Part<params::ParamState>().ParamTable), params(ctx), profile(ctx), reply(ctx) {}
   void Restore() {
+    auto kept = std::move(table);
     params.Restore();
+    for (QByteArray& slot : kept) slot.truncate(0);
+    table = std::move(kept);
     profile.Restore();
     reply.Restore();
   }
+  std::array<QByteArray, params::kParamSlots>& table;
   fuzzsupport::StartPart<params::ParamState> params;
   fuzzsupport::StartPart<params::ModelProfile> profile;
   fuzzsupport::StartPart<archives::ReplyState> reply;

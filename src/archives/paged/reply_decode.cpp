@@ -32,12 +32,6 @@ params::ParamState& Ps(shell::AppContext& ctx) { return ctx.Part<params::ParamSt
 
 }  // namespace
 
-void ResetParTableNewC(shell::AppContext& ctx) {
-  static const QByteArray kEmptySlot(4, '\0');  // shared by the slots until one is written
-  auto& table = Ps(ctx).ParamTable;
-  for (int n = 0; n <= 72; ++n) table[n] = kEmptySlot;
-}
-
 namespace {
 
 // out := the bytes, in out's own buffer when it has one.
@@ -53,6 +47,12 @@ void PutNumber(QByteArray& out, quint32 v) {
 }
 
 }  // namespace
+
+void ResetParTableNewC(shell::AppContext& ctx) {
+  static constexpr char kEmptySlot[4] = {};
+  auto& table = Ps(ctx).ParamTable;
+  for (int n = 0; n <= 72; ++n) Put(table[n], kEmptySlot, sizeof kEmptySlot);  // in the slot's own memory
+}
 
 void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
   const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
