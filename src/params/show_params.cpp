@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include <QVarLengthArray>
+
 #include "correct_record.h"
 #include "field_decimals.h"
 #include "model_profile.h"
@@ -250,21 +252,16 @@ void CorrectRecord::ShowTexts() {
   const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},
                                        {LabeledEdit12, 129}};
   // Eight slots' bytes run together in one text: codes up to 20 left out, blanks at both
-  // ends cut.
+  // ends cut; laid out on the stack and made a text only where it differs.
   for (const auto& [c, first] : texts) {
-    qsizetype size = 0;
-    for (int s = first; s < first + 8; ++s) size += ps.ParamTable[s].size();
-    QString t;
-    t.reserve(size);
+    QVarLengthArray<QChar, 128> t;
     for (int s = first; s < first + 8; ++s)
       for (const char b : ps.ParamTable[s])
-        if (quint8(b) > 20) t += shell::FromCp1251Char(b);
+        if (quint8(b) > 20) t.append(shell::FromCp1251Char(b));
     qsizetype from = 0, to = t.size();
     while (from < to && t[from] == u' ') ++from;
     while (to > from && t[to - 1] == u' ') --to;
-    t.truncate(to);
-    t.remove(0, from);
-    SetText(c, t);
+    ShowText(c, QStringView(t.constData() + from, to - from));
   }
 }
 

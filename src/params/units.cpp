@@ -140,8 +140,10 @@ void SetEnergyUnitGJ(shell::AppContext& ctx) {
   }
 }
 
-QString EsUnitCaption(shell::AppContext& ctx) {
-  return "(" + lists::HeatUnit.Text(State(ctx).EnergyGJFlag == 1 ? 1 : 0, ctx.shell.LangUI) + ")";
+QString HeatUnitText(shell::AppContext& ctx) {
+  return lists::HeatUnit.Text(State(ctx).EnergyGJFlag == 1 ? 1 : 0, ctx.shell.LangUI);
 }
+
+QString EsUnitCaption(shell::AppContext& ctx) { return "(" + HeatUnitText(ctx) + ")"; }
 
 }  // namespace params

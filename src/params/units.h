@@ -25,7 +25,8 @@ void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit);
 void SetPressUnit(shell::AppContext& ctx, const QString& unit);
 QString EnergyUnitGJ(shell::AppContext& ctx);
 void SetEnergyUnitGJ(shell::AppContext& ctx);
-// "(" + Gcal or GJ text + ")".
+// The Gcal or GJ text of the heat unit in use; EsUnitCaption: the same in brackets.
+QString HeatUnitText(shell::AppContext& ctx);
 QString EsUnitCaption(shell::AppContext& ctx);
 
 }  // namespace params

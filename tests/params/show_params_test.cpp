@@ -242,19 +242,24 @@ TEST_F(ShowParams, SlotsReadAsTextAndNumbers) {
 TEST_F(ShowParams, ASecondDisplayPutsBackAndFollowsTheSlots) {
   SlotText(54, "1.5");
   SlotText(50, "3.14159");
+  Slot(121, " Ab ");
   rec().ShowParams();
   ASSERT_EQ(rec().Text(params::LabeledEdit25), "1.5");
   ASSERT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  ASSERT_EQ(rec().Text(params::LabeledEdit28), "Ab");
   QList<int> changed;
   QObject::connect(&rec(), &shell::ControlRecord::Changed, [&](int id) { changed << id; });
   rec().ShowParams();
   EXPECT_FALSE(changed.contains(params::LabeledEdit25));
   EXPECT_FALSE(changed.contains(params::LabeledEdit27));
+  EXPECT_FALSE(changed.contains(params::LabeledEdit28));
   rec().SetText(params::LabeledEdit25, "x");
   rec().SetText(params::LabeledEdit27, "x");
+  rec().SetText(params::LabeledEdit28, "x");
   rec().ShowParams();
   EXPECT_EQ(rec().Text(params::LabeledEdit25), "1.5");
   EXPECT_EQ(rec().Text(params::LabeledEdit27), "3.14");
+  EXPECT_EQ(rec().Text(params::LabeledEdit28), "Ab");
   SlotText(54, "2.5");
   SlotText(50, "2");
   rec().ShowParams();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <QVarLengthArray>
+
 #include "arc_area_tab.h"
 #include "arc_texts.h"
 #include "archives/common/last_poll_state.h"
@@ -57,17 +59,19 @@ void ShowPar(shell::AppContext& ctx, params::Ctl c, int n) {
 }
 
 // The two digits of a parameter (PadLeft to 2) appended; a byte parameter without a text.
-void AppendTwoDigits(shell::AppContext& ctx, QString& out, int n) {
+template <class Chars>
+void AppendTwoDigits(shell::AppContext& ctx, Chars& out, int n) {
   const QByteArray& page = Raw(ctx);
   const int at = CurParOffsetNewC(n);
   if (CurParTypeNewC(n) != 6) {
-    out += shell::PadLeft('0', Par(ctx, n), 2);
+    const QString text = shell::PadLeft('0', Par(ctx, n), 2);
+    out.append(text.constData(), text.size());
     return;
   }
   const int v = at < page.size() ? quint8(page[at]) : 0;
-  if (v >= 100) out += QChar(u'0' + v / 100);
-  out += QChar(u'0' + v / 10 % 10);
-  out += QChar(u'0' + v % 10);
+  if (v >= 100) out.append(QChar(u'0' + v / 100));
+  out.append(QChar(u'0' + v / 10 % 10));
+  out.append(QChar(u'0' + v % 10));
 }
 
 }  // namespace
@@ -181,21 +185,20 @@ void ShowDateTimeNewC(shell::AppContext& ctx) {
   using namespace params;
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const QChar ds = ctx.shell.DateSep;
-  QString date;
-  date.reserve(10);
+  QVarLengthArray<QChar, 16> date;
   AppendTwoDigits(ctx, date, 3);
-  date += ds;
+  date.append(ds);
   AppendTwoDigits(ctx, date, 4);
-  date += ds;
-  date += u"20";
+  date.append(ds);
+  date.append(u'2');
+  date.append(u'0');
   AppendTwoDigits(ctx, date, 5);
-  rec.SetText(MaskEdit1, date);
-  QString time;
-  time.reserve(5);
+  rec.ShowText(MaskEdit1, QStringView(date.constData(), date.size()));
+  QVarLengthArray<QChar, 16> time;
   AppendTwoDigits(ctx, time, 2);
-  time += ctx.shell.TimeSep;
+  time.append(ctx.shell.TimeSep);
   AppendTwoDigits(ctx, time, 1);
-  rec.SetText(MaskEdit2, time);
+  rec.ShowText(MaskEdit2, QStringView(time.constData(), time.size()));
 }
 
 void ShowCurValsNewC(shell::AppContext& ctx) {
@@ -203,16 +206,16 @@ void ShowCurValsNewC(shell::AppContext& ctx) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
   const int vol = ctx.shell.VolDecimals;
-  const QString u = EsUnitCaption(ctx);
+  const QString heat = HeatUnitText(ctx);
   auto byLang = [lang](QStringView ua, QStringView ru, QStringView en) { return lang == 1 ? ua : lang == 3 ? en : ru; };
   ShowHeatCtrls(ctx, true);
   // The day and month add the hour to their own value; each hour value is decoded once.
   const double energyHourValue = ShowParValue(ctx, LabeledEdit_EsH, 51);
-  rec.ShowCaption(LabeledEdit_EsH, {byLang(u"E за годину", u"E за час ", u"E per hour"), u});
+  rec.ShowCaption(LabeledEdit_EsH, {byLang(u"E за годину", u"E за час ", u"E per hour"), u"(", heat, u")"});
   ShowSum(ctx, LabeledEdit_EsD, 63, energyHourValue, vol + 2);
-  rec.ShowCaption(LabeledEdit_EsD, {byLang(u"E за добу", u"E за день ", u"E per day"), u});
+  rec.ShowCaption(LabeledEdit_EsD, {byLang(u"E за добу", u"E за день ", u"E per day"), u"(", heat, u")"});
   ShowSum(ctx, LabeledEdit_EsM, 75, energyHourValue, vol + 2);
-  rec.ShowCaption(LabeledEdit_EsM, {byLang(u"E за місяць", u"E за месяц ", u"E per month"), u});
+  rec.ShowCaption(LabeledEdit_EsM, {byLang(u"E за місяць", u"E за месяц ", u"E per month"), u"(", heat, u")"});
   static const Ctl kHour[4] = {StaticText5, StaticText4, StaticText6, StaticText7};
   static const Ctl kDay[4] = {StaticText18, StaticText19, StaticText20, StaticText8};
   static const Ctl kMonth[4] = {StaticText21, StaticText24, StaticText31, StaticText9};

@@ -141,8 +141,8 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
     rec.SetText(cbTypeM, MeterReaderType(meter, lang));
     rec.SetText(cbTypeUser, ConsumerCategory(cat > 2 ? 0 : cat, lang));
   }
-  rec.SetText(LabeledEdit29, JoinedSlots(ctx, 113, 120));
-  rec.SetText(ComboBox2, JoinedSlots(ctx, 105, 112));
+  ShowJoinedSlots(ctx, LabeledEdit29, 113, 120);
+  ShowJoinedSlots(ctx, ComboBox2, 105, 112);
   if (mode != 0) rec.ShowParams();
   const ModelProfile& prof = ctx.Part<ModelProfile>();
   if (ModelCodeBits(ps.OptionBits) == 0 && !prof.Flag(10) && prof.Flag(0)) {

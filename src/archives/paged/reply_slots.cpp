@@ -1,6 +1,9 @@
 #include "reply_slots.h"
 
+#include <QVarLengthArray>
+
 #include "paged_state.h"
+#include "params/correct_record.h"
 #include "params/param_state.h"
 #include "reply_decode.h"
 #include "rs_newc_record.h"
@@ -85,15 +88,31 @@ void FillIdentSlots(shell::AppContext& ctx) {
   SetSlot(ctx, 70, ps.IdentRecNewC[7]);
 }
 
-QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
-  QString out;
+namespace {
+
+// The characters of slots from..to above code 20, run together on the stack.
+using JoinedChars = QVarLengthArray<QChar, 128>;
+JoinedChars JoinedSlotChars(shell::AppContext& ctx, int from, int to) {
+  JoinedChars out;
   const auto& table = Ps(ctx).ParamTable;
   for (int n = from; n <= to; ++n)
     for (const char b : table[n]) {
       const QChar c = shell::FromCp1251Char(b);
-      if (c.unicode() > 20) out += c;
+      if (c.unicode() > 20) out.append(c);
     }
-  return out.trimmed();
+  return out;
+}
+
+}  // namespace
+
+QString JoinedSlots(shell::AppContext& ctx, int from, int to) {
+  const JoinedChars chars = JoinedSlotChars(ctx, from, to);
+  return QStringView(chars.constData(), chars.size()).trimmed().toString();
+}
+
+void ShowJoinedSlots(shell::AppContext& ctx, params::Ctl c, int from, int to) {
+  const JoinedChars chars = JoinedSlotChars(ctx, from, to);
+  ctx.Part<params::CorrectRecord>().ShowText(c, QStringView(chars.constData(), chars.size()).trimmed());
 }
 
 double TextReal(shell::AppContext& ctx, const QString& text) {

@@ -5,6 +5,9 @@
 namespace shell {
 class AppContext;
 }
+namespace params {
+enum Ctl : int;
+}
 
 namespace archives {
 
@@ -31,6 +34,8 @@ void FillTextSlots(shell::AppContext& ctx, const QByteArray& page);
 void FillIdentSlots(shell::AppContext& ctx);
 // Slots from..to run together, characters up to code 20 removed from each, trimmed.
 QString JoinedSlots(shell::AppContext& ctx, int from, int to);
+// The same text shown in control c of the parameters window, made only when it differs.
+void ShowJoinedSlots(shell::AppContext& ctx, params::Ctl c, int from, int to);
 // A number text as a real; an empty text is 0 without the conversion error.
 double TextReal(shell::AppContext& ctx, const QString& text);
 

@@ -466,4 +466,26 @@ TEST(ReplyPage, SlotsKeepTheFieldsAsCodePageBytes) {
   EXPECT_EQ(DecodeFieldNewC(ctx, 89, page), QChar(1) + QStringLiteral("ab "));
 }
 
+// The meter and branch texts of the reply run together from their slots, control bytes left
+// out and white space (a no-break space too) cut at both ends; a second display puts back
+// a text changed since.
+TEST(ReplyPage, JoinedTextsShownTrimmed) {
+  testsupport::TempHome home;
+  shell::AppContext& ctx = home.ctx();
+  QByteArray page(526, '\0');
+  page.replace(ReplyFieldOffset(88), 4, QByteArray("\xA0" "A\x01 ", 4));  // slot 105
+  page.replace(ReplyFieldOffset(89), 4, QByteArray("B  \xA0", 4));        // slot 106
+  page.replace(ReplyFieldOffset(96), 4, QByteArray(" \xC3\xE0\xE7", 4));  // slot 113: " Газ"
+  ctx.Part<PageFileState>().RawPageNewC = SealDevicePage(page);
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  for (int round = 0; round < 2; ++round) {
+    ShowParReplyNewC(ctx, 0);
+    EXPECT_EQ(rec.Text(params::ComboBox2), "A B") << round;
+    EXPECT_EQ(rec.Text(params::LabeledEdit29), QString::fromUtf8("Газ")) << round;
+    EXPECT_EQ(rec.Text(params::ComboBox2), JoinedSlots(ctx, 105, 112)) << round;
+    rec.SetText(params::ComboBox2, "x");
+    rec.SetText(params::LabeledEdit29, "x");
+  }
+}
+
 }  // namespace
