@@ -8,10 +8,7 @@ namespace params {
 
 QString ParamState::SlotText(int n) const { return shell::FromCp1251(ParamTable[n]); }
 
-SlotChars::SlotChars(QByteArrayView bytes) {
-  chars_.reserve(bytes.size());
-  for (const char b : bytes) chars_.append(shell::FromCp1251Char(b));
-}
+SlotChars::SlotChars(QByteArrayView bytes) : chars_(bytes.size()) { shell::FromCp1251Into(bytes, chars_.data()); }
 
 double SlotReal(shell::AppContext& ctx, int n) {
   const ParamState& ps = ctx.Part<ParamState>();

@@ -254,14 +254,23 @@ void CorrectRecord::ShowTexts() {
   // Eight slots' bytes run together in one text: codes up to 20 left out, blanks at both
   // ends cut; laid out on the stack and made a text only where it differs.
   for (const auto& [c, first] : texts) {
-    QVarLengthArray<QChar, 128> t;
-    for (int s = first; s < first + 8; ++s)
-      for (const char b : ps.ParamTable[s])
-        if (quint8(b) > 20) t.append(shell::FromCp1251Char(b));
-    qsizetype from = 0, to = t.size();
-    while (from < to && t[from] == u' ') ++from;
-    while (to > from && t[to - 1] == u' ') --to;
-    ShowText(c, QStringView(t.constData() + from, to - from));
+    qsizetype size = 0;
+    for (int s = first; s < first + 8; ++s) size += ps.ParamTable[s].size();
+    QVarLengthArray<QChar, 128> t(size);
+    QChar* const chars = t.data();
+    qsizetype to = 0;
+    for (int s = first; s < first + 8; ++s) {
+      const QByteArray& slot = ps.ParamTable[s];
+      const qsizetype at = to;
+      shell::FromCp1251Into(slot, chars + at);
+      const char* bytes = slot.constData();
+      for (qsizetype i = 0; i < slot.size(); ++i)
+        if (quint8(bytes[i]) > 20) chars[to++] = chars[at + i];
+    }
+    qsizetype from = 0;
+    while (from < to && chars[from] == u' ') ++from;
+    while (to > from && chars[to - 1] == u' ') --to;
+    ShowText(c, QStringView(chars + from, to - from));
   }
 }
 

@@ -60,10 +60,14 @@ char ToCp1251Char(QChar ch) {
   return '?';
 }
 
+void FromCp1251Into(QByteArrayView bytes, QChar* out) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = b[i] < 0x80 ? QChar(b[i]) : QChar(kHigh[b[i] - 0x80]);
+}
+
 QString FromCp1251(const QByteArray& bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
-  QChar* dst = out.data();
-  for (char b : bytes) *dst++ = FromCp1251Char(b);
+  FromCp1251Into(bytes, out.data());
   return out;
 }
 

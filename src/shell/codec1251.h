@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -11,5 +12,7 @@ QString FromCp1251(const QByteArray& bytes);
 QByteArray ToCp1251(const QString& text);
 char ToCp1251Char(QChar ch);
 QChar FromCp1251Char(char byte);
+// The bytes' characters into out, which has room for them all.
+void FromCp1251Into(QByteArrayView bytes, QChar* out);
 
 }  // namespace shell

@@ -93,13 +93,20 @@ namespace {
 // The characters of slots from..to above code 20, run together on the stack.
 using JoinedChars = QVarLengthArray<QChar, 128>;
 JoinedChars JoinedSlotChars(shell::AppContext& ctx, int from, int to) {
-  JoinedChars out;
   const auto& table = Ps(ctx).ParamTable;
-  for (int n = from; n <= to; ++n)
-    for (const char b : table[n]) {
-      const QChar c = shell::FromCp1251Char(b);
-      if (c.unicode() > 20) out.append(c);
-    }
+  qsizetype size = 0;
+  for (int n = from; n <= to; ++n) size += table[n].size();
+  JoinedChars out(size);
+  QChar* const chars = out.data();
+  qsizetype kept = 0;
+  for (int n = from; n <= to; ++n) {
+    const QByteArray& slot = table[n];
+    const qsizetype at = kept;
+    shell::FromCp1251Into(slot, chars + at);
+    for (qsizetype i = 0; i < slot.size(); ++i)
+      if (chars[at + i].unicode() > 20) chars[kept++] = chars[at + i];
+  }
+  out.resize(kept);
   return out;
 }
 
