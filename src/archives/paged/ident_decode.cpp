@@ -1,5 +1,7 @@
 #include "ident_decode.h"
 
+#include <charconv>
+
 #include "field_size_tab.h"
 #include "page528.h"
 #include "paged_state.h"
@@ -15,11 +17,6 @@ namespace {
 
 constexpr int kEntryMax = 42;
 
-QString Hex4(quint16 w) {
-  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-  const QChar hex[4] = {kDigits[w >> 12], kDigits[(w >> 8) & 15], kDigits[(w >> 4) & 15], kDigits[w & 15]};
-  return QString(hex, 4);
-}
 
 // Width 5, 4 places, trailing zeros (and a bare point) cut.
 QString PmxText(float v) {
@@ -31,7 +28,32 @@ QString PmxText(float v) {
   return t;
 }
 
-void Keep(PagedState& ps, int entry, const QString& text) { ps.IdentRecNewC[static_cast<size_t>(entry)] = text.left(kEntryMax); }
+// Entry := the text cut to its longest, left as it is when it reads so already; a text on
+// the stack made a text of its own only then.
+void Keep(PagedState& ps, int entry, const QString& text) {
+  QString& kept = ps.IdentRecNewC[static_cast<size_t>(entry)];
+  if (kept != QStringView(text).left(kEntryMax)) kept = text.left(kEntryMax);
+}
+
+void Keep(PagedState& ps, int entry, QStringView text) {
+  QString& kept = ps.IdentRecNewC[static_cast<size_t>(entry)];
+  text = text.left(kEntryMax);
+  if (kept != text) kept = text.toString();
+}
+
+void KeepNumber(PagedState& ps, int entry, quint32 v) {
+  char digits[10];
+  const int size = int(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+  QChar chars[10];
+  for (int i = 0; i < size; ++i) chars[i] = QLatin1Char(digits[i]);
+  Keep(ps, entry, QStringView(chars, size));
+}
+
+void KeepHex4(PagedState& ps, int entry, quint16 w) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  const QChar hex[4] = {kDigits[w >> 12], kDigits[(w >> 8) & 15], kDigits[(w >> 4) & 15], kDigits[w & 15]};
+  Keep(ps, entry, QStringView(hex, 4));
+}
 
 }  // namespace
 
@@ -41,9 +63,9 @@ void DecodeIdentHead(shell::State& st, PagedState& ps, const QByteArray& page, c
     const QByteArray bytes = PageBytes(page, at, FieldSize(IdentHeadFieldType(f)));
     if (log) log(bytes);
     switch (f) {
-      case 0: Keep(ps, 0, QString::number(shell::Str4ToDWord(bytes))); break;
+      case 0: KeepNumber(ps, 0, shell::Str4ToDWord(bytes)); break;
       case 1: Keep(ps, 7, shell::SecToDateSlashTime(st, shell::Str4ToDWord(bytes))); break;
-      case 2: Keep(ps, 1, QString::number(shell::Str4ToDWord(bytes))); break;
+      case 2: KeepNumber(ps, 1, shell::Str4ToDWord(bytes)); break;
       case 4: Keep(ps, 2, PmxText(shell::Str4ToSingle(bytes))); break;
       default: break;
     }
@@ -56,7 +78,7 @@ void DecodeIdentWords(PagedState& ps, const QByteArray& page, const LogBytesFn& 
     const QByteArray bytes = PageBytes(page, at, FieldSize(IdentWordFieldType(f)));
     if (log) log(bytes);
     if (f == 3) Keep(ps, 3, shell::DropCtrlCharsW(shell::FromCp1251(bytes)));
-    if (f >= 4 && f <= 6) Keep(ps, f, Hex4(shell::Str2ToWord(bytes)));
+    if (f >= 4 && f <= 6) KeepHex4(ps, f, shell::Str2ToWord(bytes));
   }
 }
 

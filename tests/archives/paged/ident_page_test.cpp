@@ -43,6 +43,20 @@ TEST(IdentPage, DecodesTheEntriesOfPageZero) {
   EXPECT_EQ(ps.IdentRecNewC[5], QStringLiteral("1234"));
   EXPECT_EQ(ps.IdentRecNewC[6], QStringLiteral("BEEF"));
   EXPECT_EQ(ps.IdentRecNewC[7], QStringLiteral("02.01.2000 / 01:02"));
+  // A second page over the same entries: each follows it, shorter texts too.
+  id.serN = 12;
+  id.pmx = 16.0f;
+  id.programName = "AB";
+  id.wPgV1 = 0x0001;
+  const QByteArray next = sim::PagedCorrector::BuildIdentPage(id);
+  DecodeIdentHead(st, ps, next, {});
+  DecodeIdentWords(ps, next, {});
+  EXPECT_EQ(ps.IdentRecNewC[0], QStringLiteral("12"));
+  EXPECT_EQ(ps.IdentRecNewC[1], QStringLiteral("99"));
+  EXPECT_EQ(ps.IdentRecNewC[2], QStringLiteral("16"));
+  EXPECT_EQ(ps.IdentRecNewC[3], QStringLiteral("AB"));
+  EXPECT_EQ(ps.IdentRecNewC[5], QStringLiteral("0001"));
+  EXPECT_EQ(ps.IdentRecNewC[6], QStringLiteral("BEEF"));
 }
 
 // The logged decode of page 0 writes the keys, the option bits and the field dumps while the
