@@ -12,7 +12,7 @@ SlotChars::SlotChars(QByteArrayView bytes) : chars_(bytes.size()) { shell::FromC
 
 double SlotReal(shell::AppContext& ctx, int n) {
   const ParamState& ps = ctx.Part<ParamState>();
-  return ps.ParamTable[n].isEmpty() ? 0.0 : shell::TextToRealSafe(ctx, SlotChars(ps, n).Borrowed());
+  return ps.ParamTable[n].isEmpty() ? 0.0 : shell::BytesToRealSafe(ctx, ps.ParamTable[n]);
 }
 
 qint64 SlotInt(const ParamState& ps, int n) { return shell::TextToInt64Safe(SlotChars(ps, n).View()); }

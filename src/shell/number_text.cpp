@@ -165,23 +165,83 @@ QString MilliText(qint64 v, int n) {
   return QString::fromLatin1(t.text, t.size);
 }
 
+// Code units of a text as numbers: a byte as unsigned.
+char16_t Unit(char16_t u) { return u; }
+char16_t Unit(char c) { return char16_t(uchar(c)); }
+
 // A number text already checked to hold ASCII only, converted without the locale machinery
 // (correctly rounded, as QString::toDouble); ok false when it does not convert whole.
-double AsciiToDouble(QStringView text, bool* ok) {
+template <class Char>
+double AsciiToDouble(const Char* text, qsizetype size, bool* ok) {
   char buffer[64];
   std::string heap;
   char* chars = buffer;
-  if (text.size() > qsizetype(sizeof buffer)) {
-    heap.resize(size_t(text.size()));
+  if (size > qsizetype(sizeof buffer)) {
+    heap.resize(size_t(size));
     chars = heap.data();
   }
-  for (qsizetype k = 0; k < text.size(); ++k) chars[k] = char(text[k].unicode());
+  for (qsizetype k = 0; k < size; ++k) chars[k] = char(text[k]);
   const char* from = chars;
-  const char* end = chars + text.size();
+  const char* end = chars + size;
   if (from < end && *from == '+') ++from;  // from_chars takes no plus sign
   double v = 0;
   const auto [stop, error] = std::from_chars(from, end, v);
   *ok = error == std::errc() && stop == end;
+  return v;
+}
+
+// IsRealText over code units.
+template <class Char>
+bool IsRealChars(const Char* text, qsizetype size) {
+  // Without its blanks: not empty, only sign, point, "E" and digits, and not signs alone.
+  bool any = false, nonSign = false;
+  for (qsizetype k = 0; k < size; ++k) {
+    const char16_t u = Unit(text[k]);
+    if (u == ' ') continue;
+    const bool sign = u == '+' || u == '-' || u == '.' || u == 'E';
+    if (!sign && !IsAsciiDigit(u)) return false;
+    any = true;
+    nonSign = nonSign || !sign;
+  }
+  return any && nonSign;
+}
+
+// TextToRealSafe over code units.
+template <class Char>
+double RealOfChars(AppContext& ctx, const Char* text, qsizetype n) {
+  if (n == 0) {
+    ReportConvError(ctx);
+    return 0;
+  }
+  if (!IsRealChars(text, n)) return 0;
+  // [blanks] [sign] digits [. digits] [E [sign] digits], at least one mantissa digit.
+  qsizetype i = 0;
+  auto at = [&](char16_t u) { return i < n && Unit(text[i]) == u; };
+  auto digits = [&] {
+    const qsizetype from = i;
+    while (i < n && IsAsciiDigit(Unit(text[i]))) ++i;
+    return i - from;
+  };
+  while (at(' ')) ++i;
+  const qsizetype start = i;
+  if (at('+') || at('-')) ++i;
+  qsizetype mantissa = digits();
+  if (at('.')) {
+    ++i;
+    mantissa += digits();
+  }
+  bool ok = mantissa > 0;
+  if (ok && at('E')) {
+    ++i;
+    if (at('+') || at('-')) ++i;
+    ok = digits() > 0;
+  }
+  double v = 0;
+  if (ok && i == n) v = AsciiToDouble(text + start, n - start, &ok);
+  if (!ok || i != n || !std::isfinite(v)) {
+    ReportConvError(ctx);
+    return 0;
+  }
   return v;
 }
 
@@ -206,19 +266,7 @@ bool HasNonSignChars(const QString& s) {
   return false;
 }
 
-bool IsRealText(const QString& s) {
-  // Without its blanks: not empty, only sign, point, "E" and digits, and not signs alone.
-  bool any = false, nonSign = false;
-  for (const QChar c : s) {
-    const char16_t u = c.unicode();
-    if (u == ' ') continue;
-    const bool sign = u == '+' || u == '-' || u == '.' || u == 'E';
-    if (!sign && !IsAsciiDigit(u)) return false;
-    any = true;
-    nonSign = nonSign || !sign;
-  }
-  return any && nonSign;
-}
+bool IsRealText(const QString& s) { return IsRealChars(reinterpret_cast<const char16_t*>(s.constData()), s.size()); }
 
 bool IsRealTextWarn(AppContext& ctx, const QString& s) {
   if (RemoveSpaces(s).isEmpty()) {
@@ -246,42 +294,10 @@ void ReportConvError(AppContext& ctx) {
 }
 
 double TextToRealSafe(AppContext& ctx, const QString& s) {
-  if (s.isEmpty()) {
-    ReportConvError(ctx);
-    return 0;
-  }
-  if (!IsRealText(s)) return 0;
-  // [blanks] [sign] digits [. digits] [E [sign] digits], at least one mantissa digit.
-  const char16_t* const text = reinterpret_cast<const char16_t*>(s.constData());
-  const qsizetype n = s.size();
-  qsizetype i = 0;
-  auto digits = [&] {
-    const qsizetype from = i;
-    while (i < n && IsAsciiDigit(text[i])) ++i;
-    return i - from;
-  };
-  while (i < n && text[i] == ' ') ++i;
-  const qsizetype start = i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  qsizetype mantissa = digits();
-  if (i < n && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  bool ok = mantissa > 0;
-  if (ok && i < n && text[i] == 'E') {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    ok = digits() > 0;
-  }
-  double v = 0;
-  if (ok && i == n) v = AsciiToDouble(QStringView(s).mid(start), &ok);
-  if (!ok || i != n || !std::isfinite(v)) {
-    ReportConvError(ctx);
-    return 0;
-  }
-  return v;
+  return RealOfChars(ctx, reinterpret_cast<const char16_t*>(s.constData()), s.size());
 }
+
+double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes) { return RealOfChars(ctx, bytes.data(), bytes.size()); }
 
 float TextToSingleSafe(AppContext& ctx, const QString& s) { return SafeSingle(float(TextToRealSafe(ctx, s))); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -29,6 +30,8 @@ void ShowConvError(AppContext& ctx);
 // conversion error, 0. Not IsRealText: 0 silently. A text that passes IsRealText but is
 // no number as given (only leading blanks are skipped): conversion error, 0.
 double TextToRealSafe(AppContext& ctx, const QString& s);
+// The same for a text kept as code-page 1251 bytes (a parameter slot).
+double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes);
 float TextToSingleSafe(AppContext& ctx, const QString& s);
 double TextToReal(AppContext& ctx, const QString& s);
 // 0 unless IsIntText and a 64-bit integer once blanks are removed.

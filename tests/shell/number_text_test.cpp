@@ -60,12 +60,22 @@ TEST(NumberText, TextToRealReportsOnlyWhatTheRulesSay) {
     testsupport::TempHome home;
     EXPECT_DOUBLE_EQ(TextToRealSafe(home.ctx(), c.text), c.value) << c.text.toStdString();
     EXPECT_EQ(home.ui().messages, c.reported ? QStringList{kConvError} : QStringList{}) << c.text.toStdString();
+    testsupport::TempHome bytes;  // the same text kept as code-page bytes
+    EXPECT_DOUBLE_EQ(BytesToRealSafe(bytes.ctx(), c.text.toLatin1()), c.value) << c.text.toStdString();
+    EXPECT_EQ(bytes.ui().messages, home.ui().messages) << c.text.toStdString();
+  }
+  // Bytes past ASCII (a Cyrillic letter, a no-break space) are no real text either.
+  for (const QByteArray& text : {QByteArray("1\xC0"), QByteArray("\xA0" "5")}) {
+    testsupport::TempHome home;
+    EXPECT_EQ(BytesToRealSafe(home.ctx(), text), 0.0) << text.toHex().toStdString();
+    EXPECT_TRUE(home.ui().messages.isEmpty()) << text.toHex().toStdString();
   }
   // Correctly rounded: the double QString::toDouble gives, to the last bit.
   for (const char* text : {"0.1", "1000.125", "2.2250738585072014E-308", "9007199254740993", "-4.9406564584124654E-324",
                            "123456789012345678901234567890.123456789"}) {
     testsupport::TempHome home;
     EXPECT_EQ(TextToRealSafe(home.ctx(), text), QString(text).toDouble()) << text;
+    EXPECT_EQ(BytesToRealSafe(home.ctx(), text), QString(text).toDouble()) << text;
   }
 }
 

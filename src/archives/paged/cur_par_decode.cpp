@@ -33,7 +33,7 @@ QString Par(shell::AppContext& ctx, int n) { return DecodeCurParNewC(ctx, n, Raw
 double ParValue(shell::AppContext& ctx, int n) {
   QByteArray& text = ctx.Part<CurParState>().Text;
   DecodeCurParIntoNewC(ctx, n, Raw(ctx), text);
-  return TextReal(ctx, params::SlotChars(text).Borrowed());
+  return TextReal(ctx, text);
 }
 
 // Parameter a's value plus the hour's value, shown with the places.

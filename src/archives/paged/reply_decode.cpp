@@ -123,7 +123,7 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
   for (const auto& [ctl, n] : kDp) {
     DecodeFieldIntoNewC(n, p, field);
-    rec.ShowNumber(ctl, 9, 2, TextReal(ctx, SlotChars(field).Borrowed()) / 0.01019716);
+    rec.ShowNumber(ctl, 9, 2, TextReal(ctx, field) / 0.01019716);
   }
   PlaceConfigByte(ctx, 1, 4, 7);
   PlaceConfigByte(ctx, 1, 3, 5);
@@ -148,7 +148,7 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   if (ModelCodeBits(ps.OptionBits) == 0 && !prof.Flag(10) && prof.Flag(0)) {
     rec.SetVisible(ComboBox9, false);
     rec.SetVisible(Edit_ImpRot, true);
-    rec.SetText(Edit_ImpRot, shell::RemoveSpaces(shell::FloatToTextTrim(7, 2, TextReal(ctx, Ps(ctx).SlotText(57)))));
+    rec.SetText(Edit_ImpRot, shell::RemoveSpaces(shell::FloatToTextTrim(7, 2, TextReal(ctx, Ps(ctx).ParamTable[57]))));
   }
 }
 

@@ -61,7 +61,7 @@ void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
     QByteArray& slot = ps.ParamTable[id];
     DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
     if (inMpa && IsPressureSlot(id))
-      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, params::SlotChars(slot).Borrowed()) / 10.19716);
+      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, slot) / 10.19716);
     slot.truncate(64);
   }
 }
@@ -122,8 +122,9 @@ void ShowJoinedSlots(shell::AppContext& ctx, params::Ctl c, int from, int to) {
   ctx.Part<params::CorrectRecord>().ShowText(c, QStringView(chars.constData(), chars.size()).trimmed());
 }
 
-double TextReal(shell::AppContext& ctx, const QString& text) {
-  return text.trimmed().isEmpty() ? 0.0 : shell::TextToReal(ctx, text);
+double TextReal(shell::AppContext& ctx, QByteArrayView text) {
+  // A text of blanks alone is no real text and reads as 0 without the error too.
+  return text.isEmpty() ? 0.0 : shell::BytesToRealSafe(ctx, text);
 }
 
 }  // namespace archives

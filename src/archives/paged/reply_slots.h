@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -36,7 +37,8 @@ void FillIdentSlots(shell::AppContext& ctx);
 QString JoinedSlots(shell::AppContext& ctx, int from, int to);
 // The same text shown in control c of the parameters window, made only when it differs.
 void ShowJoinedSlots(shell::AppContext& ctx, params::Ctl c, int from, int to);
-// A number text as a real; an empty text is 0 without the conversion error.
-double TextReal(shell::AppContext& ctx, const QString& text);
+// A number text kept as code-page bytes (a slot) as a real; an empty text is 0 without the
+// conversion error.
+double TextReal(shell::AppContext& ctx, QByteArrayView text);
 
 }  // namespace archives
