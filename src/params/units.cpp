@@ -132,11 +132,11 @@ void SetEnergyUnitGJ(shell::AppContext& ctx) {
   const QString text = EnergyUnitGJ(ctx);
   State(ctx).EnergyUnitText = text;
   rec.SetText(ComboBox_dHvGs, text);
-  for (const char* g : {"StringGrid1", "StringGrid3"}) {
+  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
     shell::GridModel& grid = rec.Grid(g);
     grid.SetColCount(16);
     grid.SetColWidth(14, 100);
-    grid.SetCell(14, 0, "E (" + text + ")");
+    SetCellJoined(grid, 14, 0, {u"E (", text, u")"});
   }
 }
 
