@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringView>
 #include <initializer_list>
+#include <vector>
 
 #include "shell/control_record.h"
 
@@ -83,8 +84,17 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowMeterPage();
   void ShowModelName();
 
+  // The number ShowNumber last laid out for a control and its text, so that the same number
+  // shown again takes the text it made.
+  struct NumberShown {
+    double value = 0;
+    int width = -1, places = -1;
+    QString text;
+  };
+
   shell::AppContext& ctx_;
   QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
+  std::vector<NumberShown> numbersShown_ = std::vector<NumberShown>(kCtlCount);
   QSet<QString> hiddenGrids_;
 };
 

@@ -1,4 +1,7 @@
 #include "correct_record.h"
+
+#include <bit>
+
 #include "joined_text.h"
 #include "param_state.h"
 #include "shell/app_context.h"
@@ -11,8 +14,18 @@ void CorrectRecord::ShowText(Ctl c, QStringView text) {
 }
 
 void CorrectRecord::ShowNumber(Ctl c, int width, int places, double value) {
-  shell::FloatToTextTrimInto(numberText_, quint8(width), quint8(places), value);
-  if (State(c).text != QLatin1StringView(numberText_)) SetText(c, QString::fromLatin1(numberText_));
+  NumberShown& last = numbersShown_[size_t(c)];
+  const bool same = last.width == width && last.places == places &&
+                    std::bit_cast<quint64>(last.value) == std::bit_cast<quint64>(value);
+  if (!same) {
+    shell::FloatToTextTrimInto(numberText_, quint8(width), quint8(places), value);
+    last.value = value;
+    last.width = width;
+    last.places = places;
+    const QString& shown = State(c).text;
+    last.text = shown == QLatin1StringView(numberText_) ? shown : QString::fromLatin1(numberText_);
+  }
+  if (State(c).text != last.text) SetText(c, last.text);
 }
 
 void CorrectRecord::ShowSlot(Ctl c, int slot) { ShowText(c, SlotChars(ctx_.Part<ParamState>(), slot).View()); }

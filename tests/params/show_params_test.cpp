@@ -267,6 +267,30 @@ TEST_F(ShowParams, ASecondDisplayPutsBackAndFollowsTheSlots) {
   EXPECT_EQ(rec().Text(params::LabeledEdit27), "2.00");
 }
 
+// A number shown again in a control takes the text laid out before only for the same value
+// and places; a text changed since is put back.
+TEST_F(ShowParams, ANumberShownAgainFollowsItsValueAndPlaces) {
+  struct Step {
+    Ctl control;
+    int places;
+    double value;
+    const char* text;
+  };
+  const Step steps[] = {
+      {params::LabeledEdit27, 2, 3.14159, "3.14"}, {params::LabeledEdit27, 3, 3.14159, "3.142"},
+      {params::LabeledEdit26, 3, 3.14159, "3.142"}, {params::LabeledEdit27, 3, -0.0, "0.000"},
+      {params::LabeledEdit27, 3, 0.0, "0.000"},    {params::LabeledEdit27, 3, 2.0, "2.000"},
+      {params::LabeledEdit27, 1, 2.0, "2.0"},
+  };
+  for (const Step& s : steps) {
+    rec().ShowNumber(s.control, 9, s.places, s.value);
+    EXPECT_EQ(rec().Text(s.control), s.text) << s.value << " " << s.places;
+    rec().SetText(s.control, "x");
+    rec().ShowNumber(s.control, 9, s.places, s.value);
+    EXPECT_EQ(rec().Text(s.control), s.text) << "put back: " << s.value << " " << s.places;
+  }
+}
+
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
   QStringList calls;
   params::Hooks& h = ctx().Part<params::Hooks>();
