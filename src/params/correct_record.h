@@ -66,6 +66,8 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowText(Ctl c, QStringView text);
   void ShowNumber(Ctl c, int width, int places, double value);
   void ShowSlot(Ctl c, int slot);
+  // A whole number in the base (upper-case hex digits), "0" put before it up to the width.
+  void ShowWhole(Ctl c, qint64 value, int width = 0, int base = 10);
   void ShowCaption(Ctl c, std::initializer_list<QStringView> pieces);
 
   // Colour and lock of one control by its access-table row at the current level. A locked

@@ -121,10 +121,14 @@ void CorrectRecord::ShowParams() {
   if (prof.Flag(4)) SetText(ComboBox_RS2, BaudText(ctx_, ps.SlotByte(3, 4)));
   ShowSlot(LabeledEdit25, 54);
   ShowSlot(LabeledEdit24, 55);
-  SetText(MaskEdit3, v.Pad(QString::number(ps.SlotByte(1, 3)), 2) + ctx_.shell.TimeSep + "00");
+  const quint8 hour = ps.SlotByte(1, 3);  // contract time: the hour, two digits at least, then ":00"
+  const QChar contract[6] = {QChar(u'0' + hour / 100), QChar(u'0' + hour / 10 % 10), QChar(u'0' + hour % 10),
+                             ctx_.shell.TimeSep, u'0', u'0'};
+  const int skip = hour >= 100 ? 0 : 1;
+  ShowText(MaskEdit3, QStringView(contract + skip, 6 - skip));
   SetItemIndex(RadioGroup1, (ps.SlotByte(2, 1) & 0x80) ? 1 : 0);
-  SetText(LabeledEdit17, v.Pad(QString::number(qint8(ps.SlotByte(1, 4))), 2));
-  SetText(LabeledEdit13, QString::number(ps.SlotByte(1, 1)));
+  ShowWhole(LabeledEdit17, qint8(ps.SlotByte(1, 4)), 2);
+  ShowWhole(LabeledEdit13, ps.SlotByte(1, 1));
   const std::pair<Ctl, int> asStored[] = {{LabeledEdit1, 51},  {LabeledEdit2, 52},  {LabeledEdit3, 53},
                                           {LabeledEdit4, 56},  {LabeledEdit20, 45}, {LabeledEdit21, 46},
                                           {LabeledEdit22, 48}, {LabeledEdit23, 49}};
@@ -169,14 +173,14 @@ void CorrectRecord::ShowMeterPage() {
   ShowSlot(LabeledEdit9, 61);
   const int addr = ps.SlotByte(3, 1) + (v.NewProt() ? 0 : 1);
   SetValue(SpinEdit2, addr);
-  SetText(SpinEdit2, QString::number(addr));
+  ShowWhole(SpinEdit2, addr);
   ps.ModbusAddrCfg = addr;
   SetText(StaticText_TypeInt, InterfaceKindText(ctx_, ps.SlotByte(3, 3)));
   SetText(ComboBox4, ArcWrModeText(ctx_, ps.SlotByte(2, 4)));
   ShowSlot(LabeledEdit26, 47);
   ShowNumber(LabeledEdit27, 9, 2, v.Real(50));
   const int mask = ps.SlotByte(26, 1) | (ps.SlotByte(26, 2) << 8);
-  SetText(Edit_IzmAlarm, QString::number(mask, 16).toUpper().rightJustified(4, '0'));
+  ShowWhole(Edit_IzmAlarm, mask, 4, 16);
   ShowNumber(LabeledEdit11, 9, 1, v.Real(71));
   SetText(ComboBox10, SensorOffText(ctx_, ps.SlotByte(4, 4)));
   ShowNumber(LabeledEdit14, 9, 3, v.Real(64));

@@ -101,6 +101,11 @@ TEST_F(ShowParams, EdgeCases) {
       {"address plus one", [](ShowParams&) {}, params::SpinEdit2, "1"},
       {"interface kind", [](ShowParams&) {}, params::StaticText_TypeInt, "КОМПЬЮТЕР"},
       {"alarm mask hex", [](ShowParams& t) { t.Slot(26, Bytes({0x2F, 0x01, 0, 0})); }, params::Edit_IzmAlarm, "012F"},
+      {"alarm mask upper-case", [](ShowParams& t) { t.Slot(26, Bytes({0xCD, 0xAB, 0, 0})); }, params::Edit_IzmAlarm,
+       "ABCD"},
+      {"contract day signed", [](ShowParams& t) { t.Slot(1, Bytes({10, 0, 9, 0xFB})); }, params::LabeledEdit17, "-5"},
+      {"contract hour of three digits", [](ShowParams& t) { t.Slot(1, Bytes({10, 0, 123, 5})); }, params::MaskEdit3,
+       "123:00"},
       {"working volume of the day adds the hour",
        [](ShowParams& t) {
          t.SlotText(73, "1.5");
