@@ -44,7 +44,11 @@ void ShowZone(DrnView& v, int z, quint8 state, quint16 number, const QString& te
 
 }  // namespace
 
-QString DrnFileName(int k) { return QStringLiteral("Current\\DRN_%1.000").arg(k); }
+QString DrnFileName(int k) {
+  static const std::array<QString, 4> names = {QStringLiteral("Current\\DRN_0.000"), QStringLiteral("Current\\DRN_1.000"),
+                                               QStringLiteral("Current\\DRN_2.000"), QStringLiteral("Current\\DRN_3.000")};
+  return k >= 0 && k < 4 ? names[k] : QStringLiteral("Current\\DRN_%1.000").arg(k);
+}
 QString DrnStatName() { return QStringLiteral("Current\\StatDrn.000"); }
 
 bool CreateDrnFile(shell::AppContext& ctx, int k) {
