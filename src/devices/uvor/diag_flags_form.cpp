@@ -3,6 +3,7 @@
 #include "contr_mod_form.h"
 #include "diag_layout.h"
 #include "link/serial_facade.h"
+#include "params/value_lists.h"
 #include "qzm_frame.h"
 #include "qzm_link.h"
 #include "qzm_state.h"
@@ -37,8 +38,14 @@ enum Row : int {
   kRowMonitor = 8, kRowPhone = 9, kRowFlags = 10, kRowTelemTitle = 11, kRowCaption = 14, kRowValue = 2,
 };
 
-void SetLabels(shell::GridModel& grid, const shell::Lang3Table& labels, int lang) {
-  for (int r = 0; r < labels.Rows(); ++r) grid.SetCell(0, r + 1, labels.Text(r, lang));
+// Column 0 of rows 1.. from the labels, their texts made once per table and language; with
+// clearRest, the rows past the labels emptied.
+void SetLabels(shell::GridModel& grid, const shell::Lang3Table& labels, int lang, bool clearRest = false) {
+  const QStringList& texts = params::ListTexts(labels, lang);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (r <= texts.size()) grid.SetCell(0, r, texts[r - 1]);
+    else if (clearRest) grid.SetCell(0, r, QString());
+  }
 }
 
 }  // namespace
@@ -114,8 +121,7 @@ void DiagFlagsForm::InitDiagGrids() {
 void DiagFlagsForm::SetFlagLabels(bool extended) {
   shell::GridModel& g = rec_.Flags();
   g.SetRowCount(extended ? kExtRows : kBasicRows);
-  for (int r = 1; r < g.RowCount(); ++r) g.SetCell(0, r, QString());
-  SetLabels(g, extended ? ExtFlagLabels : BasicFlagLabels, ctx_.shell.LangUI);
+  SetLabels(g, extended ? ExtFlagLabels : BasicFlagLabels, ctx_.shell.LangUI, true);
 }
 
 void DiagFlagsForm::InitFlagRows() {
