@@ -65,10 +65,13 @@ DiagFlagsRecord::DiagFlagsRecord(QObject* parent)
   Telem().SetColWidth(0, 300);
   Telem().SetColWidth(1, 125);
   SetText(stNumPhone, kNoValue);
-  const std::pair<Id, const char16_t*> buttons[] = {
-      {TB_Flags, u"ОПРОС Ф."}, {TB_TM, u"ОПРОС Т."},       {TB_Task, u"ЗАДАНИЯ"}, {TB_setTM, u"ТМ->СЕРВЕР"},
-      {tbResetModem, u"ПЕРЕЗАПУСК"}, {TB_NumSIM, u"SIM"}, {ToolButton10, u"МОНИТОР"}, {TB_Exit, u"ВЫХОД"}};
-  for (const auto& [id, caption] : buttons) SetCaption(id, QString::fromUtf16(caption));
+  // Literals: a window made costs no text for its captions.
+  const std::pair<Id, QString> buttons[] = {
+      {TB_Flags, QStringLiteral(u"ОПРОС Ф.")},      {TB_TM, QStringLiteral(u"ОПРОС Т.")},
+      {TB_Task, QStringLiteral(u"ЗАДАНИЯ")},        {TB_setTM, QStringLiteral(u"ТМ->СЕРВЕР")},
+      {tbResetModem, QStringLiteral(u"ПЕРЕЗАПУСК")}, {TB_NumSIM, QStringLiteral(u"SIM")},
+      {ToolButton10, QStringLiteral(u"МОНИТОР")},   {TB_Exit, QStringLiteral(u"ВЫХОД")}};
+  for (const auto& [id, caption] : buttons) SetCaption(id, caption);
 }
 
 DiagFlagsForm::DiagFlagsForm(shell::AppContext& ctx) : ctx_(ctx) {
