@@ -33,6 +33,12 @@ void Titles(shell::GridModel& g, const QStringList& titles, int firstPoint) {
   for (int r = 1; r <= 7; ++r) g.SetCell(0, r, PointNumberText(firstPoint + r - 1));
 }
 
+// The percent of a Kq of "0" (every entry not read shows it): made once, the same at every fill.
+const QString& ZeroKqPercentText(shell::AppContext& ctx) {
+  static const QString kText = PercentText(ctx, QStringLiteral("0"));
+  return kText;
+}
+
 // The 14 percent cells, point 1 first.
 QList<QString> PercentCells(const JlrRecord& rec) {
   QList<QString> out;
@@ -77,7 +83,7 @@ void FillGridJLR(shell::AppContext& ctx) {
     const QString text = CoefText(table[size_t(item - kJlrFirstItem)]);
     shell::GridModel& g = *grids[cell.grid];
     g.SetCell(cell.col, cell.row, text);
-    if (cell.col == 2) g.SetCell(3, cell.row, PercentText(ctx, text));
+    if (cell.col == 2) g.SetCell(3, cell.row, text == u"0" ? ZeroKqPercentText(ctx) : PercentText(ctx, text));
   }
 }
 

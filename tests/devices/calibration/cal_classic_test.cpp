@@ -1,3 +1,5 @@
+#include <span>
+
 #include "cal_fixture.h"
 #include "devices/calibration/cal_grids.h"
 #include "devices/calibration/cal_tables.h"
@@ -48,6 +50,40 @@ TEST_F(ClassicTables, JlrReadSendsOneRequestPerItemAndAddsACurve) {
   ASSERT_EQ(jlr.chart.curves.size(), 2);
   EXPECT_EQ(jlr.chart.curves[1].colour, 0x000000u);
   EXPECT_DOUBLE_EQ(jlr.chart.curves[1].points[13].y(), 2.7);
+}
+
+// A table read in part: the Kq of an entry not read and a Kq of 0 both show "0" and -100 %,
+// and a fill after more entries came shows their own percents.
+TEST_F(ClassicTables, PercentCellsOfAPartReadTable) {
+  struct Cell {
+    const char* grid;
+    int row;
+    const char* kq;
+    const char* percent;
+  };
+  auto Expect = [this](std::span<const Cell> cells) {
+    for (const Cell& c : cells) {
+      EXPECT_EQ(jlr.Grid(c.grid).Cell(2, c.row), c.kq) << c.grid << " row " << c.row;
+      EXPECT_EQ(jlr.Grid(c.grid).Cell(3, c.row), c.percent) << c.grid << " row " << c.row;
+    }
+  };
+  ps.CoefTabJLR[1] = shell::SingleToStr4(1.001f);  // Kq of point 1
+  ps.CoefTabJLR[3] = shell::SingleToStr4(0.0f);    // point 2
+  FillGridJLR(ctx);
+  const Cell first[] = {{"StringGrid1", 1, "1.001", "0.1000"},
+                        {"StringGrid1", 2, "0", "-100.0000"},
+                        {"StringGrid1", 3, "0", "-100.0000"},
+                        {"StringGrid2", 1, "0", "-100.0000"}};
+  Expect(first);
+  ps.CoefTabJLR[5] = shell::SingleToStr4(0.95f);    // point 3
+  ps.CoefTabJLR[15] = shell::SingleToStr4(1.027f);  // point 8
+  FillGridJLR(ctx);
+  const Cell second[] = {{"StringGrid1", 1, "1.001", "0.1000"},
+                         {"StringGrid1", 2, "0", "-100.0000"},
+                         {"StringGrid1", 3, "0.95", "-5.0000"},
+                         {"StringGrid2", 1, "1.027", "2.7000"}};
+  Expect(second);
+  EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("; ").toStdString();
 }
 
 TEST_F(ClassicTables, JlrWriteSendsEveryItemWithTheCorrectorNumber) {
