@@ -154,11 +154,11 @@ void DiagFlagsForm::DecodeFlags() {
 
 void DiagFlagsForm::DecodeTelemetry() {
   auto& s = ctx_.Part<QzmState>();
-  for (int r = 1; r <= int(TelemLayoutRows().size()); ++r) rec_.Telem().SetCell(1, r, kNoValue);
   const int rows = s.RxDataQZM.size() > kShortTelemetry ? int(TelemLayoutRows().size()) : 10;
   const bool row17 = s.TmRow17On == 1;
+  // Every row written once, kNoValue where nothing is decoded.
   DecodeRows(ctx_.shell, rec_.Telem(), s.RxDataQZM, TelemLayoutRows(), rows, false,
-             [row17](int r) { return r <= kLastTelemRow || (r == kSim2Row && row17); });
+             [row17](int r) { return r <= kLastTelemRow || (r == kSim2Row && row17); }, &kNoValue);
   if (s.PermQueryOn == 1) tKontrPassWr.Start(kPermQueryMs);
 }
 

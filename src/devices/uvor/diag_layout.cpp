@@ -1,5 +1,6 @@
 #include "diag_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -148,19 +149,23 @@ QString ValueText(shell::State& s, const RowLayout& row, const QByteArray& bytes
 }
 
 void DecodeRows(shell::State& s, shell::GridModel& grid, const QByteArray& payload, std::span<const RowLayout> layout,
-                int rows, bool packed, const std::function<bool(int row)>& shown) {
-  if (payload.size() < 4) return;
+                int rows, bool packed, const std::function<bool(int row)>& shown, const QString* others) {
+  const bool decode = payload.size() >= 4;
+  if (!decode && !others) return;
+  const int last = others ? int(layout.size()) : std::min(rows, int(layout.size()));
   qsizetype p = 0;
-  for (int i = 0; i < rows && i < int(layout.size()); ++i) {
+  for (int i = 0; i < last; ++i) {
     const RowLayout& row = layout[size_t(i)];
     const int gridRow = i + 1;
-    if (shown(gridRow)) {
+    QString text;
+    if (decode && i < rows && shown(gridRow)) {
       // The row's bytes read in place: ValueText keeps nothing of them.
-      const QString text = p + row.width <= payload.size()
-                               ? ValueText(s, row, QByteArray::fromRawData(payload.constData() + p, row.width), packed)
-                               : kNoValue;
-      if (!text.isEmpty()) grid.SetCell(1, gridRow, text);
+      text = p + row.width <= payload.size()
+                 ? ValueText(s, row, QByteArray::fromRawData(payload.constData() + p, row.width), packed)
+                 : kNoValue;
     }
+    if (text.isEmpty() && others) text = *others;
+    if (!text.isEmpty()) grid.SetCell(1, gridRow, text);
     p += row.width;
   }
 }
