@@ -1,4 +1,6 @@
-#include <span>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "cal_fixture.h"
 #include "devices/calibration/cal_grids.h"
@@ -55,34 +57,27 @@ TEST_F(ClassicTables, JlrReadSendsOneRequestPerItemAndAddsACurve) {
 // A table read in part: the Kq of an entry not read and a Kq of 0 both show "0" and -100 %,
 // and a fill after more entries came shows their own percents.
 TEST_F(ClassicTables, PercentCellsOfAPartReadTable) {
-  struct Cell {
-    const char* grid;
-    int row;
-    const char* kq;
-    const char* percent;
+  struct Fill {
+    std::vector<std::pair<int, float>> read;  // entries (from 0) read before the fill
+    // Kq and percent of point 1, 2, 3 (StringGrid1) and 8 (StringGrid2, row 1).
+    std::array<std::pair<const char*, const char*>, 4> points;
   };
-  auto Expect = [this](std::span<const Cell> cells) {
-    for (const Cell& c : cells) {
-      EXPECT_EQ(jlr.Grid(c.grid).Cell(2, c.row), c.kq) << c.grid << " row " << c.row;
-      EXPECT_EQ(jlr.Grid(c.grid).Cell(3, c.row), c.percent) << c.grid << " row " << c.row;
+  const Fill fills[] = {
+      {{{1, 1.001f}, {3, 0.0f}},
+       {{{"1.001", "0.1000"}, {"0", "-100.0000"}, {"0", "-100.0000"}, {"0", "-100.0000"}}}},
+      {{{5, 0.95f}, {15, 1.027f}},
+       {{{"1.001", "0.1000"}, {"0", "-100.0000"}, {"0.95", "-5.0000"}, {"1.027", "2.7000"}}}},
+  };
+  const std::pair<const char*, int> cells[] = {{"StringGrid1", 1}, {"StringGrid1", 2}, {"StringGrid1", 3}, {"StringGrid2", 1}};
+  for (const Fill& f : fills) {
+    for (const auto& [entry, value] : f.read) ps.CoefTabJLR[size_t(entry)] = shell::SingleToStr4(value);
+    FillGridJLR(ctx);
+    for (size_t i = 0; i < f.points.size(); ++i) {
+      const auto& [grid, row] = cells[i];
+      EXPECT_EQ(jlr.Grid(grid).Cell(2, row), f.points[i].first) << grid << " row " << row;
+      EXPECT_EQ(jlr.Grid(grid).Cell(3, row), f.points[i].second) << grid << " row " << row;
     }
-  };
-  ps.CoefTabJLR[1] = shell::SingleToStr4(1.001f);  // Kq of point 1
-  ps.CoefTabJLR[3] = shell::SingleToStr4(0.0f);    // point 2
-  FillGridJLR(ctx);
-  const Cell first[] = {{"StringGrid1", 1, "1.001", "0.1000"},
-                        {"StringGrid1", 2, "0", "-100.0000"},
-                        {"StringGrid1", 3, "0", "-100.0000"},
-                        {"StringGrid2", 1, "0", "-100.0000"}};
-  Expect(first);
-  ps.CoefTabJLR[5] = shell::SingleToStr4(0.95f);    // point 3
-  ps.CoefTabJLR[15] = shell::SingleToStr4(1.027f);  // point 8
-  FillGridJLR(ctx);
-  const Cell second[] = {{"StringGrid1", 1, "1.001", "0.1000"},
-                         {"StringGrid1", 2, "0", "-100.0000"},
-                         {"StringGrid1", 3, "0.95", "-5.0000"},
-                         {"StringGrid2", 1, "1.027", "2.7000"}};
-  Expect(second);
+  }
   EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("; ").toStdString();
 }
 
