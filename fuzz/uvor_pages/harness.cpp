@@ -76,16 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Q_UNUSED(registered);
   fc.Reset<devices::QzmState>();
   auto& s = ctx.Part<devices::QzmState>();
-  // The windows without state past their records are kept; the others are made per input.
+  // Kept: the windows whose state besides their record the input either leaves as made or
+  // their resets put back. The SIM and ports windows keep more of what an input gave them, so
+  // they are made per input.
   static KeptWindow<devices::DiagFlagsForm> flagsForm;
   static KeptWindow<devices::KronTForm> kronForm;
   static KeptWindow<devices::ContrModForm> monitorForm;
   std::optional<devices::SetRSForm> portsForm;
   std::optional<devices::WrSimForm> simForm;
   auto flags = [&]() -> devices::DiagFlagsForm& {
-    if (flagsForm.IsOpen()) return flagsForm.Open(ctx);
+    const bool opening = !flagsForm.IsOpen();
     devices::DiagFlagsForm& form = flagsForm.Open(ctx);
-    form.InitDiagGrids();
+    if (opening) form.InitDiagGrids();
     return form;
   };
   auto open = [&ctx](auto& form) -> auto& {
