@@ -32,7 +32,17 @@ constexpr int kArcFieldDecimals[30] = {0, 0, 3, -1, -1, -1, -1, 0, 2, 3, 5, 5, 5
 
 ArcRecState& Rs(shell::AppContext& ctx) { return ctx.Part<ArcRecState>(); }
 
-QString HexPacked(const QByteArray& b) { return QString::fromLatin1(b.toHex().toUpper()); }
+// Upper-case hexadecimal digits of the bytes, two a byte, made in one text.
+QString HexPacked(const QByteArray& b) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  QString text(b.size() * 2, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : b) {
+    *out++ = QLatin1Char(kHex[quint8(c) >> 4]);
+    *out++ = QLatin1Char(kHex[quint8(c) & 0xF]);
+  }
+  return text;
+}
 quint8 At(const QByteArray& b, int i) { return i < b.size() ? quint8(b[i]) : 0; }
 QString Hex8(quint32 v) { return QString::number(v, 16).toUpper().rightJustified(8, '0'); }
 
@@ -45,6 +55,12 @@ bool HasLeadingCrc(const QByteArray& rec) {
   if (rec.size() < 2) return false;
   const quint16 crc = devlink::CalcCrc16(QByteArray::fromRawData(rec.constData() + 2, rec.size() - 2));
   return quint8(rec[0]) == (crc & 0xFF) && quint8(rec[1]) == (crc >> 8);
+}
+
+// The row after the current one made current, and one more row added below the last.
+void NextRow(shell::GridModel& g) {
+  g.SetRow(g.Row() + 1);
+  g.SetRowCount(g.RowCount() + 1);
 }
 
 QString Trim(double v, int width, int places) { return shell::FloatToTextTrim(quint8(width), quint8(places), v); }
@@ -70,9 +86,9 @@ class PageDecoder {
     if (flavour_ == Flavour::Telemetry && kind_ == 3) lastField = 15;
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
-      const QByteArray rec = page.mid(ArcRecordStart(kind_, r), len);
+      const QByteArray rec = PageBytes(page, ArcRecordStart(kind_, r), len);  // in place
       if (rec.size() == len && HasLeadingCrc(rec)) DecodeRecord(rec, lastField);
-      if (kind_ <= 5) ArcGridNextRow(ctx_, kind_);
+      if (kind_ <= 5) NextRow(grid_);
     }
   }
 
@@ -126,7 +142,7 @@ class PageDecoder {
         if (f == 0) {
           w &= 0x7FF;
           rs.recNo = w;
-          if (flavour_ == Flavour::General && (kind_ <= 2 || kind_ == 4)) CheckArcRowGap(ctx_, kind_, w);
+          if (flavour_ == Flavour::General && (kind_ <= 2 || kind_ == 4)) CheckArcRowGap(ctx_, grid_, w);
         } else if (kind_ == 6 || kind_ == 7) {
           if (endNo_ <= 2) rs.endWord[endNo_++] = w;
         } else if (kind_ == 5) {
@@ -249,11 +265,7 @@ void ArcGridAddRow(shell::AppContext& ctx, int kind) {
   g.SetRowCount(g.RowCount() + 1);
 }
 
-void ArcGridNextRow(shell::AppContext& ctx, int kind) {
-  shell::GridModel& g = ArcGrid(ctx, kind);
-  g.SetRow(g.Row() + 1);
-  ArcGridAddRow(ctx, kind);
-}
+void ArcGridNextRow(shell::AppContext& ctx, int kind) { NextRow(ArcGrid(ctx, kind)); }
 
 void ArcPageToGrid(shell::AppContext& ctx, int kind, const QByteArray& page) {
   if (kind >= 0 && kind < 8) PageDecoder(ctx, kind, Flavour::General).Run(page);
