@@ -19,7 +19,7 @@ bool MirroredFile::open() {
 
 void MirroredFile::setFileName(const QString& path) {
   close();
-  file_.setFileName(path);
+  if (path != file_.fileName()) file_.setFileName(path);  // the same name keeps its file engine
 }
 
 void MirroredFile::close() {

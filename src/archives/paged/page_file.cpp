@@ -54,7 +54,15 @@ bool ReadWhole(shell::AppContext& ctx, PageFileState& st, const FailTexts& notOp
 }  // namespace
 
 QString PageFilePath(const shell::AppContext& ctx, const QString& stem) {
-  return ctx.Path("EEx_NewC\\pb_" + stem + ".prb");
+  // The loaders ask for the same file again and again: the last path made is kept.
+  thread_local QString lastDir, lastStem, lastPath;
+  const QString& dir = ctx.Paths().DirProg();
+  if (stem != lastStem || dir != lastDir) {
+    lastPath = ctx.Path("EEx_NewC\\pb_" + stem + ".prb");
+    lastDir = dir;
+    lastStem = stem;
+  }
+  return lastPath;
 }
 
 QString DeviceStem(shell::AppContext& ctx) {
