@@ -247,10 +247,11 @@ void SetNewCArcHeadsTSD(shell::AppContext& ctx) { VolHeads(ctx, true); }
 void LayoutNewCPanels(shell::AppContext& ctx, bool visible) {
   using namespace params;
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
-  if (rec.Has("selDayHour")) rec.SetVisible("selDayHour", visible);
+  static const shell::ControlKey kSelDayHour(QStringLiteral("selDayHour"));
+  if (rec.Has(kSelDayHour)) rec.SetVisible(kSelDayHour, visible);
   rec.SetVisible(lAlarmDay, visible);
-  rec.SetGridVisible("StringGrid4", true);
-  rec.SetGridVisible("strGr_AlHour", true);
+  rec.SetGridVisible(kAlarmGrids[1], true);
+  rec.SetGridVisible(kAlarmGrids[0], true);
   if (!visible) {
     rec.SetChecked(rdAlDay, true);
     rec.SetChecked(rbAlHour, false);

@@ -1,5 +1,6 @@
 #include "mirrored_file.h"
 
+#include <QFileInfo>
 #include <cstring>
 
 namespace archives {
@@ -15,6 +16,10 @@ bool MirroredFile::open() {
   if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
   size_ = file_.size();
   return true;
+}
+
+bool MirroredFile::exists(const QString& path) const {
+  return !isOpen() && path == file_.fileName() ? file_.exists() : QFileInfo::exists(path);
 }
 
 void MirroredFile::setFileName(const QString& path) {

@@ -85,8 +85,10 @@ void ReadArchivePages(shell::AppContext& ctx) {
     }
     st.FileStepDone = 1;
     params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-    for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2", "StringGrid_Rez"})
-      rec.SetGridVisible(QString::fromLatin1(g), true);
+    static const QString kShown[] = {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"),
+                                     QStringLiteral("StringGrid3"), QStringLiteral("StringGrid5"),
+                                     QStringLiteral("StringGrid2"), QStringLiteral("StringGrid_Rez")};
+    for (const QString& g : kShown) rec.SetGridVisible(g, true);
     LayoutNewCPanels(ctx, true);
     if (auto& hook = ctx.Part<PageHooks>().SetRezUnpackVisible) hook(ShowRezUnpack(ctx, true));
     ++st.FileStep;
@@ -117,11 +119,10 @@ void RunStep(shell::AppContext& ctx, const QString& path, std::initializer_list<
 int ClearAndOpen(shell::AppContext& ctx, const QString& path) {
   params::ClearParamTable(ctx);
   ResetParTableNewC(ctx);
-  if (!QFileInfo::exists(path)) {
+  if (!OpenPageFile(ctx, path) && !QFileInfo::exists(path)) {
     ErrorBox(ctx, QString::fromUtf8("Нет файла: ") + path);
     return kDoneStep;
   }
-  OpenPageFile(ctx, path);
   return 1;
 }
 

@@ -221,6 +221,9 @@ TEST_F(PageFileTest, TheSamePathOpenedAgainShowsTheFileAsItIsNow) {
     EXPECT_FALSE(ReadPageAt(ctx(), 2)) << "past the new end: " << replaced;
     ClosePageFile(ctx());
   }
+  ASSERT_TRUE(QFile::remove(home.Path(FileName())));
+  EXPECT_FALSE(OpenPageFile(ctx(), home.Path(FileName()))) << "removed since";
+  EXPECT_FALSE(st().PageFileOpen);
 }
 
 TEST_F(PageFileTest, NoOpenFileRefusesReadsAndWrites) {
