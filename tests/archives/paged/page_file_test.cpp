@@ -57,6 +57,13 @@ TEST(Page528, DevicePageCheck) {
   QByteArray plainSwapped = SealPlainPage(data);
   std::swap(plainSwapped[526], plainSwapped[527]);
   EXPECT_FALSE(IsValidPlainPage(plainSwapped));
+  struct Head {
+    QByteArray bytes;
+    bool noData;
+  };
+  for (const Head& h : {Head{"NotInf  ", true}, Head{"NotAlarm", true}, Head{"NotInf  xyz", true},
+                        Head{"NotInf x", false}, Head{"notAlarm", false}, Head{"NotAlar", false}, Head{"", false}})
+    EXPECT_EQ(HasNoDataHead(h.bytes), h.noData) << h.bytes.constData();
 }
 
 TEST_F(PageFileTest, NewDeviceFileIsWholeAndEveryPageAbsent) {
