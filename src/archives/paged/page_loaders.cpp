@@ -61,20 +61,18 @@ void ReadArchivePages(shell::AppContext& ctx) {
     // A run of no-data pages of the step and the area is read at once; the last of them then
     // stands for the page refused.
     const int ahead = qMin(int(st.LoadLastPage) - int(st.LoadPageNo), kPagesPerStep - 1 - i);
-    const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead);
-    if (run > 0) {
+    if (PastFileEnd(st, st.LoadPageNo)) {
+      // The page and the step's later pages of the area read as nothing: on to the last of
+      // them at once, the file positioned there and no page in hand, as their reads leave it.
+      st.RawPageNewC.truncate(0);
+      i += ahead;
+      st.LoadPageNo = quint16(st.LoadPageNo + ahead);
+      SeekPage(ctx, st.LoadPageNo);
+    } else if (const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead); run > 0) {
       i += run - 1;
       st.LoadPageNo = quint16(st.LoadPageNo + run - 1);
     } else if (ReadPageAt(ctx, st.LoadPageNo)) {
       DecodeArcPageByEdition(ctx, st.LoadArcIdx, st.RawPageNewC);
-    } else if (PastFileEnd(st, st.LoadPageNo)) {
-      // The step's later pages of the area read as nothing too: on to the last of them at
-      // once, positioned there as their reads would leave the file.
-      if (ahead > 0) {
-        i += ahead;
-        st.LoadPageNo = quint16(st.LoadPageNo + ahead);
-        SeekPage(ctx, st.LoadPageNo);
-      }
     }
     if (++st.LoadPageNo <= st.LoadLastPage) continue;
     if (st.LoadArcIdx < 7) {
