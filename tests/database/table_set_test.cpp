@@ -162,6 +162,43 @@ TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
 }
 
+// A selection made again on the connection its table keeps (its statements kept there too)
+// reads the file as it stands: rows another program added, and rows after an index changed the
+// file's schema; between the selections the kept statements hold no lock, so that another
+// program's exclusive writer gets in at once.
+TEST(TableSet, ASelectionMadeAgainOnTheKeptConnectionReadsTheFileAsItStands) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  ASSERT_EQ(k.Q.RecordCount(), 3);
+  const quint64 opened = database::SqliteConnection::OpenedCount();
+  const auto append = [&k](int number) {
+    return dbtest::RawExec(k.TabPathBD, {"BEGIN EXCLUSIVE",
+                                         QStringLiteral("INSERT INTO nDay (dIdentif, dNumWrCor) VALUES ('R123456', %1)").arg(number),
+                                         "COMMIT"});
+  };
+  ASSERT_EQ(append(900), QString());
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(k.Q.RecordCount(), 4);
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "900");
+
+  EXPECT_TRUE(database::EnsureFieldIndex(home.ts().Store(), {kind::nDay, "R123456"}, "dDate"));
+  ASSERT_EQ(append(901), QString());
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(k.Q.RecordCount(), 5);
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "901");
+  k.Q.First();
+  EXPECT_EQ(k.Q.Text(6), "1");
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
+  ASSERT_EQ(append(902), QString());
+  home.ts().CloseTabBD(kind::nDay);
+  EXPECT_EQ(Connections(home), 0);
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
 TEST(TableSet, MaskOperations) {
   dbtest::DbHome home;
   database::TableSet& ts = home.ts();
