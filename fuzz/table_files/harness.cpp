@@ -9,13 +9,20 @@
 // table kind (modulo the kinds below), then, without bit 0, rows of that table written by
 // SQLite into a table the program made: per row and per field a byte choosing the value (see
 // FieldValue) and what that value takes.
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QScopeGuard>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -459,6 +466,86 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
   return made;
 }
 
+// The files the program made, each kept whole in a folder beside the program folder and linked
+// into the program folder for an input that reads it, so that an input copies no file. A watch
+// on each tells of a change made through a link (a report's index in a table, say), and a look
+// at each of a change of its mode: such a file is made anew from its bytes before the next
+// input. A file is named by its bytes (one of MadeFiles').
+class MadeLinks {
+ public:
+  MadeLinks(const QString& folder, const MadeFiles& made)
+      : folder_(QFile::encodeName(folder)), notes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (notes_ < 0 || (mkdir(folder_.constData(), 0777) != 0 && errno != EEXIST)) qFatal("no folder for the made files");
+    Add(made.parFile);
+    for (const QByteArray& table : made.tables) Add(table);
+    for (const QByteArray& registry : made.registry) Add(registry);
+  }
+  MadeLinks(const MadeLinks&) = delete;
+  MadeLinks& operator=(const MadeLinks&) = delete;
+
+  // Before an input's links: the files changed since the last input are made anew.
+  void Renew() {
+    bool all = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+        all = all || (event->mask & IN_Q_OVERFLOW);
+        for (File& f : files_) f.changed = f.changed || f.watch == event->wd;
+      }
+    for (File& f : files_) {
+      struct stat st;
+      if (all || f.changed || stat(f.name.constData(), &st) != 0 || (st.st_mode & 07777) != kMode ||
+          st.st_size != f.bytes.size())
+        Make(f);
+    }
+  }
+  // The made file of the bytes at the path.
+  void Link(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = QFile::encodeName(path);
+    for (const File& f : files_) {
+      if (f.bytes.constData() != bytes.constData()) continue;
+      if (link(f.name.constData(), target.constData()) == 0) return;
+      if (errno == EEXIST && unlink(target.constData()) == 0 && link(f.name.constData(), target.constData()) == 0) return;
+      qFatal("the made file %s cannot be linked at %s", f.name.constData(), target.constData());
+    }
+    qFatal("no made file for %s", target.constData());
+  }
+
+ private:
+  static constexpr mode_t kMode = 0644;
+  struct File {
+    QByteArray name, bytes;
+    int watch = -1;
+    bool changed = false;
+  };
+  void Add(const QByteArray& bytes) {
+    files_.push_back({folder_ + '/' + QByteArray::number(files_.size()), bytes});
+    Make(files_.back());
+  }
+  // Written anew in a file of its own, then watched (its own writes not seen).
+  void Make(File& f) {
+    if (f.watch >= 0) inotify_rm_watch(notes_, f.watch);
+    unlink(f.name.constData());
+    const int fd = open(f.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
+    bool ok = fd >= 0 && fchmod(fd, kMode) == 0;
+    for (qsizetype at = 0; ok && at < f.bytes.size();) {
+      const ssize_t put = write(fd, f.bytes.constData() + at, size_t(f.bytes.size() - at));
+      ok = put > 0;
+      at += put;
+    }
+    if (fd >= 0) close(fd);
+    f.watch = ok ? inotify_add_watch(notes_, f.name.constData(), IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF) : -1;
+    if (f.watch < 0) qFatal("the made file %s cannot be written", f.name.constData());
+    f.changed = false;
+  }
+
+  QByteArray folder_;
+  int notes_;
+  std::vector<File> files_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -483,12 +570,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = made.paths.value(bit);
   const QByteArray& registry = made.registry[(options >> 1) & 1];
   const auto madeFile = [&](quint32 table) { return table == kind::Mesk ? registry : made.tables.value(table); };
+  static MadeLinks links(QDir(ctx.Path(QString())).filePath(QStringLiteral("../table-files")), made);
+  links.Renew();
   if (ReadsEveryTable(options, bit)) {
-    fc.Write(made.parPath, made.parFile);
+    links.Link(made.parPath, made.parFile);
     for (auto it = made.paths.begin(); it != made.paths.end(); ++it)
-      if (it.key() != bit) fc.Write(it.value(), madeFile(it.key()));
+      if (it.key() != bit) links.Link(it.value(), madeFile(it.key()));
   } else if (bit != kind::Mesk) {
-    fc.Write(made.paths.value(kind::Mesk), registry);
+    links.Link(made.paths.value(kind::Mesk), registry);
   }
   fc.Write(path, options & 1 ? in.Rest() : WithRows(in, k, *made.inserts.constFind(bit), madeFile(bit)));
 
