@@ -29,8 +29,12 @@ DataSetBD::DataSetBD(TableSet& owner, const KindInfo& kind, const char* name)
 void DataSetBD::Report(const DbError& e) const { owner_.Report(e); }
 
 void DataSetBD::TakeColumns(const QList<ColumnDef>& cols, const QStringList& only) {
-  for (const ColumnDef& c : cols)
-    if (only.isEmpty() || only.contains(c.name)) cols_ << c;
+  // Every field shares the store's list; after Forget, so nothing is taken yet.
+  if (only.isEmpty()) cols_ = cols;
+  else
+    for (const ColumnDef& c : cols)
+      if (only.contains(c.name)) cols_ << c;
+  colIndex_.reserve(cols_.size());
   for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
   if (!only.isEmpty())
     for (const ColumnDef& c : cols_) fetched_ << c.name;
