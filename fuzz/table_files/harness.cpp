@@ -469,8 +469,8 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
 // The files the program made, each kept whole in a folder beside the program folder and linked
 // into the program folder for an input that reads it, so that an input copies no file. A watch
 // on each tells of a change made through a link (a report's index in a table, say), and a look
-// at each of a change of its mode: such a file is made anew from its bytes before the next
-// input. A file is named by its bytes (one of MadeFiles').
+// at it before its link of a change of its mode or size: such a file is made anew from its
+// bytes before it is linked again. A file is named by its bytes (one of MadeFiles').
 class MadeLinks {
  public:
   MadeLinks(const QString& folder, const MadeFiles& made)
@@ -483,29 +483,23 @@ class MadeLinks {
   MadeLinks(const MadeLinks&) = delete;
   MadeLinks& operator=(const MadeLinks&) = delete;
 
-  // Before an input's links: the files changed since the last input are made anew.
+  // Before an input's links: takes in the watch's notes of the files changed since.
   void Renew() {
-    bool all = false;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         at += ssize_t(sizeof(inotify_event) + event->len);
-        all = all || (event->mask & IN_Q_OVERFLOW);
-        for (File& f : files_) f.changed = f.changed || f.watch == event->wd;
+        for (File& f : files_) f.changed = f.changed || f.watch == event->wd || (event->mask & IN_Q_OVERFLOW);
       }
-    for (File& f : files_) {
-      struct stat st;
-      if (all || f.changed || stat(f.name.constData(), &st) != 0 || (st.st_mode & 07777) != kMode ||
-          st.st_size != f.bytes.size())
-        Make(f);
-    }
   }
-  // The made file of the bytes at the path.
+  // The made file of the bytes at the path, made anew first when it changed.
   void Link(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(path);
-    for (const File& f : files_) {
+    for (File& f : files_) {
       if (f.bytes.constData() != bytes.constData()) continue;
+      struct stat st;
+      if (f.changed || fstat(f.fd, &st) != 0 || (st.st_mode & 07777) != kMode || st.st_size != f.bytes.size()) Make(f);
       if (link(f.name.constData(), target.constData()) == 0) return;
       if (errno == EEXIST && unlink(target.constData()) == 0 && link(f.name.constData(), target.constData()) == 0) return;
       qFatal("the made file %s cannot be linked at %s", f.name.constData(), target.constData());
@@ -517,25 +511,25 @@ class MadeLinks {
   static constexpr mode_t kMode = 0644;
   struct File {
     QByteArray name, bytes;
-    int watch = -1;
+    int fd = -1, watch = -1;
     bool changed = false;
   };
   void Add(const QByteArray& bytes) {
     files_.push_back({folder_ + '/' + QByteArray::number(files_.size()), bytes});
     Make(files_.back());
   }
-  // Written anew in a file of its own, then watched (its own writes not seen).
+  // Written anew in a file of its own, then watched (its own writes not seen) and kept open.
   void Make(File& f) {
     if (f.watch >= 0) inotify_rm_watch(notes_, f.watch);
+    if (f.fd >= 0) close(f.fd);
     unlink(f.name.constData());
-    const int fd = open(f.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
-    bool ok = fd >= 0 && fchmod(fd, kMode) == 0;
+    f.fd = open(f.name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
+    bool ok = f.fd >= 0 && fchmod(f.fd, kMode) == 0;
     for (qsizetype at = 0; ok && at < f.bytes.size();) {
-      const ssize_t put = write(fd, f.bytes.constData() + at, size_t(f.bytes.size() - at));
+      const ssize_t put = write(f.fd, f.bytes.constData() + at, size_t(f.bytes.size() - at));
       ok = put > 0;
       at += put;
     }
-    if (fd >= 0) close(fd);
     f.watch = ok ? inotify_add_watch(notes_, f.name.constData(), IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF) : -1;
     if (f.watch < 0) qFatal("the made file %s cannot be written", f.name.constData());
     f.changed = false;
