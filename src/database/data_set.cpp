@@ -34,8 +34,6 @@ void DataSetBD::TakeColumns(const QList<ColumnDef>& cols, const QStringList& onl
   else
     for (const ColumnDef& c : cols)
       if (only.contains(c.name)) cols_ << c;
-  colIndex_.reserve(cols_.size());
-  for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
   if (!only.isEmpty())
     for (const ColumnDef& c : cols_) fetched_ << c.name;
 }
@@ -352,6 +350,10 @@ int DataSetBD::FieldIndex(const QString& name) const {
   if (same(seen[pair + 1])) {
     std::swap(seen[pair], seen[pair + 1]);
     return seen[pair].index;
+  }
+  if (colIndex_.isEmpty() && !cols_.isEmpty()) {
+    colIndex_.reserve(cols_.size());
+    for (int c = 0; c < cols_.size(); ++c) colIndex_.insert(cols_[c].name, c);
   }
   const int i = colIndex_.value(name, -1);
   seen[pair + 1] = std::move(seen[pair]);
