@@ -23,6 +23,12 @@ int Connections(dbtest::DbHome& home) {
 
 using dbtest::AppendRows;
 
+// Three day records of a corrector, listed while their table keeps the file open.
+bool ListThreeDays(dbtest::DbHome& home) {
+  return AppendRows(home, kind::nDay, "R123456", 1, 3) && database::SelCorKind(home.ctx(), kind::nDay, "R123456") &&
+         home.ts().Of(kind::nDay).Q.RecordCount() == 3;
+}
+
 // SQLite through Qt SQL: the file is released when the table closes, and an open listing
 // holds no lock that would make another writer's commit fail.
 TEST(TableSet, ClosingTheTableReleasesTheFile) {
@@ -129,10 +135,8 @@ TEST(TableSet, AnIndexOnAHeldTableIsMadeOnItsConnection) {
 // opened anew and read, and the file is released when the table closes.
 TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
   dbtest::DbHome home;
-  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  ASSERT_TRUE(ListThreeDays(home));
   database::KindTables& k = home.ts().Of(kind::nDay);
-  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
-  ASSERT_EQ(k.Q.RecordCount(), 3);
   const quint64 opened = database::SqliteConnection::OpenedCount();
   ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
   EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
@@ -168,10 +172,8 @@ TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
 // program's exclusive writer gets in at once.
 TEST(TableSet, ASelectionMadeAgainOnTheKeptConnectionReadsTheFileAsItStands) {
   dbtest::DbHome home;
-  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  ASSERT_TRUE(ListThreeDays(home));
   database::KindTables& k = home.ts().Of(kind::nDay);
-  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
-  ASSERT_EQ(k.Q.RecordCount(), 3);
   const quint64 opened = database::SqliteConnection::OpenedCount();
   const auto append = [&k](int number) {
     return dbtest::RawExec(k.TabPathBD, {"BEGIN EXCLUSIVE",
