@@ -62,6 +62,10 @@ const QString& Home() {
   }
   // The user's settings of Qt and of the program stay inside the folder too.
   static const bool config = qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+  // Qt's own event dispatcher: a wait of the program looks for events in one poll, without
+  // glib's rounds over its sources.
+  static const bool dispatcher = qputenv("QT_NO_GLIB", "1");
+  Q_UNUSED(dispatcher);
   static int argc = 1;
   static char name[] = "tavo-fuzz";
   static char* argv[] = {name, nullptr};
