@@ -34,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The schedule marks its passed rows itself (FindDueSchedRow) when it has any.
   polling::BuildPollSchedule(ctx, true);
   polling::SelectGroupIndex(ctx);
+  // The group file read once for its windows, tasks and devices, as an action that loads a
+  // group reads it.
   ctx.Part<polling::GroupState>().GrFileEdit = QStringLiteral("g1");
-  polling::GrWindowsOfFile(ctx);
-  polling::LoadGroupTasks(ctx, true);
-  polling::LoadGroupDevices(ctx);
+  const QString group = polling::ReadGroupFile(ctx);
+  polling::GrWindowsOfFile(group);
+  polling::LoadGroupTasks(ctx, group, true);
+  polling::LoadGroupDevices(ctx, group);
   // The console's record and the group editor's are costly to build: what the readers filled
   // in them is emptied instead, the editor's by its own reset.
   auto& console = ctx.Part<polling::ChargRecord>();

@@ -1,6 +1,7 @@
 #include "schedule.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -49,34 +50,20 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
-// A poll start of the day: its minute (0 to 1440), the group and the window.
-struct Start {
-  int minute;
-  int group;
-  const PollWindow* window;
-};
-
-// The starts of a window: one at its start for no period, else every period from its start
-// up to its end, none past midnight.
-int StartCount(const PollWindow& w) {
-  if (w.periodMin == 0) return w.startMin <= kDayMinutes ? 1 : 0;
-  const int span = std::min(w.endMin, kDayMinutes + 1) - w.startMin;
-  return span > 0 ? (span + w.periodMin - 1) / w.periodMin : 0;
-}
-
-// Orders the starts by minute, those of one minute in the order given (a count per minute of
-// the span they cover); starts already in order stay as they are.
-void OrderByMinute(std::vector<Start>& starts) {
-  const auto earlier = [](const Start& a, const Start& b) { return a.minute < b.minute; };
-  if (std::is_sorted(starts.begin(), starts.end(), earlier)) return;
-  const auto [first, last] = std::minmax_element(starts.begin(), starts.end(), earlier);
-  const int from = first->minute, span = last->minute - from + 1;
-  std::vector<std::size_t> at(std::size_t(span) + 1, 0);
-  for (const Start& s : starts) ++at[std::size_t(s.minute - from + 1)];
-  for (int m = 1; m < span; ++m) at[m] += at[m - 1];
-  std::vector<Start> out(starts.size());
-  for (const Start& s : starts) out[at[std::size_t(s.minute - from)]++] = s;
-  starts.swap(out);
+// Calls visit(minute, group, window) for each poll start of the day in group and window order,
+// a window's starts in time order: one at its start for no period, else every period from its
+// start up to its end; none past midnight (1440).
+template <class Visit>
+void ForEachStart(const QList<QList<PollWindow>>& windows, Visit&& visit) {
+  for (int g = 0; g < windows.size(); ++g)
+    for (const PollWindow& w : windows[g]) {
+      if (w.periodMin == 0) {
+        if (w.startMin <= kDayMinutes) visit(w.startMin, g, w);
+        continue;
+      }
+      const int end = std::min(w.endMin, kDayMinutes + 1);
+      for (int m = w.startMin; m < end; m += w.periodMin) visit(m, g, w);
+    }
 }
 
 // The texts of a schedule, made once for the program: the day's grid is built whole again on
@@ -147,57 +134,54 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
   shell::GridModel& grid = Grid(ctx);
 
-  // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
-  // window order: the rows of a walk through the day minute by minute.
+  // The rows of a walk through the day minute by minute, a minute's rows in group and window
+  // order: each start goes to the row after the starts of earlier minutes and those of its
+  // minute met before it.
   QStringList names;
   QList<QList<PollWindow>> windows;
-  std::vector<Start> starts;
   for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
     const QString text = GrWindowsOfItem(ctx, i);
     if (text.size() < 8) continue;
     names.append(GrNameOfItem(ctx, i));
     windows.append(ParseGroupWindows(text));
   }
-  std::size_t count = 0;
-  for (const QList<PollWindow>& group : std::as_const(windows))
-    for (const PollWindow& w : group) count += std::size_t(StartCount(w));
-  starts.reserve(count);
-  for (int g = 0; g < windows.size(); ++g)
-    for (const PollWindow& w : std::as_const(windows[g])) {
-      if (w.periodMin == 0) {
-        if (w.startMin <= kDayMinutes) starts.push_back({w.startMin, g, &w});
-        continue;
-      }
-      for (int m = w.startMin; m < w.endMin && m <= kDayMinutes; m += w.periodMin) starts.push_back({m, g, &w});
-    }
-  OrderByMinute(starts);
+  std::array<int, kDayMinutes + 2> before{};  // before[m]: the starts before minute m
+  ForEachStart(std::as_const(windows), [&before](int minute, int, const PollWindow&) { ++before[std::size_t(minute) + 1]; });
+  for (std::size_t m = 1; m < before.size(); ++m) before[m] += before[m - 1];
+  const std::size_t starts = std::size_t(before.back());
   const std::size_t room = kMaxSchedRow - 1;
-  if (starts.size() > room)
+  if (starts > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
-                                     .arg(starts.size() - room)
+                                     .arg(starts - room)
                                      .arg(room));
-  // The grid whole in one piece: the head, a row per start, then one empty row.
-  const int rows = int(std::min(starts.size(), room));
+  // The grid whole in one piece: the head, a row per start, then one empty row. Every cell
+  // starts as the pending text, which the two state columns keep.
+  const int rows = int(std::min(starts, room));
   const QString pending = SchedPending();
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows + 2) * cols);
-  QString* cell = cells.data();
-  for (int c = 0; c < cols; ++c) cell[c] = grid.Cell(c, 0);
-  for (int k = 0; k < rows; ++k) {
-    cell += cols;
-    const Start& s = starts[k];
-    const PollWindow& w = *s.window;
+  QList<QString> cells(qsizetype(rows + 2) * cols, pending);
+  QString* const cell = cells.data();
+  for (int c = 0; c < cols; ++c) {
+    cell[c] = grid.Cell(c, 0);
+    cell[qsizetype(rows + 1) * cols + c] = QString();
+  }
+  if (cols > kColState + 1)
+    for (int r = 1; r <= rows; ++r)
+      for (int c = kColState + 1; c < cols; ++c) cell[qsizetype(r) * cols + c] = QString();
+  const int timed = std::min(cols, int(kColDone));  // the columns before the state ones
+  ForEachStart(std::as_const(windows), [&](int minute, int group, const PollWindow& w) {
+    const int k = before[std::size_t(minute)]++;
+    if (k >= rows) return;
     const bool once = w.periodMin == 0;
     const QString* const row[] = {
         &RowNumberText(k + 1),
-        &std::as_const(names)[s.group],
-        once ? &w.start : &MinuteText(ctx, s.minute),
-        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, s.minute + w.periodMin),
-        &pending,
-        &pending};
-    for (int c = 0; c < cols && c <= kColState; ++c) cell[c] = *row[c];
-  }
+        &std::as_const(names)[group],
+        once ? &w.start : &MinuteText(ctx, minute),
+        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, minute + w.periodMin)};
+    QString* const out = cell + qsizetype(k + 1) * cols;
+    for (int c = 0; c < timed; ++c) out[c] = *row[c];
+  });
   grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
@@ -251,12 +235,7 @@ void StartSchedGroup(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
   const int row = sched.SchedRow;
   bool ready = SelectGroupByName(ctx, grid.Cell(kColGroup, row));
-  if (ready) {
-    SelectGroupIndex(ctx);
-    LoadGroupDevices(ctx);
-    LoadGroupTasks(ctx, false);
-    ready = GroupHasTasks(ctx);
-  }
+  if (ready) ready = GroupHasTasks(ctx);
   if (!ready) {
     grid.SetCell(kColState, row, SchedError());
     sched.SchedState = 0;
@@ -305,7 +284,9 @@ bool SelectGroupByName(shell::AppContext& ctx, const QString& name) {
     rec.CheckListBox_ChGroup.SetItemIndex(i);
     rec.CheckListBox_ChCor.SetAllChecked(false);
     SelectGroupIndex(ctx);
-    LoadGroupDevices(ctx);
+    const QString file = ReadGroupFile(ctx);
+    LoadGroupDevices(ctx, file);
+    LoadGroupTasks(ctx, file, false);
     return true;
   }
   return false;
