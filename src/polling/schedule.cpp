@@ -50,42 +50,42 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
-// Calls visit(minute, group, window) for each poll start of the day in group and window order,
-// a window's starts in time order: one at its start for no period, else every period from its
-// start up to its end; none past midnight (1440).
+// Calls visit(minute, start, end) for each poll start of the windows in their order, a
+// window's starts in time order: one at its start for no period, else every period from its
+// start up to its end; none past midnight (1440). Start and end are the row's texts: a window
+// without a period keeps its own (an end of 00:00 is the midnight text), the others take the
+// minute texts (from 0 to 1440).
 template <class Visit>
-void ForEachStart(const QList<QList<PollWindow>>& windows, Visit&& visit) {
-  for (int g = 0; g < windows.size(); ++g)
-    for (const PollWindow& w : windows[g]) {
-      if (w.periodMin == 0) {
-        if (w.startMin <= kDayMinutes) visit(w.startMin, g, w);
-        continue;
-      }
-      const int end = std::min(w.endMin, kDayMinutes + 1);
-      for (int m = w.startMin; m < end; m += w.periodMin) visit(m, g, w);
+void ForEachStart(const QList<PollWindow>& windows, const QString* minutes, const QString& midnight, Visit&& visit) {
+  for (const PollWindow& w : windows) {
+    if (w.periodMin == 0) {
+      if (w.startMin <= kDayMinutes) visit(w.startMin, w.start, w.endMin == kDayMinutes ? midnight : w.end);
+      continue;
     }
+    const int end = std::min(w.endMin, kDayMinutes + 1);
+    for (int m = w.startMin; m < end; m += w.periodMin) visit(m, minutes[m], minutes[std::min(m + w.periodMin, kDayMinutes)]);
+  }
 }
 
 // The texts of a schedule, made once for the program: the day's grid is built whole again on
 // every change of a group, and a time or row number reads the same each time.
-const QString& RowNumberText(int row) {
+// The row numbers' texts, from 0 to at least last.
+const QString* RowNumberTexts(int last) {
   static std::vector<QString> texts;
-  if (std::size_t(row) >= texts.size()) texts.resize(std::size_t(row) + 1);
-  QString& text = texts[std::size_t(row)];
-  if (text.isNull()) text = QString::number(row);
-  return text;
+  for (int row = int(texts.size()); row <= last; ++row) texts.push_back(QString::number(row));
+  return texts.data();
 }
 
-const QString& MinuteText(const shell::AppContext& ctx, int minute) {
+// The texts of the minutes 0 to 1440 (which reads 00:00) in the program's time separator.
+const QString* MinuteTexts(const shell::AppContext& ctx) {
   static QChar separator;
-  static std::vector<QString> texts(kDayMinutes + 1);
-  if (ctx.shell.TimeSep != separator) {
+  static std::vector<QString> texts;
+  if (texts.empty() || ctx.shell.TimeSep != separator) {
     separator = ctx.shell.TimeSep;
-    for (QString& text : texts) text = QString();
+    texts.clear();
+    for (int minute = 0; minute <= kDayMinutes; ++minute) texts.push_back(MinToSchedText(ctx, minute));
   }
-  QString& text = texts[std::size_t(std::min(minute, kDayMinutes))];
-  if (text.isNull()) text = MinToSchedText(ctx, minute);
-  return text;
+  return texts.data();
 }
 
 }  // namespace
@@ -145,10 +145,14 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     names.append(GrNameOfItem(ctx, i));
     windows.append(ParseGroupWindows(text));
   }
-  std::array<int, kDayMinutes + 2> before{};  // before[m]: the starts before minute m
-  ForEachStart(std::as_const(windows), [&before](int minute, int, const PollWindow&) { ++before[std::size_t(minute) + 1]; });
-  for (std::size_t m = 1; m < before.size(); ++m) before[m] += before[m - 1];
-  const std::size_t starts = std::size_t(before.back());
+  const QString* const minutes = MinuteTexts(ctx);
+  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
+  std::array<int, kDayMinutes + 2> counts{};  // counts[m]: the starts before minute m
+  int* const before = counts.data();
+  for (const QList<PollWindow>& group : std::as_const(windows))
+    ForEachStart(group, minutes, midnight, [before](int minute, const QString&, const QString&) { ++before[minute + 1]; });
+  for (int m = 1; m <= kDayMinutes + 1; ++m) before[m] += before[m - 1];
+  const std::size_t starts = std::size_t(before[kDayMinutes + 1]);
   const std::size_t room = kMaxSchedRow - 1;
   if (starts > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
@@ -158,7 +162,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   // starts as the pending text, which the two state columns keep.
   const int rows = int(std::min(starts, room));
   const QString pending = SchedPending();
-  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
   const int cols = grid.ColCount();
   QList<QString> cells(qsizetype(rows + 2) * cols, pending);
   QString* const cell = cells.data();
@@ -169,19 +172,18 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   if (cols > kColState + 1)
     for (int r = 1; r <= rows; ++r)
       for (int c = kColState + 1; c < cols; ++c) cell[qsizetype(r) * cols + c] = QString();
+  const QString* const numbers = RowNumberTexts(rows);
   const int timed = std::min(cols, int(kColDone));  // the columns before the state ones
-  ForEachStart(std::as_const(windows), [&](int minute, int group, const PollWindow& w) {
-    const int k = before[std::size_t(minute)]++;
-    if (k >= rows) return;
-    const bool once = w.periodMin == 0;
-    const QString* const row[] = {
-        &RowNumberText(k + 1),
-        &std::as_const(names)[group],
-        once ? &w.start : &MinuteText(ctx, minute),
-        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, minute + w.periodMin)};
-    QString* const out = cell + qsizetype(k + 1) * cols;
-    for (int c = 0; c < timed; ++c) out[c] = *row[c];
-  });
+  for (int g = 0; g < windows.size(); ++g) {
+    const QString& name = std::as_const(names)[g];
+    ForEachStart(std::as_const(windows)[g], minutes, midnight, [&](int minute, const QString& start, const QString& end) {
+      const int k = before[minute]++;
+      if (k >= rows) return;
+      const QString* const row[] = {&numbers[k + 1], &name, &start, &end};
+      QString* const out = cell + qsizetype(k + 1) * cols;
+      for (int c = 0; c < timed; ++c) out[c] = *row[c];
+    });
+  }
   grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
