@@ -22,14 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  // The group folder stays from input to input, emptied; the paths are made once.
+  // The group folder and its two files stay from input to input, each file rewritten where it
+  // differs; the paths are made once.
   static const bool registered = (polling::RegisterPolling(ctx), fc.KeepFolders({QStringLiteral("Group")}), true);
   Q_UNUSED(registered);
   static const QString indexPath = polling::GroupIndexPath(ctx);
   static const QString groupPath = polling::GroupFilePath(ctx, QStringLiteral("g1"));
   const quint16 indexSize = in.Word();
-  fc.Write(indexPath, in.TakeRaw(indexSize));
-  fc.Write(groupPath, in.TakeRaw(-1));
+  fc.WriteKept(indexPath, in.TakeRaw(indexSize));
+  fc.WriteKept(groupPath, in.TakeRaw(-1));
   polling::LoadGrList(ctx);
   // The schedule marks its passed rows itself (FindDueSchedRow) when it has any.
   polling::BuildPollSchedule(ctx, true);
