@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -147,12 +148,28 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   }
   const QString* const minutes = MinuteTexts(ctx);
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
-  std::array<int, kDayMinutes + 2> counts{};  // counts[m]: the starts before minute m
-  int* const before = counts.data();
+  // Starts already in time order take their rows as they come; others are counted per minute
+  // and summed over the minutes they span into the row of each minute's first start.
+  std::size_t starts = 0;
+  int first = kDayMinutes, last = 0, previous = 0;
+  bool ordered = true;
   for (const QList<PollWindow>& group : std::as_const(windows))
-    ForEachStart(group, minutes, midnight, [before](int minute, const QString&, const QString&) { ++before[minute + 1]; });
-  for (int m = 1; m <= kDayMinutes + 1; ++m) before[m] += before[m - 1];
-  const std::size_t starts = std::size_t(before[kDayMinutes + 1]);
+    ForEachStart(group, minutes, midnight, [&](int minute, const QString&, const QString&) {
+      ++starts;
+      ordered = ordered && minute >= previous;
+      previous = minute;
+      first = std::min(first, minute);
+      last = std::max(last, minute);
+    });
+  std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
+  int* const before = counts.data();        // then before[m]: the starts before minute m
+  if (!ordered) {
+    std::memset(before + first, 0, sizeof(int) * std::size_t(last - first + 2));
+    for (const QList<PollWindow>& group : std::as_const(windows))
+      ForEachStart(group, minutes, midnight, [before](int minute, const QString&, const QString&) { ++before[minute + 1]; });
+    for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
+  }
+  int next = 0;  // the row index of the next start when they come in order
   const std::size_t room = kMaxSchedRow - 1;
   if (starts > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
@@ -177,7 +194,7 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   for (int g = 0; g < windows.size(); ++g) {
     const QString& name = std::as_const(names)[g];
     ForEachStart(std::as_const(windows)[g], minutes, midnight, [&](int minute, const QString& start, const QString& end) {
-      const int k = before[minute]++;
+      const int k = ordered ? next++ : before[minute]++;
       if (k >= rows) return;
       const QString* const row[] = {&numbers[k + 1], &name, &start, &end};
       QString* const out = cell + qsizetype(k + 1) * cols;
