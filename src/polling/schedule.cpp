@@ -99,6 +99,7 @@ QString SchedMissed() { return shell::JoinStateTexts.Text(4); }
 
 QList<PollWindow> ParseGroupWindows(const QString& windows) {
   QList<PollWindow> out;
+  out.reserve(windows.size() / 18 + 1);
   for (qsizetype pos = 1;; pos += 18) {
     const QString start = windows.mid(pos, 5), end = windows.mid(pos + 6, 5), period = windows.mid(pos + 12, 5);
     if (start.isEmpty() || end.isEmpty() || period.isEmpty()) break;
@@ -218,10 +219,12 @@ int FindDueSchedRow(shell::AppContext& ctx) {
   const QString pending = SchedPending(), missed = SchedMissed();
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (grid.Cell(kColState, r) != pending) continue;
-    const int start = shell::HHMMToMin(grid.Cell(kColStart, r));
     const int end = EndMinutes(grid.Cell(kColEnd, r));
-    if (end < now) grid.SetCell(kColState, r, missed);
-    if (start <= now && now < end) return r;
+    if (end < now) {
+      grid.SetCell(kColState, r, missed);
+      continue;
+    }
+    if (now < end && shell::HHMMToMin(grid.Cell(kColStart, r)) <= now) return r;
   }
   return 0;
 }
