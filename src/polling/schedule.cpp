@@ -205,11 +205,7 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
-  if (groupChanged) {
-    MarkJoinRecsCor(ctx);
-    FillJoinNumStrGr(ctx);
-  }
-  RestoreSchedFromJournal(ctx);
+  LinkSchedToJournal(ctx, groupChanged);
   FindDueSchedRow(ctx);
 }
 
