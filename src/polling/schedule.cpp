@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "charg_record.h"
@@ -69,24 +70,44 @@ void ForEachStart(const QList<PollWindow>& windows, const QString* minutes, cons
 }
 
 // The texts of a schedule, made once for the program: the day's grid is built whole again on
-// every change of a group, and a time or row number reads the same each time.
+// every change of a group, and a time or row number reads the same each time. Their
+// characters stay in blocks that never move, so that the grid's thousands of copies share
+// them without a count.
+QString LastingText(QStringView text) {
+  constexpr qsizetype kBlock = 4096;
+  static std::vector<std::unique_ptr<char16_t[]>> blocks;
+  static qsizetype used = kBlock;  // of the last block
+  if (text.isEmpty() || text.size() > kBlock) return text.toString();
+  if (used + text.size() > kBlock) {
+    blocks.push_back(std::make_unique<char16_t[]>(std::size_t(kBlock)));
+    used = 0;
+  }
+  char16_t* const at = blocks.back().get() + used;
+  std::copy(text.utf16(), text.utf16() + text.size(), at);
+  used += text.size();
+  return QString::fromRawData(reinterpret_cast<const QChar*>(at), text.size());
+}
+
 // The row numbers' texts, from 0 to at least last.
 const QString* RowNumberTexts(int last) {
   static std::vector<QString> texts;
-  for (int row = int(texts.size()); row <= last; ++row) texts.push_back(QString::number(row));
+  for (int row = int(texts.size()); row <= last; ++row) texts.push_back(LastingText(QString::number(row)));
   return texts.data();
 }
 
-// The texts of the minutes 0 to 1440 (which reads 00:00) in the program's time separator.
+// The texts of the minutes 0 to 1440 (which reads 00:00) in the program's time separator, a
+// table per separator met.
 const QString* MinuteTexts(const shell::AppContext& ctx) {
-  static QChar separator;
-  static std::vector<QString> texts;
-  if (texts.empty() || ctx.shell.TimeSep != separator) {
-    separator = ctx.shell.TimeSep;
-    texts.clear();
-    for (int minute = 0; minute <= kDayMinutes; ++minute) texts.push_back(MinToSchedText(ctx, minute));
+  static std::vector<std::pair<QChar, std::vector<QString>>> tables;
+  const QChar separator = ctx.shell.TimeSep;
+  auto table = std::find_if(tables.begin(), tables.end(), [separator](const auto& t) { return t.first == separator; });
+  if (table == tables.end()) {
+    std::vector<QString> texts;
+    for (int minute = 0; minute <= kDayMinutes; ++minute) texts.push_back(LastingText(MinToSchedText(ctx, minute)));
+    tables.emplace_back(separator, std::move(texts));
+    table = tables.end() - 1;
   }
-  return texts.data();
+  return table->second.data();
 }
 
 }  // namespace
