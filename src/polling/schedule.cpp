@@ -197,23 +197,30 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
                                      .arg(starts - room)
                                      .arg(room));
-  // The grid whole in one piece: the head, a row per start, then one empty row.
+  // The grid whole in one piece: the head, a row per start, then one empty row. Every cell
+  // starts as the pending text, which the two state columns keep.
   const int rows = int(std::min(starts, room));
   const QString pending = SchedPending();
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows + 2) * cols);
+  QList<QString> cells(qsizetype(rows + 2) * cols, pending);
   QString* const cell = cells.data();
-  for (int c = 0; c < cols; ++c) cell[c] = grid.Cell(c, 0);
+  for (int c = 0; c < cols; ++c) {
+    cell[c] = grid.Cell(c, 0);
+    cell[qsizetype(rows + 1) * cols + c] = QString();
+  }
+  if (cols > kColState + 1)
+    for (int r = 1; r <= rows; ++r)
+      for (int c = kColState + 1; c < cols; ++c) cell[qsizetype(r) * cols + c] = QString();
   const QString* const numbers = RowNumberTexts(rows);
-  const int shown = std::min(cols, kColState + 1);  // the columns the schedule fills
+  const int timed = std::min(cols, int(kColDone));  // the columns before the state ones
   for (int g = 0; g < windows.size(); ++g) {
     const QString& name = std::as_const(names)[g];
     ForEachStart(std::as_const(windows)[g], minutes, midnight, [&](int minute, const QString& start, const QString& end) {
       const int k = ordered ? next++ : before[minute]++;
       if (k >= rows) return;
-      const QString* const row[] = {&numbers[k + 1], &name, &start, &end, &pending, &pending};
+      const QString* const row[] = {&numbers[k + 1], &name, &start, &end};
       QString* const out = cell + qsizetype(k + 1) * cols;
-      for (int c = 0; c < shown; ++c) out[c] = *row[c];
+      for (int c = 0; c < timed; ++c) out[c] = *row[c];
     });
   }
   grid.SetAllTexts(std::move(cells));
