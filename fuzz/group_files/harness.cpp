@@ -22,22 +22,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  // The group folder stays from input to input, emptied; the paths are made once.
+  // The group folder and its two files stay from input to input, each file rewritten where it
+  // differs; the paths are made once.
   static const bool registered = (polling::RegisterPolling(ctx), fc.KeepFolders({QStringLiteral("Group")}), true);
   Q_UNUSED(registered);
   static const QString indexPath = polling::GroupIndexPath(ctx);
   static const QString groupPath = polling::GroupFilePath(ctx, QStringLiteral("g1"));
   const quint16 indexSize = in.Word();
-  fc.Write(indexPath, in.TakeRaw(indexSize));
-  fc.Write(groupPath, in.TakeRaw(-1));
+  fc.WriteKept(indexPath, in.TakeRaw(indexSize));
+  fc.WriteKept(groupPath, in.TakeRaw(-1));
   polling::LoadGrList(ctx);
   // The schedule marks its passed rows itself (FindDueSchedRow) when it has any.
   polling::BuildPollSchedule(ctx, true);
   polling::SelectGroupIndex(ctx);
+  // The group file read once for its windows, tasks and devices, as an action that loads a
+  // group reads it.
   ctx.Part<polling::GroupState>().GrFileEdit = QStringLiteral("g1");
-  polling::GrWindowsOfFile(ctx);
-  polling::LoadGroupTasks(ctx, true);
-  polling::LoadGroupDevices(ctx);
+  const QString group = polling::ReadGroupFile(ctx);
+  polling::GrWindowsOfFile(group);
+  polling::LoadGroupTasks(ctx, group, true);
+  polling::LoadGroupDevices(ctx, group);
   // The console's record and the group editor's are costly to build: what the readers filled
   // in them is emptied instead, the editor's by its own reset.
   auto& console = ctx.Part<polling::ChargRecord>();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -100,10 +101,12 @@ bool Holds(const char* file, const char* name) {
 // Removes everything the folder open at fd (and not yet read) holds, folders depth first,
 // without following a link, and reads it again until a reading finds it empty; what cannot be
 // removed aborts, so that no input starts on what another left. The folders named in keep are
-// emptied and stay; *kept counts them. The file at the relative path keepFile stays, and so do
-// the folders on its way. Plain system calls without allocation: this runs after every input.
+// emptied and stay; *kept counts them. The files at the relative paths keepFiles (count of them)
+// stay, and so do the folders on their way. Plain system calls without allocation: this runs
+// after every input.
+constexpr int kMaxKeptFiles = 4;
 void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr,
-                 const char* keepFile = nullptr) {
+                 const char* const* keepFiles = nullptr, int count = 0) {
   alignas(8) char buffer[4096];
   for (bool removed = true, first = true; removed; first = false) {
     removed = false;
@@ -124,13 +127,20 @@ void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = n
           if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) CannotEmpty(name);
           folder = S_ISDIR(st.st_mode);
         }
-        if (!folder && keepFile && std::strcmp(keepFile, name) == 0) continue;
+        bool keptFile = false;
+        const char* inside[kMaxKeptFiles];  // the kept files below the folder, from it
+        int held = 0;
+        for (int k = 0; k < count; ++k) {
+          if (!folder && std::strcmp(keepFiles[k], name) == 0) keptFile = true;
+          if (folder && Holds(keepFiles[k], name)) inside[held++] = keepFiles[k] + std::strlen(name) + 1;
+        }
+        if (keptFile) continue;
         const bool listed = folder && kept && Listed(keep, name);
-        const bool holds = folder && Holds(keepFile, name);
+        const bool holds = held > 0;
         if (folder) {
           const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
           if (sub < 0) CannotEmpty(name);
-          EmptyFolder(sub, {}, nullptr, holds ? keepFile + std::strlen(name) + 1 : nullptr);
+          EmptyFolder(sub, {}, nullptr, inside, held);
           close(sub);
         }
         if (listed) ++*kept;
@@ -182,8 +192,8 @@ bool WriteAt(int fd, const char* bytes, qint64 n, qint64 at) {
 
 }  // namespace
 
-// The kept file: its path, its bytes as last written, and a watch that sees any change made
-// to it by another hand.
+// A kept file: its path, its bytes as last written, and a watch that sees any change made to
+// it by another hand, with a queue of notes of its own.
 struct FuzzContext::KeptFile {
   QByteArray name;      // the full path, for the system calls
   QByteArray relative;  // below the program folder, for Clear
@@ -191,6 +201,8 @@ struct FuzzContext::KeptFile {
   int fd = -1;          // open while the file is kept
   int watch = -1;
   ino_t inode = 0;
+  bool written = false;  // by WriteKept since the last Clear
+  const int notes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);  // the watch's, read without waiting
   // A second copy beside the program folder, swapped in by one exchanging rename when its
   // length is nearer an input's: a file whose length swings from input to input then seldom
   // gives its memory back to the system only to take it again at the next input.
@@ -203,6 +215,7 @@ struct FuzzContext::KeptFile {
 
   ~KeptFile() {
     Drop();
+    if (notes >= 0) close(notes);
     if (spare.fd >= 0) {
       close(spare.fd);
       unlink(spare.name.constData());
@@ -253,7 +266,10 @@ struct FuzzContext::KeptFile {
     const qsizetype away = qAbs(bytes.size() - size);
     if (spare.fd < 0) {
       if (away < kSwing || !spare.name.isEmpty()) return;
-      spare.name = QFile::encodeName(Home()) + ".kept";  // beside the program folder, on its file system
+      // Beside the program folder, on its file system; a name per spare, as several files may
+      // be kept.
+      static int spares = 0;
+      spare.name = QFile::encodeName(Home()) + ".kept" + QByteArray::number(spares++);
       spare.fd = open(spare.name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       struct stat st;
       if (spare.fd >= 0 && fstat(spare.fd, &st) != 0) {
@@ -294,11 +310,7 @@ struct FuzzContext::KeptFile {
     Drain();  // the notes of these writes
     return true;
   }
-  // The notes of the watches, one queue per process, read without waiting.
-  static int Notes() {
-    static const int notes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    return notes;
-  }
+  int Notes() const { return notes; }
 };
 
 FuzzContext::FuzzContext() {
@@ -349,8 +361,14 @@ void FuzzContext::Clear() {
   const int home = open(home_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (home < 0) CannotEmpty(home_.constData());
   qsizetype kept = 0;
-  if (keptFile_ && !keptFile_->Intact()) keptFile_.reset();
-  EmptyFolder(home, kept_, &kept, keptFile_ ? keptFile_->relative.constData() : nullptr);
+  std::erase_if(keptFiles_, [](const std::unique_ptr<KeptFile>& file) { return !file->written || !file->Intact(); });
+  const char* keepFiles[kMaxKeptFiles];
+  int count = 0;
+  for (const std::unique_ptr<KeptFile>& file : keptFiles_) {
+    file->written = false;
+    keepFiles[count++] = file->relative.constData();
+  }
+  EmptyFolder(home, kept_, &kept, keepFiles, count);
   if (kept < kept_.size())
     for (const QByteArray& name : std::as_const(kept_)) mkdirat(home, name.constData(), 0777);
   close(home);
@@ -375,12 +393,17 @@ void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   const QByteArray home = home_ + '/';
   if (!name.startsWith(home) || name.contains("/../") || name.contains("//")) return Write(path, bytes);
-  if (!keptFile_ || keptFile_->name != name) {
-    keptFile_ = std::make_unique<KeptFile>();
-    keptFile_->name = name;
-    keptFile_->relative = name.mid(home.size());
+  auto file = std::find_if(keptFiles_.begin(), keptFiles_.end(),
+                           [&name](const std::unique_ptr<KeptFile>& f) { return f->name == name; });
+  if (file == keptFiles_.end()) {
+    if (keptFiles_.size() == std::size_t(kMaxKeptFiles)) return Write(path, bytes);
+    keptFiles_.push_back(std::make_unique<KeptFile>());
+    file = keptFiles_.end() - 1;
+    (*file)->name = name;
+    (*file)->relative = name.mid(home.size());
   }
-  KeptFile& kept = *keptFile_;
+  KeptFile& kept = **file;
+  kept.written = true;
   if (!kept.Intact()) return kept.WriteWhole(bytes);
   kept.TakeNearer(bytes.size());
   if (kept.watch < 0 || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);

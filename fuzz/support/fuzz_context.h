@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "shell/app_context.h"
 #include "shell/control_record.h"
@@ -86,8 +87,9 @@ class FuzzContext {
   // the program folder is swapped in first when its length is nearer). A file that anything
   // else wrote, truncated, touched, replaced or removed since is removed by Clear and written
   // whole next time. A harness that keeps a file writes it at every input before the program
-  // runs, so that every input reads the bytes it was given. One kept file: another path named
-  // drops the first (Clear then removes it).
+  // runs, so that every input reads the bytes it was given. Up to four kept files, the paths
+  // written since the last Clear: a kept path that an input did not write is dropped by the
+  // Clear at its end, which removes the file (a fifth path is written as Write writes).
   void WriteKept(const QString& path, const QByteArray& bytes);
   // Runs the deferred actions posted without delay; timers with a delay never fire.
   static void Flush();
@@ -100,7 +102,7 @@ class FuzzContext {
   QByteArray home_;     // the program folder's path for the system calls
   QList<QByteArray> kept_;  // KeepFolders, as the system calls take them
   struct KeptFile;
-  std::unique_ptr<KeptFile> keptFile_;  // WriteKept's file
+  std::vector<std::unique_ptr<KeptFile>> keptFiles_;  // WriteKept's files
   bool clear_ = false;  // nothing has run since the last Clear
 };
 

@@ -123,8 +123,9 @@ void StartGroupPoll(shell::AppContext& ctx) {
   const QString name = GrNameOfItem(ctx, Groups(ctx).ItemIndex());
   rec.SetText(R::LabeledEdit_curGroup, name);
   SelectGroupIndex(ctx);
-  LoadGroupDevices(ctx);
-  LoadGroupTasks(ctx, false);
+  const QString file = ReadGroupFile(ctx);
+  LoadGroupDevices(ctx, file);
+  LoadGroupTasks(ctx, file, false);
   if (!GroupHasTasks(ctx)) return Error(ctx, QStringLiteral("группа \"%1\" нет заданий!!!").arg(name));
   if (!ctx.ui().Confirm(QStringLiteral("запустить опрос группы * %1").arg(name))) return;
   BeginGroupPoll(ctx);

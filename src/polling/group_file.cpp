@@ -15,21 +15,20 @@
 namespace polling {
 namespace {
 
-// The text of the group file GrFileEdit, empty without one; its lines are looked at through
-// shell::TextLines.
-QString GroupFileText(shell::AppContext& ctx) {
+bool Tagged(QStringView line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }
+
+}  // namespace
+
+QString ReadGroupFile(shell::AppContext& ctx) {
   const QString& file = ctx.Part<GroupState>().GrFileEdit;
   if (!PlainFileName(file)) return {};
   return ReadGroupText(ctx, GroupFilePath(ctx, file)).value_or(QString());
 }
 
-bool Tagged(QStringView line, char tag) { return line.size() >= 2 && line[0] == QLatin1Char(tag) && line[1] == u'*'; }
+QString GrWindowsOfFile(shell::AppContext& ctx) { return GrWindowsOfFile(ReadGroupFile(ctx)); }
 
-}  // namespace
-
-QString GrWindowsOfFile(shell::AppContext& ctx) {
+QString GrWindowsOfFile(QStringView text) {
   QString windows = QStringLiteral("/");
-  const QString text = GroupFileText(ctx);
   for (const QStringView line : shell::TextLines(text)) {
     if (!Tagged(line, '1')) continue;
     for (const QChar c : line.sliced(2))
@@ -39,10 +38,11 @@ QString GrWindowsOfFile(shell::AppContext& ctx) {
   return windows;
 }
 
-void LoadGroupDevices(shell::AppContext& ctx) {
+void LoadGroupDevices(shell::AppContext& ctx) { LoadGroupDevices(ctx, ReadGroupFile(ctx)); }
+
+void LoadGroupDevices(shell::AppContext& ctx, QStringView text) {
   auto& devices = ctx.Part<ChargRecord>().CheckListBox_ChCor;
   int item = 0;
-  const QString text = GroupFileText(ctx);
   for (const QStringView line : shell::TextLines(text)) {
     if (item >= devices.Count()) break;
     if (!Tagged(line, '3') || line.mid(4, 18) != QStringView(devices.Item(item)).left(18)) continue;
@@ -51,10 +51,11 @@ void LoadGroupDevices(shell::AppContext& ctx) {
   }
 }
 
-void LoadGroupTasks(shell::AppContext& ctx, bool show) {
+void LoadGroupTasks(shell::AppContext& ctx, bool show) { LoadGroupTasks(ctx, ReadGroupFile(ctx), show); }
+
+void LoadGroupTasks(shell::AppContext& ctx, QStringView text, bool show) {
   auto& flags = ctx.Part<PollFlags>().GroupTaskFlags;
   flags.clear();
-  const QString text = GroupFileText(ctx);
   const QList<QStringView> lines = shell::TextLines(text);
   for (const QStringView line : lines)
     if (Tagged(line, '2')) flags = line.sliced(2).left(20).toString();

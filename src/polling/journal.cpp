@@ -38,12 +38,13 @@ Filter Eq(const char* field, const char* value) {
   return Filter::Compare(QString::fromLatin1(field), Filter::Op::Eq, QString::fromLatin1(value));
 }
 
-// Runs the filter on today's table through the journal's query; the rows it found, by
-// record number. Nothing when there is no table today.
-QList<JoinRecord> SelectToday(shell::AppContext& ctx, const Filter& filter) {
+bool TodayExists(shell::AppContext& ctx) { return database::Tables(ctx).Store().Exists(Today(ctx)); }
+
+// Runs the filter on today's table, which is there, through the journal's query; the rows it
+// found, by record number.
+QList<JoinRecord> SelectInToday(shell::AppContext& ctx, const Filter& filter) {
   database::TableSet& ts = database::Tables(ctx);
   const database::TableAddress today = Today(ctx);
-  if (!ts.Store().Exists(today)) return {};
   ts.PrepQueryBD(Join);
   database::QueryBD& q = ts.Of(Join).Q;
   q.Select(today, filter);
@@ -59,11 +60,16 @@ QList<JoinRecord> SelectToday(shell::AppContext& ctx, const Filter& filter) {
   return rows;
 }
 
-// Walks today's table, when there is one, in one writer run; `change` edits the current
-// record through the table object and answers whether it did.
+// The same, nothing when there is no table today.
+QList<JoinRecord> SelectToday(shell::AppContext& ctx, const Filter& filter) {
+  return TodayExists(ctx) ? SelectInToday(ctx, filter) : QList<JoinRecord>();
+}
+
+// Walks today's table, which is there, in one writer run; `change` edits the current record
+// through the table object and answers whether it did.
 void WalkToday(shell::AppContext& ctx, const std::function<bool(database::TableBD&)>& change) {
   database::TableSet& ts = database::Tables(ctx);
-  if (!ts.Store().Exists(Today(ctx)) || !OpenTab_Join(ctx, shell::StampYYMMDD(ctx))) return;
+  if (!OpenTab_Join(ctx, shell::StampYYMMDD(ctx))) return;
   database::KindTables& k = ts.Of(Join);
   k.Dat.Bind(&k.T);
   if (k.T.Open() && k.T.BeginRun()) {
@@ -76,7 +82,56 @@ void WalkToday(shell::AppContext& ctx, const std::function<bool(database::TableB
   k.Dat.Bind(&k.Q);
 }
 
+// Today's scheduled records of the configurator's group are marked as changed.
+void MarkJoinRecsCor(shell::AppContext& ctx) {
+  const QString name = shell::TrimSpaces(ctx.Part<RadSilRecord>().Text(RadSilRecord::Edit_NameGr).left(20));
+  WalkToday(ctx, [&](database::TableBD& t) {
+    if (Field(ctx, jGroup) != name || Field(ctx, jFlagModif) != QLatin1String("0")) return false;
+    t.Edit();
+    return t.SetValue(jFlagModif, QStringLiteral("1"));
+  });
+}
+
+// Today's scheduled records get the numbers of their rows in the rebuilt schedule.
+void FillJoinNumStrGr(shell::AppContext& ctx) {
+  WalkToday(ctx, [&](database::TableBD& t) {
+    const QString idJoin = Field(ctx, jIdJoin);
+    if (Field(ctx, jFlagModif) != QLatin1String("0") || (idJoin != QLatin1String("1") && idJoin != QLatin1String("2")))
+      return false;
+    const QString row = FindTimeListRow(ctx, Field(ctx, jGroup), shell::HHMMToMin(Field(ctx, jBegCh)),
+                                        shell::HHMMToMin(Field(ctx, jEndCh)));
+    if (row == Field(ctx, jNumStrT)) return false;
+    t.Edit();
+    return t.SetValue(jNumStrT, row);
+  });
+}
+
+// Rows polled today show their time and result from the journal again.
+void RestoreSchedFromJournal(shell::AppContext& ctx) {
+  static const Filter f = Filter::Compare(QStringLiteral("jNumStrT"), Filter::Op::Ne, QStringLiteral("0"))
+                              .And(Eq("jFlagModif", "0"))
+                              .And(Eq("jnRegWrkCh", "3"))
+                              .And(Eq("jIdJoin", "2"));
+  shell::GridModel& grid = ctx.Part<ChargRecord>().TimeList();
+  const int rows = ctx.Part<Schedule>().SchedRowCount;
+  for (const JoinRecord& r : SelectInToday(ctx, f)) {
+    const int row = r.value(jNumStrT - 1).toInt();
+    if (row < 1 || row >= rows) continue;
+    grid.SetCell(kColDone, row, r.value(jDateModif - 1));
+    grid.SetCell(kColState, row, r.value(jResult - 1));
+  }
+}
+
 }  // namespace
+
+void LinkSchedToJournal(shell::AppContext& ctx, bool groupChanged) {
+  if (!TodayExists(ctx)) return;
+  if (groupChanged) {
+    MarkJoinRecsCor(ctx);
+    FillJoinNumStrGr(ctx);
+  }
+  RestoreSchedFromJournal(ctx);
+}
 
 bool OpenTab_Join(shell::AppContext& ctx, const QString& dayStamp) {
   database::Tables(ctx).CloseTabBD(Join);
@@ -109,43 +164,6 @@ void WrJoinRec(shell::AppContext& ctx, const QString& id, const QString& result,
   }
   ts.CloseTabBD(Join);
   if (!written) LogFailed(ctx, what);
-}
-
-void MarkJoinRecsCor(shell::AppContext& ctx) {
-  const QString name = shell::TrimSpaces(ctx.Part<RadSilRecord>().Text(RadSilRecord::Edit_NameGr).left(20));
-  WalkToday(ctx, [&](database::TableBD& t) {
-    if (Field(ctx, jGroup) != name || Field(ctx, jFlagModif) != QLatin1String("0")) return false;
-    t.Edit();
-    return t.SetValue(jFlagModif, QStringLiteral("1"));
-  });
-}
-
-void FillJoinNumStrGr(shell::AppContext& ctx) {
-  WalkToday(ctx, [&](database::TableBD& t) {
-    const QString idJoin = Field(ctx, jIdJoin);
-    if (Field(ctx, jFlagModif) != QLatin1String("0") || (idJoin != QLatin1String("1") && idJoin != QLatin1String("2")))
-      return false;
-    const QString row = FindTimeListRow(ctx, Field(ctx, jGroup), shell::HHMMToMin(Field(ctx, jBegCh)),
-                                        shell::HHMMToMin(Field(ctx, jEndCh)));
-    if (row == Field(ctx, jNumStrT)) return false;
-    t.Edit();
-    return t.SetValue(jNumStrT, row);
-  });
-}
-
-void RestoreSchedFromJournal(shell::AppContext& ctx) {
-  static const Filter f = Filter::Compare(QStringLiteral("jNumStrT"), Filter::Op::Ne, QStringLiteral("0"))
-                              .And(Eq("jFlagModif", "0"))
-                              .And(Eq("jnRegWrkCh", "3"))
-                              .And(Eq("jIdJoin", "2"));
-  shell::GridModel& grid = ctx.Part<ChargRecord>().TimeList();
-  const int rows = ctx.Part<Schedule>().SchedRowCount;
-  for (const JoinRecord& r : SelectToday(ctx, f)) {
-    const int row = r.value(jNumStrT - 1).toInt();
-    if (row < 1 || row >= rows) continue;
-    grid.SetCell(kColDone, row, r.value(jDateModif - 1));
-    grid.SetCell(kColState, row, r.value(jResult - 1));
-  }
 }
 
 void ShowJoin(shell::AppContext& ctx, quint8 mode) {

@@ -17,12 +17,11 @@ bool OpenTab_Join(shell::AppContext& ctx, const QString& dayStamp);
 // Appends a device record (registered identifiers only) or a group record; a result other
 // than "норма" sets GroupErrFlag. A record that cannot be written is logged in red.
 void WrJoinRec(shell::AppContext& ctx, const QString& id, const QString& result, bool group);
-// Today's scheduled records of the configurator's group are marked as changed.
-void MarkJoinRecsCor(shell::AppContext& ctx);
-// Today's scheduled records get the numbers of their rows in the rebuilt schedule.
-void FillJoinNumStrGr(shell::AppContext& ctx);
-// Rows polled today show their time and result from the journal again.
-void RestoreSchedFromJournal(shell::AppContext& ctx);
+// Today's journal, when it has a table, against the rebuilt schedule: with groupChanged,
+// today's scheduled records of the configurator's group are marked as changed and the
+// scheduled records get the numbers of their rows; then the rows polled today show their time
+// and result from the journal again. The table is looked for once.
+void LinkSchedToJournal(shell::AppContext& ctx, bool groupChanged);
 
 // The journal window TfJoin: mode 0 the exchanges of the schedule's current row, 1 those of
 // the whole day, as coloured lines in RichEdit_Join.

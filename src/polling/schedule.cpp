@@ -1,7 +1,10 @@
 #include "schedule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "charg_record.h"
@@ -49,56 +52,62 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
-// A poll start of the day: its minute (0 to 1440), the group and the window.
-struct Start {
-  int minute;
-  int group;
-  const PollWindow* window;
-};
-
-// The starts of a window: one at its start for no period, else every period from its start
-// up to its end, none past midnight.
-int StartCount(const PollWindow& w) {
-  if (w.periodMin == 0) return w.startMin <= kDayMinutes ? 1 : 0;
-  const int span = std::min(w.endMin, kDayMinutes + 1) - w.startMin;
-  return span > 0 ? (span + w.periodMin - 1) / w.periodMin : 0;
-}
-
-// Orders the starts by minute, those of one minute in the order given (a count per minute of
-// the span they cover); starts already in order stay as they are.
-void OrderByMinute(std::vector<Start>& starts) {
-  const auto earlier = [](const Start& a, const Start& b) { return a.minute < b.minute; };
-  if (std::is_sorted(starts.begin(), starts.end(), earlier)) return;
-  const auto [first, last] = std::minmax_element(starts.begin(), starts.end(), earlier);
-  const int from = first->minute, span = last->minute - from + 1;
-  std::vector<std::size_t> at(std::size_t(span) + 1, 0);
-  for (const Start& s : starts) ++at[std::size_t(s.minute - from + 1)];
-  for (int m = 1; m < span; ++m) at[m] += at[m - 1];
-  std::vector<Start> out(starts.size());
-  for (const Start& s : starts) out[at[std::size_t(s.minute - from)]++] = s;
-  starts.swap(out);
+// Calls visit(minute, start, end) for each poll start of the windows in their order, a
+// window's starts in time order: one at its start for no period, else every period from its
+// start up to its end; none past midnight (1440). Start and end are the row's texts: a window
+// without a period keeps its own (an end of 00:00 is the midnight text), the others take the
+// minute texts (from 0 to 1440).
+template <class Visit>
+void ForEachStart(const QList<PollWindow>& windows, const QString* minutes, const QString& midnight, Visit&& visit) {
+  for (const PollWindow& w : windows) {
+    if (w.periodMin == 0) {
+      if (w.startMin <= kDayMinutes) visit(w.startMin, w.start, w.endMin == kDayMinutes ? midnight : w.end);
+      continue;
+    }
+    const int end = std::min(w.endMin, kDayMinutes + 1);
+    for (int m = w.startMin; m < end; m += w.periodMin) visit(m, minutes[m], minutes[std::min(m + w.periodMin, kDayMinutes)]);
+  }
 }
 
 // The texts of a schedule, made once for the program: the day's grid is built whole again on
-// every change of a group, and a time or row number reads the same each time.
-const QString& RowNumberText(int row) {
-  static std::vector<QString> texts;
-  if (std::size_t(row) >= texts.size()) texts.resize(std::size_t(row) + 1);
-  QString& text = texts[std::size_t(row)];
-  if (text.isNull()) text = QString::number(row);
-  return text;
+// every change of a group, and a time or row number reads the same each time. Their
+// characters stay in blocks that never move, so that the grid's thousands of copies share
+// them without a count.
+QString LastingText(QStringView text) {
+  constexpr qsizetype kBlock = 4096;
+  static std::vector<std::unique_ptr<char16_t[]>> blocks;
+  static qsizetype used = kBlock;  // of the last block
+  if (text.isEmpty() || text.size() > kBlock) return text.toString();
+  if (used + text.size() > kBlock) {
+    blocks.push_back(std::make_unique<char16_t[]>(std::size_t(kBlock)));
+    used = 0;
+  }
+  char16_t* const at = blocks.back().get() + used;
+  std::copy(text.utf16(), text.utf16() + text.size(), at);
+  used += text.size();
+  return QString::fromRawData(reinterpret_cast<const QChar*>(at), text.size());
 }
 
-const QString& MinuteText(const shell::AppContext& ctx, int minute) {
-  static QChar separator;
-  static std::vector<QString> texts(kDayMinutes + 1);
-  if (ctx.shell.TimeSep != separator) {
-    separator = ctx.shell.TimeSep;
-    for (QString& text : texts) text = QString();
+// The row numbers' texts, from 0 to at least last.
+const QString* RowNumberTexts(int last) {
+  static std::vector<QString> texts;
+  for (int row = int(texts.size()); row <= last; ++row) texts.push_back(LastingText(QString::number(row)));
+  return texts.data();
+}
+
+// The texts of the minutes 0 to 1440 (which reads 00:00) in the program's time separator, a
+// table per separator met.
+const QString* MinuteTexts(const shell::AppContext& ctx) {
+  static std::vector<std::pair<QChar, std::vector<QString>>> tables;
+  const QChar separator = ctx.shell.TimeSep;
+  auto table = std::find_if(tables.begin(), tables.end(), [separator](const auto& t) { return t.first == separator; });
+  if (table == tables.end()) {
+    std::vector<QString> texts;
+    for (int minute = 0; minute <= kDayMinutes; ++minute) texts.push_back(LastingText(MinToSchedText(ctx, minute)));
+    tables.emplace_back(separator, std::move(texts));
+    table = tables.end() - 1;
   }
-  QString& text = texts[std::size_t(std::min(minute, kDayMinutes))];
-  if (text.isNull()) text = MinToSchedText(ctx, minute);
-  return text;
+  return table->second.data();
 }
 
 }  // namespace
@@ -111,6 +120,7 @@ QString SchedMissed() { return shell::JoinStateTexts.Text(4); }
 
 QList<PollWindow> ParseGroupWindows(const QString& windows) {
   QList<PollWindow> out;
+  out.reserve(windows.size() / 18 + 1);
   for (qsizetype pos = 1;; pos += 18) {
     const QString start = windows.mid(pos, 5), end = windows.mid(pos + 6, 5), period = windows.mid(pos + 12, 5);
     if (start.isEmpty() || end.isEmpty() || period.isEmpty()) break;
@@ -147,65 +157,76 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   rec.SetCaption(ChargRecord::Label_curDate, QStringLiteral("Расписание опроса на ") + sched.ScheduleDate);
   shell::GridModel& grid = Grid(ctx);
 
-  // Each window's rows at their minutes, then ordered by minute, a minute's rows in group and
-  // window order: the rows of a walk through the day minute by minute.
+  // The rows of a walk through the day minute by minute, a minute's rows in group and window
+  // order: each start goes to the row after the starts of earlier minutes and those of its
+  // minute met before it.
   QStringList names;
   QList<QList<PollWindow>> windows;
-  std::vector<Start> starts;
   for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
     const QString text = GrWindowsOfItem(ctx, i);
     if (text.size() < 8) continue;
     names.append(GrNameOfItem(ctx, i));
     windows.append(ParseGroupWindows(text));
   }
-  std::size_t count = 0;
-  for (const QList<PollWindow>& group : std::as_const(windows))
-    for (const PollWindow& w : group) count += std::size_t(StartCount(w));
-  starts.reserve(count);
-  for (int g = 0; g < windows.size(); ++g)
-    for (const PollWindow& w : std::as_const(windows[g])) {
-      if (w.periodMin == 0) {
-        if (w.startMin <= kDayMinutes) starts.push_back({w.startMin, g, &w});
-        continue;
-      }
-      for (int m = w.startMin; m < w.endMin && m <= kDayMinutes; m += w.periodMin) starts.push_back({m, g, &w});
-    }
-  OrderByMinute(starts);
-  const std::size_t room = kMaxSchedRow - 1;
-  if (starts.size() > room)
-    ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
-                                     .arg(starts.size() - room)
-                                     .arg(room));
-  // The grid whole in one piece: the head, a row per start, then one empty row.
-  const int rows = int(std::min(starts.size(), room));
-  const QString pending = SchedPending();
+  const QString* const minutes = MinuteTexts(ctx);
   const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
+  // Starts already in time order take their rows as they come; others are counted per minute
+  // and summed over the minutes they span into the row of each minute's first start.
+  std::size_t starts = 0;
+  int first = kDayMinutes, last = 0, previous = 0;
+  bool ordered = true;
+  for (const QList<PollWindow>& group : std::as_const(windows))
+    ForEachStart(group, minutes, midnight, [&](int minute, const QString&, const QString&) {
+      ++starts;
+      ordered = ordered && minute >= previous;
+      previous = minute;
+      first = std::min(first, minute);
+      last = std::max(last, minute);
+    });
+  std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
+  int* const before = counts.data();        // then before[m]: the starts before minute m
+  if (!ordered) {
+    std::memset(before + first, 0, sizeof(int) * std::size_t(last - first + 2));
+    for (const QList<PollWindow>& group : std::as_const(windows))
+      ForEachStart(group, minutes, midnight, [before](int minute, const QString&, const QString&) { ++before[minute + 1]; });
+    for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
+  }
+  int next = 0;  // the row index of the next start when they come in order
+  const std::size_t room = kMaxSchedRow - 1;
+  if (starts > room)
+    ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
+                                     .arg(starts - room)
+                                     .arg(room));
+  // The grid whole in one piece: the head, a row per start, then one empty row. Every cell
+  // starts as the pending text, which the two state columns keep.
+  const int rows = int(std::min(starts, room));
+  const QString pending = SchedPending();
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows + 2) * cols);
-  QString* cell = cells.data();
-  for (int c = 0; c < cols; ++c) cell[c] = grid.Cell(c, 0);
-  for (int k = 0; k < rows; ++k) {
-    cell += cols;
-    const Start& s = starts[k];
-    const PollWindow& w = *s.window;
-    const bool once = w.periodMin == 0;
-    const QString* const row[] = {
-        &RowNumberText(k + 1),
-        &std::as_const(names)[s.group],
-        once ? &w.start : &MinuteText(ctx, s.minute),
-        once ? (w.endMin == kDayMinutes ? &midnight : &w.end) : &MinuteText(ctx, s.minute + w.periodMin),
-        &pending,
-        &pending};
-    for (int c = 0; c < cols && c <= kColState; ++c) cell[c] = *row[c];
+  QList<QString> cells(qsizetype(rows + 2) * cols, pending);
+  QString* const cell = cells.data();
+  for (int c = 0; c < cols; ++c) {
+    cell[c] = grid.Cell(c, 0);
+    cell[qsizetype(rows + 1) * cols + c] = QString();
+  }
+  if (cols > kColState + 1)
+    for (int r = 1; r <= rows; ++r)
+      for (int c = kColState + 1; c < cols; ++c) cell[qsizetype(r) * cols + c] = QString();
+  const QString* const numbers = RowNumberTexts(rows);
+  const int timed = std::min(cols, int(kColDone));  // the columns before the state ones
+  for (int g = 0; g < windows.size(); ++g) {
+    const QString& name = std::as_const(names)[g];
+    ForEachStart(std::as_const(windows)[g], minutes, midnight, [&](int minute, const QString& start, const QString& end) {
+      const int k = ordered ? next++ : before[minute]++;
+      if (k >= rows) return;
+      const QString* const row[] = {&numbers[k + 1], &name, &start, &end};
+      QString* const out = cell + qsizetype(k + 1) * cols;
+      for (int c = 0; c < timed; ++c) out[c] = *row[c];
+    });
   }
   grid.SetAllTexts(std::move(cells));
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
-  if (groupChanged) {
-    MarkJoinRecsCor(ctx);
-    FillJoinNumStrGr(ctx);
-  }
-  RestoreSchedFromJournal(ctx);
+  LinkSchedToJournal(ctx, groupChanged);
   FindDueSchedRow(ctx);
 }
 
@@ -215,10 +236,12 @@ int FindDueSchedRow(shell::AppContext& ctx) {
   const QString pending = SchedPending(), missed = SchedMissed();
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (grid.Cell(kColState, r) != pending) continue;
-    const int start = shell::HHMMToMin(grid.Cell(kColStart, r));
     const int end = EndMinutes(grid.Cell(kColEnd, r));
-    if (end < now) grid.SetCell(kColState, r, missed);
-    if (start <= now && now < end) return r;
+    if (end < now) {
+      grid.SetCell(kColState, r, missed);
+      continue;
+    }
+    if (now < end && shell::HHMMToMin(grid.Cell(kColStart, r)) <= now) return r;
   }
   return 0;
 }
@@ -251,12 +274,7 @@ void StartSchedGroup(shell::AppContext& ctx) {
   shell::GridModel& grid = Grid(ctx);
   const int row = sched.SchedRow;
   bool ready = SelectGroupByName(ctx, grid.Cell(kColGroup, row));
-  if (ready) {
-    SelectGroupIndex(ctx);
-    LoadGroupDevices(ctx);
-    LoadGroupTasks(ctx, false);
-    ready = GroupHasTasks(ctx);
-  }
+  if (ready) ready = GroupHasTasks(ctx);
   if (!ready) {
     grid.SetCell(kColState, row, SchedError());
     sched.SchedState = 0;
@@ -305,7 +323,9 @@ bool SelectGroupByName(shell::AppContext& ctx, const QString& name) {
     rec.CheckListBox_ChGroup.SetItemIndex(i);
     rec.CheckListBox_ChCor.SetAllChecked(false);
     SelectGroupIndex(ctx);
-    LoadGroupDevices(ctx);
+    const QString file = ReadGroupFile(ctx);
+    LoadGroupDevices(ctx, file);
+    LoadGroupTasks(ctx, file, false);
     return true;
   }
   return false;

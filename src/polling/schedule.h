@@ -55,8 +55,9 @@ void CloseSchedRow(shell::AppContext& ctx);
 // The first pending row becomes the grid's current row (1 when none).
 void FirstPendingSchedRow(shell::AppContext& ctx);
 bool AnyPendingSchedRow(shell::AppContext& ctx);
-// Selects the first group item of the name, unticks every device and ticks the group's;
-// false, changing nothing, when no item has the name.
+// Selects the first group item of the name, unticks every device, ticks the group's and takes
+// its task flags (GroupTaskFlags), the group file read once; false, changing nothing, when no
+// item has the name.
 bool SelectGroupByName(shell::AppContext& ctx, const QString& name);
 // While no scheduled group is being polled: a new day rebuilds the grid.
 void ScheduleDayChange(shell::AppContext& ctx);

@@ -221,6 +221,15 @@ TEST_F(Journal, AGroupChangeMarksItsRecordsAndRelinksTheOthers) {
   EXPECT_TRUE(texts.filter(QStringLiteral("ТАВО-2.01")).size() == 1);
 }
 
+TEST_F(Journal, AGroupChangeWithoutTodaysTableMakesNone) {
+  Groups({"0/g1/Первая"}, {{"g1", "0*Первая", "1*10:00-11:00-00:00", "2*0010"}});
+  SetNow(QTime(9, 0));
+  BuildPollSchedule(ctx(), true);
+  EXPECT_EQ(sched().SchedRowCount, 2);
+  EXPECT_EQ(grid().Cell(kColState, 1), QStringLiteral("--"));
+  EXPECT_FALSE(QFileInfo::exists(home.Path(kTable))) << "the schedule only reads the journal";
+}
+
 TEST_F(Journal, ARecordThatCannotBeWrittenIsLoggedInRed) {
   poll().PollMode = 2;
   home.Write("Join\\j_2403", "a file where the month folder belongs");

@@ -88,6 +88,21 @@ TEST_F(ScheduleTest, RowsGoByTimeThenByGroupOrder) {
                                 {"Вторая", "11:00", "12:00"}}));
 }
 
+TEST_F(ScheduleTest, StartsAlreadyInTimeOrderKeepTheirGroupOrderAtOneMinute) {
+  AddGroup(QStringLiteral("A"), QStringLiteral("/08:00-09:00-00:30/09:00-09:10-00:00/"));
+  AddGroup(QStringLiteral("B"), QStringLiteral("/09:00-10:00-00:00/"));
+  AddGroup(QStringLiteral("C"), QStringLiteral("/09:00-09:40-00:20/"));
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(Rows(), (QList<Row>{{"A", "08:00", "08:30"},
+                                {"A", "08:30", "09:00"},
+                                {"A", "09:00", "09:10"},
+                                {"B", "09:00", "10:00"},
+                                {"C", "09:00", "09:20"},
+                                {"C", "09:20", "09:40"}}));
+  EXPECT_EQ(grid().RowCount(), 8);
+}
+
 TEST_F(ScheduleTest, WindowsOfSeveralGroupsMeetAtTheSameMinutes) {
   // Rows at one minute keep group order, then window order within a group; starts past
   // midnight give no row, a start at 24:00 gives one, a period past midnight ends at "00:00".
