@@ -176,7 +176,10 @@ void GridModel::Restore() {
   if (reshaped_) {
     cols_ = saved_->cols;
     rows_ = saved_->rows;
-    cells_ = saved_->cells;  // shared until a cell is set again
+    cells_ = saved_->cells;
+    // The grid's own cells at once: a cell set in the next round then copies nothing, and the
+    // round that reshaped the grid frees as much as it took.
+    cells_.detach();
   } else {
     for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];
   }
