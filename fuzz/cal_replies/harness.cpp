@@ -40,8 +40,9 @@ void ReadTable(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, int first, in
   }
 }
 
-// What a run leaves in the context, released at its end as well as at its start, so that an
-// input keeps nothing (libFuzzer looks for leaks after every input that keeps memory).
+// What a run leaves in the context, released at its end and once before the first input, so
+// that every input starts on the same state and keeps nothing (libFuzzer looks for leaks after
+// every input that keeps memory).
 void Release(shell::AppContext& ctx) {
   auto& params = ctx.Part<params::ParamState>();
   params.CoefTabJLR = {};
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   shell::AppContext& ctx = fc.ctx();
-  Release(ctx);
+  static const bool released = (Release(ctx), true);
+  Q_UNUSED(released);
   auto& st = ctx.Part<devices::CalState>();
   auto& classic = ctx.Part<devices::CalClassic>();
   const auto& h = ctx.Part<devlink::Handlers>();

@@ -21,6 +21,7 @@
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/params_round.h"
 
 namespace {
 
@@ -74,15 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool formReset = ResetFormOnce();
   Q_UNUSED(formReset);
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::ParamState, params::CorrectRecord> round(
-      true);
+  fuzzsupport::Round<archives::ArchiveState, params::ModelProfile, params::CorrectRecord> round(true);
+  const fuzzsupport::ParamsRound params(round.ctx().Part<params::ParamState>());
   const DrnReadingReset reset{round.ctx().Part<archives::KeyState>()};
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static const bool folders = (fc.KeepFolders({QStringLiteral("Current")}), true);
   Q_UNUSED(folders);
+  static const QString statPath = ctx.Path(archives::DrnStatName());
   const int zone = in.Byte() % 16;
-  fc.Write(ctx.Path(archives::DrnStatName()), in.TakeRaw(in.Word()));
+  fc.Write(statPath, in.TakeRaw(in.Word()));
   // The block files are written sparse: only the records, the zeros between them are holes.
   // The records stay on the input's bytes until they are written.
   struct Record {

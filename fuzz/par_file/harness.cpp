@@ -12,6 +12,7 @@
 #include "params/model_profile.h"
 #include "params/param_state.h"
 #include "support/fuzz_context.h"
+#include "support/params_round.h"
 
 namespace {
 
@@ -39,42 +40,13 @@ const QByteArray& ParFile(const uint8_t* data, size_t size) {
   return file;
 }
 
-// The parameter state made anew at the end of the input, its table slots and coefficient
-// entries emptied in place instead: they keep their memory for the next input's values.
-class ParamsRound {
- public:
-  explicit ParamsRound(params::ParamState& ps) : ps_(ps) {}
-  ~ParamsRound() {
-    fuzzsupport::FuzzContext::Flush();
-    auto table = std::move(ps_.ParamTable);
-    auto k300 = std::move(ps_.CoefTabK300);
-    auto jlr = std::move(ps_.CoefTabJLR);
-    ps_ = params::ParamState();
-    Empty(table);
-    Empty(k300);
-    Empty(jlr);
-    ps_.ParamTable = std::move(table);
-    ps_.CoefTabK300 = std::move(k300);
-    ps_.CoefTabJLR = std::move(jlr);
-  }
-  ParamsRound(const ParamsRound&) = delete;
-  ParamsRound& operator=(const ParamsRound&) = delete;
-
- private:
-  template <size_t N>
-  static void Empty(std::array<QByteArray, N>& entries) {
-    for (QByteArray& e : entries) e.truncate(0);
-  }
-  params::ParamState& ps_;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Round<params::ModelProfile, params::CorrectRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  const ParamsRound params(ctx.Part<params::ParamState>());
+  const fuzzsupport::ParamsRound params(ctx.Part<params::ParamState>());
   const QString stem = QStringLiteral("004711");
   static const QString path = database::ParFilePath(ctx, stem);  // the program folder stays
   fc.WriteKept(path, ParFile(data, size));

@@ -62,6 +62,10 @@ const QString& Home() {
   }
   // The user's settings of Qt and of the program stay inside the folder too.
   static const bool config = qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+  // Qt's own event dispatcher: a wait of the program looks for events in one poll, without
+  // glib's rounds over its sources.
+  static const bool dispatcher = qputenv("QT_NO_GLIB", "1");
+  Q_UNUSED(dispatcher);
   static int argc = 1;
   static char name[] = "tavo-fuzz";
   static char* argv[] = {name, nullptr};
@@ -187,8 +191,23 @@ struct FuzzContext::KeptFile {
   int fd = -1;          // open while the file is kept
   int watch = -1;
   ino_t inode = 0;
+  // A second copy beside the program folder, swapped in by one exchanging rename when its
+  // length is nearer an input's: a file whose length swings from input to input then seldom
+  // gives its memory back to the system only to take it again at the next input.
+  struct Spare {
+    QByteArray name;
+    QByteArray bytes;
+    int fd = -1;
+    ino_t inode = 0;
+  } spare;
 
-  ~KeptFile() { Drop(); }
+  ~KeptFile() {
+    Drop();
+    if (spare.fd >= 0) {
+      close(spare.fd);
+      unlink(spare.name.constData());
+    }
+  }
   // Forgets the file: the next write writes it whole.
   void Drop() {
     if (fd >= 0) close(fd);
@@ -226,6 +245,37 @@ struct FuzzContext::KeptFile {
     bytes.resize(data.size());
     std::memcpy(bytes.data(), data.constData(), size_t(data.size()));
     Drain();  // the notes of these writes
+  }
+  // Swaps the spare in when its length is nearer the size (made, empty, at the first swing of
+  // a quarter of a MiB or more); the file at the path must be intact.
+  void TakeNearer(qsizetype size) {
+    constexpr qsizetype kSwing = 256 * 1024;
+    const qsizetype away = qAbs(bytes.size() - size);
+    if (spare.fd < 0) {
+      if (away < kSwing || !spare.name.isEmpty()) return;
+      spare.name = QFile::encodeName(Home()) + ".kept";  // beside the program folder, on its file system
+      spare.fd = open(spare.name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      struct stat st;
+      if (spare.fd >= 0 && fstat(spare.fd, &st) != 0) {
+        close(spare.fd);
+        spare.fd = -1;
+      }
+      if (spare.fd < 0) return;  // one copy only
+      spare.inode = st.st_ino;
+      spare.bytes.clear();
+    }
+    if (qAbs(spare.bytes.size() - size) >= away) return;
+    if (renameat2(AT_FDCWD, spare.name.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE) != 0) {
+      close(spare.fd);
+      spare.fd = -1;  // no exchange on this file system: one copy only
+      return;
+    }
+    std::swap(fd, spare.fd);
+    std::swap(inode, spare.inode);
+    std::swap(bytes, spare.bytes);
+    if (watch >= 0) inotify_rm_watch(Notes(), watch);
+    watch = inotify_add_watch(Notes(), name.constData(), IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+    Drain();  // the notes of the exchange
   }
   // Writes the blocks that differ from the bytes as last written and sets the length.
   bool WriteChanges(const QByteArray& data) {
@@ -331,7 +381,9 @@ void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
     keptFile_->relative = name.mid(home.size());
   }
   KeptFile& kept = *keptFile_;
-  if (!kept.Intact() || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);
+  if (!kept.Intact()) return kept.WriteWhole(bytes);
+  kept.TakeNearer(bytes.size());
+  if (kept.watch < 0 || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);
 }
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {

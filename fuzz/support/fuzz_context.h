@@ -82,7 +82,8 @@ class FuzzContext {
   static void Write(const QString& path, const QByteArray& bytes);
   // Writes bytes to a file below the program folder as Write does, and keeps the file from
   // input to input: Clear leaves it and its folders, and the next WriteKept of the path writes
-  // only the blocks that differ from these bytes and sets the length. A file that anything
+  // only the blocks that differ from these bytes and sets the length (a second copy kept beside
+  // the program folder is swapped in first when its length is nearer). A file that anything
   // else wrote, truncated, touched, replaced or removed since is removed by Clear and written
   // whole next time. A harness that keeps a file writes it at every input before the program
   // runs, so that every input reads the bytes it was given. One kept file: another path named

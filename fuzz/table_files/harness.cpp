@@ -9,12 +9,20 @@
 // table kind (modulo the kinds below), then, without bit 0, rows of that table written by
 // SQLite into a table the program made: per row and per field a byte choosing the value (see
 // FieldValue) and what that value takes.
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QScopeGuard>
+#include <QtEndian>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
@@ -153,13 +161,21 @@ struct Insert {
   std::shared_ptr<RowWriter> writer = std::make_shared<RowWriter>();
 };
 
-// The connection's database becomes a copy of the file.
+// The connection's database becomes a copy of the file, its journal in memory.
 bool Deserialize(sqlite3* db, const QByteArray& file) {
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(file.size())));
   if (!bytes) return false;
   std::memcpy(bytes, file.constData(), size_t(file.size()));
   return sqlite3_deserialize(db, "main", bytes, file.size(), file.size(),
-                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK &&
+         sqlite3_exec(db, "PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Whether the connection's database is the file as it stands.
+bool Holds(sqlite3* db, const QByteArray& file) {
+  sqlite3_int64 size = 0;
+  const unsigned char* image = sqlite3_serialize(db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+  return image && size == file.size() && std::memcmp(image, file.constData(), size_t(size)) == 0;
 }
 
 // Made on the kind's file as the program makes it.
@@ -194,23 +210,59 @@ Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k, const QBy
   return made;
 }
 
-// The table file with the rows of the input appended in one transaction by SQLite, on the
-// kind's connection holding a copy of the file's bytes in memory (the file is written once,
-// whole, by the caller).
-QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
+// The rows of the input stepped on the kind's statement in the transaction open; the rows
+// inserted.
+int InsertRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert) {
   const QList<int>& fields = insert.fields;
-  sqlite3* h = insert.writer->db;
   sqlite3_stmt* st = insert.writer->st;
-  if (!Deserialize(h, file) || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return file;
+  int inserted = 0;
   for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
     for (int i = 0; i < fields.size(); ++i) {
       if (fields[i] == 2 && k.bit != kind::Gas) Bind(st, i + 1, insert.bound[i]);
       else BindFieldValue(in, st, i + 1, insert.placeholders[i], insert.bound[i], insert.days[i]);
     }
-    sqlite3_step(st);
+    if (sqlite3_step(st) == SQLITE_DONE) ++inserted;
     sqlite3_reset(st);
   }
   sqlite3_clear_bindings(st);
+  return inserted;
+}
+
+// The table file with the rows of the input appended in one transaction by SQLite, as its
+// commit writes it, on the kind's connection holding the file in memory (the file is written
+// once, whole, by the caller). The rows' pages are written into the connection's image and
+// copied with the header the commit would write (the file change counter one past the file's,
+// the size in pages, the version-valid-for number alike, the library's version number); the transaction is then
+// rolled back, so that the connection holds the file again and reads no schema anew. Checked
+// against a commit at start (CheckRowWriting).
+QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
+  sqlite3* h = insert.writer->db;
+  if ((!Holds(h, file) && !Deserialize(h, file)) || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return file;
+  QByteArray written = file;
+  if (InsertRows(in, k, insert) > 0 && sqlite3_db_cacheflush(h) == SQLITE_OK) {
+    sqlite3_int64 size = 0;
+    const unsigned char* image = sqlite3_serialize(h, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    if (image && size >= 100 && file.size() >= 100) {
+      written = QByteArray(reinterpret_cast<const char*>(image), qsizetype(size));
+      const quint32 counter = qFromBigEndian<quint32>(file.constData() + 24) + 1;
+      const quint32 pageSize = qFromBigEndian<quint16>(file.constData() + 16);
+      qToBigEndian(counter, written.data() + 24);
+      qToBigEndian(quint32(size / (pageSize == 1 ? 65536 : pageSize)), written.data() + 28);
+      qToBigEndian(counter, written.data() + 92);
+      qToBigEndian(quint32(sqlite3_libversion_number()), written.data() + 96);
+    }
+  }
+  sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  return written;
+}
+
+// The table file with the rows of the input committed by SQLite on a copy of the file.
+QByteArray CommittedRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert,
+                         const QByteArray& file) {
+  sqlite3* h = insert.writer->db;
+  if (!Deserialize(h, file) || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return file;
+  InsertRows(in, k, insert);
   if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     return file;
@@ -221,6 +273,27 @@ QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, con
   const QByteArray written(reinterpret_cast<const char*>(image), qsizetype(size));
   sqlite3_free(image);
   return written;
+}
+
+// WithRows gives what a commit of the rows writes, on a connection that holds another file and
+// on one it left holding the file, and leaves the file on the kind's connection: tried on rows
+// of placeholder values, on a row of nulls the table refuses, and on rows of values of every
+// kind; a difference ends the run.
+void CheckRowWriting(const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
+  QList<QByteArray> inputs{QByteArray(insert.fields.size() * 3, '\x06'), QByteArray(insert.fields.size(), '\0')};
+  QByteArray mixed;
+  for (quint32 x = 12345; mixed.size() < 4096;) mixed += char((x = x * 1103515245u + 12345u) >> 16);
+  inputs << mixed;
+  const auto input = [](const QByteArray& bytes) {
+    return fuzzsupport::FuzzInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+  };
+  for (const QByteArray& bytes : std::as_const(inputs)) {
+    fuzzsupport::FuzzInput a = input(bytes), b = input(bytes), c = input(bytes);
+    const QByteArray committed = CommittedRows(a, k, insert, file);
+    if (WithRows(b, k, insert, file) != committed || WithRows(c, k, insert, file) != committed ||
+        !Holds(insert.writer->db, file))
+      qFatal("the rows of table %s are not written as a commit writes them", k.name);
+  }
 }
 
 // The registry row of the corrector whose tables the window shows.
@@ -384,10 +457,88 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
     RegisterCorrector(ctx, newer);
     made.registry[newer] = ReadFile(registry);
   }
-  for (quint32 bit : kKinds)
-    made.inserts.insert(bit, MakeInsert(ctx, *database::FindKind(bit), made.tables.value(bit)));
+  for (quint32 bit : kKinds) {
+    const database::KindInfo& k = *database::FindKind(bit);
+    const QByteArray& file = bit == kind::Mesk ? made.registry[0] : made.tables.value(bit);
+    const Insert& insert = *made.inserts.insert(bit, MakeInsert(ctx, k, file));
+    CheckRowWriting(k, insert, file);
+  }
   return made;
 }
+
+// The files the program made, each kept whole in a folder beside the program folder and linked
+// into the program folder for an input that reads it, so that an input copies no file. A watch
+// on each tells of a change made through a link (a report's index in a table, say), and a look
+// at it before its link of a change of its mode or size: such a file is made anew from its
+// bytes before it is linked again. A file is named by its bytes (one of MadeFiles').
+class MadeLinks {
+ public:
+  MadeLinks(const QString& folder, const MadeFiles& made)
+      : folder_(QFile::encodeName(folder)), notes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (notes_ < 0 || (mkdir(folder_.constData(), 0777) != 0 && errno != EEXIST)) qFatal("no folder for the made files");
+    Add(made.parFile);
+    for (const QByteArray& table : made.tables) Add(table);
+    for (const QByteArray& registry : made.registry) Add(registry);
+  }
+  MadeLinks(const MadeLinks&) = delete;
+  MadeLinks& operator=(const MadeLinks&) = delete;
+
+  // Before an input's links: takes in the watch's notes of the files changed since.
+  void Renew() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+        for (File& f : files_) f.changed = f.changed || f.watch == event->wd || (event->mask & IN_Q_OVERFLOW);
+      }
+  }
+  // The made file of the bytes at the path, made anew first when it changed.
+  void Link(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = QFile::encodeName(path);
+    for (File& f : files_) {
+      if (f.bytes.constData() != bytes.constData()) continue;
+      struct stat st;
+      if (f.changed || fstat(f.fd, &st) != 0 || (st.st_mode & 07777) != kMode || st.st_size != f.bytes.size()) Make(f);
+      if (link(f.name.constData(), target.constData()) == 0) return;
+      if (errno == EEXIST && unlink(target.constData()) == 0 && link(f.name.constData(), target.constData()) == 0) return;
+      qFatal("the made file %s cannot be linked at %s", f.name.constData(), target.constData());
+    }
+    qFatal("no made file for %s", target.constData());
+  }
+
+ private:
+  static constexpr mode_t kMode = 0644;
+  struct File {
+    QByteArray name, bytes;
+    int fd = -1, watch = -1;
+    bool changed = false;
+  };
+  void Add(const QByteArray& bytes) {
+    files_.push_back({folder_ + '/' + QByteArray::number(files_.size()), bytes});
+    Make(files_.back());
+  }
+  // Written anew in a file of its own, then watched (its own writes not seen) and kept open.
+  void Make(File& f) {
+    if (f.watch >= 0) inotify_rm_watch(notes_, f.watch);
+    if (f.fd >= 0) close(f.fd);
+    unlink(f.name.constData());
+    f.fd = open(f.name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
+    bool ok = f.fd >= 0 && fchmod(f.fd, kMode) == 0;
+    for (qsizetype at = 0; ok && at < f.bytes.size();) {
+      const ssize_t put = write(f.fd, f.bytes.constData() + at, size_t(f.bytes.size() - at));
+      ok = put > 0;
+      at += put;
+    }
+    f.watch = ok ? inotify_add_watch(notes_, f.name.constData(), IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF) : -1;
+    if (f.watch < 0) qFatal("the made file %s cannot be written", f.name.constData());
+    f.changed = false;
+  }
+
+  QByteArray folder_;
+  int notes_;
+  std::vector<File> files_;
+};
 
 }  // namespace
 
@@ -413,12 +564,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = made.paths.value(bit);
   const QByteArray& registry = made.registry[(options >> 1) & 1];
   const auto madeFile = [&](quint32 table) { return table == kind::Mesk ? registry : made.tables.value(table); };
+  static MadeLinks links(QDir(ctx.Path(QString())).filePath(QStringLiteral("../table-files")), made);
+  links.Renew();
   if (ReadsEveryTable(options, bit)) {
-    fc.Write(made.parPath, made.parFile);
+    links.Link(made.parPath, made.parFile);
     for (auto it = made.paths.begin(); it != made.paths.end(); ++it)
-      if (it.key() != bit) fc.Write(it.value(), madeFile(it.key()));
+      if (it.key() != bit) links.Link(it.value(), madeFile(it.key()));
   } else if (bit != kind::Mesk) {
-    fc.Write(made.paths.value(kind::Mesk), registry);
+    links.Link(made.paths.value(kind::Mesk), registry);
   }
   fc.Write(path, options & 1 ? in.Rest() : WithRows(in, k, *made.inserts.constFind(bit), madeFile(bit)));
 

@@ -40,6 +40,32 @@ void TakeIdent(devices::QzmState& s, const QByteArray& text, quint8 type) {
   devices::TaskArchiveGate(text, type);
 }
 
+// A window made once for the process, whose every other state its record and the resets
+// after Close hold: an input opens it at the first reply it takes, and at the input's end it
+// is closed and goes back to the state it had when made.
+template <class Form>
+class KeptWindow {
+ public:
+  bool IsOpen() const { return open_; }
+  Form& Open(shell::AppContext& ctx) {
+    if (!form_) form_.emplace(ctx).Record().Save();
+    open_ = true;
+    return *form_;
+  }
+  template <class Reset>
+  void Close(const Reset& reset) {
+    if (!open_) return;
+    form_->Close();
+    reset(*form_);
+    form_->Record().Restore();
+    open_ = false;
+  }
+
+ private:
+  std::optional<Form> form_;
+  bool open_ = false;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,14 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Q_UNUSED(registered);
   fc.Reset<devices::QzmState>();
   auto& s = ctx.Part<devices::QzmState>();
-  std::optional<devices::DiagFlagsForm> flagsForm;
-  std::optional<devices::KronTForm> kronForm;
+  // Kept: the windows whose state besides their record the input either leaves as made or
+  // their resets put back. The SIM and ports windows keep more of what an input gave them, so
+  // they are made per input.
+  static KeptWindow<devices::DiagFlagsForm> flagsForm;
+  static KeptWindow<devices::KronTForm> kronForm;
+  static KeptWindow<devices::ContrModForm> monitorForm;
   std::optional<devices::SetRSForm> portsForm;
   std::optional<devices::WrSimForm> simForm;
-  std::optional<devices::ContrModForm> monitorForm;
   auto flags = [&]() -> devices::DiagFlagsForm& {
-    if (!flagsForm) flagsForm.emplace(ctx).InitDiagGrids();
-    return *flagsForm;
+    const bool opening = !flagsForm.IsOpen();
+    devices::DiagFlagsForm& form = flagsForm.Open(ctx);
+    if (opening) form.InitDiagGrids();
+    return form;
   };
   auto open = [&ctx](auto& form) -> auto& {
     if (!form) form.emplace(ctx);
@@ -83,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TakeIdent(s, s.RxDataQZM, s.DevIdQZM.Type);
         break;
       case 3:
-        open(kronForm).ShowKronPage();
+        kronForm.Open(ctx).ShowKronPage();
         break;
       case 4: {
         // The ports window takes the page after its 2-byte number when its CRC is right.
@@ -96,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto& sim = open(simForm);
         sim.Receive(s.RxDataQZM);
         sim.ReadTimer();
-        auto& monitor = open(monitorForm);
+        auto& monitor = monitorForm.Open(ctx);
         monitor.SplitModLog(s.RxDataQZM);
         devices::ScanModErrors(monitor.Analysis(), ctx.shell.LangUI);
         devices::ScanModEvents(monitor.Analysis(), ctx.shell.LangUI);
@@ -106,10 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (simForm) simForm->Close();
-  if (monitorForm) monitorForm->Close();
+  monitorForm.Close([](devices::ContrModForm& f) {
+    f.Log().Clear();
+    f.DebugLog().Clear();
+    f.Analysis().Clear();
+  });
   if (portsForm) portsForm->Close();
-  if (kronForm) kronForm->Close();
-  if (flagsForm) flagsForm->Close();
+  kronForm.Close([](devices::KronTForm&) {});
+  flagsForm.Close([](devices::DiagFlagsForm&) {});
   fc.Flush();
   // Nothing of the input stays (libFuzzer looks for leaks after every input that keeps memory).
   fc.Reset<devices::QzmState>();

@@ -29,9 +29,11 @@ DataSetBD::DataSetBD(TableSet& owner, const KindInfo& kind, const char* name)
 void DataSetBD::Report(const DbError& e) const { owner_.Report(e); }
 
 void DataSetBD::TakeColumns(const QList<ColumnDef>& cols, const QStringList& only) {
-  for (const ColumnDef& c : cols)
-    if (only.isEmpty() || only.contains(c.name)) cols_ << c;
-  for (int i = 0; i < cols_.size(); ++i) colIndex_.insert(cols_[i].name, i);
+  // Every field shares the store's list; after Forget, so nothing is taken yet.
+  if (only.isEmpty()) cols_ = cols;
+  else
+    for (const ColumnDef& c : cols)
+      if (only.contains(c.name)) cols_ << c;
   if (!only.isEmpty())
     for (const ColumnDef& c : cols_) fetched_ << c.name;
 }
@@ -348,6 +350,10 @@ int DataSetBD::FieldIndex(const QString& name) const {
   if (same(seen[pair + 1])) {
     std::swap(seen[pair], seen[pair + 1]);
     return seen[pair].index;
+  }
+  if (colIndex_.isEmpty() && !cols_.isEmpty()) {
+    colIndex_.reserve(cols_.size());
+    for (int c = 0; c < cols_.size(); ++c) colIndex_.insert(cols_[c].name, c);
   }
   const int i = colIndex_.value(name, -1);
   seen[pair + 1] = std::move(seen[pair]);

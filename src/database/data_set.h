@@ -122,7 +122,7 @@ class DataSetBD {
   bool active_ = false;
   QList<ColumnDef> cols_;
   QStringList fetched_;  // the names of the fields read; empty when every field is
-  QHash<QString, int> colIndex_;
+  mutable QHash<QString, int> colIndex_;  // made at the first look-up of a name after an opening
   // The known record numbers; whether they reach the first and the last record (both for a
   // query, and for a table once it read them all).
   mutable QList<qint64> recnos_;

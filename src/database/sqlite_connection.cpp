@@ -100,8 +100,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& path, bo
   auto watch = StatementWatch::Apply(handle, error);
   DbStatus st;
   if (!watch) st = *error;
-  if (!st) st = Exec(handle, QStringLiteral("PRAGMA journal_mode=DELETE"));
-  if (!st) st = Exec(handle, QStringLiteral("PRAGMA synchronous=FULL"));
+  if (!st) st = Exec(handle, QStringLiteral("PRAGMA journal_mode=DELETE;PRAGMA synchronous=FULL"));
   if (st) {
     *error = *st;
     Drop(name);
@@ -115,6 +114,7 @@ quint64 SqliteConnection::OpenedCount() { return gOpened; }
 
 SqliteConnection::~SqliteConnection() {
   for (auto& stmt : kept_) stmt.reset();
+  selection_.reset();
   Drop(name_);
 }
 
@@ -125,6 +125,16 @@ SqlStatement* SqliteConnection::Statement(Kept which, const std::function<QStrin
   if ((*error = stmt->Prepare(db_, sql(), true))) return nullptr;
   kept = std::move(stmt);
   return kept.get();
+}
+
+SqlStatement* SqliteConnection::Selection(const QString& sql, DbStatus* error) {
+  if (selection_ && selectionSql_ == sql) return selection_.get();
+  selection_.reset();
+  auto stmt = std::make_unique<SqlStatement>();
+  if ((*error = stmt->Prepare(db_, sql, true))) return nullptr;
+  selection_ = std::move(stmt);
+  selectionSql_ = sql;
+  return selection_.get();
 }
 
 }  // namespace database

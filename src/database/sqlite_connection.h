@@ -65,8 +65,11 @@ class SqliteConnection {
   static quint64 OpenedCount();
   // The statements each prepared once on this connection, with the text sql() gives, and
   // kept; each use resets its statement when done, so it is ready to bind.
-  enum class Kept { Insert, Update, Delete, Fetch };
+  enum class Kept { Insert, Update, Delete, Fetch, NumbersAfter, NumbersBefore };
   SqlStatement* Statement(Kept which, const std::function<QString()>& sql, DbStatus* error);
+  // The statement of the text sql, kept until a selection of another text takes its place, so
+  // that a selection made again is not compiled again; reset by its user when done.
+  SqlStatement* Selection(const QString& sql, DbStatus* error);
 
   int holds = 0;           // table objects that keep the file open
   bool inRun = false;      // a transaction is open
@@ -80,7 +83,9 @@ class SqliteConnection {
   QString name_;
   sqlite3* db_;
   std::unique_ptr<StatementWatch> watch_;  // released after the handle is closed
-  std::array<std::unique_ptr<SqlStatement>, 4> kept_;
+  std::array<std::unique_ptr<SqlStatement>, 6> kept_;
+  QString selectionSql_;
+  std::unique_ptr<SqlStatement> selection_;
 };
 
 }  // namespace database

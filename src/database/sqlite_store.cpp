@@ -288,16 +288,16 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
   if (!f.where.isEmpty()) sql += QStringLiteral(" WHERE ") + f.where;
   sql += QStringLiteral(" ORDER BY ") + (f.orderBy.isEmpty() ? QString() : f.orderBy + QStringLiteral(", ")) +
          QStringLiteral("rowid");
-  SqlStatement select;
-  if ((st = select.Prepare(use.conn->Handle(), sql))) return st;
-  for (int i = 0; i < f.binds.size(); ++i) select.Bind(i + 1, f.binds[i]);
-  sqlite3_stmt* stmt = select.Handle();
-  const int width = rows ? select.ColumnCount() - 1 : 0;
+  SqlStatement* select = use.conn->Selection(sql, &st);
+  if (!select) return st;
+  for (int i = 0; i < f.binds.size(); ++i) select->Bind(i + 1, f.binds[i]);
+  sqlite3_stmt* stmt = select->Handle();
+  const int width = rows ? select->ColumnCount() - 1 : 0;
   if (rows) rows->Start(width, 0);
   // The records beyond the room are read later, by their numbers.
   bool room = rows != nullptr;
   QList<qint64> recnos;
-  while (select.Step(&st)) {
+  while (select->Step(&st)) {
     recnos << sqlite3_column_int64(stmt, 0);
     if (room && (rows->Size() + 1) * width <= maxCells) {
       rows->Append();
@@ -306,6 +306,7 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
       room = false;
     }
   }
+  select->Reset();
   if (st) return st;
   *out = recnos;
   return std::nullopt;
@@ -316,16 +317,21 @@ DbStatus SqliteTableStore::RecordNumbersNear(const TableAddress& a, qint64 from,
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  SqlStatement select;
-  if ((st = select.Prepare(use.conn->Handle(), QStringLiteral("SELECT rowid FROM ") + TableName(a) +
-                                                   (after ? QStringLiteral(" WHERE rowid>? ORDER BY rowid LIMIT ?")
-                                                          : QStringLiteral(" WHERE rowid<? ORDER BY rowid DESC LIMIT ?")))))
-    return st;
-  select.Bind(1, from);
-  select.Bind(2, limit);
+  SqlStatement* select = use.conn->Statement(
+      after ? SqliteConnection::Kept::NumbersAfter : SqliteConnection::Kept::NumbersBefore,
+      [&a, after] {
+        return QStringLiteral("SELECT rowid FROM ") + TableName(a) +
+               (after ? QStringLiteral(" WHERE rowid>? ORDER BY rowid LIMIT ?")
+                      : QStringLiteral(" WHERE rowid<? ORDER BY rowid DESC LIMIT ?"));
+      },
+      &st);
+  if (!select) return st;
+  select->Bind(1, from);
+  select->Bind(2, limit);
   QList<qint64> recnos;
   recnos.reserve(limit);
-  while (select.Step(&st)) recnos << select.Column(0).toLongLong();
+  while (select->Step(&st)) recnos << sqlite3_column_int64(select->Handle(), 0);
+  select->Reset();
   if (st) return st;
   if (!after) std::reverse(recnos.begin(), recnos.end());
   *out = recnos;

@@ -5,22 +5,28 @@
 
 namespace shell {
 
+QString StampDate(State& s, quint64 minutes) {
+  s.DateValid = 0;
+  if (minutes == 0) return {};
+  return ParseDate(s, s.EpochDate.date().addDays(qint64(minutes / 1440)));
+}
+
+void AppendStampTime(const State& s, QString& text, quint64 minutes) {
+  const int inDay = int(minutes % 1440);
+  AppendTwoDigits(text, inDay / 60);
+  text.append(s.TimeSep);
+  AppendTwoDigits(text, inDay % 60);
+}
+
 namespace {
 
 QString MinutesToText(State& s, quint64 minutes, QStringView gap) {
-  s.DateValid = 0;
-  if (minutes == 0) return {};
-  const QDate day = s.EpochDate.date().addDays(qint64(minutes / 1440));
-  const QString date = ParseDate(s, day);
+  const QString date = StampDate(s, minutes);
   if (date.isEmpty()) return {};
-  const int inDay = int(minutes % 1440);
-  const int hour = inDay / 60, minute = inDay % 60;
   QString text;
   text.reserve(date.size() + gap.size() + 5);
   text.append(date).append(gap);
-  AppendTwoDigits(text, hour);
-  text.append(s.TimeSep);
-  AppendTwoDigits(text, minute);
+  AppendStampTime(s, text, minutes);
   return text;
 }
 
@@ -46,9 +52,8 @@ QString MinBytesToDateTimePacked(State& s, const QByteArray& b, qsizetype at) {
 }
 
 QString SecToDateSlashTime(State& s, quint32 seconds) {
-  const QString t = MinutesToText(s, seconds / 60, u" ");
-  if (t.isEmpty()) return " / ";
-  return t.left(10) + " / " + t.mid(11);
+  QString text = MinutesToText(s, seconds / 60, u" / ");
+  return text.isEmpty() ? QStringLiteral(" / ") : text;
 }
 
 QByteArray DateTimeTextToMinBytes(State& s, const QString& date, const QString& time) {

@@ -23,6 +23,12 @@ int Connections(dbtest::DbHome& home) {
 
 using dbtest::AppendRows;
 
+// Three day records of a corrector, listed while their table keeps the file open.
+bool ListThreeDays(dbtest::DbHome& home) {
+  return AppendRows(home, kind::nDay, "R123456", 1, 3) && database::SelCorKind(home.ctx(), kind::nDay, "R123456") &&
+         home.ts().Of(kind::nDay).Q.RecordCount() == 3;
+}
+
 // SQLite through Qt SQL: the file is released when the table closes, and an open listing
 // holds no lock that would make another writer's commit fail.
 TEST(TableSet, ClosingTheTableReleasesTheFile) {
@@ -129,10 +135,8 @@ TEST(TableSet, AnIndexOnAHeldTableIsMadeOnItsConnection) {
 // opened anew and read, and the file is released when the table closes.
 TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
   dbtest::DbHome home;
-  ASSERT_TRUE(AppendRows(home, kind::nDay, "R123456", 1, 3));
+  ASSERT_TRUE(ListThreeDays(home));
   database::KindTables& k = home.ts().Of(kind::nDay);
-  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
-  ASSERT_EQ(k.Q.RecordCount(), 3);
   const quint64 opened = database::SqliteConnection::OpenedCount();
   ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
   EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
@@ -158,6 +162,41 @@ TEST(TableSet, AListingMadeAnewKeepsTheConnectionOfTheFileItsTableHasOpen) {
 
   home.ts().CloseTabBD(kind::nDay | kind::Mesk);
   EXPECT_EQ(dbtest::OpenDescriptors(k.TabPathBD), 0);
+  EXPECT_EQ(Connections(home), 0);
+  EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
+}
+
+// A selection made again on the connection its table keeps (its statements kept there too)
+// reads the file as it stands: rows another program added, and rows after an index changed the
+// file's schema; between the selections the kept statements hold no lock, so that another
+// program's exclusive writer gets in at once.
+TEST(TableSet, ASelectionMadeAgainOnTheKeptConnectionReadsTheFileAsItStands) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(ListThreeDays(home));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  const quint64 opened = database::SqliteConnection::OpenedCount();
+  const auto append = [&k](int number) {
+    return dbtest::RawExec(k.TabPathBD, {"BEGIN EXCLUSIVE",
+                                         QStringLiteral("INSERT INTO nDay (dIdentif, dNumWrCor) VALUES ('R123456', %1)").arg(number),
+                                         "COMMIT"});
+  };
+  ASSERT_EQ(append(900), QString());
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(k.Q.RecordCount(), 4);
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "900");
+
+  EXPECT_TRUE(database::EnsureFieldIndex(home.ts().Store(), {kind::nDay, "R123456"}, "dDate"));
+  ASSERT_EQ(append(901), QString());
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  EXPECT_EQ(k.Q.RecordCount(), 5);
+  k.Q.Last();
+  EXPECT_EQ(k.Q.Text(6), "901");
+  k.Q.First();
+  EXPECT_EQ(k.Q.Text(6), "1");
+  EXPECT_EQ(database::SqliteConnection::OpenedCount(), opened);
+  ASSERT_EQ(append(902), QString());
+  home.ts().CloseTabBD(kind::nDay);
   EXPECT_EQ(Connections(home), 0);
   EXPECT_TRUE(home.ui().messages.isEmpty()) << home.ui().messages.join("; ").toStdString();
 }

@@ -27,10 +27,10 @@ class UvorFlags : public UvorWindowsFixture {
   }
 };
 
-// A payload whose byte i is i + 1: every row's value can be told from its position.
-QByteArray Counted(int n) {
+// A payload whose byte i is i + first: every row's value can be told from its position.
+QByteArray Counted(int n, int first = 1) {
   QByteArray b;
-  for (int i = 0; i < n; ++i) b.append(char(i + 1));
+  for (int i = 0; i < n; ++i) b.append(char(i + first));
   return b;
 }
 
@@ -38,12 +38,15 @@ TEST_F(UvorFlags, FlagPayloadsFollowTheirLayoutToTheLastByte) {
   struct Case {
     const char* name;
     std::span<const devices::RowLayout> layout;
-    int bytes, stampRow;
+    int bytes, stampRow, first;
   };
-  const Case cases[] = {{"extended", devices::ExtFlagLayoutRows(), 48, 30}, {"basic", devices::BasicFlagLayoutRows(), 45, 27}};
+  const Case cases[] = {{"extended", devices::ExtFlagLayoutRows(), 48, 30, 1},
+                        {"basic", devices::BasicFlagLayoutRows(), 45, 27, 1},
+                        {"extended, bytes 0 and up", devices::ExtFlagLayoutRows(), 48, 30, 0},
+                        {"basic, bytes to 255", devices::BasicFlagLayoutRows(), 45, 27, 211}};
   for (const Case& c : cases) {
     shell::GridModel grid(2, 50);
-    QByteArray payload = Counted(c.bytes);
+    QByteArray payload = Counted(c.bytes, c.first);
     // The stamp row holds 1440 minutes: one day after the start of the count.
     payload.replace(c.stampRow - 1, 3, QByteArray::fromHex("A00500"));
     devices::DecodeRows(ctx.shell, grid, payload, c.layout, int(c.layout.size()), true, [](int) { return true; });
@@ -137,6 +140,25 @@ TEST_F(UvorFlags, TheFlagRowsShownFollowTheSeventeenthRowGate) {
   flags().InitFlagRows();
   EXPECT_EQ(flags().Record().Flags().RowCount(), 23);
   EXPECT_EQ(flags().Record().Flags().Cell(0, 19), devices::ExtFlagLabels.Text(18, 2));
+}
+
+TEST_F(UvorFlags, FlagLabelsFollowTheLayoutBackAndForthInEachLanguage) {
+  OpenFlags();
+  struct Step {
+    quint8 tm17, lang;
+  };
+  const Step steps[] = {{1, 2}, {0, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 3}, {0, 2}};
+  for (const Step& st : steps) {
+    ctx.shell.LangUI = st.lang;
+    Identify(1, 62, st.tm17);
+    flags().InitFlagRows();
+    const shell::GridModel& g = flags().Record().Flags();
+    const shell::Lang3Table& labels = st.tm17 ? devices::ExtFlagLabels : devices::BasicFlagLabels;
+    ASSERT_EQ(g.RowCount(), st.tm17 ? 23 : 19);
+    for (int row = 1; row < g.RowCount(); ++row)
+      EXPECT_EQ(g.Cell(0, row), labels.Text(row - 1, st.lang)) << "layout " << int(st.tm17) << ", language "
+                                                                << int(st.lang) << ", row " << row;
+  }
 }
 
 TEST_F(UvorFlags, TelemetryFromTheDeviceThenThePermissionQuery) {

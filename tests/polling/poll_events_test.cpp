@@ -155,4 +155,28 @@ TEST(ColouredLog, SmallScreenLinesAndLineBreaks) {
   EXPECT_EQ(QString::fromLatin1(ColouredLog::kFont), QStringLiteral("Courier New"));
 }
 
+TEST(ColouredLog, EachBreakStartsALine) {
+  const struct {
+    QString text;
+    QStringList lines;
+  } kCases[] = {
+      {QStringLiteral("one line №1"), {QStringLiteral("one line N1")}},
+      {QString(), {QString()}},
+      {QStringLiteral("a\rb\nc\r\nd"), {"a", "b", "c", "d"}},
+      {QStringLiteral("a\n\nb"), {"a", "", "b"}},
+      {QStringLiteral("a\r\n"), {"a", ""}},
+  };
+  for (const auto& c : kCases) {
+    ColouredLog log;
+    AppendColoredLine(log, c.text, LogColour::Red);
+    QStringList lines;
+    for (const ColouredLine& l : log.Lines()) {
+      lines << l.text;
+      EXPECT_EQ(l.colour, LogColour::Red);
+      EXPECT_EQ(l.pointSize, 8);
+    }
+    EXPECT_EQ(lines, c.lines) << c.text.toStdString();
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 #include "drn_frames.h"
 #include "key_state.h"
@@ -43,7 +44,11 @@ void ShowZone(DrnView& v, int z, quint8 state, quint16 number, const QString& te
 
 }  // namespace
 
-QString DrnFileName(int k) { return QStringLiteral("Current\\DRN_%1.000").arg(k); }
+QString DrnFileName(int k) {
+  static const std::array<QString, 4> names = {QStringLiteral("Current\\DRN_0.000"), QStringLiteral("Current\\DRN_1.000"),
+                                               QStringLiteral("Current\\DRN_2.000"), QStringLiteral("Current\\DRN_3.000")};
+  return k >= 0 && k < 4 ? names[k] : QStringLiteral("Current\\DRN_%1.000").arg(k);
+}
 QString DrnStatName() { return QStringLiteral("Current\\StatDrn.000"); }
 
 bool CreateDrnFile(shell::AppContext& ctx, int k) {
@@ -117,13 +122,28 @@ bool WriteDrnStatRec(shell::AppContext& ctx, const QString& text) {
 
 void CloseDrnStat(shell::AppContext& ctx) { Drn(ctx).statFile.reset(); }
 
-QString DrnStatRecs::Text(qsizetype i) const {
-  QString text(kDrnRec, Qt::Uninitialized);
-  QChar* out = text.data();
+qsizetype DrnStatRecs::Chars(qsizetype i, QChar* out) const {
+  const QChar* const start = out;
   for (const char b : QByteArrayView(bytes_).sliced(i * kDrnRec, kDrnRec))
     if (b != '\0') *out++ = shell::FromCp1251Char(b);
-  text.truncate(out - text.constData());
+  return out - start;
+}
+
+QString DrnStatRecs::Text(qsizetype i) const {
+  QString text(kDrnRec, Qt::Uninitialized);
+  text.truncate(Chars(i, text.data()));
   return text;
+}
+
+int DrnStatRecs::Number(qsizetype i, bool* ok) const {
+  std::array<QChar, kDrnRec> chars;
+  return QStringView(chars.data(), Chars(i, chars.data())).toInt(ok);
+}
+
+std::optional<int> DrnStatRecs::FirstZone() const {
+  bool ok = false;
+  const int number = Number(1, &ok);
+  return DrnZoneIndex(number, ok);
 }
 
 DrnStatRecs ReadDrnStat(shell::AppContext& ctx) {
@@ -140,23 +160,17 @@ QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
   return texts;
 }
 
-std::optional<int> DrnFirstZone(const QString& rec) {
-  bool ok = false;
-  const int number = rec.toInt(&ok);
-  return DrnZoneIndex(number, ok);
-}
-
 bool LoadDrnStat(shell::AppContext& ctx) {
   const DrnStatRecs recs = ReadDrnStat(ctx);
   const qsizetype count = recs.size();
   if (count < 4) return false;
   DrnState& d = Drn(ctx);
-  d.Drn8Zones = recs.Text(0).toInt() == 0 ? 1 : 0;
+  d.Drn8Zones = recs.Number(0) == 0 ? 1 : 0;
   // Without a first zone 1..16 no zone is restored.
-  const int first = DrnFirstZone(recs.Text(1)).value_or(16);
+  const int first = recs.FirstZone().value_or(16);
   for (int i = 2, zone = first; i < count && zone < 16; i += 3, ++zone) {
-    d.DrnZoneState[zone] = quint8(recs.Text(i).toInt());
-    d.DrnZoneNumber = i + 1 < count ? quint16(recs.Text(i + 1).toInt()) : 0;
+    d.DrnZoneState[zone] = quint8(recs.Number(i));
+    d.DrnZoneNumber = i + 1 < count ? quint16(recs.Number(i + 1)) : 0;
     d.DrnZoneText = i + 2 < count ? recs.Text(i + 2) : QString();
     ShowZone(d.view, zone, d.DrnZoneState[zone], d.DrnZoneNumber, d.DrnZoneText);
   }
@@ -176,7 +190,7 @@ int FirstEnabledZone(shell::AppContext& ctx) {
 std::optional<DrnStoredZones> DrnStoredRange(shell::AppContext& ctx) {
   const DrnStatRecs recs = ReadDrnStat(ctx);
   if (recs.size() < 2) return std::nullopt;
-  const std::optional<int> first = DrnFirstZone(recs.Text(1));
+  const std::optional<int> first = recs.FirstZone();
   if (!first) return std::nullopt;
   const int inFile = int(QFileInfo(ctx.Path(DrnFileName(3))).size() / kDrnZoneBytes);
   const int listed = (int(recs.size()) - 2) / 3;

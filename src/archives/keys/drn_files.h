@@ -49,8 +49,15 @@ class DrnStatRecs {
   explicit DrnStatRecs(QByteArray bytes) : bytes_(std::move(bytes)) {}
   qsizetype size() const { return bytes_.size() / kDrnRec; }
   QString Text(qsizetype i) const;
+  // The text's whole number as QString::toInt reads it, the text seen on the stack.
+  int Number(qsizetype i, bool* ok = nullptr) const;
+  // The first zone read (0-based), from record 1: none without a number 1..16.
+  std::optional<int> FirstZone() const;
 
  private:
+  // The characters of record i, NUL bytes dropped, into out (room for kDrnRec); how many.
+  qsizetype Chars(qsizetype i, QChar* out) const;
+
   QByteArray bytes_;
 };
 // None when the file cannot be read.
@@ -64,8 +71,6 @@ constexpr std::optional<int> DrnZoneIndex(int number, bool isNumber = true) {
   if (!isNumber || number < 1 || number > 16) return std::nullopt;
   return number - 1;
 }
-// The first zone read, from record 1 of the zone-state file.
-std::optional<int> DrnFirstZone(const QString& rec);
 
 // Restores the zone display of the key window; false when the file is missing or holds
 // fewer than 4 records.

@@ -26,18 +26,19 @@ namespace {
 using Icon = shell::UiPort::Icon;
 DrnState& Drn(shell::AppContext& ctx) { return ctx.Part<KeyState>().drn; }
 
-QByteArray Rec3(shell::AppContext& ctx, int record) {
-  return ReadDrnRec(ctx, 3, DrnZoneBase(ctx) + qint64(record) * kDrnRec);
+// Records first..last of the zone's part of block file 3 as read (ReadDrnZonePart3), those
+// it holds whole, seen in place.
+QByteArrayView Recs3(const DrnState& d, int first, int last) {
+  const QByteArrayView part(d.zoneParts[3]);
+  const qsizetype from = qMin(qsizetype(first) * kDrnRec, part.size());
+  return part.sliced(from, qMin(qsizetype(last + 1) * kDrnRec, part.size()) - from);
 }
 
-// Records first..last of file 3, each only when read whole.
-QByteArray Recs3(shell::AppContext& ctx, int first, int last) {
-  return ReadDrnRecs(ctx, 3, DrnZoneBase(ctx) + qint64(first) * kDrnRec, last - first + 1);
-}
+QByteArray Bytes(QByteArrayView view) { return QByteArray::fromRawData(view.data(), view.size()); }
 
 // All but the last two bytes summed into 16 bits against those two bytes.
-bool TrailerOk(const QByteArray& bytes) {
-  return bytes.size() >= 2 && KeyCheckWord(bytes) == KeySum16(bytes.left(bytes.size() - 2));
+bool TrailerOk(QByteArrayView bytes) {
+  return bytes.size() >= 2 && KeyCheckWord(bytes) == KeySum16(bytes.first(bytes.size() - 2));
 }
 
 }  // namespace
@@ -47,9 +48,13 @@ qint64 DrnZoneBase(shell::AppContext& ctx) {
   return qint64(d.DrnZone - d.DrnFilesFirstZone) * kDrnZoneBytes;
 }
 
+void ReadDrnZonePart3(shell::AppContext& ctx) {
+  ReadDrnRecsInto(ctx, 3, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec, Drn(ctx).zoneParts[3]);
+}
+
 void ReadDrnZoneIdent(shell::AppContext& ctx) {
   DrnState& d = Drn(ctx);
-  const QString ident = shell::FromCp1251(Rec3(ctx, 500));
+  const QString ident = shell::FromCp1251(Bytes(Recs3(d, 500, 500)));
   if (!CheckVersString(ctx, VersFromIdent(ident))) d.DrnZoneState[d.DrnZone] = 7;
   ctx.Part<params::CorrectRecord>().SetText(params::StaticText2, ident);
   ctx.Part<params::ModelProfile>().Set(8, ident.startsWith('R') || ident.startsWith('r'));
@@ -57,37 +62,41 @@ void ReadDrnZoneIdent(shell::AppContext& ctx) {
 
 bool ReadDrnZonePars(shell::AppContext& ctx) {
   ReadDrnZoneIdent(ctx);
+  const DrnState& d = Drn(ctx);
   auto& L = ctx.Part<devlink::ClassicLink>();
   L.ParamNum = 0;
   for (int i = 0; i < 3; ++i) {
-    QByteArray payload = Recs3(ctx, 501 + 4 * i, qMin(511, 504 + 4 * i));
-    if (i == 2 && !payload.isEmpty()) payload += QByteArray(kDrnRec, '\0');
-    if (payload.isEmpty()) return false;
-    L.RxPayload = payload;
+    const QByteArrayView records = Recs3(d, 501 + 4 * i, qMin(511, 504 + 4 * i));
+    if (records.isEmpty()) return false;
+    // The payload in the link's own buffer, the last one padded with a zero record.
+    QByteArray& payload = L.RxPayload;
+    shell::AssignBytes(payload, records);
+    if (i == 2) payload.append(kDrnRec, '\0');
     params::DecodeParamReply(ctx, payload);
     ++ctx.Part<KeyState>().KeyBlockNo;
   }
   const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
-  if (prof.Flag(7) || prof.IsJlr()) StoreCoefTables(ctx, Recs3(ctx, 496, 499));
+  if (prof.Flag(7) || prof.IsJlr()) StoreCoefTables(ctx, Recs3(d, 496, 499));
   ctx.Part<params::CorrectRecord>().ShowParams();
   return true;
 }
 
 void ReadDrnZoneTail(shell::AppContext& ctx) {
   DrnState& d = Drn(ctx);
-  const QByteArray n = Rec3(ctx, 32448 / kDrnRec);
-  d.DrnZoneNumber = n.size() == kDrnRec ? shell::Str2ToWord(n, 12) : 0;
-  const QByteArray t = Rec3(ctx, 32512 / kDrnRec);
-  d.DrnZoneText = shell::FromCp1251(t.mid(4, 20));
+  const QByteArrayView n = Recs3(d, 32448 / kDrnRec, 32448 / kDrnRec);
+  d.DrnZoneNumber = n.size() == kDrnRec ? shell::Str2ToWord(Bytes(n), 12) : 0;
+  const QByteArrayView t = Recs3(d, 32512 / kDrnRec, 32512 / kDrnRec);
+  d.DrnZoneText = shell::FromCp1251(Bytes(t.isEmpty() ? t : t.sliced(4, 20)));
 }
 
 void ExamineDrnZone(shell::AppContext& ctx, int zone) {
   DrnState& d = Drn(ctx);
   d.DrnZone = quint8(zone);
   params::ClearVersionFlags(ctx);
+  ReadDrnZonePart3(ctx);
   ReadDrnZoneIdent(ctx);
-  if (!TrailerOk(Recs3(ctx, 501, 511))) d.DrnZoneState[zone] = 6;
-  if (ctx.Part<params::ModelProfile>().IsNewerModel() && !TrailerOk(Recs3(ctx, 496, 499))) d.DrnZoneState[zone] = 6;
+  if (!TrailerOk(Recs3(d, 501, 511))) d.DrnZoneState[zone] = 6;
+  if (ctx.Part<params::ModelProfile>().IsNewerModel() && !TrailerOk(Recs3(d, 496, 499))) d.DrnZoneState[zone] = 6;
   if ((d.DrnZoneState[zone] & 7) == 3) ReadDrnZoneTail(ctx);
 }
 
@@ -110,7 +119,7 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   KeyState& k = ctx.Part<KeyState>();
   DrnState& d = k.drn;
   DrnZoneFiles& zone = d.zoneParts;
-  for (int f = 0; f < 4; ++f) ReadDrnRecsInto(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec, zone[f]);
+  for (int f = 0; f < 3; ++f) ReadDrnRecsInto(ctx, f, DrnZoneBase(ctx), kDrnZoneBytes / kDrnRec, zone[f]);
   CloseDrnFiles(ctx);
   k.KeyStop = 0;
   k.KeyBlockNo = 0;
@@ -161,6 +170,7 @@ void LoadDrnZone(shell::AppContext& ctx, int zone) {
     ctx.ui().Message(QStringLiteral(u"Ошибка открытия файла!!!"), Icon::Error);
     return;
   }
+  ReadDrnZonePart3(ctx);
   ctx.Part<KeyState>().KeyBlockNo = 0;
   if (!ReadDrnZonePars(ctx)) {
     CloseDrnFile(ctx, 3);

@@ -97,23 +97,23 @@ bool CheckVersString(shell::AppContext& ctx, const QString& code) {
   return false;
 }
 
-quint16 KeySum16(const QByteArray& bytes, quint16 start) {
+quint16 KeySum16(QByteArrayView bytes, quint16 start) {
   quint16 sum = start;
   for (char c : bytes) sum = quint16(sum + quint8(c));
   return sum;
 }
 
-quint16 KeyCheckWord(const QByteArray& block) {
+quint16 KeyCheckWord(QByteArrayView block) {
   const qsizetype n = block.size();
   return n < 2 ? 0 : quint16(quint8(block[n - 2]) | (quint8(block[n - 1]) << 8));
 }
 
-void StoreCoefTables(shell::AppContext& ctx, const QByteArray& coef) {
+void StoreCoefTables(shell::AppContext& ctx, QByteArrayView coef) {
   const params::ModelProfile& prof = ctx.Part<params::ModelProfile>();
   params::ParamState& ps = ctx.Part<params::ParamState>();
   for (int i = 0; i < 28 && 4 * i + 4 <= coef.size(); ++i) {
-    if (prof.Flag(7)) ps.CoefTabK300[12 + i] = coef.mid(4 * i, 4);
-    else if (prof.IsJlr()) ps.CoefTabJLR[i] = coef.mid(4 * i, 4);
+    if (prof.Flag(7)) ps.CoefTabK300[12 + i] = coef.sliced(4 * i, 4).toByteArray();
+    else if (prof.IsJlr()) ps.CoefTabJLR[i] = coef.sliced(4 * i, 4).toByteArray();
   }
 }
 

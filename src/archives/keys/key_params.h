@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -20,13 +21,13 @@ QString VersFromIdent(const QString& ident);
 // Clears the model flags; true when the code is recognised, else KeyDataBad 1.
 bool CheckVersString(shell::AppContext& ctx, const QString& code);
 // 16-bit sum of the bytes.
-quint16 KeySum16(const QByteArray& bytes, quint16 start = 0);
+quint16 KeySum16(QByteArrayView bytes, quint16 start = 0);
 // The check word: the last two bytes, low byte first.
-quint16 KeyCheckWord(const QByteArray& block);
+quint16 KeyCheckWord(QByteArrayView block);
 
 // The coefficient table's 28 fields into CoefTabK300 13..40 (model 1.02) or CoefTabJLR
 // 1..28 (JLR models).
-void StoreCoefTables(shell::AppContext& ctx, const QByteArray& coef);
+void StoreCoefTables(shell::AppContext& ctx, QByteArrayView coef);
 
 // Current layout; true when the parameters were taken and shown. The coefficient table of
 // the models that have one is checked before any parameter is decoded.

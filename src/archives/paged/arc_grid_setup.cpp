@@ -183,12 +183,13 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   const int ed = ctx.shell.ProgEdition;
   const int lang = ctx.shell.LangUI;
   if (auto& hook = ctx.Part<params::Hooks>().SetArcGridCols) hook();
-  const auto day = Gs(ctx, kDayGrids);
-  const auto alarm = Gs(ctx, kAlarmGrids);
-  shell::GridModel& oper = G(ctx, kOperGrid);
+  const auto all = Gs(ctx, kAllGrids);
+  const std::array<shell::GridModel*, 3> day = {all[0], all[1], all[2]};
+  const std::array<shell::GridModel*, 2> alarm = {all[6], all[5]};  // as kAlarmGrids
+  shell::GridModel& oper = *all[3];
   for (shell::GridModel* g : day) g->SetColCount(25);
   oper.SetColCount(ed == 8 ? 16 : 14);
-  G(ctx, kAllGrids[4]).SetColCount(8);
+  all[4]->SetColCount(8);
   for (shell::GridModel* g : alarm) g->SetColCount(17);
   if (ed != 4 && ed != 5 && ed != 6 && ed != 8) {
     const QList<QString>& texts = HeadTexts(kDayExtra, lang);
@@ -205,7 +206,7 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   // records and then left with its first kEndRows rows, so only those are made and numbered.
   constexpr int kEndRows = 3;
   for (int i = 0; i < 5; ++i) {
-    shell::GridModel& g = G(ctx, kAllGrids[i]);
+    shell::GridModel& g = *all[size_t(i)];
     const int n = qMin(int(ArcAreaCell(i + 1, kAreaRecords)), kEndRows - 1);
     g.SetRowCount(n + 1);
     static const QString kNumbers[kEndRows - 1] = {QStringLiteral("0"), QStringLiteral("1")};
@@ -217,11 +218,10 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   if (ed == 4 || ed == 5) SetNewCArcHeadsVol(ctx);
   if (ed == 6) SetNewCArcHeadsTSD(ctx);
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-  for (const QString& name : kAllGrids) {
-    rec.SetGridVisible(name, false);
-    shell::GridModel& g = G(ctx, name);
-    g.SetRowCount(kEndRows);
-    g.SetRow(1);
+  for (size_t i = 0; i < all.size(); ++i) {
+    rec.SetGridVisible(kAllGrids[i], false);
+    all[i]->SetRowCount(kEndRows);
+    all[i]->SetRow(1);
   }
 }
 
@@ -247,10 +247,11 @@ void SetNewCArcHeadsTSD(shell::AppContext& ctx) { VolHeads(ctx, true); }
 void LayoutNewCPanels(shell::AppContext& ctx, bool visible) {
   using namespace params;
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
-  if (rec.Has("selDayHour")) rec.SetVisible("selDayHour", visible);
+  static const shell::ControlKey kSelDayHour(QStringLiteral("selDayHour"));
+  if (rec.Has(kSelDayHour)) rec.SetVisible(kSelDayHour, visible);
   rec.SetVisible(lAlarmDay, visible);
-  rec.SetGridVisible("StringGrid4", true);
-  rec.SetGridVisible("strGr_AlHour", true);
+  rec.SetGridVisible(kAlarmGrids[1], true);
+  rec.SetGridVisible(kAlarmGrids[0], true);
   if (!visible) {
     rec.SetChecked(rdAlDay, true);
     rec.SetChecked(rbAlHour, false);

@@ -32,7 +32,17 @@ constexpr int kArcFieldDecimals[30] = {0, 0, 3, -1, -1, -1, -1, 0, 2, 3, 5, 5, 5
 
 ArcRecState& Rs(shell::AppContext& ctx) { return ctx.Part<ArcRecState>(); }
 
-QString HexPacked(const QByteArray& b) { return QString::fromLatin1(b.toHex().toUpper()); }
+// Upper-case hexadecimal digits of the bytes, two a byte, made in one text.
+QString HexPacked(const QByteArray& b) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  QString text(b.size() * 2, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : b) {
+    *out++ = QLatin1Char(kHex[quint8(c) >> 4]);
+    *out++ = QLatin1Char(kHex[quint8(c) & 0xF]);
+  }
+  return text;
+}
 quint8 At(const QByteArray& b, int i) { return i < b.size() ? quint8(b[i]) : 0; }
 QString Hex8(quint32 v) { return QString::number(v, 16).toUpper().rightJustified(8, '0'); }
 
@@ -70,14 +80,14 @@ class PageDecoder {
     if (flavour_ == Flavour::Telemetry && kind_ == 3) lastField = 15;
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
-      const QByteArray rec = page.mid(ArcRecordStart(kind_, r), len);
+      const QByteArray rec = PageBytes(page, ArcRecordStart(kind_, r), len);  // in place
       if (rec.size() == len && HasLeadingCrc(rec)) DecodeRecord(rec, lastField);
-      if (kind_ <= 5) ArcGridNextRow(ctx_, kind_);
+      if (kind_ <= 5) ArcGridNextRow(grid_);
     }
   }
 
  private:
-  void Cell(int col, const QString& text) { grid_.SetCell(col, grid_.Row(), text); }
+  void Cell(int col, const QString& text) { ArcGridSetCell(grid_, col, text); }
 
   void DecodeRecord(const QByteArray& rec, int lastField) {
     ArcRecState& rs = Rs(ctx_);
@@ -126,7 +136,7 @@ class PageDecoder {
         if (f == 0) {
           w &= 0x7FF;
           rs.recNo = w;
-          if (flavour_ == Flavour::General && (kind_ <= 2 || kind_ == 4)) CheckArcRowGap(ctx_, kind_, w);
+          if (flavour_ == Flavour::General && (kind_ <= 2 || kind_ == 4)) CheckArcRowGap(ctx_, grid_, w);
         } else if (kind_ == 6 || kind_ == 7) {
           if (endNo_ <= 2) rs.endWord[endNo_++] = w;
         } else if (kind_ == 5) {
@@ -239,20 +249,13 @@ shell::GridModel& ArcGrid(shell::AppContext& ctx, int kind) {
   return ctx.Part<params::CorrectRecord>().Grid(ArcGridName(kind));
 }
 
-void ArcGridSetCell(shell::AppContext& ctx, int kind, int col, const QString& text) {
-  shell::GridModel& g = ArcGrid(ctx, kind);
-  g.SetCell(col, g.Row(), text);
-}
+void ArcGridSetCell(shell::GridModel& grid, int col, const QString& text) { grid.SetCell(col, grid.Row(), text); }
 
-void ArcGridAddRow(shell::AppContext& ctx, int kind) {
-  shell::GridModel& g = ArcGrid(ctx, kind);
-  g.SetRowCount(g.RowCount() + 1);
-}
+void ArcGridAddRow(shell::GridModel& grid) { grid.SetRowCount(grid.RowCount() + 1); }
 
-void ArcGridNextRow(shell::AppContext& ctx, int kind) {
-  shell::GridModel& g = ArcGrid(ctx, kind);
-  g.SetRow(g.Row() + 1);
-  ArcGridAddRow(ctx, kind);
+void ArcGridNextRow(shell::GridModel& grid) {
+  grid.SetRow(grid.Row() + 1);
+  ArcGridAddRow(grid);
 }
 
 void ArcPageToGrid(shell::AppContext& ctx, int kind, const QByteArray& page) {
@@ -286,7 +289,9 @@ void DecodeArcPageByEdition(shell::AppContext& ctx, int kind, const QByteArray& 
 void ShowIntervRow(shell::AppContext& ctx) {
   ArcRecState& rs = Rs(ctx);
   const int ed = ctx.shell.ProgEdition;
-  ArcGridSetCell(ctx, 4, 3, IntervRoleNewC(rs.intervByte[4], ctx.shell.LangUI));
+  shell::GridModel& grid = ArcGrid(ctx, 4);
+  const auto set = [&grid](int col, const QString& text) { ArcGridSetCell(grid, col, text); };
+  set(3, IntervRoleNewC(rs.intervByte[4], ctx.shell.LangUI));
   rs.regAddr = quint16(rs.intervByte[1] + rs.intervByte[2] * 256);
   int row = params::RegMapRowOfAddr(rs.regAddr);
   if (ed == 8) {
@@ -295,7 +300,7 @@ void ShowIntervRow(shell::AppContext& ctx) {
       if (rs.regAddr == kAddrs[i]) row = 137 + i;
   }
   const QString unit = ctx.Part<params::ParamState>().PressUnitText;
-  if (row != 0) ArcGridSetCell(ctx, 4, 4, params::ModbusParCaption(row, ed, unit));
+  if (row != 0) set(4, params::ModbusParCaption(row, ed, unit));
   const int type = params::RegMapCell(row, params::kRegType);
   const int count = (type == 3 || type == 5 || type == 15) ? 8 : 4;
   auto& dec = ctx.Part<PageHooks>().DecModbusParValue;
@@ -305,24 +310,26 @@ void ShowIntervRow(shell::AppContext& ctx) {
       text = QStringLiteral("XXXX");
     else if (dec)
       text = dec(row, count, rs.intervValue[i]);
-    ArcGridSetCell(ctx, 4, 4 + i, text);
+    set(4 + i, text);
   }
   auto hex2 = [](quint8 v) { return QString::number(v, 16).toUpper().rightJustified(2, '0'); };
-  ArcGridSetCell(ctx, 4, 7, hex2(rs.intervByte[1]) + " " + hex2(rs.intervByte[2]) + " " + hex2(rs.intervByte[3]));
+  set(7, hex2(rs.intervByte[1]) + " " + hex2(rs.intervByte[2]) + " " + hex2(rs.intervByte[3]));
 }
 
 void ShowServWords(shell::AppContext& ctx) {
   const ArcRecState& rs = Rs(ctx);
-  ArcGridSetCell(ctx, 5, 3, shell::IntToHexText(rs.servWord[1], 4));
-  ArcGridSetCell(ctx, 5, 4, shell::IntToHexText(rs.servWord[2], 4));
+  shell::GridModel& grid = ArcGrid(ctx, 5);
+  ArcGridSetCell(grid, 3, shell::IntToHexText(rs.servWord[1], 4));
+  ArcGridSetCell(grid, 4, shell::IntToHexText(rs.servWord[2], 4));
 }
 
 void AlarmBlockToGrid(shell::AppContext& ctx, int kind, const QByteArray& block) {
   ArcRecState& rs = Rs(ctx);
   const int ed = ctx.shell.ProgEdition;
   const bool minFloat = ed == 4 || ed == 5 || ed == 6 || ed == 8 || ed == 9;
+  shell::GridModel& grid = ArcGrid(ctx, kind);
   for (int n = 1; n <= 21; ++n) {
-    const QByteArray e = block.mid((n - 1) * 20, 20);
+    const QByteArray e = PageBytes(block, (n - 1) * 20, 20);  // in place
     if (e.size() < 20 || e.count('\0') == 20) continue;
     for (int i = 0; i < 4; ++i) rs.alarmWord[i + 1] = shell::Str2ToWord(e, i * 2);
     rs.alarmCount[1] = shell::Str4ToDWord(e, 8);
@@ -332,7 +339,7 @@ void AlarmBlockToGrid(shell::AppContext& ctx, int kind, const QByteArray& block)
       rs.alarmCount[2] = shell::Str4ToDWord(e, 12);
     rs.alarmPeak = shell::Str4ToSingle(e, 16);
     AddAlarmEntryRow(ctx, kind, n);
-    ArcGridNextRow(ctx, kind);
+    ArcGridNextRow(grid);
   }
 }
 
@@ -341,7 +348,8 @@ void AddAlarmEntryRow(shell::AppContext& ctx, int kind, int entry) {
   const int ed = ctx.shell.ProgEdition;
   const bool newEd = ed == 4 || ed == 5 || ed == 6 || ed == 8 || ed == 9;
   const quint32 t = rs.recTime;
-  auto set = [&](int col, const QString& text) { ArcGridSetCell(ctx, kind, col, text); };
+  shell::GridModel& grid = ArcGrid(ctx, kind);
+  const auto set = [&grid](int col, const QString& text) { ArcGridSetCell(grid, col, text); };
   QString date, time;
   MinuteDateTime(ctx.shell, t / 60, date, time);
   set(0, QString::number(rs.recNo));

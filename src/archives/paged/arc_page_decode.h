@@ -29,9 +29,11 @@ struct ArcRecState {
 // The grid of TCorrect that shows archive kind 0..7.
 QString ArcGridName(int kind);
 shell::GridModel& ArcGrid(shell::AppContext& ctx, int kind);
-void ArcGridSetCell(shell::AppContext& ctx, int kind, int col, const QString& text);
-void ArcGridAddRow(shell::AppContext& ctx, int kind);
-void ArcGridNextRow(shell::AppContext& ctx, int kind);
+// On the kind's grid (ArcGrid): a cell of the current row; one more row; the next row current,
+// then one more row.
+void ArcGridSetCell(shell::GridModel& grid, int col, const QString& text);
+void ArcGridAddRow(shell::GridModel& grid);
+void ArcGridNextRow(shell::GridModel& grid);
 
 // The page decoders: every record of the page (at least 526 bytes) into rows of the
 // kind's grid. ArcPageToGrid is the general one; ArcPageToGridW serves edition 5,

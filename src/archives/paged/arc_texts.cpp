@@ -11,10 +11,10 @@ void MinuteDateTime(shell::State& st, quint64 minutes, QString& date, QString& t
   date.clear();
   time.clear();
   if (minutes > 0xFFFFFF) return;  // past the last date a stamp can name
-  const QString t = shell::MinBytesToDateTimeText(st, shell::DWordToStr4(quint32(minutes)));
-  if (t.isEmpty()) return;
-  date = t.left(10);
-  time = t.mid(11);
+  date = shell::StampDate(st, minutes);
+  if (date.isEmpty()) return;
+  time.reserve(5);
+  shell::AppendStampTime(st, time, minutes);
 }
 
 QString SecToDateTimeText(shell::State& st, quint32 seconds) {
@@ -34,12 +34,17 @@ QString DurationText(quint64 seconds) {
 }
 
 QString StatusBitsText(quint8 byte0, quint8 byte1) {
-  return QString::number(byte0, 2).rightJustified(8, '0') + QString::number(byte1, 2).rightJustified(8, '0');
+  QString text(16, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const quint8 byte : {byte0, byte1})
+    for (int bit = 7; bit >= 0; --bit) *out++ = QLatin1Char(byte >> bit & 1 ? '1' : '0');
+  return text;
 }
 
 QString StateText(const QString& s28, const QString& s29) {
   static const char kSymbols[4] = {'x', '.', 'o', 'O'};  // "00", "01", "10", "11"
   QString out;
+  out.reserve(16);
   for (int p = 4; p < 16; ++p) {
     const int hi = p < s29.size() && s29[p] == '1';
     const int lo = p < s28.size() && s28[p] == '1';

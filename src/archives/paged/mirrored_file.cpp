@@ -1,5 +1,6 @@
 #include "mirrored_file.h"
 
+#include <QFileInfo>
 #include <cstring>
 
 namespace archives {
@@ -17,9 +18,13 @@ bool MirroredFile::open() {
   return true;
 }
 
+bool MirroredFile::exists(const QString& path) const {
+  return !isOpen() && path == file_.fileName() ? file_.exists() : QFileInfo::exists(path);
+}
+
 void MirroredFile::setFileName(const QString& path) {
   close();
-  file_.setFileName(path);
+  if (path != file_.fileName()) file_.setFileName(path);  // the same name keeps its file engine
 }
 
 void MirroredFile::close() {

@@ -19,6 +19,9 @@ class MirroredFile {
   void setFileName(const QString& path);
   void close();
   bool isOpen() const { return file_.isOpen(); }
+  // Whether a file is at the path now (asked through this file's own engine when it is closed
+  // and has that name).
+  bool exists(const QString& path) const;
   qint64 size() const { return size_; }
   qint64 pos() const { return pos_; }
   // A position beyond the end is allowed: a write there fills the gap with zero bytes.

@@ -1,5 +1,7 @@
 #include "page528.h"
 
+#include <cstring>
+
 #include "link/crc16.h"
 #include "shell/byte_conv.h"
 
@@ -38,8 +40,15 @@ QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(
 
 bool HasNoDataHead(QByteArrayView page) {
   if (page.size() < 8) return false;
-  const QByteArrayView head = page.first(8);
-  return head == "NotInf  " || head == "NotAlarm";
+  // The eight head bytes compared as one word with each head's.
+  const auto word = [](const char* bytes) {
+    quint64 w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+  };
+  static const quint64 kNoInfo = word("NotInf  "), kNoAlarm = word("NotAlarm");
+  const quint64 head = word(page.data());
+  return head == kNoInfo || head == kNoAlarm;
 }
 
 bool IsValidDevicePage(const QByteArray& page) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 #include <cstring>
 
 #include "archives/common/lang_text.h"
@@ -54,7 +55,19 @@ bool ReadWhole(shell::AppContext& ctx, PageFileState& st, const FailTexts& notOp
 }  // namespace
 
 QString PageFilePath(const shell::AppContext& ctx, const QString& stem) {
-  return ctx.Path("EEx_NewC\\pb_" + stem + ".prb");
+  // The loaders ask for the same few files again and again: the last paths made are kept.
+  struct Made {
+    QString dir, stem, path;
+  };
+  thread_local std::array<Made, 4> made;
+  thread_local size_t next = 0;
+  const QString& dir = ctx.Paths().DirProg();
+  for (const Made& m : made)
+    if (m.stem == stem && m.dir == dir && !m.path.isEmpty()) return m.path;
+  Made& m = made[next];
+  next = (next + 1) % made.size();
+  m = {dir, stem, ctx.Path("EEx_NewC\\pb_" + stem + ".prb")};
+  return m.path;
 }
 
 QString DeviceStem(shell::AppContext& ctx) {
@@ -98,7 +111,7 @@ bool OpenDevPageFile(shell::AppContext& ctx) {
 
 bool OpenPageFile(shell::AppContext& ctx, const QString& path) {
   PageFileState& st = St(ctx);
-  if (!QFileInfo::exists(path)) return false;
+  if (st.PageFile ? !st.PageFile->exists(path) : !QFileInfo::exists(path)) return false;
   if (st.PageFile)
     st.PageFile->setFileName(path);
   else

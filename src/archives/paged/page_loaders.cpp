@@ -61,20 +61,18 @@ void ReadArchivePages(shell::AppContext& ctx) {
     // A run of no-data pages of the step and the area is read at once; the last of them then
     // stands for the page refused.
     const int ahead = qMin(int(st.LoadLastPage) - int(st.LoadPageNo), kPagesPerStep - 1 - i);
-    const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead);
-    if (run > 0) {
+    if (PastFileEnd(st, st.LoadPageNo)) {
+      // The page and the step's later pages of the area read as nothing: on to the last of
+      // them at once, the file positioned there and no page in hand, as their reads leave it.
+      st.RawPageNewC.truncate(0);
+      i += ahead;
+      st.LoadPageNo = quint16(st.LoadPageNo + ahead);
+      SeekPage(ctx, st.LoadPageNo);
+    } else if (const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead); run > 0) {
       i += run - 1;
       st.LoadPageNo = quint16(st.LoadPageNo + run - 1);
     } else if (ReadPageAt(ctx, st.LoadPageNo)) {
       DecodeArcPageByEdition(ctx, st.LoadArcIdx, st.RawPageNewC);
-    } else if (PastFileEnd(st, st.LoadPageNo)) {
-      // The step's later pages of the area read as nothing too: on to the last of them at
-      // once, positioned there as their reads would leave the file.
-      if (ahead > 0) {
-        i += ahead;
-        st.LoadPageNo = quint16(st.LoadPageNo + ahead);
-        SeekPage(ctx, st.LoadPageNo);
-      }
     }
     if (++st.LoadPageNo <= st.LoadLastPage) continue;
     if (st.LoadArcIdx < 7) {
@@ -85,8 +83,10 @@ void ReadArchivePages(shell::AppContext& ctx) {
     }
     st.FileStepDone = 1;
     params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-    for (const char* g : {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2", "StringGrid_Rez"})
-      rec.SetGridVisible(QString::fromLatin1(g), true);
+    static const QString kShown[] = {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"),
+                                     QStringLiteral("StringGrid3"), QStringLiteral("StringGrid5"),
+                                     QStringLiteral("StringGrid2"), QStringLiteral("StringGrid_Rez")};
+    for (const QString& g : kShown) rec.SetGridVisible(g, true);
     LayoutNewCPanels(ctx, true);
     if (auto& hook = ctx.Part<PageHooks>().SetRezUnpackVisible) hook(ShowRezUnpack(ctx, true));
     ++st.FileStep;
@@ -117,11 +117,10 @@ void RunStep(shell::AppContext& ctx, const QString& path, std::initializer_list<
 int ClearAndOpen(shell::AppContext& ctx, const QString& path) {
   params::ClearParamTable(ctx);
   ResetParTableNewC(ctx);
-  if (!QFileInfo::exists(path)) {
+  if (!OpenPageFile(ctx, path) && !QFileInfo::exists(path)) {
     ErrorBox(ctx, QString::fromUtf8("Нет файла: ") + path);
     return kDoneStep;
   }
-  OpenPageFile(ctx, path);
   return 1;
 }
 

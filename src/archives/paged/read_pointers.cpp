@@ -1,6 +1,7 @@
 #include "read_pointers.h"
 
 #include "arc_area_tab.h"
+#include "arc_page_decode.h"
 #include "last_poll_file.h"
 #include "archives/common/last_poll_state.h"
 #include "layout_sel.h"
@@ -216,9 +217,11 @@ void StoreKindPage(shell::AppContext& ctx, int k, const QByteArray& page) {
 }
 
 void CheckArcRowGap(shell::AppContext& ctx, int a, int recordNo) {
-  static const char* const kGrids[] = {"StringGrid6", "StringGrid1", "StringGrid3", nullptr, "StringGrid2"};
-  if (a < 0 || a > 4 || !kGrids[a]) return;
-  const shell::GridModel& grid = ctx.Part<params::CorrectRecord>().Grid(QString::fromLatin1(kGrids[a]));
+  if (a < 0 || a > 4 || a == 3) return;
+  CheckArcRowGap(ctx, ArcGrid(ctx, a), recordNo);
+}
+
+void CheckArcRowGap(shell::AppContext& ctx, const shell::GridModel& grid, int recordNo) {
   if (recordNo != grid.RowCount() - 1) St(ctx).ArcGapFlag = 1;
 }
 

@@ -3,7 +3,8 @@
 
 namespace shell {
 class AppContext;
-}
+class GridModel;
+}  // namespace shell
 
 namespace archives {
 
@@ -26,7 +27,10 @@ void SetDayAlarmPage(shell::AppContext& ctx, int slot);
 void SetStateStartHere(shell::AppContext& ctx, int k, quint8 state);
 void CommitKindState(shell::AppContext& ctx, int k, quint8 state);
 void StoreKindPage(shell::AppContext& ctx, int k, const QByteArray& page);
+// Sets ArcGapFlag when the record number is not the last row of the grid of area a (0..2, 4).
 void CheckArcRowGap(shell::AppContext& ctx, int a, int recordNo);
+// The same on the area's grid at hand.
+void CheckArcRowGap(shell::AppContext& ctx, const shell::GridModel& grid, int recordNo);
 quint32 LastTimeOfSet(shell::AppContext& ctx, int k);
 // The pointer's absolute page from its page index.
 void RecomputePage(int k, quint16& numStrF, quint16 numStrZ);

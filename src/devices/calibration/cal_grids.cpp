@@ -6,6 +6,7 @@
 #include "cal_records.h"
 #include "cal_state.h"
 #include "cal_texts.h"
+#include "params/param_state.h"
 #include "shell/app_context.h"
 #include "shell/number_text.h"
 #include "shell/settings_record.h"
@@ -30,6 +31,12 @@ const QString& PointNumberText(int n) {
 void Titles(shell::GridModel& g, const QStringList& titles, int firstPoint) {
   g.SetRowTexts(0, titles);
   for (int r = 1; r <= 7; ++r) g.SetCell(0, r, PointNumberText(firstPoint + r - 1));
+}
+
+// The percent of a Kq of "0" (every entry not read shows it): made once, the same at every fill.
+const QString& ZeroKqPercentText(shell::AppContext& ctx) {
+  static const QString kText = PercentText(ctx, QStringLiteral("0"));
+  return kText;
 }
 
 // The 14 percent cells, point 1 first.
@@ -70,12 +77,13 @@ void FillGridJLR(shell::AppContext& ctx) {
   shell::GridModel* grids[] = {nullptr, &rec.Grid(QStringLiteral("StringGrid1")), &rec.Grid(QStringLiteral("StringGrid2"))};
   Titles(*grids[1], kTitles, 1);
   Titles(*grids[2], kTitles, 8);
+  const auto& table = ctx.Part<params::ParamState>().CoefTabJLR;
   for (int item = kJlrFirstItem; item <= kJlrLastItem; ++item) {
     const CalCell cell = JlrItemCell(item);
-    const QString text = CoefTextJLR(ctx, item - 156);
+    const QString text = CoefText(table[size_t(item - kJlrFirstItem)]);
     shell::GridModel& g = *grids[cell.grid];
     g.SetCell(cell.col, cell.row, text);
-    if (cell.col == 2) g.SetCell(3, cell.row, PercentText(ctx, text));
+    if (cell.col == 2) g.SetCell(3, cell.row, text == u"0" ? ZeroKqPercentText(ctx) : PercentText(ctx, text));
   }
 }
 
@@ -110,10 +118,11 @@ void FillGridK300(shell::AppContext& ctx) {
   auto& rec = ctx.Part<K300Record>();
   shell::GridModel* grids[] = {nullptr, &rec.Grid(QStringLiteral("StringGrid1")), &rec.Grid(QStringLiteral("StringGrid2")),
                                &rec.Grid(QStringLiteral("StringGrid3"))};
+  const auto& table = ctx.Part<params::ParamState>().CoefTabK300;
   for (int item = kK300FirstItem; item <= kK300LastItem; ++item) {
     const CalCell cell = K300ItemCell(item);
     if (cell.grid == 1) grids[1]->SetCell(0, cell.row, K300ConstName(cell.row, 2));
-    if (cell.Known()) grids[cell.grid]->SetCell(cell.col, cell.row, CoefTextK300(ctx, item - 144));
+    if (cell.Known()) grids[cell.grid]->SetCell(cell.col, cell.row, CoefText(table[size_t(item - kK300FirstItem)]));
   }
   static const QStringList kTitles{QStringLiteral("№"), QStringLiteral("Ref"), QStringLiteral("Kq")};
   Titles(*grids[2], kTitles, 1);

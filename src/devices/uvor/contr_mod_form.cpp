@@ -94,13 +94,27 @@ void ContrModForm::InitTimer() {
 }
 
 void ContrModForm::AddModLog(int kind, const QString& text, bool hidden) {
-  const QString line = kind == 2 || kind == 3 ? shell::NowHHMMSSzzz(ctx_) + ' ' + text : text;
-  polling::AppendColoredLine(hidden ? debug_ : log_, line, KindColour(kind));
+  polling::ColouredLog& log = hidden ? debug_ : log_;
+  if (kind != 2 && kind != 3) {
+    polling::AppendColoredLine(log, text, KindColour(kind));
+    return;
+  }
+  // The time, a blank and the text laid out in one text.
+  QString line;
+  line.reserve(13 + text.size());
+  shell::AppendNowHHMMSSzzz(line, ctx_);
+  line += QLatin1Char(' ');
+  line += text;
+  polling::AppendColoredLine(log, line, KindColour(kind));
 }
 
 void ContrModForm::SplitModLog(const QByteArray& chunk) {
   rec_.StepValue(R::prStepProgr, R::kBarMax);
-  AddModLog(2, shell::BinToHexSpaced(chunk) + QStringLiteral(" // ") + shell::DropCtrlChars(shell::FromCp1251(chunk)), true);
+  QString dump = shell::BinToHexSpaced(chunk);
+  dump.reserve(dump.size() + 4 + chunk.size());
+  dump += QStringLiteral(" // ");
+  dump += shell::DropCtrlChars(shell::FromCp1251(chunk));
+  AddModLog(2, dump, true);
   for (const QString& line : SplitModLines(st_, chunk)) AddModLog(3, line, true);
 }
 

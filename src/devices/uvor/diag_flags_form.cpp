@@ -3,6 +3,7 @@
 #include "contr_mod_form.h"
 #include "diag_layout.h"
 #include "link/serial_facade.h"
+#include "params/value_lists.h"
 #include "qzm_frame.h"
 #include "qzm_link.h"
 #include "qzm_state.h"
@@ -37,8 +38,14 @@ enum Row : int {
   kRowMonitor = 8, kRowPhone = 9, kRowFlags = 10, kRowTelemTitle = 11, kRowCaption = 14, kRowValue = 2,
 };
 
-void SetLabels(shell::GridModel& grid, const shell::Lang3Table& labels, int lang) {
-  for (int r = 0; r < labels.Rows(); ++r) grid.SetCell(0, r + 1, labels.Text(r, lang));
+// Column 0 of rows 1.. from the labels, their texts made once per table and language; with
+// clearRest, the rows past the labels emptied.
+void SetLabels(shell::GridModel& grid, const shell::Lang3Table& labels, int lang, bool clearRest = false) {
+  const QStringList& texts = params::ListTexts(labels, lang);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (r <= texts.size()) grid.SetCell(0, r, texts[r - 1]);
+    else if (clearRest) grid.SetCell(0, r, QString());
+  }
 }
 
 }  // namespace
@@ -58,10 +65,13 @@ DiagFlagsRecord::DiagFlagsRecord(QObject* parent)
   Telem().SetColWidth(0, 300);
   Telem().SetColWidth(1, 125);
   SetText(stNumPhone, kNoValue);
-  const std::pair<Id, const char16_t*> buttons[] = {
-      {TB_Flags, u"ОПРОС Ф."}, {TB_TM, u"ОПРОС Т."},       {TB_Task, u"ЗАДАНИЯ"}, {TB_setTM, u"ТМ->СЕРВЕР"},
-      {tbResetModem, u"ПЕРЕЗАПУСК"}, {TB_NumSIM, u"SIM"}, {ToolButton10, u"МОНИТОР"}, {TB_Exit, u"ВЫХОД"}};
-  for (const auto& [id, caption] : buttons) SetCaption(id, QString::fromUtf16(caption));
+  // Literals: a window made costs no text for its captions.
+  const std::pair<Id, QString> buttons[] = {
+      {TB_Flags, QStringLiteral(u"ОПРОС Ф.")},      {TB_TM, QStringLiteral(u"ОПРОС Т.")},
+      {TB_Task, QStringLiteral(u"ЗАДАНИЯ")},        {TB_setTM, QStringLiteral(u"ТМ->СЕРВЕР")},
+      {tbResetModem, QStringLiteral(u"ПЕРЕЗАПУСК")}, {TB_NumSIM, QStringLiteral(u"SIM")},
+      {ToolButton10, QStringLiteral(u"МОНИТОР")},   {TB_Exit, QStringLiteral(u"ВЫХОД")}};
+  for (const auto& [id, caption] : buttons) SetCaption(id, caption);
 }
 
 DiagFlagsForm::DiagFlagsForm(shell::AppContext& ctx) : ctx_(ctx) {
@@ -114,8 +124,7 @@ void DiagFlagsForm::InitDiagGrids() {
 void DiagFlagsForm::SetFlagLabels(bool extended) {
   shell::GridModel& g = rec_.Flags();
   g.SetRowCount(extended ? kExtRows : kBasicRows);
-  for (int r = 1; r < g.RowCount(); ++r) g.SetCell(0, r, QString());
-  SetLabels(g, extended ? ExtFlagLabels : BasicFlagLabels, ctx_.shell.LangUI);
+  SetLabels(g, extended ? ExtFlagLabels : BasicFlagLabels, ctx_.shell.LangUI, true);
 }
 
 void DiagFlagsForm::InitFlagRows() {
@@ -145,11 +154,11 @@ void DiagFlagsForm::DecodeFlags() {
 
 void DiagFlagsForm::DecodeTelemetry() {
   auto& s = ctx_.Part<QzmState>();
-  for (int r = 1; r <= int(TelemLayoutRows().size()); ++r) rec_.Telem().SetCell(1, r, kNoValue);
   const int rows = s.RxDataQZM.size() > kShortTelemetry ? int(TelemLayoutRows().size()) : 10;
   const bool row17 = s.TmRow17On == 1;
+  // Every row written once, kNoValue where nothing is decoded.
   DecodeRows(ctx_.shell, rec_.Telem(), s.RxDataQZM, TelemLayoutRows(), rows, false,
-             [row17](int r) { return r <= kLastTelemRow || (r == kSim2Row && row17); });
+             [row17](int r) { return r <= kLastTelemRow || (r == kSim2Row && row17); }, &kNoValue);
   if (s.PermQueryOn == 1) tKontrPassWr.Start(kPermQueryMs);
 }
 

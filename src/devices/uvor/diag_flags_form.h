@@ -20,8 +20,13 @@ class DiagFlagsRecord : public shell::ControlRecord {
   static inline const QString kFlagGrid = QStringLiteral("sgFlag_uVor");
   static inline const QString kTelemGrid = QStringLiteral("sgTelem_uVor");
   explicit DiagFlagsRecord(QObject* parent = nullptr);
-  shell::GridModel& Flags() { return Grid(kFlagGrid); }
-  shell::GridModel& Telem() { return Grid(kTelemGrid); }
+  shell::GridModel& Flags() { return flags_; }
+  shell::GridModel& Telem() { return telem_; }
+
+ private:
+  // Looked up once: every reply fills them.
+  shell::GridModel& flags_ = Grid(kFlagGrid);
+  shell::GridModel& telem_ = Grid(kTelemGrid);
 };
 
 // The flags and telemetry window's work: its grids, the decoders of replies 132 and 133, the

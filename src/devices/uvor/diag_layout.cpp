@@ -1,5 +1,6 @@
 #include "diag_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -110,6 +111,16 @@ constexpr std::u16string_view kTelemLabels[] = {
     /* 17 */ u"рівень сигналу SIM-2", u"уровень сигнала SIM-2", u"signal level SIM-2",
 };
 
+// "0".."255", made once: most rows of a payload are bytes.
+const QString& ByteText(quint8 b) {
+  static const std::array<QString, 256> kTexts = [] {
+    std::array<QString, 256> texts;
+    for (int i = 0; i < int(texts.size()); ++i) texts[size_t(i)] = QString::number(i);
+    return texts;
+  }();
+  return kTexts[b];
+}
+
 }  // namespace
 
 const shell::Lang3Table ExtFlagLabels{kExtLabels};
@@ -122,7 +133,7 @@ std::span<const RowLayout> TelemLayoutRows() { return kTelem; }
 
 QString ValueText(shell::State& s, const RowLayout& row, const QByteArray& bytes, bool packed) {
   switch (row.kind) {
-    case kKindByte: return QString::number(quint8(bytes.at(0)));
+    case kKindByte: return ByteText(quint8(bytes.at(0)));
     case kKindDWord: return QString::number(shell::Str4ToDWord(bytes));
     case kKindSingle: {
       const float v = shell::Str4ToSingle(bytes);
@@ -138,16 +149,23 @@ QString ValueText(shell::State& s, const RowLayout& row, const QByteArray& bytes
 }
 
 void DecodeRows(shell::State& s, shell::GridModel& grid, const QByteArray& payload, std::span<const RowLayout> layout,
-                int rows, bool packed, const std::function<bool(int row)>& shown) {
-  if (payload.size() < 4) return;
+                int rows, bool packed, const std::function<bool(int row)>& shown, const QString* others) {
+  const bool decode = payload.size() >= 4;
+  if (!decode && !others) return;
+  const int last = others ? int(layout.size()) : std::min(rows, int(layout.size()));
   qsizetype p = 0;
-  for (int i = 0; i < rows && i < int(layout.size()); ++i) {
+  for (int i = 0; i < last; ++i) {
     const RowLayout& row = layout[size_t(i)];
     const int gridRow = i + 1;
-    if (shown(gridRow)) {
-      const QString text = p + row.width <= payload.size() ? ValueText(s, row, payload.mid(p, row.width), packed) : kNoValue;
-      if (!text.isEmpty()) grid.SetCell(1, gridRow, text);
+    QString text;
+    if (decode && i < rows && shown(gridRow)) {
+      // The row's bytes read in place: ValueText keeps nothing of them.
+      text = p + row.width <= payload.size()
+                 ? ValueText(s, row, QByteArray::fromRawData(payload.constData() + p, row.width), packed)
+                 : kNoValue;
     }
+    if (text.isEmpty() && others) text = *others;
+    if (!text.isEmpty()) grid.SetCell(1, gridRow, text);
     p += row.width;
   }
 }

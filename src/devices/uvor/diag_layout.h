@@ -43,8 +43,10 @@ QString ValueText(shell::State& s, const RowLayout& row, const QByteArray& bytes
 
 // Decodes the rows in order into column 1 of grid rows 1.. from the payload's first byte;
 // only rows for which `shown` holds are written, and a row whose bytes lie past the payload
-// shows kNoValue. Nothing happens for a payload under 4 bytes; `rows` limits the rows read.
+// shows kNoValue. Nothing is decoded for a payload under 4 bytes; `rows` limits the rows read.
+// With `others`, every row of the layout is written once: a row not decoded (or of a kind
+// without a text) shows *others.
 void DecodeRows(shell::State& s, shell::GridModel& grid, const QByteArray& payload, std::span<const RowLayout> layout,
-                int rows, bool packed, const std::function<bool(int row)>& shown);
+                int rows, bool packed, const std::function<bool(int row)>& shown, const QString* others = nullptr);
 
 }  // namespace devices

@@ -211,6 +211,7 @@ TEST_F(PageDecodeTest, EditionEightOperationalRecord) {
 }
 
 TEST(ArcTexts, StateTextAndDurations) {
+  EXPECT_EQ(StatusBitsText(0x81, 0x02), "1000000100000010") << "byte 0 then byte 1, high bit first";
   EXPECT_EQ(StateText(StatusBitsText(0x70, 0), StatusBitsText(0x70, 0)), QString::fromUtf8("ЗИВxxxxxxxxxxxx/").left(3) + QString(9, 'x') + "xxx/");
   EXPECT_EQ(StateText(StatusBitsText(0x0F, 0x00), StatusBitsText(0x05, 0x80)), ".O.Ooxxxxxxxxxx/");
   EXPECT_EQ(DurationText(86400 + 3600 + 61), QString::fromUtf8("01д.01:01:01"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSaveFile>
 
 #include "archives/paged/direct_access_flag.h"
 #include "archives/paged/page528.h"
@@ -56,6 +57,13 @@ TEST(Page528, DevicePageCheck) {
   QByteArray plainSwapped = SealPlainPage(data);
   std::swap(plainSwapped[526], plainSwapped[527]);
   EXPECT_FALSE(IsValidPlainPage(plainSwapped));
+  struct Head {
+    QByteArray bytes;
+    bool noData;
+  };
+  for (const Head& h : {Head{"NotInf  ", true}, Head{"NotAlarm", true}, Head{"NotInf  xyz", true},
+                        Head{"NotInf x", false}, Head{"notAlarm", false}, Head{"NotAlar", false}, Head{"", false}})
+    EXPECT_EQ(HasNoDataHead(h.bytes), h.noData) << h.bytes.constData();
 }
 
 TEST_F(PageFileTest, NewDeviceFileIsWholeAndEveryPageAbsent) {
@@ -182,6 +190,47 @@ TEST_F(PageFileTest, AFileOpenedAfterAnotherShowsOnlyItsOwnBytes) {
     EXPECT_EQ(home.Read(other).mid(528), SealDevicePage("written"));
     home.Write(other, second);
   }
+}
+
+TEST(PageFilePath, EachProgramFolderAndStemHasItsOwnPath) {
+  testsupport::TempHome one, two;
+  for (int round = 0; round < 2; ++round)
+    for (testsupport::TempHome* home : {&one, &two})
+      for (const char* stem : {"004711", "o004711"}) {
+        const QString path = PageFilePath(home->ctx(), QString::fromLatin1(stem));
+        EXPECT_EQ(path, home->Path(QStringLiteral("EEx_NewC\\pb_") + stem + ".prb")) << round << stem;
+      }
+}
+
+// A loader opens the same path again after another writer changed the file: rewritten in
+// place or replaced by a new file (as a save through a rename does).
+TEST_F(PageFileTest, TheSamePathOpenedAgainShowsTheFileAsItIsNow) {
+  QByteArray before, after;
+  for (int n = 0; n < 4; ++n) before += SealDevicePage(QByteArray("before ") + QByteArray::number(n));
+  for (int n = 0; n < 2; ++n) after += SealDevicePage(QByteArray("after ") + QByteArray::number(n));
+  for (bool replaced : {false, true}) {
+    home.Write(FileName(), before);
+    ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+    ASSERT_TRUE(ReadPageAt(ctx(), 3));
+    ClosePageFile(ctx());
+    if (replaced) {
+      QSaveFile out(home.Path(FileName()));
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(after);
+      ASSERT_TRUE(out.commit());
+    } else {
+      home.Write(FileName(), after);
+    }
+    ASSERT_TRUE(OpenPageFile(ctx(), home.Path(FileName())));
+    EXPECT_EQ(st().PageFile->size(), 2 * 528) << replaced;
+    ASSERT_TRUE(ReadPageAt(ctx(), 1)) << replaced;
+    EXPECT_EQ(st().RawPageNewC, after.mid(528, 528)) << replaced;
+    EXPECT_FALSE(ReadPageAt(ctx(), 2)) << "past the new end: " << replaced;
+    ClosePageFile(ctx());
+  }
+  ASSERT_TRUE(QFile::remove(home.Path(FileName())));
+  EXPECT_FALSE(OpenPageFile(ctx(), home.Path(FileName()))) << "removed since";
+  EXPECT_FALSE(st().PageFileOpen);
 }
 
 TEST_F(PageFileTest, NoOpenFileRefusesReadsAndWrites) {

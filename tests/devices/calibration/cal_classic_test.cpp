@@ -1,3 +1,7 @@
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "cal_fixture.h"
 #include "devices/calibration/cal_grids.h"
 #include "devices/calibration/cal_tables.h"
@@ -48,6 +52,33 @@ TEST_F(ClassicTables, JlrReadSendsOneRequestPerItemAndAddsACurve) {
   ASSERT_EQ(jlr.chart.curves.size(), 2);
   EXPECT_EQ(jlr.chart.curves[1].colour, 0x000000u);
   EXPECT_DOUBLE_EQ(jlr.chart.curves[1].points[13].y(), 2.7);
+}
+
+// A table read in part: the Kq of an entry not read and a Kq of 0 both show "0" and -100 %,
+// and a fill after more entries came shows their own percents.
+TEST_F(ClassicTables, PercentCellsOfAPartReadTable) {
+  struct Fill {
+    std::vector<std::pair<int, float>> read;  // entries (from 0) read before the fill
+    // Kq and percent of point 1, 2, 3 (StringGrid1) and 8 (StringGrid2, row 1).
+    std::array<std::pair<const char*, const char*>, 4> points;
+  };
+  const Fill fills[] = {
+      {{{1, 1.001f}, {3, 0.0f}},
+       {{{"1.001", "0.1000"}, {"0", "-100.0000"}, {"0", "-100.0000"}, {"0", "-100.0000"}}}},
+      {{{5, 0.95f}, {15, 1.027f}},
+       {{{"1.001", "0.1000"}, {"0", "-100.0000"}, {"0.95", "-5.0000"}, {"1.027", "2.7000"}}}},
+  };
+  const std::pair<const char*, int> cells[] = {{"StringGrid1", 1}, {"StringGrid1", 2}, {"StringGrid1", 3}, {"StringGrid2", 1}};
+  for (const Fill& f : fills) {
+    for (const auto& [entry, value] : f.read) ps.CoefTabJLR[size_t(entry)] = shell::SingleToStr4(value);
+    FillGridJLR(ctx);
+    for (size_t i = 0; i < f.points.size(); ++i) {
+      const auto& [grid, row] = cells[i];
+      EXPECT_EQ(jlr.Grid(grid).Cell(2, row), f.points[i].first) << grid << " row " << row;
+      EXPECT_EQ(jlr.Grid(grid).Cell(3, row), f.points[i].second) << grid << " row " << row;
+    }
+  }
+  EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("; ").toStdString();
 }
 
 TEST_F(ClassicTables, JlrWriteSendsEveryItemWithTheCorrectorNumber) {
