@@ -47,13 +47,20 @@ void PutBack(ControlState& now, const ControlState& kept) {
 
 ControlRecord::ControlRecord(const QStringList& controlNames, const QStringList& gridNames, QObject* parent)
     : QObject(parent), names_(controlNames), states_(controlNames.size()), gridNames_(gridNames) {
-  for (int i = 0; i < names_.size(); ++i) index_.insert(names_[i], i);
   for (const QString& g : gridNames_) grids_.insert(g, std::make_shared<GridModel>());
+}
+
+int ControlRecord::Id(const QString& name) const {
+  if (index_.isEmpty() && !names_.isEmpty()) {
+    index_.reserve(names_.size());
+    for (int i = 0; i < names_.size(); ++i) index_.insert(names_.at(i), i);
+  }
+  return index_.value(name, -1);
 }
 
 int ControlRecord::Resolve(const ControlKey& key) const {
   if (key.id() >= 0) return key.id() < states_.size() ? key.id() : -1;
-  return index_.value(key.name(), -1);
+  return Id(key.name());
 }
 
 const ControlState& ControlRecord::State(const ControlKey& key) const {
@@ -111,13 +118,13 @@ void ControlRecord::Restore() {
   if (!saving_) return;
   // By index: what a view changes while told of a change back is put back too.
   for (qsizetype i = 0; i < touchedIds_.size(); ++i) {
-    const int id = touchedIds_[i];
-    PutBack(states_[id], saved_[id]);
+    const int id = touchedIds_.at(i);
+    PutBack(states_[id], saved_.at(id));
     touched_[id] = false;
     emit Changed(id);
   }
   touchedIds_.clear();
-  for (qsizetype i = 0; i < touchedGrids_.size(); ++i) touchedGrids_[i]->Restore();
+  for (qsizetype i = 0; i < touchedGrids_.size(); ++i) touchedGrids_.at(i)->Restore();
   touchedGrids_.clear();
 }
 

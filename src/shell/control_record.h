@@ -54,7 +54,7 @@ class ControlRecord : public QObject {
   explicit ControlRecord(const QStringList& controlNames, const QStringList& gridNames = {},
                          QObject* parent = nullptr);
 
-  int Id(const QString& name) const { return index_.value(name, -1); }
+  int Id(const QString& name) const;
   QString Name(int id) const { return id >= 0 && id < names_.size() ? names_[id] : QString(); }
   const QStringList& Names() const { return names_; }
   bool Has(const ControlKey& key) const { return Resolve(key) >= 0; }
@@ -106,7 +106,7 @@ class ControlRecord : public QObject {
   void Assign(const ControlKey& key, T ControlState::*field, const T& v);
 
   QStringList names_;
-  QHash<QString, int> index_;
+  mutable QHash<QString, int> index_;  // made at the first look-up by name
   QList<ControlState> states_;
   QStringList gridNames_;
   QHash<QString, std::shared_ptr<GridModel>> grids_;

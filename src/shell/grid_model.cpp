@@ -1,5 +1,6 @@
 #include "grid_model.h"
 
+#include <QMetaMethod>
 #include <algorithm>
 #include <utility>
 
@@ -53,7 +54,7 @@ QString GridModel::Cell(int col, int row) const {
 bool GridModel::Store(qsizetype at, const QString& text) {
   if (cells_.constData()[at] == text) return false;  // read without taking a copy of shared cells
   cells_.data()[at] = text;
-  Touch();
+  if (!changed_) Touch();
   if (saved_ && !reshaped_) changedCells_.append(at);
   return true;
 }
@@ -65,8 +66,11 @@ void GridModel::Touch(bool reshaped) {
 }
 
 void GridModel::CellsChanged(int row, int firstCol, int lastCol) {
+  // Said only to a listener; the callers checked the span against the grid's size.
+  static const QMetaMethod kSignal = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+  if (!isSignalConnected(kSignal)) return;
   static const QList<int> kDisplay{Qt::DisplayRole};
-  emit dataChanged(index(row, firstCol), index(row, lastCol), kDisplay);
+  emit dataChanged(createIndex(row, firstCol), createIndex(row, lastCol), kDisplay);
 }
 
 void GridModel::SetCell(int col, int row, const QString& text) {
@@ -173,6 +177,8 @@ void GridModel::Restore() {
     cols_ = saved_->cols;
     rows_ = saved_->rows;
     cells_ = saved_->cells;
+    // The grid's own cells at once: a cell set in the next round then copies nothing, and the
+    // round that reshaped the grid frees as much as it took.
     cells_.detach();
   } else {
     for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];

@@ -303,6 +303,32 @@ TEST(GridModel, RowSetWholeSaysItsChangedSpanOnce) {
   EXPECT_EQ(outside.count(), 0);
 }
 
+// A set cell is told to every listener of dataChanged, through the signal with its roles as
+// through the short form that a view connects by name, and to a listener that comes later; the
+// grid set while nobody listens holds the cell all the same.
+TEST(GridModel, ACellSetIsToldToEachListener) {
+  shell::GridModel g(3, 3);
+  g.SetCell(1, 1, "unheard");
+  EXPECT_EQ(g.Cell(1, 1), "unheard");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QSignalSpy full(&g, &QAbstractItemModel::dataChanged);
+    QSignalSpy byName(&g, SIGNAL(dataChanged(QModelIndex, QModelIndex)));
+    ASSERT_TRUE(byName.isValid());
+    g.SetCell(2, 1, round ? "b" : "a");
+    ASSERT_EQ(full.count(), 1);
+    ASSERT_EQ(byName.count(), 1);
+    EXPECT_EQ(full.at(0).at(0).toModelIndex(), g.index(1, 2));
+    EXPECT_EQ(full.at(0).at(1).toModelIndex(), g.index(1, 2));
+    EXPECT_EQ(full.at(0).at(2).value<QList<int>>(), QList<int>({Qt::DisplayRole}));
+    EXPECT_EQ(byName.at(0).at(0).toModelIndex(), g.index(1, 2));
+    g.SetCell(2, 1, round ? "b" : "a");
+    EXPECT_EQ(full.count(), 1) << "an unchanged cell says nothing";
+  }
+  g.SetCell(0, 2, "unheard again");
+  EXPECT_EQ(g.Cell(0, 2), "unheard again");
+}
+
 // A row cleared empties only its own cells, says once the span that held texts, and the cells
 // it emptied go back on Restore.
 TEST(GridModel, RowClearedSaysTheSpanThatHeldTexts) {
