@@ -62,6 +62,9 @@ else
   parts=1
   limit=(-max_total_time="$seconds")
 fi
+# The parts of a harness take each other's finds from the shared corpus folder, which libFuzzer
+# lists again every second; a harness that runs as one process has no one to take finds from.
+[ "$parts" -gt 1 ] || limit+=(-reload=0)
 
 declare -A before=()
 for h in "${harnesses[@]}"; do
