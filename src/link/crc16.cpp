@@ -1,5 +1,6 @@
 #include "crc16.h"
 
+#include <algorithm>
 #include <array>
 
 namespace devlink {
@@ -41,13 +42,16 @@ bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
 
 }  // namespace
 
+quint16 CalcCrc16From(quint16 crc, QByteArrayView bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const quint16* table = kTable.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) crc = static_cast<quint16>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
+  return crc;
+}
+
 quint16 CalcCrc16(const QByteArray& buffer, int length) {
   if (length > buffer.size()) length = static_cast<int>(buffer.size());
-  quint16 crc = 0xFFFF;
-  const auto* p = reinterpret_cast<const unsigned char*>(buffer.constData());
-  const quint16* table = kTable.data();
-  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
-  return crc;
+  return CalcCrc16From(0xFFFF, QByteArrayView(buffer.constData(), std::max(length, 0)));
 }
 
 quint16 CalcCrc16(const QByteArray& buffer) { return CalcCrc16(buffer, static_cast<int>(buffer.size())); }

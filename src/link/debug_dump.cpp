@@ -205,6 +205,19 @@ const QString& TimeLine(shell::AppContext& ctx, D& log) {
   return last.text;
 }
 
+// The head line of a dump of n bytes into a log: the log's last head line for as many bytes in
+// the same language.
+const QString& HeadLine(shell::AppContext& ctx, D& log, D::Memo memo, qsizetype n) {
+  D::Head& last = log.LastHead(memo);
+  const int lang = ctx.shell.LangUI;
+  if (last.lang != lang || last.count != n) {
+    last.text = Counted(shell::DebugModemCaps.Text(29, lang), n, QLatin1String(" :: "));
+    last.lang = lang;
+    last.count = n;
+  }
+  return last.text;
+}
+
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
   if (!Logging(ctx)) return;
@@ -212,7 +225,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
   if (log.Checked(boxes.time)) lines << TimeLine(ctx, log);
-  const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
+  const QString& header = HeadLine(ctx, log, memo, b.size());
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
 }
 
