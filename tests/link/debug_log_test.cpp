@@ -101,6 +101,9 @@ TEST_F(DebugFixture, LineLayoutsByTheBoxes) {
        {Q(u"кол.б-т=3 :: 30 00 31 "), "01"}},
       {"characters only, whatever the fixed box", Bytes({0x02, 0x35}), "32", true, false, true, true,
        {kTime, "5"}},
+      {"fixed lines show the characters from code 32 on, in the code page", Bytes({0x1F, 0x20, 0xC0, 0x0A, 0x7E}),
+       "4", true, true, true, false,
+       {Q(u"кол.б-т=5 :: "), Q(u"1F 20 C0 0A || А"), Q(u"7E          ||~")}},
       {"a bytes-per-line text that is no number gives 32", QByteArray(33, 'x'), "x", true, true, false, false,
        {Q(u"кол.б-т=33 :: "), QString("78 ").repeated(32), "78 "}},
   };
