@@ -16,14 +16,8 @@ using R = TmRecord;
 
 QChar Separator(TmRecord& tm) { return MeterListSeparator(tm.Text(R::leDel_CSV)); }
 
-}  // namespace
-
-QChar MeterListSeparator(const QString& field) {
-  const QString s = shell::RemoveSpaces(field);
-  return s.isEmpty() ? QChar(u';') : s[0];
-}
-
-QString MeterListField(const QString& line, QChar separator, int n) {
+// MeterListField on the line in place.
+QStringView FieldOf(QStringView line, QChar separator, int n) {
   if (n < 1) return {};
   qsizetype start = 0;
   for (int k = 1; k < n; ++k) {
@@ -32,8 +26,17 @@ QString MeterListField(const QString& line, QChar separator, int n) {
     start = at + 1;
   }
   const qsizetype end = line.indexOf(separator, start);
-  return line.mid(start, end < 0 ? -1 : end - start);
+  return line.sliced(start, (end < 0 ? line.size() : end) - start);
 }
+
+}  // namespace
+
+QChar MeterListSeparator(const QString& field) {
+  const QString s = shell::RemoveSpaces(field);
+  return s.isEmpty() ? QChar(u';') : s[0];
+}
+
+QString MeterListField(const QString& line, QChar separator, int n) { return FieldOf(line, separator, n).toString(); }
 
 QString MeterListPath(shell::AppContext& ctx, const QString& name) {
   return QDir::isAbsolutePath(name) ? name : ctx.Path(name);
@@ -44,9 +47,9 @@ void LoadMeterTypes(shell::AppContext& ctx, TmRecord& tm) {
   const QChar sep = Separator(tm);
   const QString name = tm.Text(R::leFlMeter);
   if (!name.isEmpty())
-    if (const auto lines = shell::ReadTextLines(MeterListPath(ctx, name)))
-      for (const QString& line : *lines)
-        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(MeterListField(line, sep, 3)) : QString());
+    if (const auto text = shell::ReadText(MeterListPath(ctx, name)))
+      for (const QStringView line : shell::TextLines(*text))
+        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(FieldOf(line, sep, 3).toString()) : QString());
   tm.SetItems(R::cbTypeMeter, types);
   tm.SetItemIndex(R::cbTypeMeter, -1);
 }

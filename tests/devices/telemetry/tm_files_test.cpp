@@ -120,6 +120,32 @@ TEST_F(TmFiles, LoadingFillsTheFieldsInOrderAndSkipsWhatItDoesNotKnow) {
   EXPECT_TRUE(home.ui().messages.isEmpty());
 }
 
+// A value is the line past its two tag characters with runs of blanks collapsed as in the whole
+// line, so a run that starts at the tag's second character keeps one blank within the tag; a
+// number field then loses every blank.
+TEST_F(TmFiles, TemplateValuesCollapseTheBlanksOfTheWholeLine) {
+  const struct {
+    const char* line;
+    const char* text;    // the first head field
+    const char* number;  // the ninth, a number
+  } cases[] = {
+      {"1$  a   b  ", " a b ", "ab"}, {"1  x", "x", "x"},        {"1 $ 1 0 ", "$ 1 0 ", "$10"},
+      {"1  5  5", "5 5", "55"},       {"1 ", "", ""},             {"1$", "", ""},
+      {"1$x", "x", "x"},              {"1$\t x", "\t x", "\tx"}, {"1   ", "", ""},
+  };
+  for (const auto& c : cases) {
+    QByteArray file;
+    for (int n = 0; n < 9; ++n) file += QByteArray(c.line) + "\r\n";
+    file += "2" + QByteArray(c.line).mid(1) + "\r\n3" + QByteArray(c.line).mid(1) + "\r\n";
+    home.Write("Current\\v.tmw", file);
+    devices::LoadTemplate(editor, TemplatePath("v.tmw"));
+    EXPECT_EQ(editor.Text(R::leManu), c.text) << c.line;
+    EXPECT_EQ(editor.Text(R::leKimpW), c.number) << c.line;
+    EXPECT_EQ(editor.SG_AnS().Cell(1, 1), c.text) << c.line;
+    EXPECT_EQ(editor.SG_DiS().Cell(1, 1), c.text) << c.line;
+  }
+}
+
 TEST_F(TmFiles, CellsPastTheLastRowAreSkipped) {
   QByteArray file;
   for (int n = 0; n < 60; ++n) file += "2$" + QByteArray::number(n) + "\r\n";
