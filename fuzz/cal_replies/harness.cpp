@@ -2,7 +2,8 @@
 // Z-300 table (items 145-184), one coefficient reply per item as the read runs, then shown in
 // its window's grids (and the JLR chart); on the newer line the JLR flag block and the
 // challenge words. A table that the input did not read is empty at every input, its grids the
-// same each time: only the grids of the table read are filled. Input: a byte (modulo 3: the JLR table, the Z-300 table, the newer line),
+// same each time: only the grids of the table read are filled, by the read itself when it ends
+// and by the harness when the input ends first. Input: a byte (modulo 3: the JLR table, the Z-300 table, the newer line),
 // then for a table the replies' payloads, 6 bytes each, until the input or the table ends; for
 // the newer line a byte (bit 0: the block's CRC made right), 258 bytes of the flag block and
 // the rest as the challenge reply's data.
@@ -80,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       st.JLRExchOn = 1;
       ReadTable(ctx, in, devices::kJlrFirstItem, devices::kJlrLastItem, h.JlrTableReply, classic.Timer_RdJlr);
       devices::DrawChartJLR(ctx);
-      devices::FillGridJLR(ctx);
+      if (st.JLRExchOn) devices::FillGridJLR(ctx);  // a read cut short: the entries read so far
       break;
     case 1:
       st.K300ExchOn = 1;
       ReadTable(ctx, in, devices::kK300FirstItem, devices::kK300LastItem, h.Z300TableReply, classic.tRdK300);
       devices::SizeTextK300(ctx);
-      devices::FillGridK300(ctx);
+      if (st.K300ExchOn) devices::FillGridK300(ctx);
       break;
     default: {
       const bool seal = in.Byte() & 1;
