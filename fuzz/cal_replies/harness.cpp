@@ -3,10 +3,10 @@
 // its window's grids (and the JLR chart); on the newer line the JLR flag block and the
 // challenge words. A table that the input did not read is empty at every input, its grids the
 // same each time: only the grids of the table read are filled, by the read itself when it ends
-// and by the harness when the input ends first. Input: a byte (modulo 3: the JLR table, the Z-300 table, the newer line),
-// then for a table the replies' payloads, 6 bytes each, until the input or the table ends; for
-// the newer line a byte (bit 0: the block's CRC made right), 258 bytes of the flag block and
-// the rest as the challenge reply's data.
+// and by the harness when the input ends first. Input: a byte (modulo 3: the JLR table, the
+// Z-300 table, the newer line), then for a table the replies' payloads, 6 bytes each, until the
+// input or the table ends; for the newer line a byte (bit 0: the block's CRC made right), 258
+// bytes of the flag block and the rest as the challenge reply's data.
 #include "devices/calibration/cal_records.h"
 #include "devices/calibration/cal_state.h"
 #include "devices/calibration/cal_tables.h"

@@ -36,7 +36,9 @@ QChar MeterListSeparator(const QString& field) {
   return s.isEmpty() ? QChar(u';') : s[0];
 }
 
-QString MeterListField(const QString& line, QChar separator, int n) { return FieldOf(line, separator, n).toString(); }
+QString MeterListField(const QString& line, QChar separator, int n) {
+  return FieldOf(line, separator, n).toString();
+}
 
 QString MeterListPath(shell::AppContext& ctx, const QString& name) {
   return QDir::isAbsolutePath(name) ? name : ctx.Path(name);
