@@ -29,6 +29,17 @@ QStringView FieldOf(QStringView line, QChar separator, int n) {
   return line.sliced(start, (end < 0 ? line.size() : end) - start);
 }
 
+// Whether the field without its blanks is the text, compared in place.
+bool SameWithoutBlanks(QStringView field, QStringView text) {
+  qsizetype at = 0;
+  for (const QChar c : field) {
+    if (c == u' ') continue;
+    if (at == text.size() || text[at] != c) return false;
+    ++at;
+  }
+  return at == text.size();
+}
+
 }  // namespace
 
 QChar MeterListSeparator(const QString& field) {
@@ -64,7 +75,7 @@ void MeterTypeChanged(shell::AppContext& ctx, TmRecord& tm) {
   if (!line) return;
   const QChar sep = Separator(tm);
   auto field = [&](int n) { return shell::RemoveSpaces(MeterListField(*line, sep, n)); };
-  if (field(3) != tm.ItemText(R::cbTypeMeter)) return;
+  if (!SameWithoutBlanks(FieldOf(*line, sep, 3), tm.ItemText(R::cbTypeMeter))) return;
   tm.SetText(R::lNameMet, MeterListField(*line, sep, 2));
   static const std::pair<int, R::Id> kTargets[] = {
       {4, R::leKimpW}, {5, R::leQmaxW}, {6, R::leQminW}, {7, R::leQtrnW}, {8, R::leQtrsW}};

@@ -255,6 +255,30 @@ TEST_F(TmFiles, MeterListGivesTypesAndFillsTheMeterFields) {
   EXPECT_EQ(editor.Text(R::leKimpW), "kept") << "the list changed since its types were loaded";
 }
 
+// The chosen type's line is read again at the choice; its fields are taken only while its type
+// field, without its blanks, is still the type listed, no more and no less.
+TEST_F(TmFiles, AChosenTypeIsTakenOnlyWhileItsLineStillNamesIt) {
+  const struct {
+    const char* listed;
+    const char* now;
+    bool taken;
+  } cases[] = {
+      {"G4", "G4", true},   {"G4", " G 4 ", true}, {"G 4", "G4", true}, {" ", "", true},
+      {"G4", "G4x", false}, {"G4", "G", false},    {"G4", "g4", false}, {"G4", "", false},
+      {"", "x", false},
+  };
+  editor.SetText(R::leFlMeter, "PLH_CSV\\types.csv");
+  for (const auto& c : cases) {
+    home.Write("PLH_CSV\\types.csv", QByteArray("N;a;b;c\r\n1;x;") + c.listed + ";5\r\n");
+    devices::LoadMeterTypes(ctx(), editor);
+    home.Write("PLH_CSV\\types.csv", QByteArray("N;a;b;c\r\n1;x;") + c.now + ";7\r\n");
+    editor.SetText(R::leKimpW, "kept");
+    editor.SetItemIndex(R::cbTypeMeter, 1);
+    devices::MeterTypeChanged(ctx(), editor);
+    EXPECT_EQ(editor.Text(R::leKimpW), c.taken ? "7" : "kept") << c.listed << " / " << c.now;
+  }
+}
+
 TEST_F(TmFiles, CodeAccountMeterText) {
   const QString text = devices::BuildCodeAccountText({"12", "345", "Ж7"});
   EXPECT_EQ(text, "12        /345       /Ж7        ");
