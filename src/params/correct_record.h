@@ -2,6 +2,7 @@
 #include "correct_controls.h"
 #include <QSet>
 #include <QStringView>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -69,6 +70,14 @@ class CorrectRecord : public shell::ControlRecord {
   // A whole number in the base (upper-case hex digits), "0" put before it up to the width.
   void ShowWhole(Ctl c, qint64 value, int width = 0, int base = 10);
   void ShowCaption(Ctl c, std::initializer_list<QStringView> pieces);
+  // Head cells of archive grids := the pieces run together, one text made for all the cells of
+  // a kind and kept for the next time, only where a cell differs.
+  enum HeadKind { kPressHead, kVstdHead, kVstdAlrHead, kEnergyHead, kHeadKinds };
+  struct HeadCell {
+    QString grid;
+    int col;
+  };
+  void ShowHeads(HeadKind kind, std::initializer_list<HeadCell> cells, std::initializer_list<QStringView> pieces);
 
   // Colour and lock of one control by its access-table row at the current level. A locked
   // control shows the inactive colour and is read-only (for a combo box: the simple style
@@ -86,17 +95,20 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowMeterPage();
   void ShowModelName();
 
-  // The number ShowNumber last laid out for a control and its text, so that the same number
-  // shown again takes the text it made.
-  struct NumberShown {
+  // The text and caption last made for a control by the Show routines (with the number
+  // ShowNumber laid out, width -1 for a text not laid out from a number), so that the same
+  // text shown again takes the one made before.
+  struct Shown {
     double value = 0;
     int width = -1, places = -1;
     QString text;
+    QString caption;
   };
 
   shell::AppContext& ctx_;
   QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
-  std::vector<NumberShown> numbersShown_ = std::vector<NumberShown>(kCtlCount);
+  std::vector<Shown> shown_ = std::vector<Shown>(kCtlCount);
+  std::array<QString, kHeadKinds> heads_;  // ShowHeads' texts
   QSet<QString> hiddenGrids_;
 };
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "correct_record.h"
-#include "joined_text.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
@@ -81,15 +80,6 @@ float VolToMass(shell::AppContext& ctx, double value) {
   return float(value);
 }
 
-namespace {
-
-// A grid cell of captions := the pieces run together, made only where it differs.
-void SetCellJoined(shell::GridModel& grid, int col, int row, std::initializer_list<QStringView> pieces) {
-  if (!IsJoined(grid.Cell(col, row), pieces)) grid.SetCell(col, row, Joined(pieces));
-}
-
-}  // namespace
-
 void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
@@ -101,14 +91,12 @@ void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   withUnit(Label43, kVextDay);
   withUnit(Label27, kVstdMonth);
   withUnit(Label44, kVextMonth);
-  const QString headVstd = VolCaps.Text(kHeadVstd, lang);
-  const QString headVstdAlr = VolCaps.Text(kHeadVstdAlr, lang);
-  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
-    shell::GridModel& grid = rec.Grid(g);
-    SetCellJoined(grid, 4, 0, {headVstd, u"(", unit, u")"});
-    SetCellJoined(grid, 6, 0, {headVstdAlr, u"(", unit, u")"});
-  }
-  SetCellJoined(rec.Grid(QStringLiteral("StringGrid4")), 6, 0, {headVstdAlr, u"(", unit, u")"});
+  const QString grid6 = QStringLiteral("StringGrid6"), grid1 = QStringLiteral("StringGrid1"),
+                grid3 = QStringLiteral("StringGrid3");
+  rec.ShowHeads(CorrectRecord::kVstdHead, {{grid6, 4}, {grid1, 4}, {grid3, 4}},
+                {VolCaps.Text(kHeadVstd, lang), u"(", unit, u")"});
+  rec.ShowHeads(CorrectRecord::kVstdAlrHead, {{grid6, 6}, {grid1, 6}, {grid3, 6}, {QStringLiteral("StringGrid4"), 6}},
+                {VolCaps.Text(kHeadVstdAlr, lang), u"(", unit, u")"});
   const bool natural = State(ctx).GasCode == 0;
   for (Ctl c : {LabeledEdit2, LabeledEdit3, LabeledEdit4, ComboBox1, Label4}) rec.SetVisible(c, natural);
 }
@@ -117,9 +105,10 @@ void SetPressUnit(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   State(ctx).PressUnitText = unit;
   for (Ctl c : {Label15, Label39, Label62, Label16, Label18, Label31}) rec.SetCaption(c, unit);
-  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")})
-    SetCellJoined(rec.Grid(g), 7, 0, {u"P(", unit, u")"});
-  SetCellJoined(rec.Grid(QStringLiteral("StringGrid5")), 3, 0, {u"P(", unit, u")"});
+  rec.ShowHeads(CorrectRecord::kPressHead,
+                {{QStringLiteral("StringGrid6"), 7}, {QStringLiteral("StringGrid1"), 7},
+                 {QStringLiteral("StringGrid3"), 7}, {QStringLiteral("StringGrid5"), 3}},
+                {u"P(", unit, u")"});
 }
 
 QString EnergyUnitGJ(shell::AppContext& ctx) {
@@ -132,12 +121,13 @@ void SetEnergyUnitGJ(shell::AppContext& ctx) {
   const QString text = EnergyUnitGJ(ctx);
   State(ctx).EnergyUnitText = text;
   rec.SetText(ComboBox_dHvGs, text);
-  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
+  const QString grid1 = QStringLiteral("StringGrid1"), grid3 = QStringLiteral("StringGrid3");
+  for (const QString& g : {grid1, grid3}) {
     shell::GridModel& grid = rec.Grid(g);
     grid.SetColCount(16);
     grid.SetColWidth(14, 100);
-    SetCellJoined(grid, 14, 0, {u"E (", text, u")"});
   }
+  rec.ShowHeads(CorrectRecord::kEnergyHead, {{grid1, 14}, {grid3, 14}}, {u"E (", text, u")"});
 }
 
 QString HeatUnitText(shell::AppContext& ctx) {

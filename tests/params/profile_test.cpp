@@ -102,6 +102,8 @@ TEST_F(Profile, DeviceTypeCodeLastApplyingStepDecides) {
       {{7}, "", 0, "w"},       {{9}, "", 0, "R"},         {{10}, "", 0, "r"},
       {{9, 0}, "", 0, "F"},    {{9, 0}, "", 1, "NF"},     {{10, 0}, "", 0, "f"},
       {{9}, "R47b", 0, "S"},   {{10}, "r47b", 0, "s"},    {{10}, "R47b", 0, "r"},
+      {{}, "", 1, "N"},        {{3}, "", 1, "No"},        {{10}, "r47b", 1, "Ns"},
+      {{10}, "", 1, "Nr"},
   };
   for (const Case& c : cases) {
     prof() = params::ModelProfile{};
