@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "param_fixture.h"
 #include "params/field_decimals.h"
 #include "params/units.h"
@@ -237,6 +239,17 @@ TEST_F(Profile, SetNewProtByFileFollowsThePageFile) {
   params::SetNewProtByFile(ctx(), "N004711");
   EXPECT_EQ(prof().NewCorFlag, 1);
   EXPECT_TRUE(prof().Flag(2));
+  // Asked again for the same file and for another one, each answer is the file's as it is now.
+  params::SetNewProtByFile(ctx(), "N004712");
+  EXPECT_EQ(prof().NewCorFlag, 0) << "another device";
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 1);
+  ASSERT_TRUE(QFile::remove(home().Path("EEx_NewC/pb_N004711.prb")));
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 0) << "the file removed";
+  home().Write("EEx_NewC/pb_N004711.prb", "x");
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 1) << "the file made again";
 }
 
 }  // namespace
