@@ -23,6 +23,14 @@ enum Ctl : int {
   kCtlCount
 };
 
+// The archive grids of the record, in the order of CorrectRecord::GridNames.
+enum class ArcGrid : int {
+#define TAVO_ARC_GRID_ID(n) n,
+  TAVO_CORRECT_GRIDS(TAVO_ARC_GRID_ID)
+#undef TAVO_ARC_GRID_ID
+  kCount
+};
+
 // The record of the current corrector: the controls of the parameters window TCorrect, its
 // archive grids and the grids of its telemetry notebook. A text "X" means "not read".
 class CorrectRecord : public shell::ControlRecord {
@@ -34,6 +42,9 @@ class CorrectRecord : public shell::ControlRecord {
   // The archive grids; the record also holds the grids of the telemetry notebook.
   static const QStringList& GridNames();
   static const QStringList& TmGridNames();
+  // An archive grid, looked up once when the record is made.
+  using ControlRecord::Grid;
+  shell::GridModel& Grid(ArcGrid g) { return *arcGrids_[size_t(g)]; }
 
   // The file names of the open dialog OpenDialog1 and the save dialog SaveDialog1: the report
   // file last opened or chosen for saving from the menu.
@@ -74,7 +85,7 @@ class CorrectRecord : public shell::ControlRecord {
   // a kind and kept for the next time, only where a cell differs.
   enum HeadKind { kPressHead, kVstdHead, kVstdAlrHead, kEnergyHead, kHeadKinds };
   struct HeadCell {
-    QString grid;
+    ArcGrid grid;
     int col;
   };
   void ShowHeads(HeadKind kind, std::initializer_list<HeadCell> cells, std::initializer_list<QStringView> pieces);
@@ -109,6 +120,7 @@ class CorrectRecord : public shell::ControlRecord {
   QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
   std::vector<Shown> shown_ = std::vector<Shown>(kCtlCount);
   std::array<QString, kHeadKinds> heads_;  // ShowHeads' texts
+  std::array<shell::GridModel*, size_t(ArcGrid::kCount)> arcGrids_{};
   QSet<QString> hiddenGrids_;
 };
 

@@ -91,11 +91,10 @@ void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   withUnit(Label43, kVextDay);
   withUnit(Label27, kVstdMonth);
   withUnit(Label44, kVextMonth);
-  const QString grid6 = QStringLiteral("StringGrid6"), grid1 = QStringLiteral("StringGrid1"),
-                grid3 = QStringLiteral("StringGrid3");
-  rec.ShowHeads(CorrectRecord::kVstdHead, {{grid6, 4}, {grid1, 4}, {grid3, 4}},
+  using enum ArcGrid;
+  rec.ShowHeads(CorrectRecord::kVstdHead, {{StringGrid6, 4}, {StringGrid1, 4}, {StringGrid3, 4}},
                 {VolCaps.Text(kHeadVstd, lang), u"(", unit, u")"});
-  rec.ShowHeads(CorrectRecord::kVstdAlrHead, {{grid6, 6}, {grid1, 6}, {grid3, 6}, {QStringLiteral("StringGrid4"), 6}},
+  rec.ShowHeads(CorrectRecord::kVstdAlrHead, {{StringGrid6, 6}, {StringGrid1, 6}, {StringGrid3, 6}, {StringGrid4, 6}},
                 {VolCaps.Text(kHeadVstdAlr, lang), u"(", unit, u")"});
   const bool natural = State(ctx).GasCode == 0;
   for (Ctl c : {LabeledEdit2, LabeledEdit3, LabeledEdit4, ComboBox1, Label4}) rec.SetVisible(c, natural);
@@ -105,9 +104,8 @@ void SetPressUnit(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   State(ctx).PressUnitText = unit;
   for (Ctl c : {Label15, Label39, Label62, Label16, Label18, Label31}) rec.SetCaption(c, unit);
-  rec.ShowHeads(CorrectRecord::kPressHead,
-                {{QStringLiteral("StringGrid6"), 7}, {QStringLiteral("StringGrid1"), 7},
-                 {QStringLiteral("StringGrid3"), 7}, {QStringLiteral("StringGrid5"), 3}},
+  using enum ArcGrid;
+  rec.ShowHeads(CorrectRecord::kPressHead, {{StringGrid6, 7}, {StringGrid1, 7}, {StringGrid3, 7}, {StringGrid5, 3}},
                 {u"P(", unit, u")"});
 }
 
@@ -121,13 +119,13 @@ void SetEnergyUnitGJ(shell::AppContext& ctx) {
   const QString text = EnergyUnitGJ(ctx);
   State(ctx).EnergyUnitText = text;
   rec.SetText(ComboBox_dHvGs, text);
-  const QString grid1 = QStringLiteral("StringGrid1"), grid3 = QStringLiteral("StringGrid3");
-  for (const QString& g : {grid1, grid3}) {
+  using enum ArcGrid;
+  for (ArcGrid g : {StringGrid1, StringGrid3}) {
     shell::GridModel& grid = rec.Grid(g);
     grid.SetColCount(16);
     grid.SetColWidth(14, 100);
   }
-  rec.ShowHeads(CorrectRecord::kEnergyHead, {{grid1, 14}, {grid3, 14}}, {u"E (", text, u")"});
+  rec.ShowHeads(CorrectRecord::kEnergyHead, {{StringGrid1, 14}, {StringGrid3, 14}}, {u"E (", text, u")"});
 }
 
 QString HeatUnitText(shell::AppContext& ctx) {

@@ -362,6 +362,11 @@ TEST(CorrectRecord, NamesAndTypedIdsAddressTheSameControls) {
   EXPECT_EQ(rec.Text("StaticText1"), "X") << "not read";
   EXPECT_EQ(rec.GridNames(), QStringList({"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2",
                                           "StringGrid4", "StringGrid_Rez", "strGr_AlHour"}));
+  const std::pair<params::ArcGrid, const char*> grids[] = {
+      {params::ArcGrid::StringGrid6, "StringGrid6"},       {params::ArcGrid::StringGrid1, "StringGrid1"},
+      {params::ArcGrid::StringGrid5, "StringGrid5"},       {params::ArcGrid::StringGrid4, "StringGrid4"},
+      {params::ArcGrid::StringGrid_Rez, "StringGrid_Rez"}, {params::ArcGrid::strGr_AlHour, "strGr_AlHour"}};
+  for (const auto& [id, name] : grids) EXPECT_EQ(&rec.Grid(id), &rec.Grid(QString::fromLatin1(name))) << name;
   QSet<QString> unique(rec.Names().begin(), rec.Names().end());
   EXPECT_EQ(unique.size(), rec.Names().size()) << "each control once";
 }
