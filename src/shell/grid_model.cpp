@@ -150,7 +150,7 @@ void GridModel::SetRow(int row) {
 int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
 
 void GridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || widths_[col] == width) return;
+  if (col < 0 || col >= cols_ || std::as_const(widths_)[col] == width) return;
   widths_[col] = width;
   Touch();
   emit ColWidthChanged(col, width);
