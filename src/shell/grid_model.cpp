@@ -108,17 +108,6 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   endResetModel();
 }
 
-void GridModel::SetAllTexts(QList<QString> texts) {
-  const qsizetype rows = qMax<qsizetype>(1, (texts.size() + cols_ - 1) / cols_);
-  texts.resize(rows * cols_);
-  beginResetModel();
-  cells_ = std::move(texts);
-  rows_ = int(rows);
-  if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-  Touch(true);
-  endResetModel();
-}
-
 void GridModel::ClearCells() {
   beginResetModel();
   for (QString& cell : cells_) cell.clear();
