@@ -61,7 +61,7 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
 struct StartRun {
   int group;  // the group's place in the schedule's lists
   int first, step, count;
-  const QString* start;  // a window without a period: its texts
+  const QString* start;  // a window without a period (step 0): its texts
   const QString* end;
   int Last() const { return first + (count - 1) * step; }
 };
@@ -76,7 +76,8 @@ void AddStartRuns(std::vector<StartRun>& runs, int group, const QList<PollWindow
     }
     const int end = std::min(w.endMin, kDayMinutes + 1);
     if (w.startMin < end)
-      runs.push_back({group, w.startMin, w.periodMin, (end - w.startMin + w.periodMin - 1) / w.periodMin, nullptr, nullptr});
+      runs.push_back(
+          {group, w.startMin, w.periodMin, (end - w.startMin + w.periodMin - 1) / w.periodMin, nullptr, nullptr});
   }
 }
 
@@ -228,21 +229,35 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   const int rows = int(std::min(starts, room));
   const QString pending = SchedPending();
   const int cols = grid.ColCount();
-  const int shown = std::min(cols, kColState + 1);
   const QString* const numbers = RowNumberTexts(rows);
   grid.SetAllTexts(rows + 2, [&](QString* const cell) {
-    int next = 0;  // the row index of the next start when they come in order
+    // Row `row` after the head from its texts, the two state columns pending; a grid of other
+    // than six columns takes those it has room for, any past them empty.
+    const auto put = [&](int row, const QString& name, const QString& start, const QString& end) {
+      QString* const out = cell + qsizetype(row + 1) * cols;
+      if (cols != kColState + 1) {
+        const QString* const texts[] = {&numbers[row + 1], &name, &start, &end, &pending, &pending};
+        for (int c = 0; c < cols; ++c) out[c] = c <= kColState ? *texts[c] : QString();
+        return;
+      }
+      out[kColNum] = numbers[row + 1];
+      out[kColGroup] = name;
+      out[kColStart] = start;
+      out[kColEnd] = end;
+      out[kColDone] = pending;
+      out[kColState] = pending;
+    };
+    int next = 0;  // the row of the next start when they come in order
     for (const StartRun& run : runs) {
       const QString& name = std::as_const(names)[run.group];
+      if (run.step == 0) {
+        const int row = ordered ? next++ : before[run.first]++;
+        if (row < rows) put(row, name, *run.start, *run.end);
+        continue;
+      }
       for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) {
         const int row = ordered ? next++ : before[m]++;
-        if (row >= rows) continue;
-        const QString* const texts[] = {&numbers[row + 1], &name,     run.start ? run.start : &minutes[m],
-                                        run.end ? run.end : &minutes[std::min(m + run.step, kDayMinutes)],
-                                        &pending,          &pending};
-        QString* const out = cell + qsizetype(row + 1) * cols;
-        for (int c = 0; c < shown; ++c) out[c] = *texts[c];
-        for (int c = shown; c < cols; ++c) out[c].clear();
+        if (row < rows) put(row, name, minutes[m], minutes[std::min(m + run.step, kDayMinutes)]);
       }
     }
     QString* const tail = cell + qsizetype(rows + 1) * cols;

@@ -79,7 +79,7 @@ class GridModel : public QAbstractTableModel {
   int rows_ = 0;
   int currentRow_ = 1;
   int defaultWidth_ = 64;
-  QList<QString> cells_;  // row-major, rows_ * cols_
+  QList<QString> cells_;  // row-major, rows_ * cols_, then empty cells kept from more rows before
   QList<int> widths_;
 
   struct Saved {

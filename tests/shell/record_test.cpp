@@ -263,6 +263,23 @@ TEST(GridModel, AGridSetWholeInPlaceTakesTheRowsAskedFor) {
   EXPECT_EQ(g.Cell(1, 3), "");
 }
 
+// Rows dropped and taken again come back empty, whatever was set in them before or past the
+// last row while they were gone.
+TEST(GridModel, RowsDroppedAndTakenAgainComeBackEmpty) {
+  shell::GridModel g(2, 4);
+  for (int r = 0; r < 4; ++r) g.SetRowTexts(r, {QStringLiteral("a%1").arg(r), QStringLiteral("b%1").arg(r)});
+  g.SetRowCount(2);
+  g.SetRowsTexts(1, {"x", "y", "past", "the end"});
+  g.SetCell(0, 3, "outside");
+  g.SetRowCount(4);
+  EXPECT_EQ(g.RowTexts(1), QStringList({"x", "y"}));
+  for (int r = 2; r < 4; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
+  g.ClearCells();
+  g.SetRowCount(1);
+  g.SetRowCount(3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
+}
+
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   shell::GridModel g(3, 2);
   g.SetCell(2, 1, "x");
