@@ -7,6 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -50,17 +51,12 @@ struct DrnReadingReset {
 
 // The four block files, each kept in a folder beside the program folder from input to input
 // and linked into the Current folder for an input that gives it records (Clear removes the
-// link only). A file is written where it differs from the last input's: the places of that
-// input's records zeroed again, the length set, the records written as they come; the files
-// stay sparse, as the zeros between the records are holes. A watch tells of a change made
-// through a link, and a look before the link of a change of mode: such a file is emptied and
-// written whole from the input's records.
+// link only). A file is written only where it differs from the last input's: the length set,
+// then each record place of either input whose bytes changed; the files stay sparse, as the
+// zeros between the records are holes. A watch tells of a change made through a link, and a
+// look before the link of a change of mode: such a file is emptied and written whole.
 class BlockFiles {
  public:
-  struct Record {
-    off_t at;
-    QByteArray bytes;  // on the input's own storage
-  };
   BlockFiles(shell::AppContext& ctx, const QString& folder)
       : folder_(QFile::encodeName(folder)), notes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (notes_ < 0 || (mkdir(folder_.constData(), 0777) != 0 && errno != EEXIST))
@@ -78,38 +74,53 @@ class BlockFiles {
   BlockFiles(const BlockFiles&) = delete;
   BlockFiles& operator=(const BlockFiles&) = delete;
 
-  // The records of file k for this input (the last one may be short).
-  std::vector<Record>& Records(int k) { return files_[k].records; }
-  // Writes each file that has records and links it into the program folder; the others are
-  // left out of it. The records are dropped after.
+  // A record of this input for file k, at a record place: a later one at the same place
+  // writes over it (the last may be short).
+  void Put(int k, off_t at, QByteArrayView bytes) {
+    File& f = files_[k];
+    auto place = std::find_if(f.next.begin(), f.next.end(), [at](const Place& p) { return p.at == at; });
+    if (place == f.next.end()) place = f.next.insert(f.next.end(), Place{at, {}});
+    if (!bytes.isEmpty()) std::memcpy(place->bytes.data(), bytes.data(), size_t(bytes.size()));
+    f.nextSize = std::max(f.nextSize, at + off_t(bytes.size()));
+  }
+  // Writes each file that the records give a length and links it into the program folder; the
+  // others are left out of it.
   void Link() {
     Changes();
-    std::array<bool, 4> written{};
-    for (int k = 0; k < 4; ++k) {
-      File& f = files_[k];
-      if (f.records.empty()) continue;
+    for (File& f : files_) {
+      f.given = f.nextSize > 0;
+      if (!f.given) {
+        f.next.clear();
+        continue;
+      }
       struct stat st;
       if (f.changed || fstat(f.fd, &st) != 0 || (st.st_mode & 07777) != kMode) Empty(f);
       if (!Write(f) || link(f.name.constData(), f.target.constData()) != 0)
         qFatal("the block file %s cannot be written and linked", f.name.constData());
-      std::swap(f.placed, f.records);
-      f.records.clear();
-      written[k] = true;
     }
     Changes();  // the notes of these writes
-    for (int k = 0; k < 4; ++k)
-      if (written[k]) files_[k].changed = false;
+    for (File& f : files_) {
+      if (f.given) f.changed = false;
+      f.given = false;
+    }
   }
 
  private:
   static constexpr mode_t kMode = 0644;
+  // A record place and its bytes, zeros past those written.
+  struct Place {
+    off_t at;
+    std::array<char, archives::kDrnRec> bytes;
+  };
   struct File {
     QByteArray name, target;
     int fd = -1, watch = -1;
     bool changed = false;
     off_t size = 0;
-    std::vector<Record> records;  // this input's
-    std::vector<Record> placed;   // in the file (their bytes no longer read)
+    std::vector<Place> placed;  // in the file
+    bool given = false;         // linked for this input
+    off_t nextSize = 0;
+    std::vector<Place> next;
   };
   // Takes in the watch's notes.
   void Changes() {
@@ -128,26 +139,31 @@ class BlockFiles {
     f.size = 0;
     f.placed.clear();
   }
-  // The last records' places zeroed where a whole record of this input does not cover them,
-  // the length set, the records written in their order.
+  // The length set, then the places of this input written where their bytes differ from the
+  // file's, and the last input's places that this one leaves out zeroed.
   static bool Write(File& f) {
-    off_t size = 0;
-    for (const Record& r : f.records) size = qMax(size, r.at + off_t(r.bytes.size()));
-    if (size != f.size && ftruncate(f.fd, size) != 0) return false;
-    f.size = size;
-    static const char zeros[archives::kDrnRec] = {};
-    for (const Record& old : f.placed) {
-      if (old.at >= size) continue;
-      const bool covered = std::any_of(f.records.begin(), f.records.end(), [&old](const Record& r) {
-        return r.at == old.at && r.bytes.size() == archives::kDrnRec;
-      });
-      const size_t n = size_t(qMin<off_t>(archives::kDrnRec, size - old.at));
-      if (!covered && pwrite(f.fd, zeros, n, old.at) != ssize_t(n)) return false;
+    if (f.nextSize != f.size && ftruncate(f.fd, f.nextSize) != 0) return false;
+    f.size = f.nextSize;
+    using Bytes = std::array<char, archives::kDrnRec>;
+    static const Bytes zeros{};
+    const auto was = [&f](off_t at) -> const Bytes& {
+      const auto p = std::find_if(f.placed.begin(), f.placed.end(), [at](const Place& q) { return q.at == at; });
+      return p == f.placed.end() ? zeros : p->bytes;
+    };
+    const auto put = [&f](off_t at, const Bytes& bytes, const Bytes& old) {
+      if (at >= f.size) return true;
+      const size_t n = size_t(std::min<off_t>(archives::kDrnRec, f.size - at));
+      return std::memcmp(bytes.data(), old.data(), n) == 0 || pwrite(f.fd, bytes.data(), n, at) == ssize_t(n);
+    };
+    for (const Place& p : f.next)
+      if (!put(p.at, p.bytes, was(p.at))) return false;
+    for (const Place& p : f.placed) {
+      const bool kept = std::any_of(f.next.begin(), f.next.end(), [&p](const Place& q) { return q.at == p.at; });
+      if (!kept && !put(p.at, zeros, p.bytes)) return false;
     }
-    for (Record& r : f.records) {
-      if (pwrite(f.fd, r.bytes.constData(), size_t(r.bytes.size()), r.at) != r.bytes.size()) return false;
-      r.bytes = QByteArray();  // the place is what stays
-    }
+    std::swap(f.placed, f.next);
+    f.next.clear();
+    f.nextSize = 0;
     return true;
   }
 
@@ -190,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.AtEnd()) {
     const int k = in.Byte() % 4;
     const off_t at = off_t(in.Word() % (16 * 512)) * archives::kDrnRec;
-    blocks.Records(k).push_back({at, in.TakeRaw(archives::kDrnRec)});
+    blocks.Put(k, at, in.TakeRaw(archives::kDrnRec));
   }
   blocks.Link();
   // As the key window's start-up: the parameter reader in key mode, the zone buttons reset,
