@@ -363,10 +363,11 @@ void RunReport(shell::AppContext& ctx, quint8 options) {
   run.RepDateEnd = rec.Text(R::DatePickerEnd);
   dbreports::SelCorListBD(ctx);
   const auto& prepare = ctx.Part<reports::ReportHooks>().PrepareBdReport;
-  if (!prepare || !prepare(1)) return;
-  reports::WaitPrInit(ctx);
-  shell::CloseRepFile(ctx);
-  // Removed here, so that the program folder is emptied in one pass.
+  if (prepare && prepare(1)) {
+    reports::WaitPrInit(ctx);
+    shell::CloseRepFile(ctx);
+  }
+  // The report file, made or not, removed here, so that the program folder is emptied in one pass.
   unlink(QFile::encodeName(reports::RepDayPath(ctx)).constData());
 }
 
