@@ -19,16 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   R& tm = ctx.Part<R>();
-  // The settings' folder stays from input to input, emptied; the paths are made once.
+  // The settings' folder and the three files stay from input to input, each file written only
+  // where it differs from the last input's; the paths are made once.
   static const bool folders = (fc.KeepFolders({QStringLiteral("Current")}), true);
   Q_UNUSED(folders);
   static const QString settings = ctx.Path(QStringLiteral("Current\\InitTM.000"));
   static const QString tmw = ctx.Path(QStringLiteral("Current\\a.tmw"));
   static const QString meters = QStringLiteral("Current\\meters.csv");
   static const QString metersPath = ctx.Path(meters);
-  fc.Write(settings, in.TakeRaw(in.Word()));
-  fc.Write(tmw, in.TakeRaw(in.Word()));
-  fc.Write(metersPath, in.TakeRaw(-1));
+  fc.WriteKept(settings, in.TakeRaw(in.Word()));
+  fc.WriteKept(tmw, in.TakeRaw(in.Word()));
+  fc.WriteKept(metersPath, in.TakeRaw(-1));
 
   devices::ReadTmSettings(ctx, tm);
   tm.SetText(R::leFlMeter, meters);

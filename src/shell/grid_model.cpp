@@ -12,8 +12,11 @@ GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTab
 
 void GridModel::Resize(int cols, int rows) {
   Touch(true);
-  if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
-    cells_.resize(qsizetype(cols) * rows);
+  if (cols == cols_) {  // rows only, in place: the cells past the last row stay, emptied, for a later growth
+    const qsizetype live = qsizetype(cols) * rows, had = qsizetype(cols) * rows_;
+    if (live > cells_.size()) cells_.resize(live);  // amortised, one row at a time
+    QString* const cell = cells_.data();
+    for (qsizetype at = live; at < had; ++at) cell[at].clear();
     rows_ = rows;
     if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
     return;
@@ -100,7 +103,7 @@ void GridModel::SetRowTexts(int row, const QStringList& texts) {
 void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   if (row < 0 || row >= rows_) return;
   const qsizetype first = qsizetype(row) * cols_;
-  const qsizetype count = qMin(texts.size(), cells_.size() - first);
+  const qsizetype count = qMin(texts.size(), qsizetype(rows_) * cols_ - first);
   if (count <= 0) return;
   beginResetModel();
   std::move(texts.begin(), texts.begin() + count, cells_.begin() + first);
@@ -108,20 +111,10 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   endResetModel();
 }
 
-void GridModel::SetAllTexts(QList<QString> texts) {
-  const qsizetype rows = qMax<qsizetype>(1, (texts.size() + cols_ - 1) / cols_);
-  texts.resize(rows * cols_);
-  beginResetModel();
-  cells_ = std::move(texts);
-  rows_ = int(rows);
-  if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-  Touch(true);
-  endResetModel();
-}
-
 void GridModel::ClearCells() {
   beginResetModel();
-  for (QString& cell : cells_) cell.clear();
+  QString* const cell = cells_.data();
+  for (qsizetype at = 0, live = qsizetype(rows_) * cols_; at < live; ++at) cell[at].clear();
   Touch(true);
   endResetModel();
 }
@@ -150,7 +143,7 @@ void GridModel::SetRow(int row) {
 int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
 
 void GridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || widths_[col] == width) return;
+  if (col < 0 || col >= cols_ || std::as_const(widths_)[col] == width) return;
   widths_[col] = width;
   Touch();
   emit ColWidthChanged(col, width);
