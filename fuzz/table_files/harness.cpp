@@ -26,6 +26,7 @@
 
 #include "database/bdmesk_state.h"
 #include "database/bdmesk_tabs.h"
+#include "database/field_index.h"
 #include "database/grid_columns.h"
 #include "database/kinds.h"
 #include "database/last_records.h"
@@ -43,6 +44,7 @@
 #include "reports/cor_report_state.h"
 #include "reports/print_ku_record.h"
 #include "reports/report_hooks.h"
+#include "reports/report_run.h"
 #include "reports/report_state.h"
 #include "reports/wait_pr.h"
 #include "reports/wait_pr_record.h"
@@ -361,9 +363,12 @@ void RunReport(shell::AppContext& ctx, quint8 options) {
   run.RepDateEnd = rec.Text(R::DatePickerEnd);
   dbreports::SelCorListBD(ctx);
   const auto& prepare = ctx.Part<reports::ReportHooks>().PrepareBdReport;
-  if (!prepare || !prepare(1)) return;
-  reports::WaitPrInit(ctx);
-  shell::CloseRepFile(ctx);
+  if (prepare && prepare(1)) {
+    reports::WaitPrInit(ctx);
+    shell::CloseRepFile(ctx);
+  }
+  // The report file, made or not, removed here, so that the program folder is emptied in one pass.
+  unlink(QFile::encodeName(reports::RepDayPath(ctx)).constData());
 }
 
 // The column of the last records a kind fills, or -1.
@@ -457,6 +462,12 @@ MadeFiles MakeFiles(shell::AppContext& ctx) {
     RegisterCorrector(ctx, newer);
     made.registry[newer] = ReadFile(registry);
   }
+  // The indexes a report makes on the day table at its first run, made as an installation that
+  // has run reports before holds them, so that an input's report finds them there.
+  for (const char* field : {"dDate", "dDT_Corr"})
+    if (!database::EnsureFieldIndex(database::Tables(ctx).Store(), {kind::nDay, kIdent}, QLatin1String(field)))
+      qFatal("no index on the day table's field %s", field);
+  made.tables[kind::nDay] = ReadFile(made.paths.value(kind::nDay));
   for (quint32 bit : kKinds) {
     const database::KindInfo& k = *database::FindKind(bit);
     const QByteArray& file = bit == kind::Mesk ? made.registry[0] : made.tables.value(bit);
