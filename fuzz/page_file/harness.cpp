@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "archives/paged/arc_area_tab.h"
+#include "archives/paged/arc_page_decode.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
@@ -116,8 +117,8 @@ struct Filled {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::PagedState, params::CorrectRecord, archives::RsNewCRecord, shell::SettingsRecord,
-                     shell::MenuCorrRecord>
+  fuzzsupport::Round<archives::PagedState, archives::ArcRecState, params::CorrectRecord, archives::RsNewCRecord,
+                     shell::SettingsRecord, shell::MenuCorrRecord>
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
