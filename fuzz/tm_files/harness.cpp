@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const QString tmw = ctx.Path(QStringLiteral("Current\\a.tmw"));
   static const QString meters = QStringLiteral("Current\\meters.csv");
   static const QString metersPath = ctx.Path(meters);
-  fc.Write(settings, in.TakeRaw(in.Word()));
-  fc.Write(tmw, in.TakeRaw(in.Word()));
-  fc.Write(metersPath, in.TakeRaw(-1));
+  fc.WriteKept(settings, in.TakeRaw(in.Word()));
+  fc.WriteKept(tmw, in.TakeRaw(in.Word()));
+  fc.WriteKept(metersPath, in.TakeRaw(-1));
 
   devices::ReadTmSettings(ctx, tm);
   tm.SetText(R::leFlMeter, meters);
