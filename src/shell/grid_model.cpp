@@ -6,26 +6,43 @@
 
 namespace shell {
 
+namespace {
+
+// Whether the cell holds the kept text itself (the same data and size), not a copy of it.
+bool SharesText(const QString& cell, const QString& kept) {
+  return cell.isSharedWith(kept) && cell.size() == kept.size() && cell.constData() == kept.constData();
+}
+
+}  // namespace
+
 GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
   Resize(qMax(colCount, 1), qMax(rowCount, 1));
 }
 
 void GridModel::Resize(int cols, int rows) {
   Touch(true);
-  if (cols == cols_) {  // rows only: grows or shrinks in place (amortised, one row at a time)
-    cells_.resize(qsizetype(cols) * rows);
-    rows_ = rows;
-    if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-    return;
+  if (cols != cols_) {
+    // The columns first, for the rows as they are, in the list's own memory: each cell of the
+    // columns kept trades places with the one at its new index, walked from the last cell when
+    // rows widen (a cell moves to a higher index) and from the first when they narrow, so that
+    // no cell is displaced before it moves. Widened, the new columns end up with the empty
+    // cells from past the old end; narrowed, the dropped cells end up past the new end.
+    const qsizetype size = qsizetype(cols) * rows_;
+    const int keep = qMin(cols, cols_);
+    if (cells_.size() < size) cells_.resize(size);
+    QString* cell = cells_.data();
+    const auto move = [&](int r, int c) { std::swap(cell[qsizetype(r) * cols + c], cell[qsizetype(r) * cols_ + c]); };
+    if (cols > cols_) {
+      for (int r = rows_ - 1; r > 0; --r)
+        for (int c = keep - 1; c >= 0; --c) move(r, c);
+    } else {
+      for (int r = 1; r < rows_; ++r)
+        for (int c = 0; c < keep; ++c) move(r, c);
+    }
+    widths_.resize(cols, defaultWidth_);
+    cols_ = cols;
   }
-  QList<QString> cells(qsizetype(cols) * rows);
-  const int keepCols = qMin(cols, cols_);
-  const int keepRows = qMin(rows, rows_);
-  for (int r = 0; r < keepRows; ++r)
-    for (int c = 0; c < keepCols; ++c) cells[qsizetype(r) * cols + c] = std::move(cells_[qsizetype(r) * cols_ + c]);
-  cells_ = std::move(cells);
-  widths_.resize(cols, defaultWidth_);
-  cols_ = cols;
+  cells_.resize(qsizetype(cols_) * rows);  // the rows grown or cut in place (amortised, one row at a time)
   rows_ = rows;
   if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
 }
@@ -150,8 +167,8 @@ void GridModel::SetRow(int row) {
 int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
 
 void GridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || widths_[col] == width) return;
-  widths_[col] = width;
+  if (col < 0 || col >= cols_ || widths_.constData()[col] == width) return;
+  widths_.data()[col] = width;
   Touch();
   emit ColWidthChanged(col, width);
 }
@@ -173,15 +190,26 @@ void GridModel::Save(QList<GridModel*>* told) {
 void GridModel::Restore() {
   if (!saved_ || !changed_) return;
   beginResetModel();
+  const QString* kept = saved_->cells.constData();
   if (reshaped_) {
     cols_ = saved_->cols;
     rows_ = saved_->rows;
-    cells_ = saved_->cells;
-    // The grid's own cells at once: a cell set in the next round then copies nothing, and the
-    // round that reshaped the grid frees as much as it took.
-    cells_.detach();
+    // Into the grid's own cells, in place: a cell that still shares its kept text stays, so that
+    // the put-back costs what the round changed, takes no new list and frees what the round took.
+    // A list grown far past the kept one goes back whole, giving its memory back.
+    constexpr qsizetype kKeptSlack = 64 * 1024;
+    if (cells_.capacity() > saved_->cells.size() + kKeptSlack) {
+      cells_ = saved_->cells;
+      cells_.detach();
+    } else {
+      cells_.resize(saved_->cells.size());
+      QString* cell = cells_.data();
+      for (qsizetype at = 0; at < cells_.size(); ++at)
+        if (!SharesText(cell[at], kept[at])) cell[at] = kept[at];
+    }
   } else {
-    for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];
+    QString* cell = cells_.data();
+    for (const qsizetype at : std::as_const(changedCells_)) cell[at] = kept[at];
   }
   currentRow_ = saved_->currentRow;
   defaultWidth_ = saved_->defaultWidth;
