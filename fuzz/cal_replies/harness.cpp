@@ -1,10 +1,12 @@
 // The calibration devices' replies: on the classic link the JLR table (items 157-184) and the
 // Z-300 table (items 145-184), one coefficient reply per item as the read runs, then shown in
-// the windows' grids and the JLR chart; on the newer line the JLR flag block and the
-// challenge words. Input: a byte (modulo 3: the JLR table, the Z-300 table, the newer line),
-// then for a table the replies' payloads, 6 bytes each, until the input or the table ends; for
-// the newer line a byte (bit 0: the block's CRC made right), 258 bytes of the flag block and
-// the rest as the challenge reply's data.
+// its window's grids (and the JLR chart); on the newer line the JLR flag block and the
+// challenge words. A table that the input did not read is empty at every input, its grids the
+// same each time: only the grids of the table read are filled, by the read itself when it ends
+// and by the harness when the input ends first. Input: a byte (modulo 3: the JLR table, the
+// Z-300 table, the newer line), then for a table the replies' payloads, 6 bytes each, until the
+// input or the table ends; for the newer line a byte (bit 0: the block's CRC made right), 258
+// bytes of the flag block and the rest as the challenge reply's data.
 #include "devices/calibration/cal_records.h"
 #include "devices/calibration/cal_state.h"
 #include "devices/calibration/cal_tables.h"
@@ -41,12 +43,13 @@ void ReadTable(shell::AppContext& ctx, fuzzsupport::FuzzInput& in, int first, in
 }
 
 // What a run leaves in the context, released at its end and once before the first input, so
-// that every input starts on the same state and keeps nothing (libFuzzer looks for leaks after
-// every input that keeps memory).
+// that every input starts on the same state and keeps nothing but the coefficient entries' memory
+// (libFuzzer looks for leaks after every input that keeps more): the entries are emptied in
+// place, for the next input's replies.
 void Release(shell::AppContext& ctx) {
   auto& params = ctx.Part<params::ParamState>();
-  params.CoefTabJLR = {};
-  params.CoefTabK300 = {};
+  for (QByteArray& e : params.CoefTabJLR) e.truncate(0);
+  for (QByteArray& e : params.CoefTabK300) e.truncate(0);
   ctx.Part<devices::JlrRecord>().Reset();
   ctx.Part<devices::K300Record>().Reset();
   ctx.Part<devices::CalClassic>().StopTimers();
@@ -78,11 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       st.JLRExchOn = 1;
       ReadTable(ctx, in, devices::kJlrFirstItem, devices::kJlrLastItem, h.JlrTableReply, classic.Timer_RdJlr);
       devices::DrawChartJLR(ctx);
+      if (st.JLRExchOn) devices::FillGridJLR(ctx);  // a read cut short: the entries read so far
       break;
     case 1:
       st.K300ExchOn = 1;
       ReadTable(ctx, in, devices::kK300FirstItem, devices::kK300LastItem, h.Z300TableReply, classic.tRdK300);
       devices::SizeTextK300(ctx);
+      if (st.K300ExchOn) devices::FillGridK300(ctx);
       break;
     default: {
       const bool seal = in.Byte() & 1;
@@ -95,8 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   }
-  devices::FillGridJLR(ctx);
-  devices::FillGridK300(ctx);
   fc.Flush();
   Release(ctx);
   fc.Clear();  // the messages of the input too

@@ -7,8 +7,10 @@
 // read), a page number word and up to 526 data bytes. The file ends after the last page laid,
 // so that an input is as long as the pages it reaches.
 #include <cstring>
+#include <vector>
 
 #include "archives/paged/arc_area_tab.h"
+#include "archives/paged/arc_grid_setup.h"
 #include "archives/paged/arc_page_decode.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
@@ -32,9 +34,12 @@ namespace {
 
 const QString kStem = QString::number(fuzzsupport::kSampleSerial).rightJustified(6, '0');
 
+// The pages before the archives.
+const int kBasePages = archives::ArcAreaCell(1, archives::kAreaFirstPage);
+
 const QByteArray& BaseImage() {
   static const QByteArray image = sim::PageFileImage(fuzzsupport::SamplePagedCorrector())
-                                      .left(archives::PageOffset(archives::ArcAreaCell(1, archives::kAreaFirstPage)));
+                                      .left(archives::PageOffset(kBasePages));
   return image;
 }
 
@@ -48,40 +53,72 @@ const QByteArray& NoInfoImage() {
   return image;
 }
 
-// The buffer the file of an input is built in, kept from input to input so that a big file
-// costs no fresh memory.
-QByteArray& FileBuffer() {
-  static QByteArray file = [] {
-    QByteArray buffer;
-    buffer.reserve(archives::kPageFileSize);
-    return buffer;
-  }();
-  return file;
-}
+// The file of an input, built in a buffer of a whole page file kept from input to input. Past
+// its size the buffer holds the base image and then the no-information pages (what the file
+// reads as when it is extended), but for the pages the last input changed, which the next
+// input puts back: a big file costs no fresh memory and no copy of the pages it left alone.
+class FileBuilder {
+ public:
+  FileBuilder() : clean_(BaseImage() + NoInfoImage().sliced(BaseImage().size())), all_(clean_) {
+    all_.detach();
+  }
 
-// Extends the file to the byte position at (a page start): a cut page with zero bytes, then
-// no-information pages.
-void FillTo(QByteArray& file, qint64 at) {
-  if (file.size() >= at) return;
-  const qint64 whole = archives::PageOffset(int((file.size() + archives::kPageSize - 1) / archives::kPageSize));
-  file.resize(whole, '\0');
-  file += QByteArrayView(NoInfoImage()).sliced(whole, at - whole);
-}
+  // The file of the input, valid until the next Build.
+  QByteArray Build(fuzzsupport::FuzzInput& in) {
+    for (const int n : changed_) std::memcpy(Page(n), clean_.constData() + archives::PageOffset(n), kPage);
+    changed_.clear();
+    size_ = BaseImage().size();
+    const quint8 flags = in.Byte();
+    if (flags & 1) size_ = qMin(size_, qint64(in.Word()) * 64);
+    while (!in.AtEnd()) {
+      const bool sealed = in.Byte() & 1;
+      Lay(in.Word() % archives::kPageCount, in.TakeRaw(archives::kPageDataSize), sealed);
+    }
+    return QByteArray::fromRawData(all_.constData(), size_);
+  }
 
-// Lays the bytes over the file at the page start at; sealed, as SealDevicePage makes the page:
-// padded with zero bytes to the data size and closed with the device's CRC.
-void LayPage(QByteArray& file, qint64 at, const QByteArray& bytes, bool sealed) {
-  FillTo(file, at);
-  const qint64 size = sealed ? archives::kPageSize : bytes.size();
-  if (at + size > file.size()) file.resize(at + size, '\0');
-  char* page = file.data() + at;
-  std::memcpy(page, bytes.constData(), size_t(bytes.size()));
-  if (!sealed) return;
-  std::memset(page + bytes.size(), 0, size_t(archives::kPageDataSize - bytes.size()));
-  const quint16 crc = quint16(~devlink::CalcCrc16(QByteArray::fromRawData(page, archives::kPageDataSize)));
-  page[archives::kPageDataSize] = char(crc & 0xFF);
-  page[archives::kPageDataSize + 1] = char(crc >> 8);
-}
+ private:
+  static constexpr size_t kPage = size_t(archives::kPageSize);
+
+  char* Page(int n) { return all_.data() + archives::PageOffset(n); }
+
+  // Extends the file to the start of page n: the page it ends in takes zero bytes to its end,
+  // the pages after it are no-information pages (those of the base image too).
+  void FillTo(int n) {
+    const qint64 at = archives::PageOffset(n);
+    if (size_ >= at) return;
+    const int cut = int(size_ / archives::kPageSize);
+    if (size_ > archives::PageOffset(cut)) {
+      std::memset(all_.data() + size_, 0, size_t(archives::PageOffset(cut + 1) - size_));
+      changed_.push_back(cut);
+    }
+    for (int p = int((size_ + archives::kPageSize - 1) / archives::kPageSize); p < n && p < kBasePages; ++p) {
+      std::memcpy(Page(p), NoInfoImage().constData() + archives::PageOffset(p), kPage);
+      changed_.push_back(p);
+    }
+    size_ = at;
+  }
+
+  // Lays the bytes over page n; sealed, as SealDevicePage makes the page: padded with zero
+  // bytes to the data size and closed with the device's CRC.
+  void Lay(int n, const QByteArray& bytes, bool sealed) {
+    FillTo(n);
+    char* page = Page(n);
+    std::memcpy(page, bytes.constData(), size_t(bytes.size()));
+    changed_.push_back(n);
+    size_ = qMax(size_, archives::PageOffset(n) + (sealed ? archives::kPageSize : bytes.size()));
+    if (!sealed) return;
+    std::memset(page + bytes.size(), 0, size_t(archives::kPageDataSize - bytes.size()));
+    const quint16 crc = quint16(~devlink::CalcCrc16(QByteArray::fromRawData(page, archives::kPageDataSize)));
+    page[archives::kPageDataSize] = char(crc & 0xFF);
+    page[archives::kPageDataSize + 1] = char(crc >> 8);
+  }
+
+  const QByteArray clean_;  // the base image, then the no-information pages
+  QByteArray all_;
+  qint64 size_ = 0;
+  std::vector<int> changed_;  // the pages that differ from clean_
+};
 
 // The page-file state made anew but for its file object, which keeps its memory for the
 // next input's file.
@@ -113,9 +150,21 @@ struct Filled {
   fuzzsupport::StartPart<archives::ReplyState> reply;
 };
 
+// The archive grids as their set-up leaves them, made once before the first input keeps the
+// window record: each input's set-up then finds their shapes and heads in place, and only what
+// the reading changed is put back.
+bool SetUpGridsOnce() {
+  fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
+  archives::SetNewCArcGrids(fc.ctx());
+  fc.Clear();
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool gridsSetUp = SetUpGridsOnce();
+  Q_UNUSED(gridsSetUp);
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::Round<archives::PagedState, archives::ArcRecState, params::CorrectRecord, archives::RsNewCRecord,
                      shell::SettingsRecord, shell::MenuCorrRecord>
@@ -123,16 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   static Filled& filled = *new Filled(ctx);  // lives as long as the process
-  QByteArray& file = FileBuffer();
-  file.resize(BaseImage().size());
-  std::memcpy(file.data(), BaseImage().constData(), size_t(file.size()));
-  const quint8 flags = in.Byte();
-  if (flags & 1) file.truncate(qsizetype(in.Word()) * 64);
-  while (!in.AtEnd()) {
-    const bool sealed = in.Byte() & 1;
-    const qint64 at = archives::PageOffset(in.Word() % archives::kPageCount);
-    LayPage(file, at, in.TakeRaw(archives::kPageDataSize), sealed);
-  }
+  static FileBuilder& builder = *new FileBuilder();  // lives as long as the process
+  const QByteArray file = builder.Build(in);
   const QString path = archives::PageFilePath(ctx, kStem);
   fc.WriteKept(path, file);
 

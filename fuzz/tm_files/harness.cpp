@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
   R& tm = ctx.Part<R>();
-  // The settings' folder stays from input to input, emptied; the paths are made once.
+  // The settings' folder and the three files stay from input to input, each file written only
+  // where it differs from the last input's; the paths are made once.
   static const bool folders = (fc.KeepFolders({QStringLiteral("Current")}), true);
   Q_UNUSED(folders);
   static const QString settings = ctx.Path(QStringLiteral("Current\\InitTM.000"));

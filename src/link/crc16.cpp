@@ -1,21 +1,30 @@
 #include "crc16.h"
 
-#include <array>
+#include <QtEndian>
 
 namespace devlink {
 namespace {
 
-constexpr std::array<quint16, 256> MakeTable() {
-  std::array<quint16, 256> t{};
+// Eight tables of 256 entries one after the other: the first is the byte-at-a-time table, entry
+// b of table k the CRC change of byte b followed by k zero bytes, so that eight bytes are taken
+// in one step. One flat array, each entry found from one base: small enough to stay in the cache.
+struct Tables {
+  quint16 t[8 * 256];
+};
+
+constexpr Tables MakeTables() {
+  Tables tables{};
+  quint16* t = tables.t;
   for (int i = 0; i < 256; ++i) {
     quint16 c = static_cast<quint16>(i);
     for (int b = 0; b < 8; ++b) c = (c & 1) ? static_cast<quint16>((c >> 1) ^ 0xA001) : static_cast<quint16>(c >> 1);
-    t[static_cast<size_t>(i)] = c;
+    t[i] = c;
   }
-  return t;
+  for (int i = 256; i < 8 * 256; ++i) t[i] = static_cast<quint16>((t[i - 256] >> 8) ^ t[t[i - 256] & 0xFF]);
+  return tables;
 }
 
-constexpr std::array<quint16, 256> kTable = MakeTable();
+constexpr Tables kTables = MakeTables();
 
 QByteArray LowHigh(quint16 crc) {
   QByteArray b(2, '\0');
@@ -44,9 +53,18 @@ bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
 quint16 CalcCrc16(const QByteArray& buffer, int length) {
   if (length > buffer.size()) length = static_cast<int>(buffer.size());
   quint16 crc = 0xFFFF;
-  const auto* p = reinterpret_cast<const unsigned char*>(buffer.constData());
-  const quint16* table = kTable.data();
-  for (int i = 0; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ table[(crc ^ p[i]) & 0xFF]);
+  const char* p = buffer.constData();
+  const quint16* t = kTables.t;
+  int i = 0;
+  // Eight bytes read as one little-endian word and taken apart by shifts.
+  for (; i + 8 <= length; i += 8) {
+    const quint64 w = qFromLittleEndian<quint64>(p + i) ^ crc;
+    crc = static_cast<quint16>(t[7 * 256 + (w & 0xFF)] ^ t[6 * 256 + ((w >> 8) & 0xFF)] ^
+                               t[5 * 256 + ((w >> 16) & 0xFF)] ^ t[4 * 256 + ((w >> 24) & 0xFF)] ^
+                               t[3 * 256 + ((w >> 32) & 0xFF)] ^ t[2 * 256 + ((w >> 40) & 0xFF)] ^
+                               t[256 + ((w >> 48) & 0xFF)] ^ t[w >> 56]);
+  }
+  for (; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ t[(crc ^ quint8(p[i])) & 0xFF]);
   return crc;
 }
 

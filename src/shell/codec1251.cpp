@@ -25,6 +25,14 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// Unicode code points of all 256 bytes: ASCII as it is, then kHigh; a text is decoded by
+// looking each byte up, without a test per byte.
+constexpr std::array<char16_t, 256> kAll = [] {
+  std::array<char16_t, 256> all{};
+  for (size_t i = 0; i < all.size(); ++i) all[i] = i < 0x80 ? char16_t(i) : kHigh[i - 0x80];
+  return all;
+}();
+
 // Reverse map for U+0400..U+04FF (Cyrillic), the block most texts use.
 struct CyrillicIndex {
   std::array<unsigned char, 256> byte{};
@@ -43,10 +51,7 @@ const CyrillicIndex& Cyrillic() {
 
 }  // namespace
 
-QChar FromCp1251Char(char byte) {
-  const auto b = static_cast<unsigned char>(byte);
-  return b < 0x80 ? QChar(b) : QChar(kHigh[b - 0x80]);
-}
+QChar FromCp1251Char(char byte) { return QChar(kAll[static_cast<unsigned char>(byte)]); }
 
 char ToCp1251Char(QChar ch) {
   const char16_t cp = ch.unicode();
@@ -62,7 +67,7 @@ char ToCp1251Char(QChar ch) {
 
 void FromCp1251Into(QByteArrayView bytes, QChar* out) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = b[i] < 0x80 ? QChar(b[i]) : QChar(kHigh[b[i] - 0x80]);
+  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = QChar(kAll[b[i]]);
 }
 
 QString FromCp1251(const QByteArray& bytes) {

@@ -26,6 +26,35 @@ TEST(Crc16, LengthsAndBuffersOfAnySize) {
   EXPECT_TRUE(devlink::EndsWithCrc16(devlink::AddCrc16(big))) << "no fixed-size work buffer";
 }
 
+// The CRC bit by bit, as its polynomial defines it.
+quint16 BitwiseCrc16(QByteArrayView bytes) {
+  quint16 crc = 0xFFFF;
+  for (char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+  }
+  return crc;
+}
+
+TEST(Crc16, EveryLengthAndStartAgreesWithTheBitwiseCrc) {
+  QByteArray bytes(600, '\0');
+  quint32 seed = 12345;
+  for (char& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = char(seed >> 24);
+  }
+  // Lengths on both sides of every multiple of eight, from starts that are not aligned, and a
+  // whole device page.
+  for (int start : {0, 1, 3, 7})
+    for (int length = 0; length <= 70; ++length) {
+      const QByteArray part = bytes.mid(start, length);
+      ASSERT_EQ(devlink::CalcCrc16(part), BitwiseCrc16(part)) << "start " << start << " length " << length;
+      ASSERT_EQ(devlink::CalcCrc16(bytes.mid(start), length), BitwiseCrc16(part)) << "start " << start;
+    }
+  EXPECT_EQ(devlink::CalcCrc16(bytes, 526), BitwiseCrc16(QByteArrayView(bytes).first(526)));
+  EXPECT_EQ(devlink::CalcCrc16(QByteArray(526, '\xFF')), BitwiseCrc16(QByteArray(526, '\xFF')));
+}
+
 TEST(Crc16, TrailerChecksTellThePlacementsApart) {
   const QByteArray plain = devlink::AddCrc16(kDigits), inv = devlink::AddCrc16Inv(kDigits);
   EXPECT_TRUE(devlink::EndsWithCrc16(plain));

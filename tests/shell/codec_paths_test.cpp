@@ -12,6 +12,7 @@ TEST(Codec1251, RoundTripsEveryByte) {
   const QString text = shell::FromCp1251(all);
   ASSERT_EQ(text.size(), 256);
   EXPECT_EQ(shell::ToCp1251(text), all);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(shell::FromCp1251Char(all[i]), text[i]) << "byte " << i;
 }
 
 TEST(Codec1251, MapsCyrillicAndSigns) {

@@ -152,10 +152,13 @@ int ReadNoDataPages(shell::AppContext& ctx, int first, int last) {
   PageFileState& st = St(ctx);
   if (!st.PageFileOpen || first > last) return 0;
   const QByteArrayView span = st.PageFile->view(PageOffset(first), PageOffset(last - first + 1));
+  const qsizetype whole = span.size() / kPageSize;  // the pages wholly in the file
   int count = 0;
-  while (PageOffset(count + 1) <= span.size() && HasNoDataHead(span.sliced(PageOffset(count), kPageSize))) ++count;
+  for (const char* page = span.data(); count < whole && HasNoDataHead(QByteArrayView(page, kPageSize));
+       page += kPageSize)
+    ++count;
   if (count == 0) return 0;
-  SeekPage(ctx, first + count - 1);
+  st.PageFile->seek(PageOffset(first + count - 1));
   ReadWhole(ctx, st, kReadNotOpen);  // the last of them, as its own read leaves it
   return count;
 }

@@ -146,7 +146,8 @@ void CalClassic::JlrTableReply() {
   auto& L = ctx_.Part<devlink::ClassicLink>();
   const int item = L.WrParId;
   if (L.RxPayload.size() != kValueCount || item < kJlrFirstItem || item > kJlrLastItem) return;
-  ctx_.Part<params::ParamState>().CoefTabJLR[size_t(item - kJlrFirstItem)] = L.RxPayload.mid(2, 4);
+  shell::AssignBytes(ctx_.Part<params::ParamState>().CoefTabJLR[size_t(item - kJlrFirstItem)],
+                     QByteArrayView(L.RxPayload).sliced(2, 4));
   L.WrParId = quint8(item + 1);
   if (L.WrParId <= kJlrLastItem) {
     Timer_RdJlr.Start(kRdJlrMs);
@@ -170,7 +171,8 @@ void CalClassic::K300TableReply() {
   auto& L = ctx_.Part<devlink::ClassicLink>();
   const int item = L.WrParId;
   if (L.RxPayload.size() != kValueCount || item < kK300FirstItem || item > kK300LastItem) return;
-  ctx_.Part<params::ParamState>().CoefTabK300[size_t(item - kK300FirstItem)] = L.RxPayload.mid(2, 4);
+  shell::AssignBytes(ctx_.Part<params::ParamState>().CoefTabK300[size_t(item - kK300FirstItem)],
+                     QByteArrayView(L.RxPayload).sliced(2, 4));
   L.WrParId = quint8(NextK300Item(item));
   tRdK300.Start(kRdK300Ms);
 }

@@ -16,14 +16,8 @@ using R = TmRecord;
 
 QChar Separator(TmRecord& tm) { return MeterListSeparator(tm.Text(R::leDel_CSV)); }
 
-}  // namespace
-
-QChar MeterListSeparator(const QString& field) {
-  const QString s = shell::RemoveSpaces(field);
-  return s.isEmpty() ? QChar(u';') : s[0];
-}
-
-QString MeterListField(const QString& line, QChar separator, int n) {
+// MeterListField on the line in place.
+QStringView FieldOf(QStringView line, QChar separator, int n) {
   if (n < 1) return {};
   qsizetype start = 0;
   for (int k = 1; k < n; ++k) {
@@ -32,7 +26,29 @@ QString MeterListField(const QString& line, QChar separator, int n) {
     start = at + 1;
   }
   const qsizetype end = line.indexOf(separator, start);
-  return line.mid(start, end < 0 ? -1 : end - start);
+  return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
+// Whether the field without its blanks is the text, compared in place.
+bool SameWithoutBlanks(QStringView field, QStringView text) {
+  qsizetype at = 0;
+  for (const QChar c : field) {
+    if (c == u' ') continue;
+    if (at == text.size() || text[at] != c) return false;
+    ++at;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
+QChar MeterListSeparator(const QString& field) {
+  const QString s = shell::RemoveSpaces(field);
+  return s.isEmpty() ? QChar(u';') : s[0];
+}
+
+QString MeterListField(const QString& line, QChar separator, int n) {
+  return FieldOf(line, separator, n).toString();
 }
 
 QString MeterListPath(shell::AppContext& ctx, const QString& name) {
@@ -44,9 +60,9 @@ void LoadMeterTypes(shell::AppContext& ctx, TmRecord& tm) {
   const QChar sep = Separator(tm);
   const QString name = tm.Text(R::leFlMeter);
   if (!name.isEmpty())
-    if (const auto lines = shell::ReadTextLines(MeterListPath(ctx, name)))
-      for (const QString& line : *lines)
-        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(MeterListField(line, sep, 3)) : QString());
+    if (const auto text = shell::ReadText(MeterListPath(ctx, name)))
+      for (const QStringView line : shell::TextLines(*text))
+        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(FieldOf(line, sep, 3).toString()) : QString());
   tm.SetItems(R::cbTypeMeter, types);
   tm.SetItemIndex(R::cbTypeMeter, -1);
 }
@@ -59,7 +75,7 @@ void MeterTypeChanged(shell::AppContext& ctx, TmRecord& tm) {
   if (!line) return;
   const QChar sep = Separator(tm);
   auto field = [&](int n) { return shell::RemoveSpaces(MeterListField(*line, sep, n)); };
-  if (field(3) != tm.ItemText(R::cbTypeMeter)) return;
+  if (!SameWithoutBlanks(FieldOf(*line, sep, 3), tm.ItemText(R::cbTypeMeter))) return;
   tm.SetText(R::lNameMet, MeterListField(*line, sep, 2));
   static const std::pair<int, R::Id> kTargets[] = {
       {4, R::leKimpW}, {5, R::leQmaxW}, {6, R::leQminW}, {7, R::leQtrnW}, {8, R::leQtrsW}};

@@ -7,7 +7,6 @@
 #include "params/lang_text.h"
 #include "shell/app_context.h"
 #include "shell/file_routines.h"
-#include "shell/str_routines.h"
 #include "shell/text_lines.h"
 #include "tm_record.h"
 
@@ -35,6 +34,28 @@ constexpr int kHeaderFields = int(std::size(kHeader));
 void AddCells(QStringList& lines, const char* tag, const shell::GridModel& g) {
   for (int r = 1; r < g.RowCount(); ++r)
     for (int c = 1; c < g.ColCount(); ++c) lines << QString::fromLatin1(tag) + g.Cell(c, r);
+}
+
+// A line's value past its two tag characters, runs of blanks collapsed as in the whole line
+// (CollapseSpaces(line).mid(2)): the tag's first character is no blank, so its second one is
+// always kept and a run that starts there ends as it would in the whole line.
+QString TaggedValue(QStringView line) {
+  QString out;
+  if (line.size() <= 2) return out;
+  out.reserve(line.size() - 2);
+  for (qsizetype i = 2; i < line.size(); ++i)
+    if (line[i] != u' ' || line[i - 1] != u' ') out += line[i];
+  return out;
+}
+
+// The same without any blank: the characters past the tag that are none.
+QString CompactValue(QStringView line) {
+  QString out;
+  if (line.size() <= 2) return out;
+  out.reserve(line.size() - 2);
+  for (const QChar c : line.sliced(2))
+    if (c != u' ') out += c;
+  return out;
 }
 
 // Walks the cells of rows 1.. and columns 1.. in file order.
@@ -75,25 +96,23 @@ bool SaveTemplate(shell::AppContext& ctx, TmRecord& tm, const QString& chosen) {
 }
 
 void LoadTemplate(TmRecord& tm, const QString& path) {
-  const auto lines = shell::ReadTextLines(path);
-  if (!lines) return;
+  const std::optional<QString> text = shell::ReadText(path);
+  if (!text) return;
   int header = 0;
   CellCursor an{tm.SG_AnS()}, di{tm.SG_DiS()};
-  // A line's value past its tag, blanks collapsed (the tag stays first).
-  const auto value = [](const QString& raw) { return shell::CollapseSpaces(raw).mid(2); };
-  for (const QString& raw : *lines) {
+  for (const QStringView raw : shell::TextLines(*text)) {
     switch (raw.isEmpty() ? u'\0' : raw[0].unicode()) {
       case u'1':
         if (header < kHeaderFields) {
           const HeaderField& f = kHeader[header++];
-          tm.SetText(f.id, f.compact ? shell::RemoveSpaces(value(raw)) : value(raw));
+          tm.SetText(f.id, f.compact ? CompactValue(raw) : TaggedValue(raw));
         }
         break;
       case u'2':
-        if (!an.Full()) an.Put(value(raw));
+        if (!an.Full()) an.Put(TaggedValue(raw));
         break;
       case u'3':
-        if (!di.Full()) di.Put(value(raw));
+        if (!di.Full()) di.Put(TaggedValue(raw));
         break;
       default: break;
     }

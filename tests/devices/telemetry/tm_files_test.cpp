@@ -120,6 +120,32 @@ TEST_F(TmFiles, LoadingFillsTheFieldsInOrderAndSkipsWhatItDoesNotKnow) {
   EXPECT_TRUE(home.ui().messages.isEmpty());
 }
 
+// A value is the line past its two tag characters with runs of blanks collapsed as in the whole
+// line, so a run that starts at the tag's second character keeps one blank within the tag; a
+// number field then loses every blank.
+TEST_F(TmFiles, TemplateValuesCollapseTheBlanksOfTheWholeLine) {
+  const struct {
+    const char* line;
+    const char* text;    // the first head field
+    const char* number;  // the ninth, a number
+  } cases[] = {
+      {"1$  a   b  ", " a b ", "ab"}, {"1  x", "x", "x"},        {"1 $ 1 0 ", "$ 1 0 ", "$10"},
+      {"1  5  5", "5 5", "55"},       {"1 ", "", ""},             {"1$", "", ""},
+      {"1$x", "x", "x"},              {"1$\t x", "\t x", "\tx"}, {"1   ", "", ""},
+  };
+  for (const auto& c : cases) {
+    QByteArray file;
+    for (int n = 0; n < 9; ++n) file += QByteArray(c.line) + "\r\n";
+    file += "2" + QByteArray(c.line).mid(1) + "\r\n3" + QByteArray(c.line).mid(1) + "\r\n";
+    home.Write("Current\\v.tmw", file);
+    devices::LoadTemplate(editor, TemplatePath("v.tmw"));
+    EXPECT_EQ(editor.Text(R::leManu), c.text) << c.line;
+    EXPECT_EQ(editor.Text(R::leKimpW), c.number) << c.line;
+    EXPECT_EQ(editor.SG_AnS().Cell(1, 1), c.text) << c.line;
+    EXPECT_EQ(editor.SG_DiS().Cell(1, 1), c.text) << c.line;
+  }
+}
+
 TEST_F(TmFiles, CellsPastTheLastRowAreSkipped) {
   QByteArray file;
   for (int n = 0; n < 60; ++n) file += "2$" + QByteArray::number(n) + "\r\n";
@@ -227,6 +253,30 @@ TEST_F(TmFiles, MeterListGivesTypesAndFillsTheMeterFields) {
   editor.SetText(R::leKimpW, "kept");
   devices::MeterTypeChanged(ctx(), editor);
   EXPECT_EQ(editor.Text(R::leKimpW), "kept") << "the list changed since its types were loaded";
+}
+
+// The chosen type's line is read again at the choice; its fields are taken only while its type
+// field, without its blanks, is still the type listed, no more and no less.
+TEST_F(TmFiles, AChosenTypeIsTakenOnlyWhileItsLineStillNamesIt) {
+  const struct {
+    const char* listed;
+    const char* now;
+    bool taken;
+  } cases[] = {
+      {"G4", "G4", true},   {"G4", " G 4 ", true}, {"G 4", "G4", true}, {" ", "", true},
+      {"G4", "G4x", false}, {"G4", "G", false},    {"G4", "g4", false}, {"G4", "", false},
+      {"", "x", false},
+  };
+  editor.SetText(R::leFlMeter, "PLH_CSV\\types.csv");
+  for (const auto& c : cases) {
+    home.Write("PLH_CSV\\types.csv", QByteArray("N;a;b;c\r\n1;x;") + c.listed + ";5\r\n");
+    devices::LoadMeterTypes(ctx(), editor);
+    home.Write("PLH_CSV\\types.csv", QByteArray("N;a;b;c\r\n1;x;") + c.now + ";7\r\n");
+    editor.SetText(R::leKimpW, "kept");
+    editor.SetItemIndex(R::cbTypeMeter, 1);
+    devices::MeterTypeChanged(ctx(), editor);
+    EXPECT_EQ(editor.Text(R::leKimpW), c.taken ? "7" : "kept") << c.listed << " / " << c.now;
+  }
 }
 
 TEST_F(TmFiles, CodeAccountMeterText) {
