@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       sender.tRSV_ToutC.Fire();
       blocks.tContrStreamData.Fire();
     } else {
-      devlink::ReceiveDispatch(ctx, in.Take(n));
+      devlink::ReceiveDispatch(ctx, in.TakeRaw(n));
     }
     fc.Flush();
   }

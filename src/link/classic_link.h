@@ -4,6 +4,7 @@
 #include <array>
 
 #include "link_timer.h"
+#include "rx_crc_check.h"
 
 namespace shell {
 class AppContext;
@@ -56,6 +57,7 @@ struct ClassicLink {
   qint32 RepeatLeftRS = 0;
   quint16 RxLenRS = 0;
   QByteArray RxBufRS;
+  RxCrcCheck RxCrcRS;  // the CRC trailer check of RxBufRS as it grows
   QByteArray RxPayload;
   QByteArray LastFrameRS;
   quint8 AdrCor = 1;

@@ -1,6 +1,7 @@
 #include "crc16.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace devlink {
 namespace {
@@ -50,12 +51,11 @@ bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
 
 }  // namespace
 
-quint16 CalcCrc16(const QByteArray& buffer, int length) {
-  if (length > buffer.size()) length = static_cast<int>(buffer.size());
-  quint16 crc = 0xFFFF;
-  const char* p = buffer.constData();
+quint16 CalcCrc16From(quint16 crc, QByteArrayView bytes) {
+  const char* p = bytes.data();
+  const qsizetype length = bytes.size();
   const quint16* t = kTables.t;
-  int i = 0;
+  qsizetype i = 0;
   // Eight bytes read as one little-endian word and taken apart by shifts.
   for (; i + 8 <= length; i += 8) {
     const quint64 w = qFromLittleEndian<quint64>(p + i) ^ crc;
@@ -66,6 +66,11 @@ quint16 CalcCrc16(const QByteArray& buffer, int length) {
   }
   for (; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ t[(crc ^ quint8(p[i])) & 0xFF]);
   return crc;
+}
+
+quint16 CalcCrc16(const QByteArray& buffer, int length) {
+  if (length > buffer.size()) length = static_cast<int>(buffer.size());
+  return CalcCrc16From(0xFFFF, QByteArrayView(buffer.constData(), std::max(length, 0)));
 }
 
 quint16 CalcCrc16(const QByteArray& buffer) { return CalcCrc16(buffer, static_cast<int>(buffer.size())); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace devlink {
 
@@ -7,6 +8,9 @@ namespace devlink {
 // Works on the bytes as given, any length.
 quint16 CalcCrc16(const QByteArray& buffer, int length);  // 0xFFFF for a length below 1
 quint16 CalcCrc16(const QByteArray& buffer);
+// The CRC of a run of bytes continued over the bytes that follow it: crc is the run's CRC
+// (0xFFFF for none).
+quint16 CalcCrc16From(quint16 crc, QByteArrayView bytes);
 
 // The three placements of the CRC: appended low byte first (Modbus RTU order), appended
 // complemented (newer-corrector frames and 528-byte pages), put in front low byte first.

@@ -61,6 +61,24 @@ int PerLine(const D& log) {
   return perLine < 1 ? kDefaultPerLine : perLine;
 }
 
+// The characters of the bytes from `from` on with codes 32 and above, a hidden byte as "*".
+void AppendLineChars(QString& line, QByteArrayView part, qsizetype from, SecretSpan hidden) {
+  const qsizetype at = line.size();
+  line.resize(at + part.size() - from);  // room for every byte; cut to what is written
+  QChar* out = line.data() + at;
+  const char* bytes = part.data();
+  const auto shown = [&](qsizetype i, qsizetype end) {
+    for (; i < end; ++i)
+      if (quint8(bytes[i]) >= 32) *out++ = shell::FromCp1251Char(bytes[i]);
+  };
+  const qsizetype hideFrom = std::clamp<qsizetype>(hidden.pos, from, part.size());
+  const qsizetype hideTo = std::clamp<qsizetype>(qsizetype(hidden.pos) + hidden.len, hideFrom, part.size());
+  shown(from, hideFrom);
+  for (qsizetype i = hideFrom; i < hideTo; ++i) *out++ = QLatin1Char('*');
+  shown(hideTo, part.size());
+  line.truncate(out - line.constData());
+}
+
 // Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
 // characters of codes 32 and above after "||" when withChars; a last partial line is padded to
 // the full width then. Appended to lines. The first `known` bytes of the first line (none of
@@ -86,11 +104,7 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
       if (part.size() < perLine) line.resize(width, QLatin1Char(' '));
       line += QLatin1String("||");
       if (known > 0) line += QStringView(head).sliced(width + 2);
-      const char* bytes = part.data();
-      for (int i = int(known); i < part.size(); ++i) {
-        if (hidden.Covers(i)) line += QLatin1Char('*');
-        else if (quint8(bytes[i]) >= 32) line += shell::FromCp1251Char(bytes[i]);
-      }
+      AppendLineChars(line, part, known, hidden);
     }
     lines << line;
   }
@@ -205,6 +219,19 @@ const QString& TimeLine(shell::AppContext& ctx, D& log) {
   return last.text;
 }
 
+// The head line of a dump of n bytes into a log: the log's last head line for as many bytes in
+// the same language.
+const QString& HeadLine(shell::AppContext& ctx, D& log, D::Memo memo, qsizetype n) {
+  D::Head& last = log.LastHead(memo);
+  const int lang = ctx.shell.LangUI;
+  if (last.lang != lang || last.count != n) {
+    last.text = Counted(shell::DebugModemCaps.Text(29, lang), n, QLatin1String(" :: "));
+    last.lang = lang;
+    last.count = n;
+  }
+  return last.text;
+}
+
 void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
   if (!Logging(ctx)) return;
@@ -212,7 +239,7 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
   if (log.Checked(boxes.time)) lines << TimeLine(ctx, log);
-  const QString header = Counted(shell::DebugModemCaps.Text(29, ctx.shell.LangUI), b.size(), QLatin1String(" :: "));
+  const QString& header = HeadLine(ctx, log, memo, b.size());
   AppendDump(lines, log, memo, boxes, b, secret, header, header);
 }
 

@@ -52,6 +52,7 @@ void DebugLog::Add(Memo memo, const QStringList& lines) {
 void DebugLog::Clear(Memo memo) {
   Mutable(memo) = {};  // its storage too
   LastFixedDump(memo) = {};
+  LastHead(memo) = {};
   if (memo == Memo2) event_ = {};
   emit Cleared(memo);
 }

@@ -82,6 +82,15 @@ class DebugLog : public shell::ControlRecord {
   };
   EventDump& LastEventDump() { return event_; }
 
+  // The head line of a log's last dump with its language and byte count, kept so that a dump
+  // of as many bytes in the same language takes it as it is. Cleared with the log.
+  struct Head {
+    int lang = -1;
+    qsizetype count = -1;
+    QString text;
+  };
+  Head& LastHead(Memo memo) { return memo == Memo1 ? head1_ : head2_; }
+
   // The time line of the last dump and the time of day it shows, kept so that the dumps of
   // one millisecond share one text.
   struct Stamp {
@@ -99,6 +108,7 @@ class DebugLog : public shell::ControlRecord {
   QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
   QStringList memo1_, memo2_;
   FixedDump dump1_, dump2_;
+  Head head1_, head2_;
   EventDump event_;
   Stamp stamp_;
 };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "rx_crc_check.h"
+
 namespace devlink {
 
 // Frame modes of the newer-protocol sender.
@@ -19,6 +21,7 @@ constexpr int kShortAnswerSize = 4;  // two bytes and their complemented CRC: no
 // State of the newer-protocol and Modbus link: the request in flight and the answer buffers.
 struct NewLink {
   QByteArray RxBufNewP;      // accumulated binary reply
+  RxCrcCheck RxCrcNewP;      // the CRC trailer check of RxBufNewP as it grows
   QByteArray LastFrameNewP;  // last frame sent, CRC included; repeats send it again
   QByteArray RxBlock;        // the accepted page
   QString CrcHexText;        // the two CRC bytes last attached, as hex text

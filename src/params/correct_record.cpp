@@ -46,6 +46,7 @@ const QStringList& CorrectRecord::TmGridNames() {
 
 CorrectRecord::CorrectRecord(shell::AppContext& ctx)
     : ControlRecord(ControlNames(), GridNames() + TmGridNames()), ctx_(ctx) {
+  for (size_t g = 0; g < arcGrids_.size(); ++g) arcGrids_[g] = &Grid(GridNames()[qsizetype(g)]);
 #define TAVO_TM_GRID_SIZE(n, cols, rows) \
   Grid(QStringLiteral(#n)).SetColCount(cols);  \
   Grid(QStringLiteral(#n)).SetRowCount(rows);

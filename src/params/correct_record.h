@@ -2,6 +2,7 @@
 #include "correct_controls.h"
 #include <QSet>
 #include <QStringView>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,14 @@ enum Ctl : int {
   kCtlCount
 };
 
+// The archive grids of the record, in the order of CorrectRecord::GridNames.
+enum class ArcGrid : int {
+#define TAVO_ARC_GRID_ID(n) n,
+  TAVO_CORRECT_GRIDS(TAVO_ARC_GRID_ID)
+#undef TAVO_ARC_GRID_ID
+  kCount
+};
+
 // The record of the current corrector: the controls of the parameters window TCorrect, its
 // archive grids and the grids of its telemetry notebook. A text "X" means "not read".
 class CorrectRecord : public shell::ControlRecord {
@@ -33,6 +42,9 @@ class CorrectRecord : public shell::ControlRecord {
   // The archive grids; the record also holds the grids of the telemetry notebook.
   static const QStringList& GridNames();
   static const QStringList& TmGridNames();
+  // An archive grid, looked up once when the record is made.
+  using ControlRecord::Grid;
+  shell::GridModel& Grid(ArcGrid g) { return *arcGrids_[size_t(g)]; }
 
   // The file names of the open dialog OpenDialog1 and the save dialog SaveDialog1: the report
   // file last opened or chosen for saving from the menu.
@@ -69,6 +81,14 @@ class CorrectRecord : public shell::ControlRecord {
   // A whole number in the base (upper-case hex digits), "0" put before it up to the width.
   void ShowWhole(Ctl c, qint64 value, int width = 0, int base = 10);
   void ShowCaption(Ctl c, std::initializer_list<QStringView> pieces);
+  // Head cells of archive grids := the pieces run together, one text made for all the cells of
+  // a kind and kept for the next time, only where a cell differs.
+  enum HeadKind { kPressHead, kVstdHead, kVstdAlrHead, kEnergyHead, kHeadKinds };
+  struct HeadCell {
+    ArcGrid grid;
+    int col;
+  };
+  void ShowHeads(HeadKind kind, std::initializer_list<HeadCell> cells, std::initializer_list<QStringView> pieces);
 
   // Colour and lock of one control by its access-table row at the current level. A locked
   // control shows the inactive colour and is read-only (for a combo box: the simple style
@@ -86,17 +106,21 @@ class CorrectRecord : public shell::ControlRecord {
   void ShowMeterPage();
   void ShowModelName();
 
-  // The number ShowNumber last laid out for a control and its text, so that the same number
-  // shown again takes the text it made.
-  struct NumberShown {
+  // The text and caption last made for a control by the Show routines (with the number
+  // ShowNumber laid out, width -1 for a text not laid out from a number), so that the same
+  // text shown again takes the one made before.
+  struct Shown {
     double value = 0;
     int width = -1, places = -1;
     QString text;
+    QString caption;
   };
 
   shell::AppContext& ctx_;
   QByteArray numberText_;  // ShowNumber's buffer, kept from call to call
-  std::vector<NumberShown> numbersShown_ = std::vector<NumberShown>(kCtlCount);
+  std::vector<Shown> shown_ = std::vector<Shown>(kCtlCount);
+  std::array<QString, kHeadKinds> heads_;  // ShowHeads' texts
+  std::array<shell::GridModel*, size_t(ArcGrid::kCount)> arcGrids_{};
   QSet<QString> hiddenGrids_;
 };
 

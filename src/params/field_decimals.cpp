@@ -75,11 +75,25 @@ bool DevFitsEdition(shell::AppContext& ctx, const DevIdentBits& id, int* tmSubty
   return fits;
 }
 
+namespace {
+
+// Whether the file is there now; the last path asked keeps its name as the system takes it.
+bool FileThere(const QString& path) {
+  thread_local QFileInfo last;
+  if (last.filePath() != path) {
+    last = QFileInfo(path);
+    last.setCaching(false);
+  }
+  return last.exists();
+}
+
+}  // namespace
+
 void SetNewProtByFile(shell::AppContext& ctx, const QString& stem) {
   ModelProfile& prof = ctx.Part<ModelProfile>();
   prof.NewCorFlag = 0;
   auto& path = ctx.Part<Hooks>().PageFilePath;
-  if (path && QFileInfo::exists(path(stem))) {
+  if (path && FileThere(path(stem))) {
     prof.NewCorFlag = 1;
     prof.Set(2, true);
   }

@@ -18,6 +18,7 @@
 #include "reg_map.h"
 #include "start_timers.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 #include "shell/hooks.h"
 #include "shell/number_text.h"
 #include "value_texts.h"
@@ -109,7 +110,8 @@ bool BuildParamWriteRequest(shell::AppContext& ctx, int id, const QString& text)
 
 QString ModbusValueText(shell::AppContext& ctx, const QByteArray& valueBytes) {
   auto& ms = ctx.Part<ModbusParState>();
-  if (valueBytes.size() < 4 || valueBytes.left(4) != ModbusWriteFrame(0, 0, ms.CorNum32, {}).mid(7, 4)) return {};
+  // The corrector number leads, as a write frame carries it.
+  if (valueBytes.size() < 4 || shell::Str4ToDWord(valueBytes) != ms.CorNum32) return {};
   const int length = ModbusValueLength(ms.RegRowCur);
   const int id = ctx.Part<devlink::ClassicLink>().WrParId;
   if (IsJlrPoint(id)) {
@@ -150,7 +152,7 @@ bool ModbusParReply(shell::AppContext& ctx) {
   ms.RxAddrMB = static_cast<quint8>(b[0]);
   ms.RxFuncMB = static_cast<quint8>(b[1]);
   if (ms.RxAddrMB != nl.AdrMB) return false;
-  const bool crcOk = devlink::EndsWithCrc16(b);
+  const bool crcOk = nl.RxCrcNewP.EndsWithCrc16(b);
   if (ms.RxFuncMB != nl.FuncMB && crcOk) {
     if (ms.RxFuncMB & 0x80) {
       ms.ExchStopFlag = 1;

@@ -1,6 +1,7 @@
 #include "modbus_value.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "correct_record.h"
 #include "model_profile.h"
@@ -63,7 +64,10 @@ QString PressUnitTextByFlag(quint32 flag) { return flag ? QStringLiteral("МПа
 QString DecModbusParValue(shell::AppContext& ctx, int start, int length, const QByteArray& bytes) {
   auto& ms = ctx.Part<ModbusParState>();
   const int row = ms.RegRowCur;
-  const QByteArray v = bytes.mid(start - 1, length);  // start counts from 1
+  // The field in place (start counts from 1): read before any hook can change the bytes.
+  const qsizetype at = std::clamp<qsizetype>(start - 1, 0, bytes.size());
+  const qsizetype left = bytes.size() - at;
+  const QByteArray v = QByteArray::fromRawData(bytes.constData() + at, length < 0 || length > left ? left : length);
   const quint32 u32 = shell::Str4ToDWord(v);
   const int lang = ctx.shell.LangUI;
   switch (RegMapCell(row, kRegType)) {

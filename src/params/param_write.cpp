@@ -149,7 +149,13 @@ void SetSlotByte(ParamState& ps, int slot, int byte, quint8 v) {
   s[byte - 1] = char(v);
 }
 
-void SetSlotText(ParamState& ps, int slot, const QString& text) { ps.ParamTable[slot] = shell::ToCp1251(text); }
+// The text's code-page bytes written into the slot's own memory.
+void SetSlotText(ParamState& ps, int slot, const QString& text) {
+  QByteArray& bytes = ps.ParamTable[slot];
+  bytes.resize(text.size());
+  char* out = bytes.data();
+  for (QChar ch : text) *out++ = shell::ToCp1251Char(ch);
+}
 
 }  // namespace
 

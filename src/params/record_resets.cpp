@@ -20,8 +20,7 @@ void CorrectRecord::ShowConfigFlags() {
   SetPressUnit(ctx_, unit);
   SetText(ComboBox5, unit);
   const bool energy = ctx_.Part<ModelProfile>().Flag(2);
-  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")})
-    Grid(g).SetColWidth(14, energy ? 100 : 1);
+  for (ArcGrid g : {ArcGrid::StringGrid1, ArcGrid::StringGrid3}) Grid(g).SetColWidth(14, energy ? 100 : 1);
   if (energy) SetEnergyUnitGJ(ctx_);
 }
 

@@ -1,6 +1,8 @@
 #include "reg_map.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace params {
 namespace {
@@ -150,9 +152,17 @@ int RegMapRowOfId(int id) {
 }
 
 int RegMapRowOfAddr(int addr) {
-  for (int row = 1; row <= kRegMapRows; ++row)
-    if (RowAt(row).addr == addr) return row;
-  return 0;
+  // The rows ordered by address, the first row of an address first: made once.
+  using Entry = std::pair<quint16, int>;
+  static const std::array<Entry, kRegMapRows> kByAddr = [] {
+    std::array<Entry, kRegMapRows> rows{};
+    for (int row = 1; row <= kRegMapRows; ++row) rows[size_t(row - 1)] = {RowAt(row).addr, row};
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }();
+  if (addr < 0 || addr > 0xFFFF) return 0;
+  const auto it = std::lower_bound(kByAddr.begin(), kByAddr.end(), Entry{quint16(addr), 0});
+  return it != kByAddr.end() && it->first == addr ? it->second : 0;
 }
 
 int RegMapDecimals(int row) { return RegMapCell(row, kRegDec); }

@@ -42,6 +42,20 @@ enum IdentCapsRow {
 };
 constexpr double kKgfPerMmHg = 0.0013595;
 
+// Texts laid out on the stack, each with "0" put before it up to its width.
+class Padded {
+ public:
+  Padded& Add(QStringView text, int width) {
+    for (qsizetype i = text.size(); i < width; ++i) chars_.append(u'0');
+    chars_.append(text.data(), text.size());
+    return *this;
+  }
+  QStringView Text() const { return {chars_.constData(), chars_.size()}; }
+
+ private:
+  QVarLengthArray<QChar, 32> chars_;
+};
+
 struct View {
   shell::AppContext& ctx;
   ParamState& ps;
@@ -49,9 +63,6 @@ struct View {
 
   double Real(int slot) const { return SlotReal(ctx, slot); }
   qint64 Int(int slot) const { return SlotInt(ps, slot); }
-  QString Fmt(int width, int places, double v) const { return shell::FloatToTextTrim(width, places, v); }
-  QString Vol(double v) const { return Fmt(9, ctx.shell.VolDecimals, v); }
-  QString Pad(const QString& t, int n) const { return shell::PadLeft('0', t, n); }
   int Lang() const { return ctx.shell.LangUI; }
   bool NewProt() const { return prof.NewCorFlag == 1; }
   QString IdentSerial() const {
@@ -82,7 +93,8 @@ void CorrectRecord::ShowParams() {
   Hooks& hooks = ctx_.Part<Hooks>();
 
   // 1-3: newer line by page file, speeds, version text.
-  SetNewProtByFile(ctx_, DeviceTypeCode(ctx_) + v.Pad(v.IdentSerial(), 6));
+  QString stem = DeviceTypeCode(ctx_);
+  SetNewProtByFile(ctx_, stem.append(Padded().Add(v.IdentSerial(), 6).Text()));
   FillBaudCombo(ctx_);
   for (Ctl c : {LabeledEdit_OutMeter, Label_TypeR, ComboBox_TypeR}) SetVisible(c, false);
   prof.Set(8, false);
@@ -191,11 +203,16 @@ void CorrectRecord::ShowMeterPage() {
   SetText(ComboBox9, shell::RemoveSpaces(PulseWeightText(ctx_, ps.SlotByte(2, 2))));
   const double k = shell::TextToRealSafe(ctx_, Text(ComboBox9));
   if (k != 0) {
-    SetText(LabeledEdit7, v.NewProt() ? shell::MilliToText(ctx_, v.Int(97)) : v.Vol(v.Real(97) / k));
+    if (v.NewProt())
+      SetText(LabeledEdit7, shell::MilliToText(ctx_, v.Int(97)));
+    else
+      ShowNumber(LabeledEdit7, 9, ctx_.shell.VolDecimals, v.Real(97) / k);
     const bool totalShown = prof.Flag(4) || prof.Flag(5) || prof.Flag(6) || prof.IsJlr();
     if (totalShown && !ps.ParamTable[102].isEmpty())
-      SetText(LabeledEdit16,
-              v.NewProt() ? shell::MilliToText(ctx_, v.Int(102)) : v.Vol(VolToMass(ctx_, v.Real(102) / k)));
+      if (v.NewProt())
+        SetText(LabeledEdit16, shell::MilliToText(ctx_, v.Int(102)));
+      else
+        ShowNumber(LabeledEdit16, 9, ctx_.shell.VolDecimals, VolToMass(ctx_, v.Real(102) / k));
   }
   if (prof.Flag(7)) {
     auto& hook = ctx_.Part<Hooks>().Z300DiameterText;
@@ -207,7 +224,12 @@ void CorrectRecord::ShowIdentification() {
   View v{ctx_, ctx_.Part<ParamState>(), ctx_.Part<ModelProfile>()};
   const ModelProfile& prof = v.prof;
   // 21-24: corrector number, device-kind labels, JLR complex number, Pmax, meter number.
-  SetText(StaticText1, v.Pad(v.NewProt() ? v.IdentSerial() : v.ps.SlotText(99), 6));
+  Padded number;
+  if (v.NewProt())
+    number.Add(v.IdentSerial(), 6);
+  else
+    number.Add(SlotChars(v.ps, 99).View(), 6);
+  ShowText(StaticText1, number.Text());
   SetCaption(Label1, IdentCaps.Text(ctx_.shell.ProgEdition == 0 ? kCorrectorNumber : kDeviceNumber, v.Lang()));
   SetCaption(Label6, IdentCaps.Text(kMeter, v.Lang()));
   SetVisible(LabeledEdit10, true);
@@ -216,7 +238,9 @@ void CorrectRecord::ShowIdentification() {
     SetCaption(Label6, IdentCaps.Text(kComplex, v.Lang()));
     SetVisible(LabeledEdit10, false);
     if (!v.NewProt()) {
-      SetText(StaticText_JLR, v.Pad(v.ps.SlotText(100), 7) + "/" + v.Pad(v.ps.SlotText(99), 6));
+      Padded complex;
+      complex.Add(SlotChars(v.ps, 100).View(), 7).Add(u"/", 0).Add(SlotChars(v.ps, 99).View(), 6);
+      ShowText(StaticText_JLR, complex.Text());
       SetVisible(StaticText_JLR, true);
       SetVisible(StaticText1, false);
     }
@@ -228,7 +252,7 @@ void CorrectRecord::ShowIdentification() {
     SetVisible(StaticText_JLR, false);
   }
   ShowNumber(StaticText22, 3, 1, v.Real(63));
-  SetText(LabeledEdit10, v.Pad(v.ps.SlotText(100), 7));
+  ShowText(LabeledEdit10, Padded().Add(SlotChars(v.ps, 100).View(), 7).Text());
 }
 
 void CorrectRecord::ShowVolumes() {
@@ -286,14 +310,14 @@ void CorrectRecord::ShowModelName() {
     return;
   }
   const bool high = Par99Ge4001(ctx_);
-  auto name = [&](const char* h, const char* l) { prof.ModelName = QString::fromUtf8(high ? h : l); };
+  auto name = [&](const QString& h, const QString& l) { prof.ModelName = high ? h : l; };
   if (prof.Flag(5) && !(prof.Flag(10) || prof.Flag(0))) {
-    name("ТАВО-2.01  ", "МЕСК-2.01Р ");
+    name(QStringLiteral("ТАВО-2.01  "), QStringLiteral("МЕСК-2.01Р "));
   } else if (prof.Flag(7)) {
     prof.Set(4, true);
-    name("ТАВО-1.02  ", "МЕСК-1.02РВ");
+    name(QStringLiteral("ТАВО-1.02  "), QStringLiteral("МЕСК-1.02РВ"));
   } else if (prof.Flag(6) && !(prof.Flag(7) || prof.Flag(0))) {
-    name("ТАВО-1.01  ", "МЕСК-1.02Р ");
+    name(QStringLiteral("ТАВО-1.01  "), QStringLiteral("МЕСК-1.02Р "));
   }
 }
 

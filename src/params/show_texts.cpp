@@ -11,11 +11,19 @@
 namespace params {
 
 void CorrectRecord::ShowText(Ctl c, QStringView text) {
-  if (State(c).text != text) SetText(c, text.toString());
+  if (State(c).text == text) return;
+  // An empty text keeps no memory: the one made before stays for the next time.
+  if (text.isEmpty()) return SetText(c, QString());
+  Shown& last = shown_[size_t(c)];
+  if (last.text != text) {
+    last.text = text.toString();
+    last.width = -1;
+  }
+  SetText(c, last.text);
 }
 
 void CorrectRecord::ShowNumber(Ctl c, int width, int places, double value) {
-  NumberShown& last = numbersShown_[size_t(c)];
+  Shown& last = shown_[size_t(c)];
   const bool same = last.width == width && last.places == places &&
                     std::bit_cast<quint64>(last.value) == std::bit_cast<quint64>(value);
   if (!same) {
@@ -44,8 +52,22 @@ void CorrectRecord::ShowWhole(Ctl c, qint64 value, int width, int base) {
 
 void CorrectRecord::ShowSlot(Ctl c, int slot) { ShowText(c, SlotChars(ctx_.Part<ParamState>(), slot).View()); }
 
+void CorrectRecord::ShowHeads(HeadKind kind, std::initializer_list<HeadCell> cells,
+                              std::initializer_list<QStringView> pieces) {
+  QString& head = heads_[size_t(kind)];
+  for (const HeadCell& cell : cells) {
+    shell::GridModel& grid = Grid(cell.grid);
+    if (IsJoined(grid.Cell(cell.col, 0), pieces)) continue;
+    if (!IsJoined(head, pieces)) head = Joined(pieces);
+    grid.SetCell(cell.col, 0, head);
+  }
+}
+
 void CorrectRecord::ShowCaption(Ctl c, std::initializer_list<QStringView> pieces) {
-  if (!IsJoined(State(c).caption, pieces)) SetCaption(c, Joined(pieces));
+  if (IsJoined(State(c).caption, pieces)) return;
+  QString& last = shown_[size_t(c)].caption;
+  if (!IsJoined(last, pieces)) last = Joined(pieces);
+  SetCaption(c, last);
 }
 
 }  // namespace params

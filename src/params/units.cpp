@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "correct_record.h"
-#include "joined_text.h"
 #include "model_profile.h"
 #include "param_state.h"
 #include "shell/app_context.h"
@@ -81,15 +80,6 @@ float VolToMass(shell::AppContext& ctx, double value) {
   return float(value);
 }
 
-namespace {
-
-// A grid cell of captions := the pieces run together, made only where it differs.
-void SetCellJoined(shell::GridModel& grid, int col, int row, std::initializer_list<QStringView> pieces) {
-  if (!IsJoined(grid.Cell(col, row), pieces)) grid.SetCell(col, row, Joined(pieces));
-}
-
-}  // namespace
-
 void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   const int lang = ctx.shell.LangUI;
@@ -101,14 +91,11 @@ void SetVolUnitCaps(shell::AppContext& ctx, const QString& unit) {
   withUnit(Label43, kVextDay);
   withUnit(Label27, kVstdMonth);
   withUnit(Label44, kVextMonth);
-  const QString headVstd = VolCaps.Text(kHeadVstd, lang);
-  const QString headVstdAlr = VolCaps.Text(kHeadVstdAlr, lang);
-  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
-    shell::GridModel& grid = rec.Grid(g);
-    SetCellJoined(grid, 4, 0, {headVstd, u"(", unit, u")"});
-    SetCellJoined(grid, 6, 0, {headVstdAlr, u"(", unit, u")"});
-  }
-  SetCellJoined(rec.Grid(QStringLiteral("StringGrid4")), 6, 0, {headVstdAlr, u"(", unit, u")"});
+  using enum ArcGrid;
+  rec.ShowHeads(CorrectRecord::kVstdHead, {{StringGrid6, 4}, {StringGrid1, 4}, {StringGrid3, 4}},
+                {VolCaps.Text(kHeadVstd, lang), u"(", unit, u")"});
+  rec.ShowHeads(CorrectRecord::kVstdAlrHead, {{StringGrid6, 6}, {StringGrid1, 6}, {StringGrid3, 6}, {StringGrid4, 6}},
+                {VolCaps.Text(kHeadVstdAlr, lang), u"(", unit, u")"});
   const bool natural = State(ctx).GasCode == 0;
   for (Ctl c : {LabeledEdit2, LabeledEdit3, LabeledEdit4, ComboBox1, Label4}) rec.SetVisible(c, natural);
 }
@@ -117,9 +104,9 @@ void SetPressUnit(shell::AppContext& ctx, const QString& unit) {
   CorrectRecord& rec = ctx.Part<CorrectRecord>();
   State(ctx).PressUnitText = unit;
   for (Ctl c : {Label15, Label39, Label62, Label16, Label18, Label31}) rec.SetCaption(c, unit);
-  for (const QString& g : {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")})
-    SetCellJoined(rec.Grid(g), 7, 0, {u"P(", unit, u")"});
-  SetCellJoined(rec.Grid(QStringLiteral("StringGrid5")), 3, 0, {u"P(", unit, u")"});
+  using enum ArcGrid;
+  rec.ShowHeads(CorrectRecord::kPressHead, {{StringGrid6, 7}, {StringGrid1, 7}, {StringGrid3, 7}, {StringGrid5, 3}},
+                {u"P(", unit, u")"});
 }
 
 QString EnergyUnitGJ(shell::AppContext& ctx) {
@@ -132,12 +119,13 @@ void SetEnergyUnitGJ(shell::AppContext& ctx) {
   const QString text = EnergyUnitGJ(ctx);
   State(ctx).EnergyUnitText = text;
   rec.SetText(ComboBox_dHvGs, text);
-  for (const QString& g : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid3")}) {
+  using enum ArcGrid;
+  for (ArcGrid g : {StringGrid1, StringGrid3}) {
     shell::GridModel& grid = rec.Grid(g);
     grid.SetColCount(16);
     grid.SetColWidth(14, 100);
-    SetCellJoined(grid, 14, 0, {u"E (", text, u")"});
   }
+  rec.ShowHeads(CorrectRecord::kEnergyHead, {{StringGrid1, 14}, {StringGrid3, 14}}, {u"E (", text, u")"});
 }
 
 QString HeatUnitText(shell::AppContext& ctx) {

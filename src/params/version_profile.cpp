@@ -1,5 +1,8 @@
 #include "version_profile.h"
 
+#include <iterator>
+#include <string>
+
 #include "correct_record.h"
 #include "model_profile.h"
 #include "param_state.h"
@@ -118,18 +121,24 @@ void SetModelName(shell::AppContext& ctx) {
 
 QString DeviceTypeCode(shell::AppContext& ctx) {
   const ModelProfile& p = Prof(ctx);
-  QString code;
-  if (p.Flag(3)) code = "o";
-  if (p.Flag(5)) code = "t";
-  if (p.Flag(7)) code = "w";
-  if (p.Flag(9)) code = "R";
-  if (p.Flag(10)) code = "r";
-  if (p.Flag(9) && p.Flag(0)) code = "F";
-  if (p.Flag(10) && p.Flag(0)) code = "f";
-  const QString ident = Rec(ctx).Text(StaticText2);
-  if (p.Flag(9) && ident.startsWith('R')) code = "S";
-  if (p.Flag(10) && ident.startsWith('r')) code = "s";
-  return p.NewCorFlag == 1 ? "N" + code : code;
+  char16_t code = 0;
+  if (p.Flag(3)) code = u'o';
+  if (p.Flag(5)) code = u't';
+  if (p.Flag(7)) code = u'w';
+  if (p.Flag(9)) code = u'R';
+  if (p.Flag(10)) code = u'r';
+  if (p.Flag(9) && p.Flag(0)) code = u'F';
+  if (p.Flag(10) && p.Flag(0)) code = u'f';
+  const QString& ident = Rec(ctx).State(StaticText2).text;
+  if (p.Flag(9) && ident.startsWith('R')) code = u'S';
+  if (p.Flag(10) && ident.startsWith('r')) code = u's';
+  // Each code with "N" before it, in static memory: the text is made without a copy.
+  static constexpr char16_t kCodes[] = u"NoNtNwNRNrNFNfNSNs";
+  auto text = [](const char16_t* from, qsizetype n) { return QString::fromRawData(reinterpret_cast<const QChar*>(from), n); };
+  const bool newer = p.NewCorFlag == 1;
+  if (code == 0) return newer ? text(kCodes, 1) : QString();
+  const char16_t* at = std::char_traits<char16_t>::find(kCodes, std::size(kCodes) - 1, code);
+  return newer ? text(at - 1, 2) : text(at, 1);
 }
 
 bool Par99Ge4001(shell::AppContext& ctx) {

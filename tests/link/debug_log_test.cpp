@@ -101,6 +101,9 @@ TEST_F(DebugFixture, LineLayoutsByTheBoxes) {
        {Q(u"кол.б-т=3 :: 30 00 31 "), "01"}},
       {"characters only, whatever the fixed box", Bytes({0x02, 0x35}), "32", true, false, true, true,
        {kTime, "5"}},
+      {"fixed lines show the characters from code 32 on, in the code page", Bytes({0x1F, 0x20, 0xC0, 0x0A, 0x7E}),
+       "4", true, true, true, false,
+       {Q(u"кол.б-т=5 :: "), Q(u"1F 20 C0 0A || А"), Q(u"7E          ||~")}},
       {"a bytes-per-line text that is no number gives 32", QByteArray(33, 'x'), "x", true, true, false, false,
        {Q(u"кол.б-т=33 :: "), QString("78 ").repeated(32), "78 "}},
   };
@@ -263,6 +266,46 @@ TEST_F(DebugFixture, EventBlocksOfAGrowingBufferShowAsFreshOnes) {
 
 // An event block's frame line for the frame of the last block is that block's line: it must
 // be the line of a block made afresh, whatever changed between the two.
+// A dump's head line, kept for the next dump of as many bytes in the same language, shows what
+// a fresh log shows: the count and the language of the dump itself, on either side.
+TEST_F(DebugFixture, HeadLinesOfLaterDumpsShowAsFreshOnes) {
+  struct Case {
+    const char* what;
+    QByteArray before;
+    int langBefore;
+    QByteArray bytes;
+    int lang;
+    const char16_t* head;
+  };
+  const Case cases[] = {
+      {"as many bytes", Bytes({1, 2, 3}), 2, Bytes({4, 5, 6}), 2, u"кол.б-т=3 :: "},
+      {"one byte more", Bytes({1, 2, 3}), 2, Bytes({1, 2, 3, 4}), 2, u"кол.б-т=4 :: "},
+      {"one byte less", Bytes({1, 2, 3}), 2, Bytes({1, 2}), 2, u"кол.б-т=2 :: "},
+      {"as many bytes in another language", Bytes({1, 2, 3}), 2, Bytes({1, 2, 3}), 3, u"num.byte=3 :: "},
+      {"no bytes after some", Bytes({1}), 1, {}, 1, u"кіл.б-т =0 :: "},
+  };
+  Set(D::CheckBox3, false);
+  Set(D::CheckBox6, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto [logRoutine, memo] : {std::pair{&devlink::LogTxRS, D::Memo1}, std::pair{&devlink::LogRxRS, D::Memo2}}) {
+      log().Clear(memo);
+      ctx().shell.LangUI = c.lang;
+      logRoutine(ctx(), c.bytes);
+      const QStringList fresh = log().Lines(memo);
+      ASSERT_FALSE(fresh.isEmpty());
+      EXPECT_EQ(fresh[0], Q(c.head));
+      log().Clear(memo);
+      ctx().shell.LangUI = c.langBefore;
+      logRoutine(ctx(), c.before);
+      const qsizetype from = log().Lines(memo).size();
+      ctx().shell.LangUI = c.lang;
+      logRoutine(ctx(), c.bytes);
+      EXPECT_EQ(log().Lines(memo).mid(from), fresh);
+    }
+  }
+}
+
 TEST_F(DebugFixture, EventBlocksOfARepeatedFrameShowAsFreshOnes) {
   auto& handlers = ctx().Part<devlink::Handlers>();
   const QByteArray plain = Bytes({0x02, 0x01, 0x20, 0xDC});

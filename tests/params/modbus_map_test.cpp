@@ -8,6 +8,21 @@ namespace {
 
 using namespace params;
 
+// Every register of the map leads back to the first row that has it; a register between them,
+// below them or past them to none.
+TEST(RegMap, EveryAddressFindsItsFirstRow) {
+  int shared = 0;
+  for (int row = 1; row <= kRegMapRows; ++row) {
+    const int addr = RegMapCell(row, kRegAddr);
+    int first = 1;
+    while (RegMapCell(first, kRegAddr) != addr) ++first;
+    shared += first != row;
+    EXPECT_EQ(RegMapRowOfAddr(addr), first) << "row " << row << ", register " << addr;
+  }
+  EXPECT_GT(shared, 5) << "the map reuses registers";
+  for (int none : {-16, 8, 15, 17, 2127, 2129, 65535, 65536 + 16}) EXPECT_EQ(RegMapRowOfAddr(none), 0) << none;
+}
+
 TEST(RegMap, RowsOfIdsAndAddresses) {
   EXPECT_EQ(RegMapCell(RegMapRowOfId(33), kRegAddr), 1024) << "working-temperature minimum";
   EXPECT_EQ(RegMapCell(RegMapRowOfId(32), kRegAddr), 1040) << "working-temperature maximum";

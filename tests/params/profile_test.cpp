@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "param_fixture.h"
 #include "params/field_decimals.h"
 #include "params/units.h"
@@ -102,6 +104,8 @@ TEST_F(Profile, DeviceTypeCodeLastApplyingStepDecides) {
       {{7}, "", 0, "w"},       {{9}, "", 0, "R"},         {{10}, "", 0, "r"},
       {{9, 0}, "", 0, "F"},    {{9, 0}, "", 1, "NF"},     {{10, 0}, "", 0, "f"},
       {{9}, "R47b", 0, "S"},   {{10}, "r47b", 0, "s"},    {{10}, "R47b", 0, "r"},
+      {{}, "", 1, "N"},        {{3}, "", 1, "No"},        {{10}, "r47b", 1, "Ns"},
+      {{10}, "", 1, "Nr"},
   };
   for (const Case& c : cases) {
     prof() = params::ModelProfile{};
@@ -235,6 +239,17 @@ TEST_F(Profile, SetNewProtByFileFollowsThePageFile) {
   params::SetNewProtByFile(ctx(), "N004711");
   EXPECT_EQ(prof().NewCorFlag, 1);
   EXPECT_TRUE(prof().Flag(2));
+  // Asked again for the same file and for another one, each answer is the file's as it is now.
+  params::SetNewProtByFile(ctx(), "N004712");
+  EXPECT_EQ(prof().NewCorFlag, 0) << "another device";
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 1);
+  ASSERT_TRUE(QFile::remove(home().Path("EEx_NewC/pb_N004711.prb")));
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 0) << "the file removed";
+  home().Write("EEx_NewC/pb_N004711.prb", "x");
+  params::SetNewProtByFile(ctx(), "N004711");
+  EXPECT_EQ(prof().NewCorFlag, 1) << "the file made again";
 }
 
 }  // namespace

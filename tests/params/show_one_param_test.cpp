@@ -4,6 +4,7 @@
 #include "params/params_register.h"
 #include "params/reg_map.h"
 #include "shell/byte_conv.h"
+#include "shell/codec1251.h"
 #include "support/control_warnings.h"
 
 namespace {
@@ -40,6 +41,20 @@ TEST_F(OneParam, EditIdsShowTheTextAndKeepItInTheirSlot) {
     EXPECT_EQ(ps().SlotText(c.slot), text) << c.id;
   }
   EXPECT_TRUE(warnings.messages.isEmpty()) << warnings.messages.join('|');
+}
+
+// A slot written again holds the new text's code-page bytes alone, whether it was longer or
+// shorter before; a copy of the table taken in between keeps what the slot held then.
+TEST_F(OneParam, ASlotWrittenAgainHoldsOnlyTheNewText) {
+  const QString texts[] = {QStringLiteral("Газ-12345.5"), QStringLiteral("Г1"), QString(), QStringLiteral("7.25")};
+  QByteArray before = ps().ParamTable[51];
+  for (const QString& text : texts) {
+    const auto copy = ps().ParamTable;
+    Show(1, text);
+    EXPECT_EQ(ps().ParamTable[51], shell::ToCp1251(text)) << text.toStdString();
+    EXPECT_EQ(copy[51], before) << text.toStdString();
+    before = ps().ParamTable[51];
+  }
 }
 
 // Ids without a line (no window control shows them) change nothing and address no control.

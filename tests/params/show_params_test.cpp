@@ -296,6 +296,40 @@ TEST_F(ShowParams, ANumberShownAgainFollowsItsValueAndPlaces) {
   }
 }
 
+// A control shown again after its text or caption was put back takes the text asked for, whether
+// a text, a number or a caption of the same control was shown in between.
+TEST_F(ShowParams, ATextShownAfterAPutBackIsTheTextAskedFor) {
+  const Ctl c = params::LabeledEdit27;
+  auto text = [&](const char* t) { rec().ShowText(c, QString::fromUtf8(t)); };
+  auto number = [&](double v) { rec().ShowNumber(c, 9, 2, v); };
+  auto caption = [&](const char* unit) { rec().ShowCaption(c, {u"E (", QString::fromUtf8(unit), u")"}); };
+  struct Step {
+    std::function<void()> show;
+    const char* text;
+    const char* caption;
+  };
+  const Step steps[] = {
+      {[&] { text("abc"); }, "abc", "X"},          {[&] { text("abc"); }, "abc", "X"},
+      {[&] { number(3.14159); }, "3.14", "X"},     {[&] { text("abc"); }, "abc", "X"},
+      {[&] { number(3.14159); }, "3.14", "X"},     {[&] { text("3.14"); }, "3.14", "X"},
+      {[&] { number(2.0); }, "2.00", "X"},         {[&] { text(""); }, "", "X"},
+      {[&] { caption("ГДж"); }, "X", "E (ГДж)"},   {[&] { caption("ГДж"); }, "X", "E (ГДж)"},
+      {[&] { caption("MJ"); }, "X", "E (MJ)"},     {[&] { caption("ГДж"); }, "X", "E (ГДж)"},
+  };
+  rec().SetText(c, "X");
+  rec().SetCaption(c, "X");
+  rec().Save();
+  int i = 0;
+  for (const Step& s : steps) {
+    s.show();
+    EXPECT_EQ(rec().Text(c), QString::fromUtf8(s.text)) << "step " << i;
+    EXPECT_EQ(rec().Caption(c), QString::fromUtf8(s.caption)) << "step " << i;
+    rec().Restore();
+    EXPECT_EQ(rec().Text(c), "X") << "put back, step " << i;
+    ++i;
+  }
+}
+
 TEST_F(ShowParams, ResetCorFormRunsTheHooksAndClearsTheTable) {
   QStringList calls;
   params::Hooks& h = ctx().Part<params::Hooks>();
@@ -328,6 +362,11 @@ TEST(CorrectRecord, NamesAndTypedIdsAddressTheSameControls) {
   EXPECT_EQ(rec.Text("StaticText1"), "X") << "not read";
   EXPECT_EQ(rec.GridNames(), QStringList({"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5", "StringGrid2",
                                           "StringGrid4", "StringGrid_Rez", "strGr_AlHour"}));
+  const std::pair<params::ArcGrid, const char*> grids[] = {
+      {params::ArcGrid::StringGrid6, "StringGrid6"},       {params::ArcGrid::StringGrid1, "StringGrid1"},
+      {params::ArcGrid::StringGrid5, "StringGrid5"},       {params::ArcGrid::StringGrid4, "StringGrid4"},
+      {params::ArcGrid::StringGrid_Rez, "StringGrid_Rez"}, {params::ArcGrid::strGr_AlHour, "strGr_AlHour"}};
+  for (const auto& [id, name] : grids) EXPECT_EQ(&rec.Grid(id), &rec.Grid(QString::fromLatin1(name))) << name;
   QSet<QString> unique(rec.Names().begin(), rec.Names().end());
   EXPECT_EQ(unique.size(), rec.Names().size()) << "each control once";
 }

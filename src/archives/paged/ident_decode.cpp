@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <QVarLengthArray>
+
 #include "field_size_tab.h"
 #include "page528.h"
 #include "paged_state.h"
@@ -10,7 +12,6 @@
 #include "shell/codec1251.h"
 #include "shell/device_stamps.h"
 #include "shell/number_text.h"
-#include "shell/text_clean.h"
 
 namespace archives {
 namespace {
@@ -77,7 +78,15 @@ void DecodeIdentWords(PagedState& ps, const QByteArray& page, const LogBytesFn& 
     const int at = kIdentWordStart + IdentWordFieldOffset(f);
     const QByteArray bytes = PageBytes(page, at, FieldSize(IdentWordFieldType(f)));
     if (log) log(bytes);
-    if (f == 3) Keep(ps, 3, shell::DropCtrlCharsW(shell::FromCp1251(bytes)));
+    if (f == 3) {
+      // The characters below code 0x20 dropped, on the stack.
+      QVarLengthArray<QChar, 64> chars(bytes.size());
+      shell::FromCp1251Into(bytes, chars.data());
+      qsizetype kept = 0;
+      for (const QChar c : chars)
+        if (c.unicode() >= 0x20) chars[kept++] = c;
+      Keep(ps, 3, QStringView(chars.constData(), kept));
+    }
     if (f >= 4 && f <= 6) KeepHex4(ps, f, shell::Str2ToWord(bytes));
   }
 }

@@ -164,14 +164,15 @@ void ShowConstFlagsNewC(shell::AppContext& ctx) {
 
 void ShowEicLine(shell::AppContext& ctx) {
   const QByteArray& p = ctx.Part<PageFileState>().RawPageNewC;
-  QString eic;
-  eic.reserve(4 * kStatusFields);
+  QChar eic[4 * kStatusFields];  // laid out on the stack, made a text only where it differs
+  qsizetype size = 0;
   for (int n = 0; n < kStatusFields; ++n) {
     const QByteArray field = PageBytes(p, StatusFieldOffset(n), 4);  // read in place, never detached
-    for (const char b : field) eic += shell::FromCp1251Char(b);
+    shell::FromCp1251Into(field, eic + size);
+    size += field.size();
   }
   params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
-  rec.SetText(params::leEIC, eic);
+  rec.ShowText(params::leEIC, QStringView(eic, size));
   rec.SetVisible(params::leEIC, true);
 }
 

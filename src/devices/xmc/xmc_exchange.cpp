@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "link/classic_link.h"
-#include "link/crc16.h"
 #include "link/modbus_exceptions.h"
 #include "link/new_link.h"
 #include "link/new_sender.h"
@@ -42,7 +41,7 @@ bool SoundReply(shell::AppContext& ctx, const QByteArray& rx, bool exception) {
   if (rx.size() < 5 || quint8(rx[0]) != nl.AdrMB) return false;
   const quint8 func = quint8(rx[1]);
   if (func != nl.FuncMB && !(exception && func == (nl.FuncMB | 0x80))) return false;
-  return devlink::EndsWithCrc16(rx);
+  return ctx.Part<devlink::ClassicLink>().RxCrcRS.EndsWithCrc16(rx);
 }
 
 void TakePayload(shell::AppContext& ctx, const QByteArray& rx) {
