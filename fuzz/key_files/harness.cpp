@@ -3,12 +3,16 @@
 // zone to load, a word with the length of the zone-state file and its bytes, then records
 // of the block files: a byte (file 0..3), a word (record number) and 64 bytes; the rest
 // of each block file is zero bytes.
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "archives/classic/archive_state.h"
@@ -45,15 +49,128 @@ struct DrnReadingReset {
   }
 };
 
-// The block files' paths, as the system calls take them.
-const std::array<QByteArray, 4>& BlockFilePaths(shell::AppContext& ctx) {
-  static const std::array<QByteArray, 4> paths = [&ctx] {
-    std::array<QByteArray, 4> p;
-    for (int k = 0; k < 4; ++k) p[k] = QFile::encodeName(ctx.Path(archives::DrnFileName(k)));
-    return p;
-  }();
-  return paths;
-}
+// The four block files, each kept in a folder beside the program folder from input to input
+// and linked into the Current folder for an input that gives it records (Clear removes the
+// link only). A file is written only where it differs from the last input's: the length set,
+// then each record place of either input whose bytes changed; the files stay sparse, as the
+// zeros between the records are holes. A watch tells of a change made through a link, and a
+// look before the link of a change of mode: such a file is emptied and written whole.
+class BlockFiles {
+ public:
+  BlockFiles(shell::AppContext& ctx, const QString& folder)
+      : folder_(QFile::encodeName(folder)), notes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (notes_ < 0 || (mkdir(folder_.constData(), 0777) != 0 && errno != EEXIST))
+      qFatal("no folder for the block files");
+    for (int k = 0; k < 4; ++k) {
+      File& f = files_[k];
+      f.name = folder_ + "/DRN_" + QByteArray::number(k);
+      f.target = QFile::encodeName(ctx.Path(archives::DrnFileName(k)));
+      f.fd = open(f.name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kMode);
+      const uint32_t changes = IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF;
+      f.watch = f.fd >= 0 ? inotify_add_watch(notes_, f.name.constData(), changes) : -1;
+      if (f.watch < 0 || fchmod(f.fd, kMode) != 0) qFatal("the block file %s cannot be made", f.name.constData());
+    }
+  }
+  BlockFiles(const BlockFiles&) = delete;
+  BlockFiles& operator=(const BlockFiles&) = delete;
+
+  // A record of this input for file k, at a record place: a later one at the same place
+  // writes over it (the last may be short).
+  void Put(int k, off_t at, QByteArrayView bytes) {
+    File& f = files_[k];
+    auto place = std::find_if(f.next.begin(), f.next.end(), [at](const Place& p) { return p.at == at; });
+    if (place == f.next.end()) place = f.next.insert(f.next.end(), Place{at, {}});
+    if (!bytes.isEmpty()) std::memcpy(place->bytes.data(), bytes.data(), size_t(bytes.size()));
+    f.nextSize = std::max(f.nextSize, at + off_t(bytes.size()));
+  }
+  // Writes each file that the records give a length and links it into the program folder; the
+  // others are left out of it.
+  void Link() {
+    Changes();
+    for (File& f : files_) {
+      f.given = f.nextSize > 0;
+      if (!f.given) {
+        f.next.clear();
+        continue;
+      }
+      struct stat st;
+      if (f.changed || fstat(f.fd, &st) != 0 || (st.st_mode & 07777) != kMode) Empty(f);
+      if (!Write(f) || link(f.name.constData(), f.target.constData()) != 0)
+        qFatal("the block file %s cannot be written and linked", f.name.constData());
+    }
+    Changes();  // the notes of these writes
+    for (File& f : files_) {
+      if (f.given) f.changed = false;
+      f.given = false;
+    }
+  }
+
+ private:
+  static constexpr mode_t kMode = 0644;
+  // A record place and its bytes, zeros past those written.
+  struct Place {
+    off_t at;
+    std::array<char, archives::kDrnRec> bytes;
+  };
+  struct File {
+    QByteArray name, target;
+    int fd = -1, watch = -1;
+    bool changed = false;
+    off_t size = 0;
+    std::vector<Place> placed;  // in the file
+    bool given = false;         // linked for this input
+    off_t nextSize = 0;
+    std::vector<Place> next;
+  };
+  // Takes in the watch's notes.
+  void Changes() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+        for (File& f : files_) f.changed = f.changed || f.watch == event->wd || (event->mask & IN_Q_OVERFLOW);
+      }
+  }
+  // Emptied: nothing placed, the mode as made.
+  void Empty(File& f) {
+    if (ftruncate(f.fd, 0) != 0 || fchmod(f.fd, kMode) != 0)
+      qFatal("the block file %s cannot be emptied", f.name.constData());
+    f.size = 0;
+    f.placed.clear();
+  }
+  // The length set, then the places of this input written where their bytes differ from the
+  // file's, and the last input's places that this one leaves out zeroed.
+  static bool Write(File& f) {
+    if (f.nextSize != f.size && ftruncate(f.fd, f.nextSize) != 0) return false;
+    f.size = f.nextSize;
+    using Bytes = std::array<char, archives::kDrnRec>;
+    static const Bytes zeros{};
+    const auto was = [&f](off_t at) -> const Bytes& {
+      const auto p = std::find_if(f.placed.begin(), f.placed.end(), [at](const Place& q) { return q.at == at; });
+      return p == f.placed.end() ? zeros : p->bytes;
+    };
+    const auto put = [&f](off_t at, const Bytes& bytes, const Bytes& old) {
+      if (at >= f.size) return true;
+      const size_t n = size_t(std::min<off_t>(archives::kDrnRec, f.size - at));
+      return std::memcmp(bytes.data(), old.data(), n) == 0 || pwrite(f.fd, bytes.data(), n, at) == ssize_t(n);
+    };
+    for (const Place& p : f.next)
+      if (!put(p.at, p.bytes, was(p.at))) return false;
+    for (const Place& p : f.placed) {
+      const bool kept = std::any_of(f.next.begin(), f.next.end(), [&p](const Place& q) { return q.at == p.at; });
+      if (!kept && !put(p.at, zeros, p.bytes)) return false;
+    }
+    std::swap(f.placed, f.next);
+    f.next.clear();
+    f.nextSize = 0;
+    return true;
+  }
+
+  QByteArray folder_;
+  int notes_;
+  std::array<File, 4> files_;
+};
 
 // The form as the zone load's reset leaves it, made once before the first input keeps the
 // record: each input's reset then finds it in place, and only what the reading showed is put
@@ -84,31 +201,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Q_UNUSED(folders);
   static const QString statPath = ctx.Path(archives::DrnStatName());
   const int zone = in.Byte() % 16;
-  fc.Write(statPath, in.TakeRaw(in.Word()));
-  // The block files are written sparse: only the records, the zeros between them are holes.
-  // The records stay on the input's bytes until they are written.
-  struct Record {
-    off_t at;
-    QByteArray bytes;
-  };
-  static std::array<std::vector<Record>, 4> records;
-  for (std::vector<Record>& r : records) r.clear();
-  std::array<off_t, 4> sizes{};
+  fc.WriteKept(statPath, in.TakeRaw(in.Word()));
+  static BlockFiles blocks(ctx, QDir(ctx.Path(QString())).filePath(QStringLiteral("../key-files")));
   while (!in.AtEnd()) {
     const int k = in.Byte() % 4;
     const off_t at = off_t(in.Word() % (16 * 512)) * archives::kDrnRec;
-    QByteArray rec = in.TakeRaw(archives::kDrnRec);
-    sizes[k] = qMax(sizes[k], at + off_t(rec.size()));
-    records[k].push_back({at, std::move(rec)});
+    blocks.Put(k, at, in.TakeRaw(archives::kDrnRec));
   }
-  for (int k = 0; k < 4; ++k) {
-    if (sizes[k] == 0) continue;
-    const int fd = open(BlockFilePaths(ctx)[k].constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ftruncate(fd, sizes[k]) != 0) std::abort();
-    for (const Record& r : records[k])
-      if (pwrite(fd, r.bytes.constData(), size_t(r.bytes.size()), r.at) != r.bytes.size()) std::abort();
-    close(fd);
-  }
+  blocks.Link();
   // As the key window's start-up: the parameter reader in key mode, the zone buttons reset,
   // then the zone states read.
   ctx.Part<params::ParamState>().KeyReadMode = 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -52,20 +53,31 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
-// Calls visit(minute, start, end) for each poll start of the windows in their order, a
-// window's starts in time order: one at its start for no period, else every period from its
-// start up to its end; none past midnight (1440). Start and end are the row's texts: a window
-// without a period keeps its own (an end of 00:00 is the midnight text), the others take the
-// minute texts (from 0 to 1440).
-template <class Visit>
-void ForEachStart(const QList<PollWindow>& windows, const QString* minutes, const QString& midnight, Visit&& visit) {
+// The poll starts of one window, in time order: count starts from minute first, step minutes
+// apart (one at its start for no period, else every period from its start up to its end; none
+// past midnight, 1440). Their row texts are the minute texts of a start and of the start a
+// period later (up to 1440), or for a window without a period its own start and end (an end
+// of 00:00 being the midnight text).
+struct StartRun {
+  int group;  // the group's place in the schedule's lists
+  int first, step, count;
+  const QString* start;  // a window without a period (step 0): its texts
+  const QString* end;
+  int Last() const { return first + (count - 1) * step; }
+};
+
+// Appends the runs of a group's windows that have a start, in window order.
+void AddStartRuns(std::vector<StartRun>& runs, int group, const QList<PollWindow>& windows, const QString& midnight) {
   for (const PollWindow& w : windows) {
     if (w.periodMin == 0) {
-      if (w.startMin <= kDayMinutes) visit(w.startMin, w.start, w.endMin == kDayMinutes ? midnight : w.end);
+      if (w.startMin <= kDayMinutes)
+        runs.push_back({group, w.startMin, 0, 1, &w.start, w.endMin == kDayMinutes ? &midnight : &w.end});
       continue;
     }
     const int end = std::min(w.endMin, kDayMinutes + 1);
-    for (int m = w.startMin; m < end; m += w.periodMin) visit(m, minutes[m], minutes[std::min(m + w.periodMin, kDayMinutes)]);
+    if (w.startMin < end)
+      runs.push_back(
+          {group, w.startMin, w.periodMin, (end - w.startMin + w.periodMin - 1) / w.periodMin, nullptr, nullptr});
   }
 }
 
@@ -159,71 +171,98 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
 
   // The rows of a walk through the day minute by minute, a minute's rows in group and window
   // order: each start goes to the row after the starts of earlier minutes and those of its
-  // minute met before it.
+  // minute met before it. Items with the windows text of the item before share its parse.
   QStringList names;
-  QList<QList<PollWindow>> windows;
+  std::list<QList<PollWindow>> windows;  // their texts stay where the runs point
+  std::vector<StartRun> runs;
+  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
+  QString previousText;
+  std::size_t previousRuns = 0;  // where the runs of the last parsed item begin
   for (int i = 0; i < rec.CheckListBox_ChGroup.Count(); ++i) {
     const QString text = GrWindowsOfItem(ctx, i);
     if (text.size() < 8) continue;
+    const int group = int(names.size());
     names.append(GrNameOfItem(ctx, i));
-    windows.append(ParseGroupWindows(text));
+    if (text == previousText) {
+      const std::size_t from = previousRuns, to = runs.size();
+      runs.reserve(to + (to - from));
+      for (std::size_t r = from; r < to; ++r) {
+        StartRun run = runs[r];
+        run.group = group;
+        runs.push_back(run);
+      }
+      previousRuns = to;
+      continue;
+    }
+    previousText = text;
+    previousRuns = runs.size();
+    AddStartRuns(runs, group, windows.emplace_back(ParseGroupWindows(text)), midnight);
   }
   const QString* const minutes = MinuteTexts(ctx);
-  const QString midnight = QStringLiteral("24") + ctx.shell.TimeSep + QStringLiteral("00");
   // Starts already in time order take their rows as they come; others are counted per minute
   // and summed over the minutes they span into the row of each minute's first start.
   std::size_t starts = 0;
   int first = kDayMinutes, last = 0, previous = 0;
   bool ordered = true;
-  for (const QList<PollWindow>& group : std::as_const(windows))
-    ForEachStart(group, minutes, midnight, [&](int minute, const QString&, const QString&) {
-      ++starts;
-      ordered = ordered && minute >= previous;
-      previous = minute;
-      first = std::min(first, minute);
-      last = std::max(last, minute);
-    });
+  for (const StartRun& run : runs) {
+    starts += std::size_t(run.count);
+    ordered = ordered && run.first >= previous;
+    previous = run.Last();
+    first = std::min(first, run.first);
+    last = std::max(last, previous);
+  }
   std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
   int* const before = counts.data();        // then before[m]: the starts before minute m
   if (!ordered) {
     std::memset(before + first, 0, sizeof(int) * std::size_t(last - first + 2));
-    for (const QList<PollWindow>& group : std::as_const(windows))
-      ForEachStart(group, minutes, midnight, [before](int minute, const QString&, const QString&) { ++before[minute + 1]; });
+    for (const StartRun& run : runs)
+      for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) ++before[m + 1];
     for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
   }
-  int next = 0;  // the row index of the next start when they come in order
   const std::size_t room = kMaxSchedRow - 1;
   if (starts > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
                                      .arg(starts - room)
                                      .arg(room));
-  // The grid whole in one piece: the head, a row per start, then one empty row. Every cell
-  // starts as the pending text, which the two state columns keep.
+  // The grid whole in place: the head as it is, a row per start (the two state columns
+  // pending, columns past them empty), then one empty row.
   const int rows = int(std::min(starts, room));
   const QString pending = SchedPending();
   const int cols = grid.ColCount();
-  QList<QString> cells(qsizetype(rows + 2) * cols, pending);
-  QString* const cell = cells.data();
-  for (int c = 0; c < cols; ++c) {
-    cell[c] = grid.Cell(c, 0);
-    cell[qsizetype(rows + 1) * cols + c] = QString();
-  }
-  if (cols > kColState + 1)
-    for (int r = 1; r <= rows; ++r)
-      for (int c = kColState + 1; c < cols; ++c) cell[qsizetype(r) * cols + c] = QString();
   const QString* const numbers = RowNumberTexts(rows);
-  const int timed = std::min(cols, int(kColDone));  // the columns before the state ones
-  for (int g = 0; g < windows.size(); ++g) {
-    const QString& name = std::as_const(names)[g];
-    ForEachStart(std::as_const(windows)[g], minutes, midnight, [&](int minute, const QString& start, const QString& end) {
-      const int k = ordered ? next++ : before[minute]++;
-      if (k >= rows) return;
-      const QString* const row[] = {&numbers[k + 1], &name, &start, &end};
-      QString* const out = cell + qsizetype(k + 1) * cols;
-      for (int c = 0; c < timed; ++c) out[c] = *row[c];
-    });
-  }
-  grid.SetAllTexts(std::move(cells));
+  grid.SetAllTexts(rows + 2, [&](QString* const cell) {
+    // Row `row` after the head from its texts, the two state columns pending; a grid of other
+    // than six columns takes those it has room for, any past them empty.
+    const auto put = [&](int row, const QString& name, const QString& start, const QString& end) {
+      QString* const out = cell + qsizetype(row + 1) * cols;
+      if (cols != kColState + 1) {
+        const QString* const texts[] = {&numbers[row + 1], &name, &start, &end, &pending, &pending};
+        for (int c = 0; c < cols; ++c) out[c] = c <= kColState ? *texts[c] : QString();
+        return;
+      }
+      out[kColNum] = numbers[row + 1];
+      out[kColGroup] = name;
+      out[kColStart] = start;
+      out[kColEnd] = end;
+      out[kColDone] = pending;
+      out[kColState] = pending;
+    };
+    int next = 0;  // the row of the next start when they come in order
+    for (const StartRun& run : runs) {
+      const QString& name = std::as_const(names)[run.group];
+      if (run.step == 0) {
+        const int row = ordered ? next++ : before[run.first]++;
+        if (row < rows) put(row, name, *run.start, *run.end);
+        continue;
+      }
+      for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) {
+        const int row = ordered ? next++ : before[m]++;
+        if (row < rows) put(row, name, minutes[m], minutes[std::min(m + run.step, kDayMinutes)]);
+      }
+    }
+    QString* const tail = cell + qsizetype(rows + 1) * cols;
+    for (int c = 0; c < cols; ++c) tail[c].clear();
+  });
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;
   LinkSchedToJournal(ctx, groupChanged);

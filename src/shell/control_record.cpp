@@ -58,11 +58,6 @@ int ControlRecord::Id(const QString& name) const {
   return index_.value(name, -1);
 }
 
-int ControlRecord::Resolve(const ControlKey& key) const {
-  if (key.id() >= 0) return key.id() < states_.size() ? key.id() : -1;
-  return Id(key.name());
-}
-
 const ControlState& ControlRecord::State(const ControlKey& key) const {
   const int i = Resolve(key);
   if (i < 0) Unknown("control", key.name());
@@ -74,7 +69,7 @@ template <class T>
 void ControlRecord::Assign(const ControlKey& key, T ControlState::*field, const T& v) {
   const int id = Resolve(key);
   if (id < 0) return Unknown("control", key.name());
-  if (std::as_const(states_)[id].*field == v) return;
+  if (states_.constData()[id].*field == v) return;  // id is in range: no check again
   states_[id].*field = v;
   if (saving_ && !touched_[id]) {
     touched_[id] = true;

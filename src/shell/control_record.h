@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "grid_model.h"
 
@@ -39,11 +40,14 @@ class ControlKey {
   ControlKey(const QString& name) : name_(name) {}  // NOLINT
   ControlKey(const char* name) : name_(QString::fromLatin1(name)) {}  // NOLINT
   int id() const { return id_; }
-  const QString& name() const { return name_; }
+  const QString& name() const {
+    static const QString none;
+    return name_ ? *name_ : none;
+  }
 
  private:
   int id_ = -1;
-  QString name_;
+  std::optional<QString> name_;  // none for a key by id, which then costs no text
 };
 
 // The record behind a window: one state per control name, one grid model per grid name.
@@ -101,7 +105,10 @@ class ControlRecord : public QObject {
   void Changed(int id);
 
  private:
-  int Resolve(const ControlKey& key) const;
+  int Resolve(const ControlKey& key) const {
+    if (key.id() >= 0) return key.id() < states_.size() ? key.id() : -1;
+    return Id(key.name());
+  }
   template <class T>
   void Assign(const ControlKey& key, T ControlState::*field, const T& v);
 

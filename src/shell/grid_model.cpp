@@ -6,43 +6,29 @@
 
 namespace shell {
 
-namespace {
-
-// Whether the cell holds the kept text itself (the same data and size), not a copy of it.
-bool SharesText(const QString& cell, const QString& kept) {
-  return cell.isSharedWith(kept) && cell.size() == kept.size() && cell.constData() == kept.constData();
-}
-
-}  // namespace
-
 GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
   Resize(qMax(colCount, 1), qMax(rowCount, 1));
 }
 
 void GridModel::Resize(int cols, int rows) {
   Touch(true);
-  if (cols != cols_) {
-    // The columns first, for the rows as they are, in the list's own memory: each cell of the
-    // columns kept trades places with the one at its new index, walked from the last cell when
-    // rows widen (a cell moves to a higher index) and from the first when they narrow, so that
-    // no cell is displaced before it moves. Widened, the new columns end up with the empty
-    // cells from past the old end; narrowed, the dropped cells end up past the new end.
-    const qsizetype size = qsizetype(cols) * rows_;
-    const int keep = qMin(cols, cols_);
-    if (cells_.size() < size) cells_.resize(size);
-    QString* cell = cells_.data();
-    const auto move = [&](int r, int c) { std::swap(cell[qsizetype(r) * cols + c], cell[qsizetype(r) * cols_ + c]); };
-    if (cols > cols_) {
-      for (int r = rows_ - 1; r > 0; --r)
-        for (int c = keep - 1; c >= 0; --c) move(r, c);
-    } else {
-      for (int r = 1; r < rows_; ++r)
-        for (int c = 0; c < keep; ++c) move(r, c);
-    }
-    widths_.resize(cols, defaultWidth_);
-    cols_ = cols;
+  if (cols == cols_) {  // rows only, in place: the cells past the last row stay, emptied, for a later growth
+    const qsizetype live = qsizetype(cols) * rows, had = qsizetype(cols) * rows_;
+    if (live > cells_.size()) cells_.resize(live);  // amortised, one row at a time
+    QString* const cell = cells_.data();
+    for (qsizetype at = live; at < had; ++at) cell[at].clear();
+    rows_ = rows;
+    if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
+    return;
   }
-  cells_.resize(qsizetype(cols_) * rows);  // the rows grown or cut in place (amortised, one row at a time)
+  QList<QString> cells(qsizetype(cols) * rows);
+  const int keepCols = qMin(cols, cols_);
+  const int keepRows = qMin(rows, rows_);
+  for (int r = 0; r < keepRows; ++r)
+    for (int c = 0; c < keepCols; ++c) cells[qsizetype(r) * cols + c] = std::move(cells_[qsizetype(r) * cols_ + c]);
+  cells_ = std::move(cells);
+  widths_.resize(cols, defaultWidth_);
+  cols_ = cols;
   rows_ = rows;
   if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
 }
@@ -117,7 +103,7 @@ void GridModel::SetRowTexts(int row, const QStringList& texts) {
 void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   if (row < 0 || row >= rows_) return;
   const qsizetype first = qsizetype(row) * cols_;
-  const qsizetype count = qMin(texts.size(), cells_.size() - first);
+  const qsizetype count = qMin(texts.size(), qsizetype(rows_) * cols_ - first);
   if (count <= 0) return;
   beginResetModel();
   std::move(texts.begin(), texts.begin() + count, cells_.begin() + first);
@@ -125,20 +111,10 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
   endResetModel();
 }
 
-void GridModel::SetAllTexts(QList<QString> texts) {
-  const qsizetype rows = qMax<qsizetype>(1, (texts.size() + cols_ - 1) / cols_);
-  texts.resize(rows * cols_);
-  beginResetModel();
-  cells_ = std::move(texts);
-  rows_ = int(rows);
-  if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-  Touch(true);
-  endResetModel();
-}
-
 void GridModel::ClearCells() {
   beginResetModel();
-  for (QString& cell : cells_) cell.clear();
+  QString* const cell = cells_.data();
+  for (qsizetype at = 0, live = qsizetype(rows_) * cols_; at < live; ++at) cell[at].clear();
   Touch(true);
   endResetModel();
 }
@@ -167,8 +143,8 @@ void GridModel::SetRow(int row) {
 int GridModel::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
 
 void GridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || widths_.constData()[col] == width) return;
-  widths_.data()[col] = width;
+  if (col < 0 || col >= cols_ || std::as_const(widths_)[col] == width) return;
+  widths_[col] = width;
   Touch();
   emit ColWidthChanged(col, width);
 }
@@ -190,26 +166,15 @@ void GridModel::Save(QList<GridModel*>* told) {
 void GridModel::Restore() {
   if (!saved_ || !changed_) return;
   beginResetModel();
-  const QString* kept = saved_->cells.constData();
   if (reshaped_) {
     cols_ = saved_->cols;
     rows_ = saved_->rows;
-    // Into the grid's own cells, in place: a cell that still shares its kept text stays, so that
-    // the put-back costs what the round changed, takes no new list and frees what the round took.
-    // A list grown far past the kept one goes back whole, giving its memory back.
-    constexpr qsizetype kKeptSlack = 64 * 1024;
-    if (cells_.capacity() > saved_->cells.size() + kKeptSlack) {
-      cells_ = saved_->cells;
-      cells_.detach();
-    } else {
-      cells_.resize(saved_->cells.size());
-      QString* cell = cells_.data();
-      for (qsizetype at = 0; at < cells_.size(); ++at)
-        if (!SharesText(cell[at], kept[at])) cell[at] = kept[at];
-    }
+    cells_ = saved_->cells;
+    // The grid's own cells at once: a cell set in the next round then copies nothing, and the
+    // round that reshaped the grid frees as much as it took.
+    cells_.detach();
   } else {
-    QString* cell = cells_.data();
-    for (const qsizetype at : std::as_const(changedCells_)) cell[at] = kept[at];
+    for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];
   }
   currentRow_ = saved_->currentRow;
   defaultWidth_ = saved_->defaultWidth;

@@ -27,10 +27,17 @@ class GridModel : public QAbstractTableModel {
   // The cells from row `row` on from row-major texts, ColCount to a row (those past the last
   // row left out), told to a view as one reset rather than cell by cell.
   void SetRowsTexts(int row, QList<QString> texts);
-  // Every cell from row-major texts, ColCount to a row, head included: the grid gets as many
-  // rows as they fill (at least one; a last row they fill in part ends in empty cells), told
-  // to a view as one reset. The column widths stay.
-  void SetAllTexts(QList<QString> texts);
+  // Every cell written in place by fill(cells), row-major, ColCount to a row, head included:
+  // the grid first takes `rows` rows (at least one) on the cells it has, whose memory it keeps
+  // from one fill to the next; a cell keeps its text (a new one is empty) until fill sets it.
+  // Told to a view as one reset. The column widths stay.
+  template <class Fill>
+  void SetAllTexts(int rows, Fill&& fill) {
+    beginResetModel();
+    Resize(cols_, qMax(rows, 1));
+    fill(cells_.data());
+    endResetModel();
+  }
   void ClearCells();
   // Every cell of the row emptied; the span of those that held a text told once.
   void ClearRow(int row);
@@ -72,7 +79,7 @@ class GridModel : public QAbstractTableModel {
   int rows_ = 0;
   int currentRow_ = 1;
   int defaultWidth_ = 64;
-  QList<QString> cells_;  // row-major, rows_ * cols_
+  QList<QString> cells_;  // row-major, rows_ * cols_, then empty cells kept from more rows before
   QList<int> widths_;
 
   struct Saved {

@@ -75,6 +75,21 @@ TEST_F(ScheduleTest, WindowsGiveTheirRows) {
   EXPECT_EQ(grid().RowTexts(0), (QStringList{"№", "Группа", "Начало", "Конец", "Опрос", "Итог"}));
 }
 
+TEST_F(ScheduleTest, ARebuildOverAWiderGridKeepsItsHeadAndNothingElseOfBefore) {
+  grid().SetColCount(8);
+  grid().SetRowCount(6);
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 8; ++c) grid().SetCell(c, r, QStringLiteral("x%1").arg(r));
+  AddGroup(QStringLiteral("G"), QStringLiteral("/08:00-09:00-00:30/"));
+  SetNow(QTime(0, 0));
+  BuildPollSchedule(ctx(), false);
+  EXPECT_EQ(grid().RowCount(), 4);
+  EXPECT_EQ(grid().RowTexts(0), QStringList(8, QStringLiteral("x0")));
+  EXPECT_EQ(grid().RowTexts(1), (QStringList{"1", "G", "08:00", "08:30", "--", "--", "", ""}));
+  EXPECT_EQ(grid().RowTexts(2), (QStringList{"2", "G", "08:30", "09:00", "--", "--", "", ""}));
+  EXPECT_EQ(grid().RowTexts(3), QStringList(8, QString()));
+}
+
 TEST_F(ScheduleTest, RowsGoByTimeThenByGroupOrder) {
   AddGroup(QStringLiteral("Первая"), QStringLiteral("/10:00-11:00-00:00/"));
   AddGroup(QStringLiteral("Вторая"), QStringLiteral("/09:00-12:00-01:00/"));

@@ -205,22 +205,23 @@ TEST(GridModel, RowsOfTextsAreOneResetAndPutBackWhole) {
   EXPECT_EQ(g.Cell(0, 0), "head");
 }
 
-// A grid set whole takes as many rows as the texts fill, ends a row filled in part with empty
-// cells, keeps its widths, moves a current row past the end onto the last row, tells one reset
-// and goes back whole on Restore.
-TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
+// A grid set whole in place takes the rows asked for (at least one) and hands fill its own
+// cells: those fill leaves keep their texts, new ones are empty. It keeps its widths, moves a
+// current row past the end onto the last row, tells one reset and goes back whole on Restore.
+TEST(GridModel, AGridSetWholeInPlaceTakesTheRowsAskedFor) {
   struct Case {
     const char* name;
-    QStringList texts;
-    QList<QStringList> rows;  // after
-    int currentRow;           // after, from row 3
+    int rows;
+    QList<std::pair<int, QString>> sets;  // cell index, text
+    QList<QStringList> after;
+    int currentRow;  // after, from row 3
   };
   const Case cases[] = {
-      {"whole rows", {"h1", "h2", "a", "b"}, {{"h1", "h2"}, {"a", "b"}}, 1},
-      {"a row in part", {"h1", "h2", "a"}, {{"h1", "h2"}, {"a", ""}}, 1},
-      {"more rows than before", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-       {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}, {"9", "10"}}, 3},
-      {"no texts", {}, {{"", ""}}, 0},
+      {"fewer rows", 2, {{0, "h1"}, {3, "b"}}, {{"h1", ""}, {"", "b"}}, 1},
+      {"as many rows", 4, {{2, "a"}}, {{"", ""}, {"a", ""}, {"", ""}, {"old", ""}}, 3},
+      {"more rows", 6, {{11, "z"}},
+       {{"", ""}, {"", ""}, {"", ""}, {"old", ""}, {"", ""}, {"", "z"}}, 3},
+      {"no rows", 0, {}, {{"", ""}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,11 +235,16 @@ TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
     rec.Save();
     QSignalSpy reset(&g, &QAbstractItemModel::modelReset);
     QSignalSpy cells(&g, &QAbstractItemModel::dataChanged);
-    g.SetAllTexts(c.texts);
+    QString seen;
+    g.SetAllTexts(c.rows, [&](QString* cell) {
+      if (c.rows >= 4) seen = cell[6];
+      for (const auto& [at, text] : c.sets) cell[at] = text;
+    });
+    if (c.rows >= 4) EXPECT_EQ(seen, "old") << "fill sees the grid's cells";
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(cells.count(), 0);
-    ASSERT_EQ(g.RowCount(), c.rows.size());
-    for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(g.RowTexts(r), c.rows[r]) << "row " << r;
+    ASSERT_EQ(g.RowCount(), c.after.size());
+    for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(g.RowTexts(r), c.after[r]) << "row " << r;
     EXPECT_EQ(g.Row(), c.currentRow);
     EXPECT_EQ(g.ColCount(), 2);
     EXPECT_TRUE(g.ColHidden(1));
@@ -246,8 +252,32 @@ TEST(GridModel, AGridSetWholeTakesTheRowsItsTextsFill) {
     EXPECT_EQ(g.RowCount(), 4) << "the record puts the grid back";
     EXPECT_EQ(g.Cell(0, 3), "old");
     EXPECT_EQ(g.Cell(0, 0), "");
+    EXPECT_EQ(g.Cell(1, 1), "");
     EXPECT_EQ(g.Row(), 3);
   }
+  // Shrunk and grown again, the rows that come back are empty.
+  shell::GridModel g(2, 4);
+  g.SetCell(1, 3, "gone");
+  g.SetAllTexts(2, [](QString*) {});
+  g.SetAllTexts(4, [](QString*) {});
+  EXPECT_EQ(g.Cell(1, 3), "");
+}
+
+// Rows dropped and taken again come back empty, whatever was set in them before or past the
+// last row while they were gone.
+TEST(GridModel, RowsDroppedAndTakenAgainComeBackEmpty) {
+  shell::GridModel g(2, 4);
+  for (int r = 0; r < 4; ++r) g.SetRowTexts(r, {QStringLiteral("a%1").arg(r), QStringLiteral("b%1").arg(r)});
+  g.SetRowCount(2);
+  g.SetRowsTexts(1, {"x", "y", "past", "the end"});
+  g.SetCell(0, 3, "outside");
+  g.SetRowCount(4);
+  EXPECT_EQ(g.RowTexts(1), QStringList({"x", "y"}));
+  for (int r = 2; r < 4; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
+  g.ClearCells();
+  g.SetRowCount(1);
+  g.SetRowCount(3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
 }
 
 // A grid resized to other columns keeps each cell of the rows and columns both sizes hold at its

@@ -281,7 +281,8 @@ void ClearParCor(shell::AppContext& ctx) {
       params::StaticText8, params::StaticText21, params::StaticText24, params::StaticText31,
       params::StaticText9, params::LabeledEdit_EsH, params::LabeledEdit_EsD, params::LabeledEdit_EsM,
   };
-  for (const params::Ctl id : kNotRead) rec.SetText(id, QStringLiteral("X"));
+  const QString notRead = QStringLiteral("X");
+  for (const params::Ctl id : kNotRead) rec.SetText(id, notRead);
   rec.SetVisible(params::StaticText_JLR, false);
   rec.SetText(params::Edit_IzmAlarm, QStringLiteral("XXXX"));
   const auto& sh = ctx.shell;

@@ -100,8 +100,7 @@ void ExamineDrnZone(shell::AppContext& ctx, int zone) {
   if ((d.DrnZoneState[zone] & 7) == 3) ReadDrnZoneTail(ctx);
 }
 
-QByteArrayView ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone) {
-  KeyState& k = ctx.Part<KeyState>();
+QByteArrayView ReadDrnArcBlock(KeyState& k, const DrnZoneFiles& zone) {
   DrnState& d = k.drn;
   const int file = k.KeyBlockNo / 128;
   if (k.KeyBlockNo == 128 || k.KeyBlockNo == 256 || k.KeyBlockNo == 384) d.DrnInBlock = 0;
@@ -127,17 +126,18 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   d.view.Panel6 = true;
   d.view.Gauge1 = 0;
   d.view.Gauge1Max = 512;
+  ArcRdState& arc = ctx.Part<ArchiveState>().arc;
   while (!k.KeyStop) {
     shell::DelayMs(1);
     if (k.KeyStop) break;
-    const QByteArrayView block = ReadDrnArcBlock(ctx, zone);
+    const QByteArrayView block = ReadDrnArcBlock(k, zone);
     bool ok = false;
     if (block.size() == 256) {
-      ctx.Part<ArchiveState>().arc.ArcAcceptBad = 1;
+      arc.ArcAcceptBad = 1;
       ok = DispatchKeyBlock(ctx, block);
     }
     if (!ok) {
-      const int n = ctx.Part<ArchiveState>().arc.ArcRecNo;
+      const int n = arc.ArcRecNo;
       const QString name = SkipArcBlock(ctx);
       if (ctx.ui().Confirm(QStringLiteral(u"Ошибка данных в архиве \"") + name + QStringLiteral(u"-№зап.") +
                            QString::number(n) +

@@ -11,6 +11,8 @@ class AppContext;
 // into the parameters window and the archive grids.
 namespace archives {
 
+struct KeyState;
+
 // Byte offset of zone DrnZone in every block file.
 qint64 DrnZoneBase(shell::AppContext& ctx);
 // The zone's part of block file 3 (open), whole records only, read once for what follows:
@@ -30,7 +32,7 @@ void ExamineDrnZone(shell::AppContext& ctx, int zone);
 using DrnZoneFiles = std::array<QByteArray, 4>;
 // Block KeyBlockNo of the zone: four records of its file, those the file holds whole, seen
 // in place in `zone`.
-QByteArrayView ReadDrnArcBlock(shell::AppContext& ctx, const DrnZoneFiles& zone);
+QByteArrayView ReadDrnArcBlock(KeyState& k, const DrnZoneFiles& zone);
 // The block loop over the zone's parts: those of files 0..2 read here, that of file 3 as
 // ReadDrnZonePart3 read it.
 void ReadDrnZoneArchives(shell::AppContext& ctx);

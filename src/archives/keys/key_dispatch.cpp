@@ -1,6 +1,7 @@
 #include "key_dispatch.h"
 
-#include <vector>
+#include <array>
+#include <optional>
 
 #include "archives/classic/archive_state.h"
 #include "archives/common/archives_hooks.h"
@@ -48,17 +49,17 @@ bool DebugOn(shell::AppContext& ctx) {
 
 }  // namespace
 
-std::optional<ArcArea> KeyArcAreaOf(int block) {
-  // The areas in key image order, looked up once.
-  static const std::vector<ArcArea> areas = [] {
-    std::vector<ArcArea> v;
+const ArcArea* KeyArcAreaOf(int block) {
+  // The area of each block of the image (the first in key image order), made once.
+  static const auto areas = [] {
+    std::array<std::optional<ArcArea>, kKeyImageBlocks> of;
     for (quint8 kind : kKeyKinds)
-      if (const auto a = ArcAreaOf(kind)) v.push_back(*a);
-    return v;
+      if (const auto a = ArcAreaOf(kind))
+        for (int b = qMax(a->firstBlock, 0); b < qMin(a->firstBlock + a->blockCount, kKeyImageBlocks); ++b)
+          if (!of[b]) of[b] = a;
+    return of;
   }();
-  for (const ArcArea& a : areas)
-    if (block >= a.firstBlock && block < a.firstBlock + a.blockCount) return a;
-  return std::nullopt;
+  return block >= 0 && block < kKeyImageBlocks && areas[block] ? &*areas[block] : nullptr;
 }
 
 QString KeyArcName(quint8 kind) {
@@ -78,7 +79,7 @@ bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block) {
   KeyState& k = ctx.Part<KeyState>();
   ArcRdState& arc = ctx.Part<ArchiveState>().arc;
   auto& L = ctx.Part<devlink::ClassicLink>();
-  const auto area = KeyArcAreaOf(k.KeyBlockNo);
+  const ArcArea* const area = KeyArcAreaOf(k.KeyBlockNo);
   if (!area) return true;
   if (k.KeyBlockNo == area->firstBlock) {
     arc.ArcEnd = 0;
@@ -95,7 +96,7 @@ bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block) {
 }
 
 QString SkipArcBlock(shell::AppContext& ctx) {
-  const auto area = KeyArcAreaOf(ctx.Part<KeyState>().KeyBlockNo);
+  const ArcArea* const area = KeyArcAreaOf(ctx.Part<KeyState>().KeyBlockNo);
   if (!area) return QString();
   ArcRdState& arc = ctx.Part<ArchiveState>().arc;
   arc.ArcRecNo = quint16(arc.ArcRecNo + area->recordsPerBlock());

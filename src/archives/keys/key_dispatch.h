@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
 
 #include "archives/classic/memory_map.h"
 
@@ -13,8 +12,10 @@ class AppContext;
 // A key's 128 KB archive image, block by block, into the archive decoders of the link.
 namespace archives {
 
-// The archive area of key block b; none outside 0..511.
-std::optional<ArcArea> KeyArcAreaOf(int block);
+// The blocks of a key's archive image.
+inline constexpr int kKeyImageBlocks = 512;
+// The archive area of key block b; null outside 0..511.
+const ArcArea* KeyArcAreaOf(int block);
 // The area's name in messages.
 QString KeyArcName(quint8 kind);
 

@@ -347,7 +347,7 @@ TEST(DrnZoneBlocks, BlockIsSeenInPlaceInTheZonesFilePart) {
                        Case{511, 127, 3, 127 * 256, 256}, Case{512, 128, -1, 0, 0}}) {
     k.KeyBlockNo = quint16(c.block);
     k.drn.DrnInBlock = quint16(c.inBlock);
-    const QByteArrayView block = archives::ReadDrnArcBlock(ctx, zone);
+    const QByteArrayView block = archives::ReadDrnArcBlock(k, zone);
     EXPECT_EQ(block.size(), c.size) << c.block;
     if (c.size > 0) EXPECT_EQ(block.data(), zone[c.file].constData() + c.at) << c.block;
   }

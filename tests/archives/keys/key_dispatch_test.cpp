@@ -76,6 +76,27 @@ TEST_F(KeyDispatch, SkippedBlocksByArea) {
   EXPECT_TRUE(archives::SkipArcBlock(ctx).isEmpty());
 }
 
+// Each block of the image belongs to the area whose blocks hold it, on both sides of every
+// boundary; there is none before the first block or past the last.
+TEST(KeyArcArea, BlocksOnTheBoundariesOfTheAreas) {
+  struct Case {
+    int block;
+    int kind;  // 0 none
+  };
+  using namespace archives;
+  for (const Case c : {Case{-1, 0}, Case{0, kKindAlarm}, Case{51, kKindAlarm}, Case{52, kKindHour},
+                       Case{255, kKindHour}, Case{256, kKindOper}, Case{383, kKindOper}, Case{384, kKindInterv},
+                       Case{447, kKindInterv}, Case{448, kKindDay}, Case{479, kKindDay}, Case{480, kKindMonth},
+                       Case{487, kKindMonth}, Case{488, kKindServ}, Case{511, kKindServ}, Case{512, 0},
+                       Case{70000, 0}}) {
+    const archives::ArcArea* const area = archives::KeyArcAreaOf(c.block);
+    ASSERT_EQ(area != nullptr, c.kind != 0) << c.block;
+    if (!area) continue;
+    EXPECT_EQ(area->kind, c.kind) << c.block;
+    EXPECT_EQ(area->firstBlock, archives::ArcAreaOf(quint8(c.kind))->firstBlock) << c.block;
+  }
+}
+
 // A key block goes to the decoder as a copy in the link's own payload buffer, which the next
 // block reuses: the caller's bytes may go as soon as the call returns.
 TEST_F(KeyDispatch, BlockIsCopiedIntoThePayloadsOwnBuffer) {
