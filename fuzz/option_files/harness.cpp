@@ -6,6 +6,7 @@
 // Current\report.000, the synchronisation marker Current\c_VD.000 and the flow computer's
 // default code Current\KronCode.000. Input: a byte choosing the file (modulo 11; bits 4-5 the
 // interface language 1-3 where the file name depends on it), the rest the file.
+#include "archives/classic/alarm_signal.h"
 #include "archives/paged/data_set_selection.h"
 #include "archives/paged/direct_access_flag.h"
 #include "archives/paged/exchange_state.h"
@@ -14,7 +15,9 @@
 #include "polling/modem_test.h"
 #include "polling/packs/group_pack_run.h"
 #include "polling/packs/tuning_file.h"
+#include "reports/page_geom.h"
 #include "reports/page_setup.h"
+#include "reports/print_ku_record.h"
 #include "reports/report_options_file.h"
 #include "shell/rebuild_marker.h"
 #include "support/fuzz_context.h"
@@ -25,7 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzContext& fc = fuzzsupport::FuzzContext::Next();
   fc.Reset<polling::TuningOptions>();
   fc.Reset<params::AddressState>();
+  fc.Renew<polling::ModemTest>();
+  fc.Reset<reports::PageSetupState>();
   shell::AppContext& ctx = fc.ctx();
+  // The preview font that the page set-up shows, as before the first input.
+  reports::PreviewLines& preview = ctx.Part<reports::PrintKuRecord>().RichEdit1Lines;
+  static const QString font = preview.FontName();
+  static const int fontSize = preview.FontSize();
   const quint8 choice = in.Byte();
   ctx.shell.LangUI = 1 + ((choice >> 4) & 3) % 3;
   const QByteArray file = in.Rest();
@@ -87,5 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Nothing of the input stays (libFuzzer looks for leaks after every input that keeps memory).
   fc.Reset<polling::TuningOptions>();
   fc.Reset<params::AddressState>();
+  fc.Renew<polling::ModemTest>();
+  fc.Reset<reports::PageSetupState>();
+  fc.Renew<archives::AlarmSignal>();
+  preview.SetFont(font, fontSize);
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "archives/paged/arc_area_tab.h"
 #include "archives/paged/arc_grid_setup.h"
+#include "archives/paged/arc_page_decode.h"
 #include "archives/paged/page528.h"
 #include "archives/paged/page_file.h"
 #include "archives/paged/page_loaders.h"
@@ -165,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool gridsSetUp = SetUpGridsOnce();
   Q_UNUSED(gridsSetUp);
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<archives::PagedState, params::CorrectRecord, archives::RsNewCRecord, shell::SettingsRecord,
-                     shell::MenuCorrRecord>
+  fuzzsupport::Round<archives::PagedState, archives::ArcRecState, params::CorrectRecord, archives::RsNewCRecord,
+                     shell::SettingsRecord, shell::MenuCorrRecord>
       round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();

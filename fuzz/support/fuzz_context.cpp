@@ -202,6 +202,7 @@ struct FuzzContext::KeptFile {
   int watch = -1;
   ino_t inode = 0;
   bool written = false;  // by WriteKept since the last Clear
+  bool checked = false;  // found intact by the last Clear and not written since
   const int notes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);  // the watch's, read without waiting
   // A second copy beside the program folder, swapped in by one exchanging rename when its
   // length is nearer an input's: a file whose length swings from input to input then seldom
@@ -366,6 +367,7 @@ void FuzzContext::Clear() {
   int count = 0;
   for (const std::unique_ptr<KeptFile>& file : keptFiles_) {
     file->written = false;
+    file->checked = true;
     keepFiles[count++] = file->relative.constData();
   }
   EmptyFolder(home, kept_, &kept, keepFiles, count);
@@ -404,7 +406,11 @@ void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
   }
   KeptFile& kept = **file;
   kept.written = true;
-  if (!kept.Intact()) return kept.WriteWhole(bytes);
+  // Seen at its path by the Clear before the input: what changed it since (the harness runs no
+  // program code before it writes its kept files) shows in the watch's notes.
+  const bool intact = kept.checked ? kept.fd >= 0 && !kept.Drain() : kept.Intact();
+  kept.checked = false;
+  if (!intact) return kept.WriteWhole(bytes);
   kept.TakeNearer(bytes.size());
   if (kept.watch < 0 || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);
 }

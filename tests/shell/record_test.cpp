@@ -280,6 +280,60 @@ TEST(GridModel, RowsDroppedAndTakenAgainComeBackEmpty) {
   for (int r = 0; r < 3; ++r) EXPECT_EQ(g.RowTexts(r), QStringList({"", ""})) << r;
 }
 
+// A grid resized to other columns keeps each cell of the rows and columns both sizes hold at its
+// column and row, and every other cell is empty, also where an earlier size held a text; a
+// record puts the grid back as it was kept, and a cell set after that leaves the kept texts as
+// they are.
+TEST(GridModel, ResizedToOtherColumnsKeepsTheCellsBothSizesHold) {
+  struct Case {
+    const char* what;
+    QList<std::pair<int, int>> sizes;  // columns and rows, one after another, from 4 x 5
+  };
+  const Case cases[] = {
+      {"wider, more rows", {{7, 8}}},
+      {"wider, fewer rows", {{9, 2}}},
+      {"narrower, more rows", {{2, 9}}},
+      {"narrower, fewer rows", {{3, 3}}},
+      {"narrower then wider again", {{1, 5}, {4, 5}}},
+      {"fewer rows then wider", {{4, 2}, {6, 5}}},
+      {"wider then narrower", {{8, 5}, {2, 6}, {5, 7}}},
+      {"one cell then back", {{1, 1}, {4, 5}}},
+  };
+  const auto text = [](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    shell::ControlRecord rec({"Label1"}, {"StringGrid1"});
+    shell::GridModel& g = rec.Grid("StringGrid1");
+    g.SetColCount(4);
+    g.SetRowCount(5);
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < 4; ++c) g.SetCell(c, r, text(c, r));
+    rec.Save();
+    int keepCols = 4, keepRows = 5;  // the cells every size so far held
+    for (const auto& [cols, rows] : k.sizes) {
+      g.SetColCount(cols);
+      g.SetRowCount(rows);
+      keepCols = qMin(keepCols, cols);
+      keepRows = qMin(keepRows, rows);
+      ASSERT_EQ(g.ColCount(), cols);
+      ASSERT_EQ(g.RowCount(), rows);
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+          EXPECT_EQ(g.Cell(c, r), c < keepCols && r < keepRows ? text(c, r) : QString())
+              << cols << " x " << rows << " at " << c << "," << r;
+    }
+    for (int round = 0; round < 2; ++round) {
+      rec.Restore();
+      ASSERT_EQ(g.ColCount(), 4);
+      ASSERT_EQ(g.RowCount(), 5);
+      for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(g.Cell(c, r), text(c, r)) << "round " << round << " at " << c << "," << r;
+      g.SetCell(1, 1, "changed");
+      g.SetColCount(6);
+    }
+  }
+}
+
 TEST(GridModel, KeepsCellsOnResizeAndHidesWidthOneColumns) {
   shell::GridModel g(3, 2);
   g.SetCell(2, 1, "x");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -66,7 +67,12 @@ QString PageFilePath(const shell::AppContext& ctx, const QString& stem) {
     if (m.stem == stem && m.dir == dir && !m.path.isEmpty()) return m.path;
   Made& m = made[next];
   next = (next + 1) % made.size();
-  m = {dir, stem, ctx.Path("EEx_NewC\\pb_" + stem + ".prb")};
+  // The stem goes into the entry's own text, so that an entry holds as much memory whatever
+  // stem it keeps: the paths made for a run of stems then take what they free.
+  m.dir = dir;
+  m.stem.resize(stem.size());
+  std::copy(stem.cbegin(), stem.cend(), m.stem.begin());
+  m.path = ctx.Path("EEx_NewC\\pb_" + stem + ".prb");
   return m.path;
 }
 
