@@ -26,6 +26,7 @@
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
 #include "support/params_round.h"
+#include "support/watch_notes.h"
 
 namespace {
 
@@ -124,13 +125,9 @@ class BlockFiles {
   };
   // Takes in the watch's notes.
   void Changes() {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        at += ssize_t(sizeof(inotify_event) + event->len);
-        for (File& f : files_) f.changed = f.changed || f.watch == event->wd || (event->mask & IN_Q_OVERFLOW);
-      }
+    fuzzsupport::ReadWatchNotes(notes_, [this](int wd, bool lost) {
+      for (File& f : files_) f.changed = f.changed || f.watch == wd || lost;
+    });
   }
   // Emptied: nothing placed, the mode as made.
   void Empty(File& f) {

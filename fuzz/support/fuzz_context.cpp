@@ -20,6 +20,7 @@
 #include "link/serial_facade.h"
 #include "platform/in_process_serial.h"
 #include "shell/delay_ms.h"
+#include "watch_notes.h"
 
 #include <dirent.h>
 #include <sys/inotify.h>
@@ -231,13 +232,7 @@ struct FuzzContext::KeptFile {
   // Takes in the watch's notes: whether they tell of a change to the file since the last call.
   bool Drain() {
     bool changed = false;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; (got = read(Notes(), buffer, sizeof buffer)) > 0;)
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->wd == watch || (event->mask & IN_Q_OVERFLOW)) changed = true;
-        at += ssize_t(sizeof(inotify_event) + event->len);
-      }
+    ReadWatchNotes(Notes(), [&](int wd, bool lost) { changed = changed || wd == watch || lost; });
     return changed;
   }
   // Whether the file is as last written: no change seen by the watch since and the same file

@@ -54,6 +54,7 @@
 #include "shell/report_file.h"
 #include "support/fuzz_context.h"
 #include "support/fuzz_input.h"
+#include "support/watch_notes.h"
 
 namespace {
 
@@ -496,13 +497,9 @@ class MadeLinks {
 
   // Before an input's links: takes in the watch's notes of the files changed since.
   void Renew() {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; (got = read(notes_, buffer, sizeof buffer)) > 0;)
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        at += ssize_t(sizeof(inotify_event) + event->len);
-        for (File& f : files_) f.changed = f.changed || f.watch == event->wd || (event->mask & IN_Q_OVERFLOW);
-      }
+    fuzzsupport::ReadWatchNotes(notes_, [this](int wd, bool lost) {
+      for (File& f : files_) f.changed = f.changed || f.watch == wd || lost;
+    });
   }
   // The made file of the bytes at the path, made anew first when it changed.
   void Link(const QString& path, const QByteArray& bytes) {
