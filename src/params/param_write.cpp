@@ -150,12 +150,7 @@ void SetSlotByte(ParamState& ps, int slot, int byte, quint8 v) {
 }
 
 // The text's code-page bytes written into the slot's own memory.
-void SetSlotText(ParamState& ps, int slot, const QString& text) {
-  QByteArray& bytes = ps.ParamTable[slot];
-  bytes.resize(text.size());
-  char* out = bytes.data();
-  for (QChar ch : text) *out++ = shell::ToCp1251Char(ch);
-}
+void SetSlotText(ParamState& ps, int slot, const QString& text) { shell::ToCp1251Into(text, ps.ParamTable[slot]); }
 
 }  // namespace
 

@@ -76,10 +76,15 @@ QString FromCp1251(const QByteArray& bytes) {
   return out;
 }
 
-QByteArray ToCp1251(const QString& text) {
-  QByteArray out(text.size(), Qt::Uninitialized);
+void ToCp1251Into(QStringView text, QByteArray& out) {
+  out.resize(text.size());
   char* dst = out.data();
   for (QChar ch : text) *dst++ = ToCp1251Char(ch);
+}
+
+QByteArray ToCp1251(const QString& text) {
+  QByteArray out;
+  ToCp1251Into(text, out);
   return out;
 }
 

@@ -11,6 +11,8 @@ namespace shell {
 QString FromCp1251(const QByteArray& bytes);
 QByteArray ToCp1251(const QString& text);
 char ToCp1251Char(QChar ch);
+// The text's bytes into out, in out's own memory (resized to the text).
+void ToCp1251Into(QStringView text, QByteArray& out);
 QChar FromCp1251Char(char byte);
 // The bytes' characters into out, which has room for them all.
 void FromCp1251Into(QByteArrayView bytes, QChar* out);

@@ -6,6 +6,14 @@ namespace shell {
 
 QString RemoveSpaces(const QString& s) { return RemoveChar(s, ' '); }
 
+QString RemoveSpaces(QStringView s) {
+  QString r;
+  r.reserve(s.size());
+  for (const QChar c : s)
+    if (c != u' ') r += c;
+  return r;
+}
+
 bool IsBlank(QStringView s) { return s.count(u' ') == s.size(); }
 
 bool IsOneAmongBlanks(QStringView s) { return s.contains(u'1') && s.count(u' ') == s.size() - 1; }

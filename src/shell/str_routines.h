@@ -6,6 +6,7 @@ namespace shell {
 // Free routines on texts and on numbers written in a base. Only the blank (32) counts as
 // white space; every routine returns a new text.
 QString RemoveSpaces(const QString& s);
+QString RemoveSpaces(QStringView s);
 QString RemoveChar(const QString& s, QChar c);
 // Empty or only blanks: what RemoveSpaces leaves empty.
 bool IsBlank(QStringView s);

@@ -7,6 +7,7 @@
 #include "params/lang_text.h"
 #include "shell/app_context.h"
 #include "shell/file_routines.h"
+#include "shell/str_routines.h"
 #include "shell/text_lines.h"
 #include "tm_record.h"
 
@@ -48,15 +49,8 @@ QString TaggedValue(QStringView line) {
   return out;
 }
 
-// The same without any blank: the characters past the tag that are none.
-QString CompactValue(QStringView line) {
-  QString out;
-  if (line.size() <= 2) return out;
-  out.reserve(line.size() - 2);
-  for (const QChar c : line.sliced(2))
-    if (c != u' ') out += c;
-  return out;
-}
+// The same without any blank.
+QString CompactValue(QStringView line) { return line.size() <= 2 ? QString() : shell::RemoveSpaces(line.sliced(2)); }
 
 // Walks the cells of rows 1.. and columns 1.. in file order.
 struct CellCursor {
