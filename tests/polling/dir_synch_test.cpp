@@ -105,6 +105,52 @@ TEST_F(DirSynchTest, EachIdentifierCopiesItsValFileBeforeItsTable) {
   EXPECT_FALSE(QFile::exists(home.Path("x.val")));
 }
 
+// A run reads the corrector list and the group index for its lines; a line after one that
+// brought a new list (under any spelling, or through the file a link points at) takes the new
+// one.
+TEST_F(DirSynchTest, LinesAfterACopyOfTheirListTakeTheNewList) {
+  struct Case {
+    const char* label;
+    const char* list;   // the local list, "Current\\SynCor.000" or "Group\\name_G.000"
+    const char* kept;   // where its lines are kept when the list is a link to them, else ""
+    QStringList before, after;  // its lines, here and on the other side
+    const char* line;   // the line that copies by the list
+    const char* copy;   // the line that brings the other side's list
+    QStringList files;  // what the two lines of the list bring
+  };
+  const QStringList params{"Param/p_t000001.000", "Param/p_t000002.000"};
+  const QStringList groups{"Group/g1.000", "Group/g2.000"};
+  for (const Case& c : {Case{"correctors", "Current\\SynCor.000", "", {"t000001"}, {"t000002"}, "2*Param\\*p_*.000",
+                             "1*Current\\*SynCor.000", params},
+                        Case{"correctors, other spelling", "Current\\SynCor.000", "", {"t000001"}, {"t000002"},
+                             "2*Param\\*p_*.000", "1*CURRENT\\*syncor.000", params},
+                        Case{"correctors through a link", "Current\\SynCor.000", "Work\\ids.000", {"t000001"}, {"t000002"},
+                             "2*Param\\*p_*.000", "1*Work\\*ids.000", params},
+                        Case{"groups", "Group\\name_G.000", "", {"1/g1.000/A"}, {"1/g2.000/B"}, "5*Group\\",
+                             "1*Group\\*name_G.000", groups}}) {
+    SCOPED_TRACE(c.label);
+    QDir(home.Path("Param")).removeRecursively();
+    QDir(home.Path("Group")).removeRecursively();
+    QDir(home.Path("Work")).removeRecursively();
+    QFile::remove(home.Path(c.list));
+    if (*c.kept) {
+      WriteLines(c.kept, c.before);
+      ASSERT_TRUE(QFile::link(home.Path(c.kept), home.Path(c.list)));
+      Remote(QString(c.kept).replace('\\', '/'), Cp1251Lines(c.after));
+    } else {
+      WriteLines(c.list, c.before);
+      Remote(QString(c.list).replace('\\', '/'), Cp1251Lines(c.after));
+    }
+    for (const QString& f : c.files) Remote(f, f.toUtf8());
+    WriteLines("Work\\SynDir.000", {c.line, c.copy, c.line});
+    home.Write("Current\\ErrDS.000", {});
+    polling::RunSynInstructions(ctx(), {});
+    EXPECT_EQ(Lines(c.list), c.after);
+    for (const QString& f : c.files) EXPECT_EQ(home.Read(f), f.toUtf8()) << f.toStdString();
+    EXPECT_TRUE(ErrDS().isEmpty()) << ErrDS().join('|').toStdString();
+  }
+}
+
 TEST_F(DirSynchTest, NonNumberAndEmptyLinesDoNothing) {
   Remote("Work/a.txt", "a");
   WriteLines("Work\\SynDir.000", {"x*Work\\*a.txt", "   ", "0*Work\\*a.txt"});

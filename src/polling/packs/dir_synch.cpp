@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
+#include <optional>
 
 #include "database/kinds.h"
 #include "database/sqlite_file_check.h"
@@ -26,6 +28,7 @@ using Icon = shell::UiPort::Icon;
 
 const QString kErrDS = QStringLiteral("Current\\ErrDS.000");
 const QString kSynCor = QStringLiteral("Current\\SynCor.000");
+const QString kGroupIndex = QStringLiteral("Group\\name_G.000");
 const QString kStagedSuffix = QStringLiteral(".syn-new");
 
 QString SynchFolder(shell::AppContext& ctx) {
@@ -51,12 +54,43 @@ QStringList CleanLines(shell::AppContext& ctx, const QString& relative) {
 }
 
 // Corrector identifiers of Current\SynCor.000 that may name a file; others are skipped.
-QStringList SynIdents(shell::AppContext& ctx) {
+QStringList SynIdents(shell::AppContext& ctx, const QString& relative) {
   QStringList out;
-  for (const QString& id : CleanLines(ctx, kSynCor))
+  for (const QString& id : CleanLines(ctx, relative))
     if (id != QLatin1String("0") && database::IsPathIdent(id)) out << id;
   return out;
 }
+
+// Whether two relative paths ("\" or "/" between names) end in the same file name, case ignored.
+bool SameFileName(QStringView a, QStringView b) {
+  const auto name = [](QStringView path) {
+    return path.sliced(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+  };
+  return name(a).compare(name(b), Qt::CaseInsensitive) == 0;
+}
+
+// The local lists that the lines of one run read (the identifiers of Current\SynCor.000, the
+// lines of Group\name_G.000), each file read once and read again after a copy of the run
+// brought or removed a file of its name. A list whose file is a link is read at every use.
+class RunLists {
+ public:
+  const QStringList& Idents(shell::AppContext& ctx) { return Get(ctx, idents_, kSynCor, &SynIdents); }
+  const QStringList& GroupLines(shell::AppContext& ctx) { return Get(ctx, groupLines_, kGroupIndex, &CleanLines); }
+  // After a copy onto relative.
+  void Copied(const QString& relative) {
+    if (SameFileName(relative, kSynCor)) idents_.reset();
+    if (SameFileName(relative, kGroupIndex)) groupLines_.reset();
+  }
+
+ private:
+  using Reader = QStringList (*)(shell::AppContext&, const QString&);
+  const QStringList& Get(shell::AppContext& ctx, std::optional<QStringList>& list, const QString& relative, Reader read) {
+    if (!list || QFileInfo(ctx.Path(relative)).isSymLink()) list = read(ctx, relative);
+    return *list;
+  }
+
+  std::optional<QStringList> idents_, groupLines_;
+};
 
 // A relative file path that stays below its folder (the rule of pack member names) and
 // leads nowhere into Rebuild\.
@@ -162,36 +196,53 @@ bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
   return SynCopyFile(ctx, target, source);
 }
 
-bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
+namespace {
+
+// CopySynPath, the lists told of the copy.
+bool CopyInRun(shell::AppContext& ctx, RunLists& lists, const QString& relative) {
+  const bool ok = CopySynPath(ctx, relative);
+  lists.Copied(relative);
+  return ok;
+}
+
+bool RunLineOfRun(shell::AppContext& ctx, const SynLine& l, RunLists& lists) {
   const QString& f2 = l.field[1];
   const QString& f3 = l.field[2];
   switch (l.code) {
     case 1: {
-      const bool ok = CopySynPath(ctx, f2 + f3);
+      const bool ok = CopyInRun(ctx, lists, f2 + f3);
       if (f2 == QLatin1String("Current\\SynCor.000"))
         ctx.Part<SynchProgress>().GaugeMax = 10 * int(shell::ReadTextLines(ctx.Path(kSynCor)).value_or(QStringList{}).size());
       return ok;
     }
     case 2:
-      for (const QString& id : SynIdents(ctx))
-        if (!CopySynPath(ctx, f2 + f3 + id + l.field[3])) return false;
+      for (const QString& id : QStringList(lists.Idents(ctx)))
+        if (!CopyInRun(ctx, lists, f2 + f3 + id + l.field[3])) return false;
       return true;
     case 3:
-      return CopySynPath(ctx, f2 + f3 + QStringLiteral(".val")) && CopySynPath(ctx, f2 + f3 + QStringLiteral(".db"));
+      return CopyInRun(ctx, lists, f2 + f3 + QStringLiteral(".val")) && CopyInRun(ctx, lists, f2 + f3 + QStringLiteral(".db"));
     case 4:
-      for (const QString& id : SynIdents(ctx))
-        if (!CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".val")) || !CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".db")))
+      for (const QString& id : QStringList(lists.Idents(ctx)))
+        if (!CopyInRun(ctx, lists, f2 + f3 + id + QStringLiteral(".val")) ||
+            !CopyInRun(ctx, lists, f2 + f3 + id + QStringLiteral(".db")))
           return false;
       return true;
     case 5:
-      for (const QString& line : CleanLines(ctx, QStringLiteral("Group\\name_G.000"))) {
+      for (const QString& line : QStringList(lists.GroupLines(ctx))) {
         const QString file = SlashField(line, 2);
-        if (PlainFileName(file) && !CopySynPath(ctx, f2 + file)) return false;
+        if (PlainFileName(file) && !CopyInRun(ctx, lists, f2 + file)) return false;
       }
       return true;
     default:
       return true;
   }
+}
+
+}  // namespace
+
+bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
+  RunLists lists;
+  return RunLineOfRun(ctx, l, lists);
 }
 
 void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
@@ -200,6 +251,7 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
   SynchState& s = ctx.Part<SynchState>();
   s.SynRunning = true;
   const auto done = qScopeGuard([&s] { s.SynRunning = false; });
+  RunLists lists;
   for (const QString& text : *lines) {
     if (s.SynStop) break;
     if (between) between();
@@ -207,7 +259,7 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
     QString bare = text;
     bare.remove(QLatin1Char(' '));
     if (bare.isEmpty()) continue;
-    RunSynLine(ctx, ParseSynLine(text));
+    RunLineOfRun(ctx, ParseSynLine(text), lists);
   }
 }
 
