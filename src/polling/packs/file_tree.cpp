@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +26,41 @@ QString WithSlash(const QString& folder) {
   f.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
   return f;
+}
+
+// Of the names in the folder equal to name without regard to case, the least as spelled (so the
+// first in the fixed order); empty when there is none. One pass over the folder, in which a name
+// that cannot match costs no text: an entry and a name both in ASCII are equal without regard to
+// case exactly when their bytes are with the ASCII letters folded, so that only a match is
+// decoded; any other entry is decoded and compared as a text (some letters beyond ASCII fold
+// into it).
+QString LeastSameNameNoCase(const QString& folder, const QString& name) {
+  const QByteArray wanted = QFile::encodeName(name);
+  const auto ascii = [](QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+  };
+  const bool asciiName = ascii(wanted);
+  QString best;
+  const auto consider = [&](QByteArrayView entry) {
+    if (asciiName && ascii(entry) &&
+        (entry.size() != wanted.size() || qstrnicmp(entry.data(), wanted.constData(), size_t(wanted.size())) != 0))
+      return;
+    const QString text = QFile::decodeName(entry.toByteArray());
+    if (text.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || text < best)) best = text;
+  };
+#ifdef Q_OS_UNIX
+  if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+    while (const dirent* e = ::readdir(dir))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) consider(QByteArrayView(e->d_name));
+    ::closedir(dir);
+  }
+#else
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(QFile::encodeName(folder).toStdString(), ec), end; !ec && it != end;
+       it.increment(ec))
+    consider(QByteArrayView(it->path().filename().string()));
+#endif
+  return best;
 }
 
 }  // namespace
@@ -62,15 +99,7 @@ QString MatchFileNoCase(const QString& base, const QString& relative) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     QString name = parts[i];
     if (found && !QFileInfo::exists(path + name)) {
-      // One pass over the folder: of the names equal without regard to case, the first in the
-      // fixed order is the least as spelled.
-      QString best;
-      std::error_code ec;
-      for (std::filesystem::directory_iterator it(QFile::encodeName(path).toStdString(), ec), end; !ec && it != end;
-           it.increment(ec)) {
-        const QString e = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
-        if (e.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || e < best)) best = e;
-      }
+      const QString best = LeastSameNameNoCase(path, name);
       found = !best.isEmpty();
       if (found) name = best;
     }
