@@ -71,7 +71,9 @@ bool SameFileName(QStringView a, QStringView b) {
 
 // The local lists that the lines of one run read (the identifiers of Current\SynCor.000, the
 // lines of Group\name_G.000), each file read once and read again after a copy of the run
-// brought or removed a file of its name. A list whose file is a link is read at every use.
+// brought or removed a file of its name. A list whose file is a link is read at every use (a
+// copy may replace what it points at under another name); a copy of the list's own name that
+// takes the place of a file brings a file, not a link.
 class RunLists {
  public:
   const QStringList& Idents(shell::AppContext& ctx) { return Get(ctx, idents_, kSynCor, &SynIdents); }
@@ -85,11 +87,14 @@ class RunLists {
  private:
   using Reader = QStringList (*)(shell::AppContext&, const QString&);
   const QStringList& Get(shell::AppContext& ctx, std::optional<QStringList>& list, const QString& relative, Reader read) {
-    if (!list || QFileInfo(ctx.Path(relative)).isSymLink()) list = read(ctx, relative);
-    return *list;
+    if (list) return *list;
+    once_ = read(ctx, relative);
+    if (!QFileInfo(ctx.Path(relative)).isSymLink()) list = once_;
+    return once_;
   }
 
   std::optional<QStringList> idents_, groupLines_;
+  QStringList once_;  // the list last read
 };
 
 // A relative file path that stays below its folder (the rule of pack member names) and
@@ -133,17 +138,24 @@ SynLine ParseSynLine(const QString& text) {
   const qsizetype slash = t.indexOf(QLatin1Char('/'));
   if (slash >= 0) t.truncate(slash);
   SynLine line;
-  const QStringList parts = t.split(QLatin1Char('*'));
-  for (int i = 0; i < 4 && i < parts.size(); ++i) line.field[i] = parts[i];
+  for (qsizetype i = 0, start = 0; i < 4; ++i) {
+    const qsizetype star = t.indexOf(QLatin1Char('*'), start);
+    line.field[i] = t.sliced(start, (star < 0 ? t.size() : star) - start);
+    if (star < 0) break;
+    start = star + 1;
+  }
   bool ok = false;
   const int code = line.field[0].toInt(&ok);
   line.code = ok ? code : 0;
   return line;
 }
 
-bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+namespace {
+
+// SynCopyFile on a source known to exist or not.
+bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists) {
   ++ctx.Part<SynchProgress>().Gauge;
-  if (!QFileInfo::exists(source)) {
+  if (!sourceExists) {
     AppendErrDS(ctx, QDir::toNativeSeparators(source));
     QFile local(target);
     if (local.exists() && !local.remove()) {
@@ -169,7 +181,8 @@ bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& s
   }
   if (table) {
     const database::KindInfo* k = database::KindOfTableFile(QDir(ctx.Path({})).relativeFilePath(target));
-    const QString fault = k ? database::ForeignTableFault(ctx, staged, *k) : TableOfNoKindText(ctx);
+    // The copy has passed its quick check.
+    const QString fault = k ? database::ForeignTableFault(ctx, staged, *k, false) : TableOfNoKindText(ctx);
     if (!fault.isEmpty()) {
       QFile::remove(staged);
       ctx.ui().Message(database::RefusedTableText(ctx, source, fault), Icon::Error);
@@ -186,14 +199,21 @@ bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& s
   return true;
 }
 
+}  // namespace
+
+bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+  return CopyOver(ctx, target, source, QFileInfo::exists(source));
+}
+
 bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
   if (!SafeRelative(relative)) return false;
   const QString source = MatchFileNoCase(SynchFolder(ctx), relative);
   QString target = MatchFileNoCase(ctx.Path({}), relative);
+  const bool sourceExists = QFileInfo::exists(source);
   // A file new here takes the other side's spelling.
-  if (!QFileInfo::exists(target) && QFileInfo::exists(source))
+  if (sourceExists && !QFileInfo::exists(target))
     target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
-  return SynCopyFile(ctx, target, source);
+  return CopyOver(ctx, target, source, sourceExists);
 }
 
 namespace {
