@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "database/field_defs.h"
+#include "database/kinds.h"
 #include "polling/packs/dir_synch.h"
 #include "polling/packs/synch_countdown.h"
 #include "polling/packs/synch_state.h"
@@ -46,9 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Installed kStructures[] = {Installed(QStringLiteral("Work\\Bd_Mesk.txt")),
                                           Installed(QStringLiteral("Work\\Bd_nHour.txt"))};
   fuzzsupport::FuzzInput in(data, size);
-  fuzzsupport::Round<polling::SynchState, polling::SynchProgress, database::FieldDefsBD> round;
+  fuzzsupport::Round<polling::SynchState, polling::SynchProgress> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
+  // The folders every input writes to are there for every input.
+  static const bool folders = (fc.KeepFolders({QStringLiteral("Work"), QStringLiteral("Synchr"), QStringLiteral("SynchFrom")}), true);
+  Q_UNUSED(folders);
+  // The field lists of the kinds that can come over (the only ones a check loads) are empty
+  // until the check loads them from the structure files.
+  for (const quint32 bit : {database::kind::Mesk, database::kind::nHour})
+    ctx.Part<database::FieldDefsBD>().Of(bit) = database::FieldDefs(database::FindKind(bit)->limit);
   for (const Installed& st : kStructures) fc.WriteKept(ctx.Path(st.relative), st.bytes);
   fc.Write(ctx.Path(QStringLiteral("Work\\SynDir.000")), in.Take(in.Word()));
   fc.Write(ctx.Path(QStringLiteral("Synchr\\Inst.000")), in.Take(in.Word()));
