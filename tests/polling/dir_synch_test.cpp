@@ -151,6 +151,21 @@ TEST_F(DirSynchTest, LinesAfterACopyOfTheirListTakeTheNewList) {
   }
 }
 
+// The instruction file in the code page, lines ending in CR LF, LF or nothing: of each line the
+// first 255 characters are the instruction.
+TEST_F(DirSynchTest, EachLineOfTheInstructionsIsReadToItsFirst255Characters) {
+  const QString longName = QString(243, 'n') + ".txt";  // "1*Work\*" and it are 255 characters
+  for (const QString& name : {longName, QStringLiteral(u"Отчёт.txt"), QStringLiteral("lf.txt"), QStringLiteral("last.txt")})
+    Remote("Work/" + name, name.toUtf8());
+  home.Write("Work\\SynDir.000", Cp1251Lines({"1*Work\\*" + longName + "beyond", QStringLiteral(u"1*Work\\*Отчёт.txt"), "   "}) +
+                                     "1*Work\\*lf.txt\n1*Work\\*last.txt");
+  polling::RunSynInstructions(ctx(), {});
+  for (const QString& name : {longName, QStringLiteral(u"Отчёт.txt"), QStringLiteral("lf.txt"), QStringLiteral("last.txt")})
+    EXPECT_EQ(home.Read("Work\\" + name), name.toUtf8()) << name.toStdString();
+  EXPECT_TRUE(ErrDS().isEmpty()) << ErrDS().join('|').toStdString();
+  EXPECT_EQ(Gauge(), 4);
+}
+
 TEST_F(DirSynchTest, NonNumberAndEmptyLinesDoNothing) {
   Remote("Work/a.txt", "a");
   WriteLines("Work\\SynDir.000", {"x*Work\\*a.txt", "   ", "0*Work\\*a.txt"});

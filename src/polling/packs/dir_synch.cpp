@@ -30,6 +30,7 @@ const QString kErrDS = QStringLiteral("Current\\ErrDS.000");
 const QString kSynCor = QStringLiteral("Current\\SynCor.000");
 const QString kGroupIndex = QStringLiteral("Group\\name_G.000");
 const QString kStagedSuffix = QStringLiteral(".syn-new");
+constexpr qsizetype kSynLineChars = 255;  // of an instruction line, the characters read
 
 QString SynchFolder(shell::AppContext& ctx) {
   QString d = ctx.shell.DirSynch;
@@ -133,7 +134,7 @@ void AskLoadWithout(shell::AppContext& ctx, const QString& question) {
 }  // namespace
 
 SynLine ParseSynLine(const QString& text) {
-  QString t = text.left(255);
+  QString t = text.left(kSynLineChars);
   t.remove(QLatin1Char(' '));
   const qsizetype slash = t.indexOf(QLatin1Char('/'));
   if (slash >= 0) t.truncate(slash);
@@ -266,20 +267,27 @@ bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
 }
 
 void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
-  const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\SynDir.000")));
-  if (!lines) return;
+  QFile file(ctx.Path(QStringLiteral("Work\\SynDir.000")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
   SynchState& s = ctx.Part<SynchState>();
   s.SynRunning = true;
   const auto done = qScopeGuard([&s] { s.SynRunning = false; });
   RunLists lists;
-  for (const QString& text : *lines) {
+  // Line by line (a line ends at LF, a CR before it dropped); of each only the characters
+  // ParseSynLine reads are decoded (one byte a character). A line of blanks is code 0.
+  for (qsizetype start = 0; start < bytes.size();) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) end = bytes.size();
+    qsizetype len = end - start;
+    if (len > 0 && bytes[end - 1] == '\r') --len;
     if (s.SynStop) break;
     if (between) between();
     if (s.SynStop) break;
-    QString bare = text;
-    bare.remove(QLatin1Char(' '));
-    if (bare.isEmpty()) continue;
-    RunLineOfRun(ctx, ParseSynLine(text), lists);
+    RunLineOfRun(ctx, ParseSynLine(shell::FromCp1251(QByteArray::fromRawData(bytes.constData() + start, std::min(len, kSynLineChars)))),
+                 lists);
+    start = end + 1;
   }
 }
 
