@@ -151,6 +151,27 @@ TEST_F(DirSynchTest, LinesAfterACopyOfTheirListTakeTheNewList) {
   }
 }
 
+// A missing source after a copy that replaced the list of missing sources (under its name, or
+// the file it links to) is listed in the new list.
+TEST_F(DirSynchTest, AMissingSourceAfterACopyOfTheMissingListIsListedInTheNewOne) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "through a link" : "by its name");
+    QDir(home.Path("Work")).removeRecursively();
+    QFile::remove(home.Path("Current\\ErrDS.000"));
+    const QString kept = link ? QStringLiteral("Work/err.000") : QStringLiteral("Current/ErrDS.000");
+    if (link) {
+      home.Write("Work\\err.000", {});
+      ASSERT_TRUE(QFile::link(home.Path(kept), home.Path("Current\\ErrDS.000")));
+    } else {
+      home.Write("Current\\ErrDS.000", {});
+    }
+    Remote(kept, "remote\r\n");
+    WriteLines("Work\\SynDir.000", {"1*Work\\*a.txt", "1*" + QString(kept).replace('/', "\\*"), "1*Work\\*b.txt"});
+    polling::RunSynInstructions(ctx(), {});
+    EXPECT_EQ(Lines(kept), (QStringList{"remote", RemotePath("Work/b.txt")}));
+  }
+}
+
 // The instruction file in the code page, lines ending in CR LF, LF or nothing: of each line the
 // first 255 characters are the instruction.
 TEST_F(DirSynchTest, EachLineOfTheInstructionsIsReadToItsFirst255Characters) {

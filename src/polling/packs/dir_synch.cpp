@@ -39,9 +39,9 @@ QString SynchFolder(shell::AppContext& ctx) {
   return d;
 }
 
-void AppendErrDS(shell::AppContext& ctx, const QString& line) {
-  QFile f(ctx.Path(kErrDS));
-  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(shell::ToCp1251(line) + "\r\n");
+bool OpenErrDS(shell::AppContext& ctx, QFile& f) {
+  f.setFileName(ctx.Path(kErrDS));
+  return f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 // The lines of a local file with their blanks removed, empty ones left out.
@@ -70,19 +70,33 @@ bool SameFileName(QStringView a, QStringView b) {
   return name(a).compare(name(b), Qt::CaseInsensitive) == 0;
 }
 
-// The local lists that the lines of one run read (the identifiers of Current\SynCor.000, the
-// lines of Group\name_G.000), each file read once and read again after a copy of the run
-// brought or removed a file of its name. A list whose file is a link is read at every use (a
-// copy may replace what it points at under another name); a copy of the list's own name that
-// takes the place of a file brings a file, not a link.
-class RunLists {
+// What one run of the instructions keeps from line to line. The local lists its lines read (the
+// identifiers of Current\SynCor.000, the lines of Group\name_G.000): each file read once, and
+// read again after a copy of the run brought or removed a file of its name. The missing
+// sources' list Current\ErrDS.000: opened once and written through at each line, opened again
+// after a copy of its name. A file that is a link is read or opened at every use (a copy may
+// replace what it points at under another name); a copy of the file's own name that takes its
+// place brings a file, not a link.
+class SynRun {
  public:
   const QStringList& Idents(shell::AppContext& ctx) { return Get(ctx, idents_, kSynCor, &SynIdents); }
   const QStringList& GroupLines(shell::AppContext& ctx) { return Get(ctx, groupLines_, kGroupIndex, &CleanLines); }
+  void AppendErrDS(shell::AppContext& ctx, const QByteArray& line) {
+    if (!errDS_.isOpen()) {
+      if (!OpenErrDS(ctx, errDS_)) return;
+      if (QFileInfo(errDS_.fileName()).isSymLink()) {
+        errDS_.write(line);
+        errDS_.close();
+        return;
+      }
+    }
+    errDS_.write(line);
+  }
   // After a copy onto relative.
   void Copied(const QString& relative) {
     if (SameFileName(relative, kSynCor)) idents_.reset();
     if (SameFileName(relative, kGroupIndex)) groupLines_.reset();
+    if (SameFileName(relative, kErrDS)) errDS_.close();
   }
 
  private:
@@ -96,7 +110,16 @@ class RunLists {
 
   std::optional<QStringList> idents_, groupLines_;
   QStringList once_;  // the list last read
+  QFile errDS_;
 };
+
+// A missing source's line in Current\ErrDS.000, through the run's open file when there is one.
+void AppendErrDS(shell::AppContext& ctx, SynRun* run, const QString& source) {
+  const QByteArray line = shell::ToCp1251(QDir::toNativeSeparators(source)) + "\r\n";
+  QFile f;
+  if (run) run->AppendErrDS(ctx, line);
+  else if (OpenErrDS(ctx, f)) f.write(line);
+}
 
 // A relative file path that stays below its folder (the rule of pack member names) and
 // leads nowhere into Rebuild\.
@@ -153,11 +176,11 @@ SynLine ParseSynLine(const QString& text) {
 
 namespace {
 
-// SynCopyFile on a source known to exist or not.
-bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists) {
+// SynCopyFile on a source known to exist or not, in a run or alone.
+bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists, SynRun* run) {
   ++ctx.Part<SynchProgress>().Gauge;
   if (!sourceExists) {
-    AppendErrDS(ctx, QDir::toNativeSeparators(source));
+    AppendErrDS(ctx, run, source);
     QFile local(target);
     if (local.exists() && !local.remove()) {
       ctx.ui().Message(QStringLiteral(u"Ошибка! при удалении файла ") + target + QStringLiteral(u" - код ошибки: ") +
@@ -200,13 +223,8 @@ bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& sour
   return true;
 }
 
-}  // namespace
-
-bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
-  return CopyOver(ctx, target, source, QFileInfo::exists(source));
-}
-
-bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
+// CopySynPath in a run or alone.
+bool CopyPath(shell::AppContext& ctx, const QString& relative, SynRun* run) {
   if (!SafeRelative(relative)) return false;
   const QString source = MatchFileNoCase(SynchFolder(ctx), relative);
   QString target = MatchFileNoCase(ctx.Path({}), relative);
@@ -214,44 +232,52 @@ bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
   // A file new here takes the other side's spelling.
   if (sourceExists && !QFileInfo::exists(target))
     target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
-  return CopyOver(ctx, target, source, sourceExists);
+  return CopyOver(ctx, target, source, sourceExists, run);
 }
+
+}  // namespace
+
+bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+  return CopyOver(ctx, target, source, QFileInfo::exists(source), nullptr);
+}
+
+bool CopySynPath(shell::AppContext& ctx, const QString& relative) { return CopyPath(ctx, relative, nullptr); }
 
 namespace {
 
-// CopySynPath, the lists told of the copy.
-bool CopyInRun(shell::AppContext& ctx, RunLists& lists, const QString& relative) {
-  const bool ok = CopySynPath(ctx, relative);
-  lists.Copied(relative);
+// CopySynPath in the run, the run told of the copy.
+bool CopyInRun(shell::AppContext& ctx, SynRun& run, const QString& relative) {
+  const bool ok = CopyPath(ctx, relative, &run);
+  run.Copied(relative);
   return ok;
 }
 
-bool RunLineOfRun(shell::AppContext& ctx, const SynLine& l, RunLists& lists) {
+bool RunLineOfRun(shell::AppContext& ctx, const SynLine& l, SynRun& run) {
   const QString& f2 = l.field[1];
   const QString& f3 = l.field[2];
   switch (l.code) {
     case 1: {
-      const bool ok = CopyInRun(ctx, lists, f2 + f3);
+      const bool ok = CopyInRun(ctx, run, f2 + f3);
       if (f2 == QLatin1String("Current\\SynCor.000"))
         ctx.Part<SynchProgress>().GaugeMax = 10 * int(shell::ReadTextLines(ctx.Path(kSynCor)).value_or(QStringList{}).size());
       return ok;
     }
     case 2:
-      for (const QString& id : QStringList(lists.Idents(ctx)))
-        if (!CopyInRun(ctx, lists, f2 + f3 + id + l.field[3])) return false;
+      for (const QString& id : QStringList(run.Idents(ctx)))
+        if (!CopyInRun(ctx, run, f2 + f3 + id + l.field[3])) return false;
       return true;
     case 3:
-      return CopyInRun(ctx, lists, f2 + f3 + QStringLiteral(".val")) && CopyInRun(ctx, lists, f2 + f3 + QStringLiteral(".db"));
+      return CopyInRun(ctx, run, f2 + f3 + QStringLiteral(".val")) && CopyInRun(ctx, run, f2 + f3 + QStringLiteral(".db"));
     case 4:
-      for (const QString& id : QStringList(lists.Idents(ctx)))
-        if (!CopyInRun(ctx, lists, f2 + f3 + id + QStringLiteral(".val")) ||
-            !CopyInRun(ctx, lists, f2 + f3 + id + QStringLiteral(".db")))
+      for (const QString& id : QStringList(run.Idents(ctx)))
+        if (!CopyInRun(ctx, run, f2 + f3 + id + QStringLiteral(".val")) ||
+            !CopyInRun(ctx, run, f2 + f3 + id + QStringLiteral(".db")))
           return false;
       return true;
     case 5:
-      for (const QString& line : QStringList(lists.GroupLines(ctx))) {
+      for (const QString& line : QStringList(run.GroupLines(ctx))) {
         const QString file = SlashField(line, 2);
-        if (PlainFileName(file) && !CopyInRun(ctx, lists, f2 + file)) return false;
+        if (PlainFileName(file) && !CopyInRun(ctx, run, f2 + file)) return false;
       }
       return true;
     default:
@@ -262,8 +288,8 @@ bool RunLineOfRun(shell::AppContext& ctx, const SynLine& l, RunLists& lists) {
 }  // namespace
 
 bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
-  RunLists lists;
-  return RunLineOfRun(ctx, l, lists);
+  SynRun run;
+  return RunLineOfRun(ctx, l, run);
 }
 
 void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
@@ -274,7 +300,7 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
   SynchState& s = ctx.Part<SynchState>();
   s.SynRunning = true;
   const auto done = qScopeGuard([&s] { s.SynRunning = false; });
-  RunLists lists;
+  SynRun run;
   // Line by line (a line ends at LF, a CR before it dropped); of each only the characters
   // ParseSynLine reads are decoded (one byte a character). A line of blanks is code 0.
   for (qsizetype start = 0; start < bytes.size();) {
@@ -286,7 +312,7 @@ void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& bet
     if (between) between();
     if (s.SynStop) break;
     RunLineOfRun(ctx, ParseSynLine(shell::FromCp1251(QByteArray::fromRawData(bytes.constData() + start, std::min(len, kSynLineChars)))),
-                 lists);
+                 run);
     start = end + 1;
   }
 }
