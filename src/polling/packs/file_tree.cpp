@@ -92,19 +92,23 @@ bool ForceFolderPath(const QString& path) {
 
 QString MatchFileNoCase(const QString& base, const QString& relative) {
   QString path = WithSlash(base);
-  QString rel = relative;
-  rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-  bool found = true;
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    QString name = parts[i];
-    if (found && !QFileInfo::exists(path + name)) {
-      const QString best = LeastSameNameNoCase(path, name);
-      found = !best.isEmpty();
-      if (found) name = best;
-    }
+  bool found = true;   // every name so far
+  bool first = true;
+  for (qsizetype start = 0; start < relative.size();) {
+    qsizetype end = start;
+    while (end < relative.size() && relative[end] != QLatin1Char('/') && relative[end] != QLatin1Char('\\')) ++end;
+    const QStringView name = QStringView(relative).sliced(start, end - start);
+    start = end + 1;
+    if (name.isEmpty()) continue;
+    if (!first) path += QLatin1Char('/');
+    first = false;
+    const qsizetype folder = path.size();
     path += name;
-    if (i + 1 < parts.size()) path += QLatin1Char('/');
+    if (found && !QFileInfo::exists(path)) {
+      const QString best = LeastSameNameNoCase(path.left(folder), name.toString());
+      found = !best.isEmpty();
+      if (found) path.replace(folder, path.size() - folder, best);
+    }
   }
   return path;
 }
