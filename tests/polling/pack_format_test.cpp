@@ -111,6 +111,27 @@ TEST_F(PackFormatTest, MatchesEachNameWithoutRegardToCaseInTheFixedOrder) {
   }
 }
 
+// With the match, whether anything is there at the path, as QFileInfo::exists says (a link to
+// nothing is not).
+TEST_F(PackFormatTest, TellsWhetherTheMatchedPathExists) {
+  WriteFile(In("Data/Bd_Mesk.DB"), "1");
+  ASSERT_TRUE(QFile::link(In("Data/none"), In("Data/Gone.db")));
+  struct Case {
+    const char* relative;
+    const char* found;
+    bool exists;
+  };
+  for (const Case& c : {Case{"Data\\Bd_Mesk.DB", "Data/Bd_Mesk.DB", true}, Case{"data\\BD_MESK.db", "Data/Bd_Mesk.DB", true},
+                        Case{"DATA", "Data", true}, Case{"Data\\other.db", "Data/other.db", false},
+                        Case{"Else\\Bd_Mesk.DB", "Else/Bd_Mesk.DB", false}, Case{"Data\\Gone.db", "Data/Gone.db", false},
+                        Case{"data\\gone.DB", "Data/Gone.db", false}}) {
+    SCOPED_TRACE(c.relative);
+    bool exists = !c.exists;
+    EXPECT_EQ(polling::MatchFileNoCase(In(), QString::fromLatin1(c.relative), &exists), In(QString::fromLatin1(c.found)));
+    EXPECT_EQ(exists, c.exists);
+  }
+}
+
 // Names beyond ASCII match as texts: Cyrillic letters of either case, and letters whose case
 // folds into ASCII (the Kelvin sign is a "k", the long s an "s").
 TEST_F(PackFormatTest, MatchesNamesBeyondAsciiWithoutRegardToCase) {

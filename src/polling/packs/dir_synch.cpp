@@ -226,11 +226,11 @@ bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& sour
 // CopySynPath in a run or alone.
 bool CopyPath(shell::AppContext& ctx, const QString& relative, SynRun* run) {
   if (!SafeRelative(relative)) return false;
-  const QString source = MatchFileNoCase(SynchFolder(ctx), relative);
-  QString target = MatchFileNoCase(ctx.Path({}), relative);
-  const bool sourceExists = QFileInfo::exists(source);
+  bool sourceExists = false, targetExists = false;
+  const QString source = MatchFileNoCase(SynchFolder(ctx), relative, &sourceExists);
+  QString target = MatchFileNoCase(ctx.Path({}), relative, &targetExists);
   // A file new here takes the other side's spelling.
-  if (sourceExists && !QFileInfo::exists(target))
+  if (sourceExists && !targetExists)
     target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
   return CopyOver(ctx, target, source, sourceExists, run);
 }

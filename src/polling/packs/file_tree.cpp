@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <dirent.h>
+#include <fcntl.h>
+#endif
+#ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
@@ -48,11 +51,20 @@ QString LeastSameNameNoCase(const QString& folder, const QString& name) {
     const QString text = QFile::decodeName(entry.toByteArray());
     if (text.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || text < best)) best = text;
   };
-#ifdef Q_OS_UNIX
-  if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
-    while (const dirent* e = ::readdir(dir))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) consider(QByteArrayView(e->d_name));
-    ::closedir(dir);
+#ifdef Q_OS_LINUX
+  // The entries read into a buffer here: a directory stream of the C library takes 32 KiB from
+  // the heap for each folder it reads.
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    alignas(8) char buffer[4096];
+    for (ssize_t got; (got = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+        at += e->d_reclen;
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) consider(QByteArrayView(e->d_name));
+      }
+    }
+    ::close(fd);
   }
 #else
   std::error_code ec;
@@ -90,9 +102,10 @@ bool ForceFolderPath(const QString& path) {
   return QDir().mkpath(WithSlash(path));
 }
 
-QString MatchFileNoCase(const QString& base, const QString& relative) {
+QString MatchFileNoCase(const QString& base, const QString& relative, bool* exists) {
   QString path = WithSlash(base);
   bool found = true;   // every name so far
+  bool stated = false;  // the last name found by its exact spelling
   bool first = true;
   for (qsizetype start = 0; start < relative.size();) {
     qsizetype end = start;
@@ -104,12 +117,15 @@ QString MatchFileNoCase(const QString& base, const QString& relative) {
     first = false;
     const qsizetype folder = path.size();
     path += name;
-    if (found && !QFileInfo::exists(path)) {
+    stated = found && QFileInfo::exists(path);
+    if (found && !stated) {
       const QString best = LeastSameNameNoCase(path.left(folder), name.toString());
       found = !best.isEmpty();
       if (found) path.replace(folder, path.size() - folder, best);
     }
   }
+  // A name found in no spelling leaves nothing there at the path.
+  if (exists) *exists = first ? QFileInfo::exists(path) : stated || (found && QFileInfo::exists(path));
   return path;
 }
 
