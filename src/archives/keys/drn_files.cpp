@@ -87,7 +87,8 @@ QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count) 
 
 void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out) {
   auto& f = Drn(ctx).blockFiles[k];
-  if (!f || count <= 0 || !f->seek(offset)) {
+  // A seek asks the system whether the file is a plain one: none where the file is there already.
+  if (!f || count <= 0 || (f->pos() != offset && !f->seek(offset))) {
     out.truncate(0);
     return;
   }
@@ -149,7 +150,10 @@ std::optional<int> DrnStatRecs::FirstZone() const {
 DrnStatRecs ReadDrnStat(shell::AppContext& ctx) {
   QFile f(ctx.Path(DrnStatName()));
   if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return DrnStatRecs({});
-  return DrnStatRecs(f.readAll());
+  // Read at the size the file has, in one read: readAll would ask the system for the size again.
+  QByteArray bytes(f.size(), Qt::Uninitialized);
+  bytes.truncate(qMax<qint64>(f.read(bytes.data(), bytes.size()), 0));
+  return DrnStatRecs(std::move(bytes));
 }
 
 QStringList ReadDrnStatRecs(shell::AppContext& ctx) {

@@ -377,7 +377,8 @@ TEST(DrnBlockFiles, OpenKeepsAnExistingFileAndMakesNone) {
 }
 
 // A read into a buffer holds only what this read found: whole records, none past the end or
-// without an open file, in the buffer the last read left.
+// without an open file, in the buffer the last read left; a read from where the last one ended
+// goes on from there, one from elsewhere starts at its own offset.
 TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
   testsupport::TempHome home;
   auto& ctx = home.ctx();
@@ -394,7 +395,9 @@ TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
   };
   const qint64 r = archives::kDrnRec;
   for (const Case& c : {Case{0, 2, bytes.left(2 * r)}, Case{r, 8, bytes.mid(r)}, Case{3 * r, 1, bytes.mid(3 * r)},
-                        Case{4 * r, 1, {}}, Case{9 * r, 2, {}}, Case{0, 0, {}}, Case{2 * r, 2, bytes.mid(2 * r)}}) {
+                        Case{4 * r, 1, {}}, Case{9 * r, 2, {}}, Case{0, 0, {}}, Case{2 * r, 2, bytes.mid(2 * r)},
+                        Case{0, 1, bytes.left(r)}, Case{r, 1, bytes.mid(r, r)}, Case{2 * r, 1, bytes.mid(2 * r, r)},
+                        Case{r, 1, bytes.mid(r, r)}}) {
     archives::ReadDrnRecsInto(ctx, 1, c.offset, c.count, buffer);
     EXPECT_EQ(buffer, c.bytes) << c.offset << " " << c.count;
     if (!c.bytes.isEmpty()) EXPECT_EQ(buffer.constData(), own) << c.offset << " " << c.count;
