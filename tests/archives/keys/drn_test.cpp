@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <limits>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "archives/common/archives_hooks.h"
@@ -324,6 +325,59 @@ TEST(DrnStatFile, FirstZoneIsRangeCheckedBeforeItIsCounted) {
     }
     const auto stored = archives::DrnStoredRange(ctx);
     EXPECT_EQ(stored ? stored->first : -1, c.zone) << c.first;
+  }
+}
+
+// Each zone of the zone-state file shows its state; a zone with data shows its number in five
+// digits (the record read as a 16-bit number) and its text. The last zone's state, number and
+// text stay, whatever the zones before it held; a file with records past zone 16 stops there.
+TEST(DrnStatFile, ZonesShowTheirNumbersAndTheLastZoneStays) {
+  struct Zone {
+    const char *state, *number, *text;
+    const char* caption;
+    const char16_t* shown;
+  };
+  struct Case {
+    const char* first;
+    std::vector<Zone> zones;
+    quint8 lastState;
+    quint16 lastNumber;
+    const char* lastText;
+  };
+  const Zone data7{"3", "7", "Boiler", "N 00007", u"Boiler"}, data0{"3", "0", "", "N 00000", u""},
+      wide{"3", "65535", "W", "N 65535", u"W"}, wraps{"3", "70000", "X", "N 04464", u"X"},
+      none{"0", "5", "Ignored", "N ...", u"Нет данных"}, badSum{"6", "9", "Gone", "N ...", u"Ошибка конт.сум.Д"};
+  const Case cases[] = {
+      {"1", {data7, none}, 0, 5, "Ignored"},
+      {"1", {none, data7}, 3, 7, "Boiler"},
+      {"2", {data0, wide, wraps, badSum}, 6, 9, "Gone"},
+      {"15", {data7, badSum, data0, wide}, 6, 9, "Gone"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    QByteArray file;
+    const auto put = [&file](const char* rec) { file += QByteArray(rec).leftJustified(archives::kDrnRec, '\0'); };
+    put("1");
+    put(c.first);
+    for (const Zone& z : c.zones) {
+      put(z.state);
+      put(z.number);
+      put(z.text);
+    }
+    home.Write(archives::DrnStatName(), file);
+    auto& ctx = home.ctx();
+    const archives::DrnState& d = ctx.Part<archives::KeyState>().drn;
+    ASSERT_TRUE(archives::LoadDrnStat(ctx)) << c.first;
+    const int first = QByteArray(c.first).toInt() - 1;
+    for (int z = 0; z < 16; ++z) {
+      const int at = z - first;
+      const bool listed = at >= 0 && at < int(c.zones.size());
+      EXPECT_EQ(d.view.zones[z].caption, listed ? c.zones[at].caption : "N ...") << c.first << " zone " << z;
+      EXPECT_EQ(d.view.zones[z].text, listed ? QString::fromUtf16(c.zones[at].shown) : QString()) << c.first << " zone " << z;
+    }
+    EXPECT_EQ(d.DrnZoneState[qMin(15, first + int(c.zones.size()) - 1)], c.lastState) << c.first;
+    EXPECT_EQ(d.DrnZoneNumber, c.lastNumber) << c.first;
+    EXPECT_EQ(d.DrnZoneText, c.lastText) << c.first;
   }
 }
 
