@@ -73,8 +73,8 @@ bool SameFileName(QStringView a, QStringView b) {
 // What one run of the instructions keeps from line to line. The local lists its lines read (the
 // identifiers of Current\SynCor.000, the lines of Group\name_G.000): each file read once, and
 // read again after a copy of the run brought or removed a file of its name. The missing
-// sources' list Current\ErrDS.000: opened once and written through at each line, opened again
-// after a copy of its name. A file that is a link is read or opened at every use (a copy may
+// sources' list Current\ErrDS.000: opened once and written through at each line, closed for a
+// copy of its name. A file that is a link is read or opened at every use (a copy may
 // replace what it points at under another name); a copy of the file's own name that takes its
 // place brings a file, not a link.
 class SynRun {
@@ -245,9 +245,13 @@ bool CopySynPath(shell::AppContext& ctx, const QString& relative) { return CopyP
 
 namespace {
 
-// CopySynPath in the run, the run told of the copy.
+// CopySynPath in the run, the run told of the copy. A copy onto the list of missing sources
+// finds it closed and lists its own missing source as a copy outside a run does, so that no
+// handle of the run holds the file the copy replaces or removes.
 bool CopyInRun(shell::AppContext& ctx, SynRun& run, const QString& relative) {
-  const bool ok = CopyPath(ctx, relative, &run);
+  const bool ontoErrDS = SameFileName(relative, kErrDS);
+  if (ontoErrDS) run.Copied(relative);
+  const bool ok = CopyPath(ctx, relative, ontoErrDS ? nullptr : &run);
   run.Copied(relative);
   return ok;
 }
