@@ -27,6 +27,16 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
+// The CRC continued over eight bytes, read as one little-endian word and taken apart by shifts.
+inline quint16 WordStep(quint16 crc, const char* bytes) {
+  const quint16* t = kTables.t;
+  const quint64 w = qFromLittleEndian<quint64>(bytes) ^ crc;
+  return static_cast<quint16>(t[7 * 256 + (w & 0xFF)] ^ t[6 * 256 + ((w >> 8) & 0xFF)] ^
+                              t[5 * 256 + ((w >> 16) & 0xFF)] ^ t[4 * 256 + ((w >> 24) & 0xFF)] ^
+                              t[3 * 256 + ((w >> 32) & 0xFF)] ^ t[2 * 256 + ((w >> 40) & 0xFF)] ^
+                              t[256 + ((w >> 48) & 0xFF)] ^ t[w >> 56]);
+}
+
 QByteArray LowHigh(quint16 crc) {
   QByteArray b(2, '\0');
   b[0] = static_cast<char>(crc & 0xFF);
@@ -54,16 +64,16 @@ bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
 quint16 CalcCrc16From(quint16 crc, QByteArrayView bytes) {
   const char* p = bytes.data();
   const qsizetype length = bytes.size();
-  const quint16* t = kTables.t;
   qsizetype i = 0;
-  // Eight bytes read as one little-endian word and taken apart by shifts.
-  for (; i + 8 <= length; i += 8) {
-    const quint64 w = qFromLittleEndian<quint64>(p + i) ^ crc;
-    crc = static_cast<quint16>(t[7 * 256 + (w & 0xFF)] ^ t[6 * 256 + ((w >> 8) & 0xFF)] ^
-                               t[5 * 256 + ((w >> 16) & 0xFF)] ^ t[4 * 256 + ((w >> 24) & 0xFF)] ^
-                               t[3 * 256 + ((w >> 32) & 0xFF)] ^ t[2 * 256 + ((w >> 40) & 0xFF)] ^
-                               t[256 + ((w >> 48) & 0xFF)] ^ t[w >> 56]);
+  // Four words a step, so that the loop's own test runs once per 32 bytes.
+  for (; length - i >= 32; i += 32) {
+    crc = WordStep(crc, p + i);
+    crc = WordStep(crc, p + i + 8);
+    crc = WordStep(crc, p + i + 16);
+    crc = WordStep(crc, p + i + 24);
   }
+  for (; length - i >= 8; i += 8) crc = WordStep(crc, p + i);
+  const quint16* t = kTables.t;
   for (; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ t[(crc ^ quint8(p[i])) & 0xFF]);
   return crc;
 }

@@ -43,10 +43,10 @@ TEST(Crc16, EveryLengthAndStartAgreesWithTheBitwiseCrc) {
     seed = seed * 1103515245u + 12345u;
     b = char(seed >> 24);
   }
-  // Lengths on both sides of every multiple of eight, from starts that are not aligned, and a
-  // whole device page.
+  // Lengths on both sides of every multiple of eight and of 32 (the steps of four words), from
+  // starts that are not aligned, and a whole device page.
   for (int start : {0, 1, 3, 7})
-    for (int length = 0; length <= 70; ++length) {
+    for (int length = 0; length <= 100; ++length) {
       const QByteArray part = bytes.mid(start, length);
       ASSERT_EQ(devlink::CalcCrc16(part), BitwiseCrc16(part)) << "start " << start << " length " << length;
       ASSERT_EQ(devlink::CalcCrc16(bytes.mid(start), length), BitwiseCrc16(part)) << "start " << start;
