@@ -2,33 +2,30 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <bit>
 
 namespace devlink {
 namespace {
 
-// The CRC continued over one byte. The change the byte makes is the entry of the usual
-// byte-at-a-time table, worked out instead of looked up: for x, the low byte of the CRC
-// with the byte added, it is x shifted by six and by seven with 0xC001 added when x has an odd
-// number of one bits. No memory is read.
-constexpr quint16 ByteStep(quint16 crc, quint8 byte) {
-  const quint32 x = (crc ^ byte) & 0xFFu;
-  const quint32 odd = quint32(std::popcount(x)) & 1u;
-  return static_cast<quint16>((crc >> 8) ^ (0xC001u & (0u - odd)) ^ (x << 6) ^ (x << 7));
+// Eight tables of 256 entries one after the other: the first is the byte-at-a-time table, entry
+// b of table k the CRC change of byte b followed by k zero bytes, so that eight bytes are taken
+// in one step. One flat array, each entry found from one base: small enough to stay in the cache.
+struct Tables {
+  quint16 t[8 * 256];
+};
+
+constexpr Tables MakeTables() {
+  Tables tables{};
+  quint16* t = tables.t;
+  for (int i = 0; i < 256; ++i) {
+    quint16 c = static_cast<quint16>(i);
+    for (int b = 0; b < 8; ++b) c = (c & 1) ? static_cast<quint16>((c >> 1) ^ 0xA001) : static_cast<quint16>(c >> 1);
+    t[i] = c;
+  }
+  for (int i = 256; i < 8 * 256; ++i) t[i] = static_cast<quint16>((t[i - 256] >> 8) ^ t[t[i - 256] & 0xFF]);
+  return tables;
 }
 
-// The same over eight bytes read as one little-endian word.
-inline quint16 WordStep(quint16 crc, const char* bytes) {
-  const quint64 w = qFromLittleEndian<quint64>(bytes);
-  crc = ByteStep(crc, quint8(w));
-  crc = ByteStep(crc, quint8(w >> 8));
-  crc = ByteStep(crc, quint8(w >> 16));
-  crc = ByteStep(crc, quint8(w >> 24));
-  crc = ByteStep(crc, quint8(w >> 32));
-  crc = ByteStep(crc, quint8(w >> 40));
-  crc = ByteStep(crc, quint8(w >> 48));
-  return ByteStep(crc, quint8(w >> 56));
-}
+constexpr Tables kTables = MakeTables();
 
 QByteArray LowHigh(quint16 crc) {
   QByteArray b(2, '\0');
@@ -57,9 +54,17 @@ bool EndsWithLowHigh(const QByteArray& buffer, quint16 crc) {
 quint16 CalcCrc16From(quint16 crc, QByteArrayView bytes) {
   const char* p = bytes.data();
   const qsizetype length = bytes.size();
+  const quint16* t = kTables.t;
   qsizetype i = 0;
-  for (; length - i >= 8; i += 8) crc = WordStep(crc, p + i);
-  for (; i < length; ++i) crc = ByteStep(crc, quint8(p[i]));
+  // Eight bytes read as one little-endian word and taken apart by shifts.
+  for (; i + 8 <= length; i += 8) {
+    const quint64 w = qFromLittleEndian<quint64>(p + i) ^ crc;
+    crc = static_cast<quint16>(t[7 * 256 + (w & 0xFF)] ^ t[6 * 256 + ((w >> 8) & 0xFF)] ^
+                               t[5 * 256 + ((w >> 16) & 0xFF)] ^ t[4 * 256 + ((w >> 24) & 0xFF)] ^
+                               t[3 * 256 + ((w >> 32) & 0xFF)] ^ t[2 * 256 + ((w >> 40) & 0xFF)] ^
+                               t[256 + ((w >> 48) & 0xFF)] ^ t[w >> 56]);
+  }
+  for (; i < length; ++i) crc = static_cast<quint16>((crc >> 8) ^ t[(crc ^ quint8(p[i])) & 0xFF]);
   return crc;
 }
 
