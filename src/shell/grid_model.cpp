@@ -5,6 +5,16 @@
 #include <utility>
 
 namespace shell {
+namespace {
+
+// Empties the cells [from, to) by assigning them the null text: one call into the string
+// library per cell, where clear() made inline costs several checks and a swap.
+void EmptyCells(QString* from, QString* const to) {
+  static const QString kNone;
+  for (; from != to; ++from) *from = kNone;
+}
+
+}  // namespace
 
 GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
   Resize(qMax(colCount, 1), qMax(rowCount, 1));
@@ -15,8 +25,7 @@ void GridModel::Resize(int cols, int rows) {
   if (cols == cols_) {  // rows only, in place: the cells past the last row stay, emptied, for a later growth
     const qsizetype live = qsizetype(cols) * rows, had = qsizetype(cols) * rows_;
     if (live > cells_.size()) cells_.resize(live);  // amortised, one row at a time
-    QString* const cell = cells_.data();
-    for (qsizetype at = live; at < had; ++at) cell[at].clear();
+    if (had > live) EmptyCells(cells_.data() + live, cells_.data() + had);
     rows_ = rows;
     if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
     return;
@@ -113,8 +122,7 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
 
 void GridModel::ClearCells() {
   beginResetModel();
-  QString* const cell = cells_.data();
-  for (qsizetype at = 0, live = qsizetype(rows_) * cols_; at < live; ++at) cell[at].clear();
+  EmptyCells(cells_.data(), cells_.data() + qsizetype(rows_) * cols_);
   Touch(true);
   endResetModel();
 }
