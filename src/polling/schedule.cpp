@@ -205,7 +205,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     names.append(GrNameOfItem(ctx, i));
     if (text == previousText) {
       const std::size_t from = previousRuns, to = runs.size();
-      runs.reserve(to + (to - from));
       for (std::size_t r = from; r < to; ++r) {
         StartRun run = runs[r];
         run.group = group;
