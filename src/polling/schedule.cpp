@@ -53,20 +53,8 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
-// A start's row of the six-column grid: number, group, times and the two state columns
-// pending.
-void PutSchedRow(QString* const out, const QString& number, const QString& name, const QString& start,
-                 const QString& end, const QString& pending) {
-  out[kColNum] = number;
-  out[kColGroup] = name;
-  out[kColStart] = start;
-  out[kColEnd] = end;
-  out[kColDone] = pending;
-  out[kColState] = pending;
-}
-
-// The same row in a grid of other than six columns: the cells it has room for, any past them
-// empty.
+// A start's row in a grid of other than six columns: number, group, times and the two state
+// columns pending in the cells it has room for, any past them empty.
 void PutSchedRowOfWidth(QString* const out, int cols, const QString& number, const QString& name,
                         const QString& start, const QString& end, const QString& pending) {
   const QString* const texts[] = {&number, &name, &start, &end, &pending, &pending};
@@ -278,8 +266,13 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     const QString* number = numbers + 1;
     const auto put = [six, cols, &pending](QString* const row, const QString& number, const QString& group,
                                            const QString& start, const QString& end) {
-      if (six) PutSchedRow(row, number, group, start, end, pending);
-      else PutSchedRowOfWidth(row, cols, number, group, start, end, pending);
+      if (!six) return PutSchedRowOfWidth(row, cols, number, group, start, end, pending);
+      row[kColNum] = number;
+      row[kColGroup] = group;
+      row[kColStart] = start;
+      row[kColEnd] = end;
+      row[kColDone] = pending;
+      row[kColState] = pending;
     };
     if (!ordered) {
       for (const RowTexts *t = placed.data(), *const end = t + rows; t != end; ++t, out += cols, ++number)
