@@ -53,11 +53,11 @@ void GridModel::Resize(int cols, int rows) {
 }
 
 void GridModel::Empty(qsizetype from, qsizetype to) {
-  // Set from one kept empty text, which under the sanitizers costs less than clear().
+  // All set from one kept empty text, which under the sanitizers costs less than a clear() per cell.
   static const QString none;
+  if (from >= to) return;
   QString* const cell = cells_.data();
-  for (qsizetype at = from; at < to; ++at)
-    if (!cell[at].isNull()) cell[at] = none;
+  std::fill(cell + from, cell + to, none);
 }
 
 void GridModel::SetRowCount(int n) {
