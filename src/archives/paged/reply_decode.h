@@ -26,6 +26,9 @@ QString DecodeFieldNewC(shell::AppContext& ctx, int n, const QByteArray& page);
 // The same text in code page 1251 in out, as a parameter slot keeps it; out's buffer serves
 // again when it is its own.
 void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out);
+// Reply field n as a number, as its text reads (0 for a text that is none), without the text
+// where the field is a number.
+double DecodeFieldValueNewC(shell::AppContext& ctx, int n, const QByteArray& page);
 // The reply field that holds parameter id 32..70, -1 none.
 int ReplyFieldMap(int id);
 // RawPageNewC as page 1 into ParamTable and TCorrect; mode != 0 refreshes the display.
