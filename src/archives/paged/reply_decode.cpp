@@ -54,9 +54,14 @@ void ResetParTableNewC(shell::AppContext& ctx) {
   for (int n = 0; n <= 72; ++n) Put(table[n], kEmptySlot, sizeof kEmptySlot);  // in the slot's own memory
 }
 
+QByteArray ReplyFieldBytes(int n, const QByteArray& page) {
+  const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
+  return PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
+}
+
 void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
   const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
-  const QByteArray b = PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
+  const QByteArray b = ReplyFieldBytes(n, page);
   switch (type) {
     case 1:
       return shell::FloatToTextTrimInto(out, 10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
@@ -79,7 +84,7 @@ void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
 
 double DecodeFieldValueNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
   const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
-  const QByteArray b = PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
+  const QByteArray b = ReplyFieldBytes(n, page);
   switch (type) {
     case 1:
       return shell::FloatToTextTrimValue(ctx, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
