@@ -306,7 +306,18 @@ double TextToRealSafe(AppContext& ctx, const QString& s) {
   return RealOfChars(ctx, reinterpret_cast<const char16_t*>(s.constData()), s.size());
 }
 
-double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes) { return RealOfChars(ctx, bytes.data(), bytes.size()); }
+double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes) {
+  // A text that from_chars takes whole, finite and without a small "e", reads as the checks
+  // below would read it: they pass it, and they hand it to from_chars as it is.
+  if (!bytes.isEmpty()) {
+    double v = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    if (error == std::errc() && end == bytes.data() + bytes.size() && std::isfinite(v) &&
+        std::memchr(bytes.data(), 'e', size_t(bytes.size())) == nullptr)
+      return v;
+  }
+  return RealOfChars(ctx, bytes.data(), bytes.size());
+}
 
 float TextToSingleSafe(AppContext& ctx, const QString& s) { return SafeSingle(float(TextToRealSafe(ctx, s))); }
 

@@ -196,6 +196,29 @@ TEST(NumberText, MilliToText) {
   }
 }
 
+// Code-page bytes read as the same text of characters does, to the last bit, with the same
+// message: every text of up to four characters from signs, points, digits, exponents (both
+// cases), blanks and the letters of "inf" and "nan".
+TEST(NumberText, BytesReadAsTheirCharacters) {
+  const char alphabet[] = " +-.09E5einfa";
+  const int letters = int(sizeof alphabet) - 1;
+  auto same = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+  testsupport::TempHome chars, bytes;
+  for (int length = 1; length <= 4; ++length) {
+    int count = 1;
+    for (int i = 0; i < length; ++i) count *= letters;
+    for (int k = 0; k < count; ++k) {
+      QByteArray text;
+      for (int i = 0, rest = k; i < length; ++i, rest /= letters) text += alphabet[rest % letters];
+      const double byChars = TextToRealSafe(chars.ctx(), QString::fromLatin1(text));
+      const double byBytes = BytesToRealSafe(bytes.ctx(), text);
+      ASSERT_TRUE(same(byBytes, byChars)) << text.toStdString() << " " << byBytes << " " << byChars;
+      ASSERT_EQ(bytes.ui().messages.size(), chars.ui().messages.size()) << text.toStdString();
+    }
+  }
+  EXPECT_FALSE(chars.ui().messages.isEmpty());
+}
+
 // The numbers the value functions give are the ones the texts read as, to the last bit and
 // the sign of a zero, and they say nothing either.
 TEST(NumberText, ValuesReadAsTheirTexts) {
