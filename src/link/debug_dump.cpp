@@ -115,9 +115,9 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
 
 // AppendFixedLinesFrom for all of b, ending the entry: the lines of the log's last dump whose
 // bytes b begins with are taken as they are, its partial last line as the start of the line
-// that follows it, for a buffer grown at the end; its complete lines are shared with the
-// entries that show them, so that a buffer logged whole at every chunk costs its new lines
-// only. The dump is kept for the next one unless it shows a password.
+// that follows it, for a buffer grown at the end; the complete lines of such a buffer are
+// shared with the entries that show them, so that a buffer logged whole at every chunk costs
+// its new lines only. The dump is kept for the next one unless it shows a password.
 void AppendFixedLines(D::Entry& entry, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
                       bool withChars) {
   if (secret.len > 0) {
@@ -151,7 +151,14 @@ void AppendFixedLines(D::Entry& entry, D::FixedDump& last, const QByteArray& b, 
   last.bytes.append(QByteArrayView(b).sliced(kept * perLine));
   last.perLine = perLine;
   last.withChars = withChars;
-  entry.EndWith(last.complete, lines.size(), last.partial);
+  if (kept + known > 0) {
+    entry.EndWith(last.complete, lines.size(), last.partial);
+    return;
+  }
+  // A buffer logged for the first time: its lines copied, so that the kept ones stay unshared
+  // and take the next buffer's lines in place.
+  entry.Lines() += lines;
+  if (!last.partial.isEmpty()) entry.Lines() << last.partial;
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
