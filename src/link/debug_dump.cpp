@@ -252,9 +252,8 @@ const QString& HeadLine(shell::AppContext& ctx, D& log, D::Memo memo, qsizetype 
 }
 
 // The lines of a log routine while the debugger box is checked.
-void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
+void LogBytes(shell::AppContext& ctx, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
-  D& log = ctx.Part<D>();
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
   if (log.DumpLayout().checked[boxes.time]) lines << TimeLine(ctx, log);
@@ -266,14 +265,15 @@ void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QB
 
 void LogTxRS(shell::AppContext& ctx, const QByteArray& frame) {
   if (!Logging(ctx)) return;
-  LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
+  LogBytes(ctx, ctx.Part<D>(), D::Memo1, kTx, frame,
+           PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
 }
 
 void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) {
   if (!Logging(ctx)) return;
-  const SecretSpan secret =
-      PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister, &ctx.Part<D>().ReceivedCrc());
-  LogBytes(ctx, D::Memo2, kRx, chunk, secret);
+  D& log = ctx.Part<D>();
+  const SecretSpan secret = PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister, &log.ReceivedCrc());
+  LogBytes(ctx, log, D::Memo2, kRx, chunk, secret);
 }
 
 void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block) {
