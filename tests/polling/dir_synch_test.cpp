@@ -105,6 +105,88 @@ TEST_F(DirSynchTest, EachIdentifierCopiesItsValFileBeforeItsTable) {
   EXPECT_FALSE(QFile::exists(home.Path("x.val")));
 }
 
+// A run reads the corrector list and the group index for its lines; a line after one that
+// brought a new list (under any spelling, or through the file a link points at) takes the new
+// one.
+TEST_F(DirSynchTest, LinesAfterACopyOfTheirListTakeTheNewList) {
+  struct Case {
+    const char* label;
+    const char* list;   // the local list, "Current\\SynCor.000" or "Group\\name_G.000"
+    const char* kept;   // where its lines are kept when the list is a link to them, else ""
+    QStringList before, after;  // its lines, here and on the other side
+    const char* line;   // the line that copies by the list
+    const char* copy;   // the line that brings the other side's list
+    QStringList files;  // what the two lines of the list bring
+  };
+  const QStringList params{"Param/p_t000001.000", "Param/p_t000002.000"};
+  const QStringList groups{"Group/g1.000", "Group/g2.000"};
+  for (const Case& c : {Case{"correctors", "Current\\SynCor.000", "", {"t000001"}, {"t000002"}, "2*Param\\*p_*.000",
+                             "1*Current\\*SynCor.000", params},
+                        Case{"correctors, other spelling", "Current\\SynCor.000", "", {"t000001"}, {"t000002"},
+                             "2*Param\\*p_*.000", "1*CURRENT\\*syncor.000", params},
+                        Case{"correctors through a link", "Current\\SynCor.000", "Work\\ids.000", {"t000001"}, {"t000002"},
+                             "2*Param\\*p_*.000", "1*Work\\*ids.000", params},
+                        Case{"groups", "Group\\name_G.000", "", {"1/g1.000/A"}, {"1/g2.000/B"}, "5*Group\\",
+                             "1*Group\\*name_G.000", groups}}) {
+    SCOPED_TRACE(c.label);
+    QDir(home.Path("Param")).removeRecursively();
+    QDir(home.Path("Group")).removeRecursively();
+    QDir(home.Path("Work")).removeRecursively();
+    QFile::remove(home.Path(c.list));
+    if (*c.kept) {
+      WriteLines(c.kept, c.before);
+      ASSERT_TRUE(QFile::link(home.Path(c.kept), home.Path(c.list)));
+      Remote(QString(c.kept).replace('\\', '/'), Cp1251Lines(c.after));
+    } else {
+      WriteLines(c.list, c.before);
+      Remote(QString(c.list).replace('\\', '/'), Cp1251Lines(c.after));
+    }
+    for (const QString& f : c.files) Remote(f, f.toUtf8());
+    WriteLines("Work\\SynDir.000", {c.line, c.copy, c.line});
+    home.Write("Current\\ErrDS.000", {});
+    polling::RunSynInstructions(ctx(), {});
+    EXPECT_EQ(Lines(c.list), c.after);
+    for (const QString& f : c.files) EXPECT_EQ(home.Read(f), f.toUtf8()) << f.toStdString();
+    EXPECT_TRUE(ErrDS().isEmpty()) << ErrDS().join('|').toStdString();
+  }
+}
+
+// A missing source after a copy that replaced the list of missing sources (under its name, or
+// the file it links to) is listed in the new list.
+TEST_F(DirSynchTest, AMissingSourceAfterACopyOfTheMissingListIsListedInTheNewOne) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "through a link" : "by its name");
+    QDir(home.Path("Work")).removeRecursively();
+    QFile::remove(home.Path("Current\\ErrDS.000"));
+    const QString kept = link ? QStringLiteral("Work/err.000") : QStringLiteral("Current/ErrDS.000");
+    if (link) {
+      home.Write("Work\\err.000", {});
+      ASSERT_TRUE(QFile::link(home.Path(kept), home.Path("Current\\ErrDS.000")));
+    } else {
+      home.Write("Current\\ErrDS.000", {});
+    }
+    Remote(kept, "remote\r\n");
+    WriteLines("Work\\SynDir.000", {"1*Work\\*a.txt", "1*" + QString(kept).replace('/', "\\*"), "1*Work\\*b.txt"});
+    polling::RunSynInstructions(ctx(), {});
+    EXPECT_EQ(Lines(kept), (QStringList{"remote", RemotePath("Work/b.txt")}));
+  }
+}
+
+// The instruction file in the code page, lines ending in CR LF, LF or nothing: of each line the
+// first 255 characters are the instruction.
+TEST_F(DirSynchTest, EachLineOfTheInstructionsIsReadToItsFirst255Characters) {
+  const QString longName = QString(243, 'n') + ".txt";  // "1*Work\*" and it are 255 characters
+  for (const QString& name : {longName, QStringLiteral(u"Отчёт.txt"), QStringLiteral("lf.txt"), QStringLiteral("last.txt")})
+    Remote("Work/" + name, name.toUtf8());
+  home.Write("Work\\SynDir.000", Cp1251Lines({"1*Work\\*" + longName + "beyond", QStringLiteral(u"1*Work\\*Отчёт.txt"), "   "}) +
+                                     "1*Work\\*lf.txt\n1*Work\\*last.txt");
+  polling::RunSynInstructions(ctx(), {});
+  for (const QString& name : {longName, QStringLiteral(u"Отчёт.txt"), QStringLiteral("lf.txt"), QStringLiteral("last.txt")})
+    EXPECT_EQ(home.Read("Work\\" + name), name.toUtf8()) << name.toStdString();
+  EXPECT_TRUE(ErrDS().isEmpty()) << ErrDS().join('|').toStdString();
+  EXPECT_EQ(Gauge(), 4);
+}
+
 TEST_F(DirSynchTest, NonNumberAndEmptyLinesDoNothing) {
   Remote("Work/a.txt", "a");
   WriteLines("Work\\SynDir.000", {"x*Work\\*a.txt", "   ", "0*Work\\*a.txt"});

@@ -111,6 +111,49 @@ TEST_F(PackFormatTest, MatchesEachNameWithoutRegardToCaseInTheFixedOrder) {
   }
 }
 
+// With the match, whether anything is there at the path, as QFileInfo::exists says (a link to
+// nothing is not).
+TEST_F(PackFormatTest, TellsWhetherTheMatchedPathExists) {
+  WriteFile(In("Data/Bd_Mesk.DB"), "1");
+  ASSERT_TRUE(QFile::link(In("Data/none"), In("Data/Gone.db")));
+  struct Case {
+    const char* relative;
+    const char* found;
+    bool exists;
+  };
+  for (const Case& c : {Case{"Data\\Bd_Mesk.DB", "Data/Bd_Mesk.DB", true}, Case{"data\\BD_MESK.db", "Data/Bd_Mesk.DB", true},
+                        Case{"DATA", "Data", true}, Case{"Data\\other.db", "Data/other.db", false},
+                        Case{"Else\\Bd_Mesk.DB", "Else/Bd_Mesk.DB", false}, Case{"Data\\Gone.db", "Data/Gone.db", false},
+                        Case{"data\\gone.DB", "Data/Gone.db", false}}) {
+    SCOPED_TRACE(c.relative);
+    bool exists = !c.exists;
+    EXPECT_EQ(polling::MatchFileNoCase(In(), QString::fromLatin1(c.relative), &exists), In(QString::fromLatin1(c.found)));
+    EXPECT_EQ(exists, c.exists);
+  }
+}
+
+// Names beyond ASCII match as texts: Cyrillic letters of either case, and letters whose case
+// folds into ASCII (the Kelvin sign is a "k", the long s an "s").
+TEST_F(PackFormatTest, MatchesNamesBeyondAsciiWithoutRegardToCase) {
+  for (const QString& n : {QStringLiteral(u"Отчёт/Итог.txt"), QStringLiteral(u"Work/\u212Aey.txt"),
+                           QStringLiteral(u"Work/\u017Fum.txt"), QStringLiteral(u"Work/Sum.txt"),
+                           QStringLiteral(u"Data/\u017Fet.txt")})
+    WriteFile(In(n), "1");
+  struct Case {
+    QString relative, found;
+  };
+  for (const Case& c : {Case{QStringLiteral(u"ОТЧЁТ\\итог.TXT"), QStringLiteral(u"Отчёт/Итог.txt")},
+                        Case{QStringLiteral(u"отчёт/ИТОГ.txt"), QStringLiteral(u"Отчёт/Итог.txt")},
+                        Case{QStringLiteral(u"work/KEY.TXT"), QStringLiteral(u"Work/\u212Aey.txt")},
+                        Case{QStringLiteral(u"work/sum.txt"), QStringLiteral(u"Work/Sum.txt")},
+                        Case{QStringLiteral(u"DATA/SET.txt"), QStringLiteral(u"Data/\u017Fet.txt")},
+                        Case{QStringLiteral(u"work/\u212Aey.txt"), QStringLiteral(u"Work/\u212Aey.txt")},
+                        Case{QStringLiteral(u"Work/итог.txt"), QStringLiteral(u"Work/итог.txt")}}) {
+    SCOPED_TRACE(c.relative.toStdString());
+    EXPECT_EQ(polling::MatchFileNoCase(In(), c.relative), In(c.found));
+  }
+}
+
 TEST_F(PackFormatTest, UnpacksWithOrWithoutTrailingSeparatorToTheSameFiles) {
   WriteFile(In("sub/x.txt"), "x");
   ASSERT_TRUE(polling::PackFolder(In(), PackPath(), polling::PackMemberCompress));

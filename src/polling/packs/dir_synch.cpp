@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
+#include <optional>
 
 #include "database/kinds.h"
 #include "database/sqlite_file_check.h"
@@ -26,7 +28,9 @@ using Icon = shell::UiPort::Icon;
 
 const QString kErrDS = QStringLiteral("Current\\ErrDS.000");
 const QString kSynCor = QStringLiteral("Current\\SynCor.000");
+const QString kGroupIndex = QStringLiteral("Group\\name_G.000");
 const QString kStagedSuffix = QStringLiteral(".syn-new");
+constexpr qsizetype kSynLineChars = 255;  // of an instruction line, the characters read
 
 QString SynchFolder(shell::AppContext& ctx) {
   QString d = ctx.shell.DirSynch;
@@ -35,9 +39,9 @@ QString SynchFolder(shell::AppContext& ctx) {
   return d;
 }
 
-void AppendErrDS(shell::AppContext& ctx, const QString& line) {
-  QFile f(ctx.Path(kErrDS));
-  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(shell::ToCp1251(line) + "\r\n");
+bool OpenErrDS(shell::AppContext& ctx, QFile& f) {
+  f.setFileName(ctx.Path(kErrDS));
+  return f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 // The lines of a local file with their blanks removed, empty ones left out.
@@ -51,11 +55,70 @@ QStringList CleanLines(shell::AppContext& ctx, const QString& relative) {
 }
 
 // Corrector identifiers of Current\SynCor.000 that may name a file; others are skipped.
-QStringList SynIdents(shell::AppContext& ctx) {
+QStringList SynIdents(shell::AppContext& ctx, const QString& relative) {
   QStringList out;
-  for (const QString& id : CleanLines(ctx, kSynCor))
+  for (const QString& id : CleanLines(ctx, relative))
     if (id != QLatin1String("0") && database::IsPathIdent(id)) out << id;
   return out;
+}
+
+// Whether two relative paths ("\" or "/" between names) end in the same file name, case ignored.
+bool SameFileName(QStringView a, QStringView b) {
+  const auto name = [](QStringView path) {
+    return path.sliced(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+  };
+  return name(a).compare(name(b), Qt::CaseInsensitive) == 0;
+}
+
+// What one run of the instructions keeps from line to line. The local lists its lines read (the
+// identifiers of Current\SynCor.000, the lines of Group\name_G.000): each file read once, and
+// read again after a copy of the run brought or removed a file of its name. The missing
+// sources' list Current\ErrDS.000: opened once and written through at each line, closed for a
+// copy of its name. A file that is a link is read or opened at every use (a copy may
+// replace what it points at under another name); a copy of the file's own name that takes its
+// place brings a file, not a link.
+class SynRun {
+ public:
+  const QStringList& Idents(shell::AppContext& ctx) { return Get(ctx, idents_, kSynCor, &SynIdents); }
+  const QStringList& GroupLines(shell::AppContext& ctx) { return Get(ctx, groupLines_, kGroupIndex, &CleanLines); }
+  void AppendErrDS(shell::AppContext& ctx, const QByteArray& line) {
+    if (!errDS_.isOpen()) {
+      if (!OpenErrDS(ctx, errDS_)) return;
+      if (QFileInfo(errDS_.fileName()).isSymLink()) {
+        errDS_.write(line);
+        errDS_.close();
+        return;
+      }
+    }
+    errDS_.write(line);
+  }
+  // After a copy onto relative.
+  void Copied(const QString& relative) {
+    if (SameFileName(relative, kSynCor)) idents_.reset();
+    if (SameFileName(relative, kGroupIndex)) groupLines_.reset();
+    if (SameFileName(relative, kErrDS)) errDS_.close();
+  }
+
+ private:
+  using Reader = QStringList (*)(shell::AppContext&, const QString&);
+  const QStringList& Get(shell::AppContext& ctx, std::optional<QStringList>& list, const QString& relative, Reader read) {
+    if (list) return *list;
+    once_ = read(ctx, relative);
+    if (!QFileInfo(ctx.Path(relative)).isSymLink()) list = once_;
+    return once_;
+  }
+
+  std::optional<QStringList> idents_, groupLines_;
+  QStringList once_;  // the list last read
+  QFile errDS_;
+};
+
+// A missing source's line in Current\ErrDS.000, through the run's open file when there is one.
+void AppendErrDS(shell::AppContext& ctx, SynRun* run, const QString& source) {
+  const QByteArray line = shell::ToCp1251(QDir::toNativeSeparators(source)) + "\r\n";
+  QFile f;
+  if (run) run->AppendErrDS(ctx, line);
+  else if (OpenErrDS(ctx, f)) f.write(line);
 }
 
 // A relative file path that stays below its folder (the rule of pack member names) and
@@ -94,23 +157,30 @@ void AskLoadWithout(shell::AppContext& ctx, const QString& question) {
 }  // namespace
 
 SynLine ParseSynLine(const QString& text) {
-  QString t = text.left(255);
+  QString t = text.left(kSynLineChars);
   t.remove(QLatin1Char(' '));
   const qsizetype slash = t.indexOf(QLatin1Char('/'));
   if (slash >= 0) t.truncate(slash);
   SynLine line;
-  const QStringList parts = t.split(QLatin1Char('*'));
-  for (int i = 0; i < 4 && i < parts.size(); ++i) line.field[i] = parts[i];
+  for (qsizetype i = 0, start = 0; i < 4; ++i) {
+    const qsizetype star = t.indexOf(QLatin1Char('*'), start);
+    line.field[i] = t.sliced(start, (star < 0 ? t.size() : star) - start);
+    if (star < 0) break;
+    start = star + 1;
+  }
   bool ok = false;
   const int code = line.field[0].toInt(&ok);
   line.code = ok ? code : 0;
   return line;
 }
 
-bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+namespace {
+
+// SynCopyFile on a source known to exist or not, in a run or alone.
+bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists, SynRun* run) {
   ++ctx.Part<SynchProgress>().Gauge;
-  if (!QFileInfo::exists(source)) {
-    AppendErrDS(ctx, QDir::toNativeSeparators(source));
+  if (!sourceExists) {
+    AppendErrDS(ctx, run, source);
     QFile local(target);
     if (local.exists() && !local.remove()) {
       ctx.ui().Message(QStringLiteral(u"Ошибка! при удалении файла ") + target + QStringLiteral(u" - код ошибки: ") +
@@ -135,7 +205,8 @@ bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& s
   }
   if (table) {
     const database::KindInfo* k = database::KindOfTableFile(QDir(ctx.Path({})).relativeFilePath(target));
-    const QString fault = k ? database::ForeignTableFault(ctx, staged, *k) : TableOfNoKindText(ctx);
+    // The copy has passed its quick check.
+    const QString fault = k ? database::ForeignTableFault(ctx, staged, *k, false) : TableOfNoKindText(ctx);
     if (!fault.isEmpty()) {
       QFile::remove(staged);
       ctx.ui().Message(database::RefusedTableText(ctx, source, fault), Icon::Error);
@@ -152,41 +223,65 @@ bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& s
   return true;
 }
 
-bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
+// CopySynPath in a run or alone.
+bool CopyPath(shell::AppContext& ctx, const QString& relative, SynRun* run) {
   if (!SafeRelative(relative)) return false;
-  const QString source = MatchFileNoCase(SynchFolder(ctx), relative);
-  QString target = MatchFileNoCase(ctx.Path({}), relative);
+  bool sourceExists = false, targetExists = false;
+  const QString source = MatchFileNoCase(SynchFolder(ctx), relative, &sourceExists);
+  QString target = MatchFileNoCase(ctx.Path({}), relative, &targetExists);
   // A file new here takes the other side's spelling.
-  if (!QFileInfo::exists(target) && QFileInfo::exists(source))
+  if (sourceExists && !targetExists)
     target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
-  return SynCopyFile(ctx, target, source);
+  return CopyOver(ctx, target, source, sourceExists, run);
 }
 
-bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
+}  // namespace
+
+bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+  return CopyOver(ctx, target, source, QFileInfo::exists(source), nullptr);
+}
+
+bool CopySynPath(shell::AppContext& ctx, const QString& relative) { return CopyPath(ctx, relative, nullptr); }
+
+namespace {
+
+// CopySynPath in the run, the run told of the copy. A copy onto the list of missing sources
+// finds it closed and lists its own missing source as a copy outside a run does, so that no
+// handle of the run holds the file the copy replaces or removes.
+bool CopyInRun(shell::AppContext& ctx, SynRun& run, const QString& relative) {
+  const bool ontoErrDS = SameFileName(relative, kErrDS);
+  if (ontoErrDS) run.Copied(relative);
+  const bool ok = CopyPath(ctx, relative, ontoErrDS ? nullptr : &run);
+  run.Copied(relative);
+  return ok;
+}
+
+bool RunLineOfRun(shell::AppContext& ctx, const SynLine& l, SynRun& run) {
   const QString& f2 = l.field[1];
   const QString& f3 = l.field[2];
   switch (l.code) {
     case 1: {
-      const bool ok = CopySynPath(ctx, f2 + f3);
+      const bool ok = CopyInRun(ctx, run, f2 + f3);
       if (f2 == QLatin1String("Current\\SynCor.000"))
         ctx.Part<SynchProgress>().GaugeMax = 10 * int(shell::ReadTextLines(ctx.Path(kSynCor)).value_or(QStringList{}).size());
       return ok;
     }
     case 2:
-      for (const QString& id : SynIdents(ctx))
-        if (!CopySynPath(ctx, f2 + f3 + id + l.field[3])) return false;
+      for (const QString& id : QStringList(run.Idents(ctx)))
+        if (!CopyInRun(ctx, run, f2 + f3 + id + l.field[3])) return false;
       return true;
     case 3:
-      return CopySynPath(ctx, f2 + f3 + QStringLiteral(".val")) && CopySynPath(ctx, f2 + f3 + QStringLiteral(".db"));
+      return CopyInRun(ctx, run, f2 + f3 + QStringLiteral(".val")) && CopyInRun(ctx, run, f2 + f3 + QStringLiteral(".db"));
     case 4:
-      for (const QString& id : SynIdents(ctx))
-        if (!CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".val")) || !CopySynPath(ctx, f2 + f3 + id + QStringLiteral(".db")))
+      for (const QString& id : QStringList(run.Idents(ctx)))
+        if (!CopyInRun(ctx, run, f2 + f3 + id + QStringLiteral(".val")) ||
+            !CopyInRun(ctx, run, f2 + f3 + id + QStringLiteral(".db")))
           return false;
       return true;
     case 5:
-      for (const QString& line : CleanLines(ctx, QStringLiteral("Group\\name_G.000"))) {
+      for (const QString& line : QStringList(run.GroupLines(ctx))) {
         const QString file = SlashField(line, 2);
-        if (PlainFileName(file) && !CopySynPath(ctx, f2 + file)) return false;
+        if (PlainFileName(file) && !CopyInRun(ctx, run, f2 + file)) return false;
       }
       return true;
     default:
@@ -194,20 +289,35 @@ bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
   }
 }
 
+}  // namespace
+
+bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
+  SynRun run;
+  return RunLineOfRun(ctx, l, run);
+}
+
 void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
-  const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\SynDir.000")));
-  if (!lines) return;
+  QFile file(ctx.Path(QStringLiteral("Work\\SynDir.000")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
   SynchState& s = ctx.Part<SynchState>();
   s.SynRunning = true;
   const auto done = qScopeGuard([&s] { s.SynRunning = false; });
-  for (const QString& text : *lines) {
+  SynRun run;
+  // Line by line (a line ends at LF, a CR before it dropped); of each only the characters
+  // ParseSynLine reads are decoded (one byte a character). A line of blanks is code 0.
+  for (qsizetype start = 0; start < bytes.size();) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) end = bytes.size();
+    qsizetype len = end - start;
+    if (len > 0 && bytes[end - 1] == '\r') --len;
     if (s.SynStop) break;
     if (between) between();
     if (s.SynStop) break;
-    QString bare = text;
-    bare.remove(QLatin1Char(' '));
-    if (bare.isEmpty()) continue;
-    RunSynLine(ctx, ParseSynLine(text));
+    RunLineOfRun(ctx, ParseSynLine(shell::FromCp1251(QByteArray::fromRawData(bytes.constData() + start, std::min(len, kSynLineChars)))),
+                 run);
+    start = end + 1;
   }
 }
 

@@ -16,7 +16,8 @@ bool ForceFolderPath(const QString& path);
 // The existing path of base + relative ("/" or "\" between names), each name matched
 // without regard to case as on the systems the files come from (the exact spelling first,
 // else the first in the folder's fixed order); names not found keep their given spelling.
-QString MatchFileNoCase(const QString& base, const QString& relative);
+// *exists (when given): whether a file or folder is there at the path, as QFileInfo::exists says.
+QString MatchFileNoCase(const QString& base, const QString& relative, bool* exists = nullptr);
 // Renames the file over the target, replacing a file of that name in one step.
 bool RenameOver(const QString& from, const QString& to);
 // Writes the file's data through to the disk; false when it cannot be opened or synced.

@@ -60,10 +60,13 @@ std::optional<QString> MemberPathOfName(const QByteArray& name) {
   text.replace(QLatin1Char('\\'), QLatin1Char('/'));
   for (const QChar c : text)
     if (IsForbiddenChar(c)) return std::nullopt;
-  const QStringList parts = text.split(QLatin1Char('/'));
-  for (const QString& p : parts)
-    if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..")) return std::nullopt;
-  return text;
+  for (qsizetype start = 0;;) {
+    const qsizetype slash = text.indexOf(QLatin1Char('/'), start);
+    const QStringView part = QStringView(text).sliced(start, (slash < 0 ? text.size() : slash) - start);
+    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) return std::nullopt;
+    if (slash < 0) return text;
+    start = slash + 1;
+  }
 }
 
 std::optional<QByteArray> NameOfMemberPath(const QString& relative) {
