@@ -47,6 +47,53 @@ TEST(TableSet, ClosingTheTableReleasesTheFile) {
   EXPECT_TRUE(home.ui().messages.isEmpty());
 }
 
+// Each opening takes the fields of the file that stands at the table's place: a file put in
+// its place with other fields is read with its own, and either file gives the fields its table
+// declares (Qt's SQLite driver reads them as the program's own connection does).
+TEST(TableSet, AFileOfOtherFieldsInTheTablesPlaceIsReadWithItsOwnFields) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  const QString path = k.TabPathBD;
+  const auto declared = [&path] {
+    QStringList fields;
+    for (const QVariantMap& row : dbtest::RawRows(path, {}, "PRAGMA table_info(nDay)"))
+      fields << row.value("name").toString() + u' ' + row.value("type").toString() + u' ' + row.value("pk").toString();
+    return fields;
+  };
+  const auto read = [&k] {
+    QStringList fields;
+    for (const database::ColumnDef& c : k.Q.Fields())
+      fields << c.name + u' ' + QString::number(int(c.type)) + u' ' + QString::number(c.size);
+    return fields;
+  };
+  const QStringList before = read();
+  ASSERT_EQ(before.size(), declared().size());
+  home.ts().CloseTabBD(kind::nDay);
+  k.Q.Close();
+  // The same table with its first text field wider and its last field gone.
+  const auto rows = dbtest::RawRows(path, {}, "SELECT sql FROM sqlite_master WHERE name = 'nDay'");
+  ASSERT_EQ(rows.size(), 1);
+  QString create = rows[0].value("sql").toString();
+  const qsizetype width = create.indexOf(u"VARCHAR(");
+  ASSERT_GT(width, 0);
+  create.insert(width + 8, u'1');
+  create.truncate(create.lastIndexOf(u','));
+  create += u')';
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_EQ(dbtest::RawExec(path, {create}), "");
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  const QStringList after = read();
+  EXPECT_EQ(after.size(), before.size() - 1);
+  EXPECT_EQ(after.size(), declared().size());
+  ASSERT_FALSE(after.isEmpty());
+  EXPECT_NE(after, before.mid(0, after.size()));  // the wider field
+  for (qsizetype i = 0; i < after.size(); ++i)
+    EXPECT_EQ(after[i].section(u' ', 0, 0), declared()[i].section(u' ', 0, 0)) << i;
+  EXPECT_EQ(k.T.Fields().size(), after.size());
+  EXPECT_EQ(k.Q.RecordCount(), 0);
+}
+
 // A query opens on its own connection for the opening only: after it, with its table closed,
 // nothing holds the file; a table the program holds stays held, and a missing file is shown.
 TEST(TableSet, AQueryKeepsNoConnectionAfterItsOpening) {
