@@ -51,11 +51,13 @@ struct DrnReadingReset {
 };
 
 // The four block files, each kept in a folder beside the program folder from input to input
-// and linked into the Current folder for an input that gives it records (Clear removes the
-// link only). A file is written only where it differs from the last input's: the length set,
-// then each record place of either input whose bytes changed; the files stay sparse, as the
-// zeros between the records are holes. A watch tells of a change made through a link, and a
-// look before the link of a change of mode: such a file is emptied and written whole.
+// and linked into the Current folder while the inputs give it records: the link stays from one
+// such input to the next (the context's Clear leaves it to the harness) and goes with the first
+// input that gives the file none. A file is written only where it differs from the last input's:
+// the length set, then each record place of either input whose bytes changed; the files stay
+// sparse, as the zeros between the records are holes. A watch tells of a change made to a file
+// or its link by another hand (written, cut, its mode changed, the link removed or replaced):
+// such a file is emptied, written whole and linked again.
 class BlockFiles {
  public:
   BlockFiles(shell::AppContext& ctx, const QString& folder)
@@ -65,9 +67,10 @@ class BlockFiles {
     for (int k = 0; k < 4; ++k) {
       File& f = files_[k];
       f.name = folder_ + "/DRN_" + QByteArray::number(k);
-      f.target = QFile::encodeName(ctx.Path(archives::DrnFileName(k)));
+      f.path = ctx.Path(archives::DrnFileName(k));
+      f.target = QFile::encodeName(f.path);
       f.fd = open(f.name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kMode);
-      const uint32_t changes = IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF;
+      const uint32_t changes = IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
       f.watch = f.fd >= 0 ? inotify_add_watch(notes_, f.name.constData(), changes) : -1;
       if (f.watch < 0 || fchmod(f.fd, kMode) != 0) qFatal("the block file %s cannot be made", f.name.constData());
     }
@@ -84,26 +87,27 @@ class BlockFiles {
     if (!bytes.isEmpty()) std::memcpy(place->bytes.data(), bytes.data(), size_t(bytes.size()));
     f.nextSize = std::max(f.nextSize, at + off_t(bytes.size()));
   }
-  // Writes each file that the records give a length and links it into the program folder; the
-  // others are left out of it.
-  void Link() {
+  // Writes each file that the records give a length, links it into the program folder and
+  // leaves the link to the harness; the others are left out of it.
+  void Link(fuzzsupport::FuzzContext& fc) {
     Changes();
     for (File& f : files_) {
-      f.given = f.nextSize > 0;
-      if (!f.given) {
+      if (f.changed) {
+        Unlink(f);
+        Empty(f);
+      }
+      if (f.nextSize == 0) {
+        Unlink(f);
         f.next.clear();
         continue;
       }
-      struct stat st;
-      if (f.changed || fstat(f.fd, &st) != 0 || (st.st_mode & 07777) != kMode) Empty(f);
-      if (!Write(f) || link(f.name.constData(), f.target.constData()) != 0)
+      if (!Write(f) || (!f.linked && link(f.name.constData(), f.target.constData()) != 0))
         qFatal("the block file %s cannot be written and linked", f.name.constData());
+      f.linked = true;
+      fc.LeaveFile(f.path);
     }
-    Changes();  // the notes of these writes
-    for (File& f : files_) {
-      if (f.given) f.changed = false;
-      f.given = false;
-    }
+    Changes();  // the notes of these writes and links
+    for (File& f : files_) f.changed = false;
   }
 
  private:
@@ -114,12 +118,14 @@ class BlockFiles {
     std::array<char, archives::kDrnRec> bytes;
   };
   struct File {
-    QByteArray name, target;
+    QByteArray name;  // beside the program folder
+    QString path;     // the link's
+    QByteArray target;
     int fd = -1, watch = -1;
     bool changed = false;
+    bool linked = false;
     off_t size = 0;
     std::vector<Place> placed;  // in the file
-    bool given = false;         // linked for this input
     off_t nextSize = 0;
     std::vector<Place> next;
   };
@@ -129,8 +135,15 @@ class BlockFiles {
       for (File& f : files_) f.changed = f.changed || f.watch == wd || lost;
     });
   }
+  // The link removed, or whatever the program put at its path; gone already is as good.
+  static void Unlink(File& f) {
+    if (!f.linked) return;
+    if (unlink(f.target.constData()) != 0 && errno != ENOENT)
+      qFatal("the block file %s cannot be removed", f.target.constData());
+    f.linked = false;
+  }
   // Emptied: nothing placed, the mode as made.
-  void Empty(File& f) {
+  static void Empty(File& f) {
     if (ftruncate(f.fd, 0) != 0 || fchmod(f.fd, kMode) != 0)
       qFatal("the block file %s cannot be emptied", f.name.constData());
     f.size = 0;
@@ -205,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const off_t at = off_t(in.Word() % (16 * 512)) * archives::kDrnRec;
     blocks.Put(k, at, in.TakeRaw(archives::kDrnRec));
   }
-  blocks.Link();
+  blocks.Link(fc);
   // As the key window's start-up: the parameter reader in key mode, the zone buttons reset,
   // then the zone states read.
   ctx.Part<params::ParamState>().KeyReadMode = 1;

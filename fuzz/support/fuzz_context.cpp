@@ -106,6 +106,7 @@ bool Holds(const char* file, const char* name) {
 // stay, and so do the folders on their way. Plain system calls without allocation: this runs
 // after every input.
 constexpr int kMaxKeptFiles = 4;
+constexpr int kMaxLeftFiles = 4;
 void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr,
                  const char* const* keepFiles = nullptr, int count = 0) {
   alignas(8) char buffer[4096];
@@ -129,7 +130,7 @@ void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = n
           folder = S_ISDIR(st.st_mode);
         }
         bool keptFile = false;
-        const char* inside[kMaxKeptFiles];  // the kept files below the folder, from it
+        const char* inside[kMaxKeptFiles + kMaxLeftFiles];  // the kept files below the folder, from it
         int held = 0;
         for (int k = 0; k < count; ++k) {
           if (!folder && std::strcmp(keepFiles[k], name) == 0) keptFile = true;
@@ -358,14 +359,16 @@ void FuzzContext::Clear() {
   if (home < 0) CannotEmpty(home_.constData());
   qsizetype kept = 0;
   std::erase_if(keptFiles_, [](const std::unique_ptr<KeptFile>& file) { return !file->written || !file->Intact(); });
-  const char* keepFiles[kMaxKeptFiles];
+  const char* keepFiles[kMaxKeptFiles + kMaxLeftFiles];
   int count = 0;
   for (const std::unique_ptr<KeptFile>& file : keptFiles_) {
     file->written = false;
     file->checked = true;
     keepFiles[count++] = file->relative.constData();
   }
+  for (const QByteArray& name : std::as_const(leftFiles_)) keepFiles[count++] = name.constData();
   EmptyFolder(home, kept_, &kept, keepFiles, count);
+  leftFiles_.clear();
   if (kept < kept_.size())
     for (const QByteArray& name : std::as_const(kept_)) mkdirat(home, name.constData(), 0777);
   close(home);
@@ -408,6 +411,14 @@ void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
   if (!intact) return kept.WriteWhole(bytes);
   kept.TakeNearer(bytes.size());
   if (kept.watch < 0 || !kept.WriteChanges(bytes)) kept.WriteWhole(bytes);
+}
+
+void FuzzContext::LeaveFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const QByteArray home = home_ + '/';
+  if (!name.startsWith(home) || name.contains("/../") || name.contains("//") || leftFiles_.size() == kMaxLeftFiles)
+    qFatal("the file %s cannot be left to the harness", name.constData());
+  leftFiles_ << name.mid(home.size());
 }
 
 void FuzzContext::Write(const QString& path, const QByteArray& bytes) {

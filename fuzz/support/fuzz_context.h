@@ -91,6 +91,10 @@ class FuzzContext {
   // written since the last Clear: a kept path that an input did not write is dropped by the
   // Clear at its end, which removes the file (a fifth path is written as Write writes).
   void WriteKept(const QString& path, const QByteArray& bytes);
+  // Leaves the file at a path below the program folder to the harness: the next Clear keeps it
+  // and its folders, as it keeps a kept file (up to four such paths, given again for every input
+  // that keeps them). The harness sees itself to what the program did to the file.
+  void LeaveFile(const QString& path);
   // Runs the deferred actions posted without delay; timers with a delay never fire.
   static void Flush();
 
@@ -103,6 +107,7 @@ class FuzzContext {
   QList<QByteArray> kept_;  // KeepFolders, as the system calls take them
   struct KeptFile;
   std::vector<std::unique_ptr<KeptFile>> keptFiles_;  // WriteKept's files
+  QList<QByteArray> leftFiles_;  // LeaveFile's, below the program folder
   bool clear_ = false;  // nothing has run since the last Clear
 };
 

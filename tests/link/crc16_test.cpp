@@ -46,13 +46,19 @@ TEST(Crc16, EveryLengthAndStartAgreesWithTheBitwiseCrc) {
   // Lengths on both sides of every multiple of eight, from starts that are not aligned, and a
   // whole device page.
   for (int start : {0, 1, 3, 7})
-    for (int length = 0; length <= 70; ++length) {
+    for (int length = 0; length <= 100; ++length) {
       const QByteArray part = bytes.mid(start, length);
       ASSERT_EQ(devlink::CalcCrc16(part), BitwiseCrc16(part)) << "start " << start << " length " << length;
       ASSERT_EQ(devlink::CalcCrc16(bytes.mid(start), length), BitwiseCrc16(part)) << "start " << start;
     }
   EXPECT_EQ(devlink::CalcCrc16(bytes, 526), BitwiseCrc16(QByteArrayView(bytes).first(526)));
   EXPECT_EQ(devlink::CalcCrc16(QByteArray(526, '\xFF')), BitwiseCrc16(QByteArray(526, '\xFF')));
+  // Every value of the CRC's low byte with the byte added, alone and inside a word.
+  for (int b = 0; b < 256; ++b) {
+    const QByteArray one(1, char(b)), nine = QByteArray(8, char(b)) + char(255 - b);
+    ASSERT_EQ(devlink::CalcCrc16(one), BitwiseCrc16(one)) << b;
+    ASSERT_EQ(devlink::CalcCrc16(nine), BitwiseCrc16(nine)) << b;
+  }
 }
 
 TEST(Crc16, TrailerChecksTellThePlacementsApart) {

@@ -8,7 +8,6 @@
 #include "key_state.h"
 #include "shell/app_context.h"
 #include "shell/codec1251.h"
-#include "shell/str_routines.h"
 
 namespace archives {
 
@@ -25,11 +24,19 @@ std::unique_ptr<QFile> Make(shell::AppContext& ctx, const QString& name, QIODevi
   return f;
 }
 
+// "N " and the number in five digits, made in one piece.
+QString ZoneCaption(quint16 number) {
+  QString caption = QStringLiteral("N 00000");
+  QChar* digit = caption.data() + caption.size();
+  for (; number != 0; number /= 10) *--digit = QChar(u'0' + number % 10);
+  return caption;
+}
+
 void ShowZone(DrnView& v, int z, quint8 state, quint16 number, const QString& text) {
   DrnZoneView& zv = v.zones[z];
   switch (state & 7) {
     case 3:
-      zv.caption = "N " + shell::PadLeft('0', QString::number(number), 5);
+      zv.caption = ZoneCaption(number);
       zv.text = text;
       zv.enabled = true;
       break;
@@ -87,7 +94,8 @@ QByteArray ReadDrnRecs(shell::AppContext& ctx, int k, qint64 offset, int count) 
 
 void ReadDrnRecsInto(shell::AppContext& ctx, int k, qint64 offset, int count, QByteArray& out) {
   auto& f = Drn(ctx).blockFiles[k];
-  if (!f || count <= 0 || !f->seek(offset)) {
+  // A seek asks the system whether the file is a plain one: none where the file is there already.
+  if (!f || count <= 0 || (f->pos() != offset && !f->seek(offset))) {
     out.truncate(0);
     return;
   }
@@ -149,7 +157,10 @@ std::optional<int> DrnStatRecs::FirstZone() const {
 DrnStatRecs ReadDrnStat(shell::AppContext& ctx) {
   QFile f(ctx.Path(DrnStatName()));
   if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return DrnStatRecs({});
-  return DrnStatRecs(f.readAll());
+  // Read at the size the file has, in one read: readAll would ask the system for the size again.
+  QByteArray bytes(f.size(), Qt::Uninitialized);
+  bytes.truncate(qMax<qint64>(f.read(bytes.data(), bytes.size()), 0));
+  return DrnStatRecs(std::move(bytes));
 }
 
 QStringList ReadDrnStatRecs(shell::AppContext& ctx) {
@@ -169,10 +180,13 @@ bool LoadDrnStat(shell::AppContext& ctx) {
   // Without a first zone 1..16 no zone is restored.
   const int first = recs.FirstZone().value_or(16);
   for (int i = 2, zone = first; i < count && zone < 16; i += 3, ++zone) {
-    d.DrnZoneState[zone] = quint8(recs.Number(i));
+    const quint8 state = quint8(recs.Number(i));
+    d.DrnZoneState[zone] = state;
     d.DrnZoneNumber = i + 1 < count ? quint16(recs.Number(i + 1)) : 0;
-    d.DrnZoneText = i + 2 < count ? recs.Text(i + 2) : QString();
-    ShowZone(d.view, zone, d.DrnZoneState[zone], d.DrnZoneNumber, d.DrnZoneText);
+    // The text is made for a zone that shows it, and for the last zone, whose values stay.
+    const bool last = i + 3 >= count || zone == 15;
+    if ((state & 7) == 3 || last) d.DrnZoneText = i + 2 < count ? recs.Text(i + 2) : QString();
+    ShowZone(d.view, zone, state, d.DrnZoneNumber, d.DrnZoneText);
   }
   d.view.zones9to16 = d.Drn8Zones == 0;
   d.view.SpinEdit1 = FirstEnabledZone(ctx);

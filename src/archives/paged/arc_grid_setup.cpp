@@ -117,22 +117,26 @@ const VolHead kVolAlarm[17] = {
     {"", 1, 1},
 };
 
-// Grid names as literals: a look-up makes no text.
+// Grid names as literals, for the visibility the record keeps by name: a look-up makes no text.
 const QString kDayGrids[3] = {QStringLiteral("StringGrid6"), QStringLiteral("StringGrid1"),
                               QStringLiteral("StringGrid3")};
 const QString kAlarmGrids[2] = {QStringLiteral("strGr_AlHour"), QStringLiteral("StringGrid4")};
 const QString kAllGrids[8] = {kDayGrids[0],     kDayGrids[1],    kDayGrids[2],
                               QStringLiteral("StringGrid5"),     QStringLiteral("StringGrid2"),
                               kAlarmGrids[1],   kAlarmGrids[0],  QStringLiteral("StringGrid_Rez")};
-const QString& kOperGrid = kAllGrids[3];
+// The same grids by their ids, for the grids themselves.
+using params::ArcGrid;
+constexpr ArcGrid kDayIds[3] = {ArcGrid::StringGrid6, ArcGrid::StringGrid1, ArcGrid::StringGrid3};
+constexpr ArcGrid kAlarmIds[2] = {ArcGrid::strGr_AlHour, ArcGrid::StringGrid4};
+constexpr ArcGrid kAllIds[8] = {kDayIds[0],           kDayIds[1],           kDayIds[2],   ArcGrid::StringGrid5,
+                                ArcGrid::StringGrid2, kAlarmIds[1],         kAlarmIds[0], ArcGrid::StringGrid_Rez};
 
-shell::GridModel& G(shell::AppContext& ctx, const QString& name) { return ctx.Part<params::CorrectRecord>().Grid(name); }
-
-// The grids of the names, looked up once for the columns they are given.
+// The record's grids of the ids, in their order.
 template <size_t N>
-std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const QString (&names)[N]) {
+std::array<shell::GridModel*, N> Gs(shell::AppContext& ctx, const params::ArcGrid (&ids)[N]) {
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
   std::array<shell::GridModel*, N> grids{};
-  for (size_t i = 0; i < N; ++i) grids[i] = &G(ctx, names[i]);
+  for (size_t i = 0; i < N; ++i) grids[i] = &rec.Grid(ids[i]);
   return grids;
 }
 
@@ -162,17 +166,17 @@ void SetHead(shell::GridModel& g, int col, const QString& text, int width) {
 }
 
 void VolHeads(shell::AppContext& ctx, bool ed6) {
-  const auto day = Gs(ctx, kDayGrids);
+  const auto day = Gs(ctx, kDayIds);
   for (int c = 0; c < 25; ++c) {
     const VolHead h = c < 15 ? kVolDay[c] : VolHead{"", 1, 1};
     for (shell::GridModel* g : day) SetHead(*g, c, HeadString(h.text), ed6 ? h.width6 : h.width45);
   }
   const int ed = ctx.shell.ProgEdition;
-  const auto alarm = Gs(ctx, kAlarmGrids);
+  const auto alarm = Gs(ctx, kAlarmIds);
   for (int c = 0; c < 17; ++c)
     for (size_t i = 0; i < alarm.size(); ++i) {
       int width = kVolAlarm[c].width45;
-      if (c == 11 && kAlarmGrids[i] == u"StringGrid4" && (ed == 6 || ed == 8 || ed == 9)) width = 1;
+      if (c == 11 && kAlarmIds[i] == ArcGrid::StringGrid4 && (ed == 6 || ed == 8 || ed == 9)) width = 1;
       SetHead(*alarm[i], c, HeadString(kVolAlarm[c].text), width);
     }
 }
@@ -183,7 +187,7 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
   const int ed = ctx.shell.ProgEdition;
   const int lang = ctx.shell.LangUI;
   if (auto& hook = ctx.Part<params::Hooks>().SetArcGridCols) hook();
-  const auto all = Gs(ctx, kAllGrids);
+  const auto all = Gs(ctx, kAllIds);
   const std::array<shell::GridModel*, 3> day = {all[0], all[1], all[2]};
   const std::array<shell::GridModel*, 2> alarm = {all[6], all[5]};  // as kAlarmGrids
   shell::GridModel& oper = *all[3];
@@ -228,14 +232,14 @@ void SetNewCArcGrids(shell::AppContext& ctx) {
 void SetNewCArcHeads(shell::AppContext& ctx) {
   const int v = ctx.Part<PagedState>().TmacVariant == 1 ? 1 : 0;
   const int lang = ctx.shell.LangUI;
-  const auto day = Gs(ctx, kDayGrids);
+  const auto day = Gs(ctx, kDayIds);
   const QList<QString>& dayTexts = HeadTexts(kTmDay[v], lang);
   for (int c = 0; c < 25; ++c) {
     const Head& h = c < 16 ? kTmDay[v][c] : kNone;
     const QString& text = c < 16 ? dayTexts[c] : HeadString(kNone.ru);
     for (shell::GridModel* g : day) SetHead(*g, c, text, h.width);
   }
-  shell::GridModel& oper = G(ctx, kOperGrid);
+  shell::GridModel& oper = ctx.Part<params::CorrectRecord>().Grid(ArcGrid::StringGrid5);
   const QList<QString>& operTexts = HeadTexts(kTmOper[v], lang);
   for (int c = 0; c < 16; ++c) SetHead(oper, c, operTexts[c], kTmOper[v][c].width);
 }

@@ -246,7 +246,12 @@ QString ArcGridName(int kind) {
 }
 
 shell::GridModel& ArcGrid(shell::AppContext& ctx, int kind) {
-  return ctx.Part<params::CorrectRecord>().Grid(ArcGridName(kind));
+  using params::ArcGrid;
+  static constexpr ArcGrid kGrids[8] = {ArcGrid::StringGrid6, ArcGrid::StringGrid1,    ArcGrid::StringGrid3,
+                                        ArcGrid::StringGrid5, ArcGrid::StringGrid2,    ArcGrid::StringGrid_Rez,
+                                        ArcGrid::strGr_AlHour, ArcGrid::StringGrid4};
+  params::CorrectRecord& rec = ctx.Part<params::CorrectRecord>();
+  return kind >= 0 && kind < 8 ? rec.Grid(kGrids[kind]) : rec.Grid(ArcGridName(kind));
 }
 
 void ArcGridSetCell(shell::GridModel& grid, int col, const QString& text) { grid.SetCell(col, grid.Row(), text); }

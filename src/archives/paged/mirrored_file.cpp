@@ -45,7 +45,7 @@ void MirroredFile::Load(qint64 end) {
   const qint64 have = bytes_.size();
   if (end <= have) return;
   const qint64 want = qMin(size_, qMax(end, qMax(kFirstRead, 2 * have)));
-  if (!file_.seek(have)) return;
+  if (file_.pos() != have && !file_.seek(have)) return;  // a read that goes on where the last ended needs no seek
   if (bytes_.capacity() < size_) bytes_.reserve(size_);  // one buffer for the whole file
   bytes_.resize(want);
   const qint64 got = file_.read(bytes_.data() + have, want - have);

@@ -1,6 +1,6 @@
 #include "page528.h"
 
-#include <cstring>
+#include <QtEndian>
 
 #include "link/crc16.h"
 #include "shell/byte_conv.h"
@@ -40,14 +40,14 @@ QByteArray SealDevicePage(const QByteArray& data) { return devlink::AddCrc16Inv(
 
 bool HasNoDataHead(QByteArrayView page) {
   if (page.size() < 8) return false;
-  // The eight head bytes compared as one word with each head's.
-  const auto word = [](const char* bytes) {
-    quint64 w;
-    std::memcpy(&w, bytes, sizeof w);
+  // The eight head bytes compared as one word with each head's, read in the same byte order.
+  constexpr auto word = [](const char* bytes) {
+    quint64 w = 0;
+    for (int i = 7; i >= 0; --i) w = (w << 8) | quint8(bytes[i]);
     return w;
   };
-  static const quint64 kNoInfo = word("NotInf  "), kNoAlarm = word("NotAlarm");
-  const quint64 head = word(page.data());
+  constexpr quint64 kNoInfo = word("NotInf  "), kNoAlarm = word("NotAlarm");
+  const quint64 head = qFromLittleEndian<quint64>(page.data());
   return head == kNoInfo || head == kNoAlarm;
 }
 

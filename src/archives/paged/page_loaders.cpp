@@ -67,7 +67,7 @@ void ReadArchivePages(shell::AppContext& ctx) {
       st.RawPageNewC.truncate(0);
       i += ahead;
       st.LoadPageNo = quint16(st.LoadPageNo + ahead);
-      SeekPage(ctx, st.LoadPageNo);
+      st.PageFile->seek(PageOffset(st.LoadPageNo));  // open, as PastFileEnd found it
     } else if (const int run = ReadNoDataPages(ctx, st.LoadPageNo, st.LoadPageNo + ahead); run > 0) {
       i += run - 1;
       st.LoadPageNo = quint16(st.LoadPageNo + run - 1);

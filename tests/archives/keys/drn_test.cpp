@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <limits>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "archives/common/archives_hooks.h"
@@ -327,6 +328,59 @@ TEST(DrnStatFile, FirstZoneIsRangeCheckedBeforeItIsCounted) {
   }
 }
 
+// Each zone of the zone-state file shows its state; a zone with data shows its number in five
+// digits (the record read as a 16-bit number) and its text. The last zone's state, number and
+// text stay, whatever the zones before it held; a file with records past zone 16 stops there.
+TEST(DrnStatFile, ZonesShowTheirNumbersAndTheLastZoneStays) {
+  struct Zone {
+    const char *state, *number, *text;
+    const char* caption;
+    const char16_t* shown;
+  };
+  struct Case {
+    const char* first;
+    std::vector<Zone> zones;
+    quint8 lastState;
+    quint16 lastNumber;
+    const char* lastText;
+  };
+  const Zone data7{"3", "7", "Boiler", "N 00007", u"Boiler"}, data0{"3", "0", "", "N 00000", u""},
+      wide{"3", "65535", "W", "N 65535", u"W"}, wraps{"3", "70000", "X", "N 04464", u"X"},
+      none{"0", "5", "Ignored", "N ...", u"Нет данных"}, badSum{"6", "9", "Gone", "N ...", u"Ошибка конт.сум.Д"};
+  const Case cases[] = {
+      {"1", {data7, none}, 0, 5, "Ignored"},
+      {"1", {none, data7}, 3, 7, "Boiler"},
+      {"2", {data0, wide, wraps, badSum}, 6, 9, "Gone"},
+      {"15", {data7, badSum, data0, wide}, 6, 9, "Gone"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    QByteArray file;
+    const auto put = [&file](const char* rec) { file += QByteArray(rec).leftJustified(archives::kDrnRec, '\0'); };
+    put("1");
+    put(c.first);
+    for (const Zone& z : c.zones) {
+      put(z.state);
+      put(z.number);
+      put(z.text);
+    }
+    home.Write(archives::DrnStatName(), file);
+    auto& ctx = home.ctx();
+    const archives::DrnState& d = ctx.Part<archives::KeyState>().drn;
+    ASSERT_TRUE(archives::LoadDrnStat(ctx)) << c.first;
+    const int first = QByteArray(c.first).toInt() - 1;
+    for (int z = 0; z < 16; ++z) {
+      const int at = z - first;
+      const bool listed = at >= 0 && at < int(c.zones.size());
+      EXPECT_EQ(d.view.zones[z].caption, listed ? c.zones[at].caption : "N ...") << c.first << " zone " << z;
+      EXPECT_EQ(d.view.zones[z].text, listed ? QString::fromUtf16(c.zones[at].shown) : QString()) << c.first << " zone " << z;
+    }
+    EXPECT_EQ(d.DrnZoneState[qMin(15, first + int(c.zones.size()) - 1)], c.lastState) << c.first;
+    EXPECT_EQ(d.DrnZoneNumber, c.lastNumber) << c.first;
+    EXPECT_EQ(d.DrnZoneText, c.lastText) << c.first;
+  }
+}
+
 // A zone's block KeyBlockNo is seen where the zone's file part holds it, cut to what that part
 // holds; blocks 128, 256 and 384 begin the next file.
 TEST(DrnZoneBlocks, BlockIsSeenInPlaceInTheZonesFilePart) {
@@ -377,7 +431,8 @@ TEST(DrnBlockFiles, OpenKeepsAnExistingFileAndMakesNone) {
 }
 
 // A read into a buffer holds only what this read found: whole records, none past the end or
-// without an open file, in the buffer the last read left.
+// without an open file, in the buffer the last read left; a read from where the last one ended
+// goes on from there, one from elsewhere starts at its own offset.
 TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
   testsupport::TempHome home;
   auto& ctx = home.ctx();
@@ -394,7 +449,9 @@ TEST(DrnBlockFiles, ReadIntoABufferKeepsNothingOfTheLastRead) {
   };
   const qint64 r = archives::kDrnRec;
   for (const Case& c : {Case{0, 2, bytes.left(2 * r)}, Case{r, 8, bytes.mid(r)}, Case{3 * r, 1, bytes.mid(3 * r)},
-                        Case{4 * r, 1, {}}, Case{9 * r, 2, {}}, Case{0, 0, {}}, Case{2 * r, 2, bytes.mid(2 * r)}}) {
+                        Case{4 * r, 1, {}}, Case{9 * r, 2, {}}, Case{0, 0, {}}, Case{2 * r, 2, bytes.mid(2 * r)},
+                        Case{0, 1, bytes.left(r)}, Case{r, 1, bytes.mid(r, r)}, Case{2 * r, 1, bytes.mid(2 * r, r)},
+                        Case{r, 1, bytes.mid(r, r)}}) {
     archives::ReadDrnRecsInto(ctx, 1, c.offset, c.count, buffer);
     EXPECT_EQ(buffer, c.bytes) << c.offset << " " << c.count;
     if (!c.bytes.isEmpty()) EXPECT_EQ(buffer.constData(), own) << c.offset << " " << c.count;

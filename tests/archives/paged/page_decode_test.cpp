@@ -164,6 +164,17 @@ TEST_F(PageDecodeTest, BaseEditionFillsEveryGrid) {
   EXPECT_TRUE(rec.GridVisible("StringGrid6"));
 }
 
+// The decoders' grid of each archive kind is the record's grid of the kind's name.
+TEST_F(PageDecodeTest, KindGridIsTheGridOfItsName) {
+  const char* names[8] = {"StringGrid6", "StringGrid1", "StringGrid3", "StringGrid5",
+                          "StringGrid2", "StringGrid_Rez", "strGr_AlHour", "StringGrid4"};
+  for (int kind = 0; kind < 8; ++kind) {
+    EXPECT_EQ(ArcGridName(kind), QString::fromLatin1(names[kind]));
+    EXPECT_EQ(&ArcGrid(ctx(), kind), &grid(names[kind])) << kind;
+  }
+  EXPECT_TRUE(ArcGridName(8).isEmpty());
+}
+
 // Each record decoded writes its fields as one line while the debug log is open, none else.
 TEST_F(PageDecodeTest, RecordLinesOnlyInAnOpenLog) {
   auto& log = ctx().Part<RsNewCRecord>();
