@@ -82,19 +82,12 @@ void SqliteTableStore::KeepColumns(const QByteArray& creation, const QList<Colum
 
 namespace {
 
-// The fields of a SELECT: every one, or the named ones in their order. A named field is
-// selected through a unary plus, which gives its value as it stands: the engine then keeps no
-// declared type and origin of the result column (nothing here reads them), four texts fewer a
-// field at each preparation.
+// The fields of a SELECT: every one, or the named ones in their order.
 QString SelectedColumns(const QStringList& columns) {
   if (columns.isEmpty()) return QStringLiteral("*");
-  QString names;
-  for (const QString& c : columns) {
-    if (!names.isEmpty()) names += u',';
-    names += u'+';
-    names += QuoteIdent(c);
-  }
-  return names;
+  QStringList names;
+  for (const QString& c : columns) names << QuoteIdent(c);
+  return names.join(u',');
 }
 
 }  // namespace
@@ -331,15 +324,7 @@ DbStatus SqliteTableStore::RecordNumbers(const TableAddress& a, const Filter& f,
   DbStatus st;
   Use use = Connect(a, &st);
   if (!use.conn) return st;
-  // Every field is read by name, in the table's order.
-  QStringList every;
-  if (rows && columns.isEmpty()) {
-    QList<ColumnDef> cols;
-    if ((st = ColumnsOf(*use.conn, a, &cols))) return st;
-    for (const ColumnDef& c : cols) every << c.name;
-  }
-  QString sql = QStringLiteral("SELECT rowid") +
-                (rows ? u',' + SelectedColumns(columns.isEmpty() ? every : columns) : QString()) +
+  QString sql = QStringLiteral("SELECT rowid") + (rows ? u',' + SelectedColumns(columns) : QString()) +
                 QStringLiteral(" FROM ") + TableName(a);
   if (!f.where.isEmpty()) sql += QStringLiteral(" WHERE ") + f.where;
   sql += QStringLiteral(" ORDER BY ") + (f.orderBy.isEmpty() ? QString() : f.orderBy + QStringLiteral(", ")) +
