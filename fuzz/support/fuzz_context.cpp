@@ -197,6 +197,7 @@ bool WriteAt(int fd, const char* bytes, qint64 n, qint64 at) {
 // A kept file: its path, its bytes as last written, and a watch that sees any change made to
 // it by another hand, with a queue of notes of its own.
 struct FuzzContext::KeptFile {
+  QString path;         // as WriteKept takes it
   QByteArray name;      // the full path, for the system calls
   QByteArray relative;  // below the program folder, for Clear
   QByteArray bytes;
@@ -390,15 +391,17 @@ void FuzzContext::KeepFolders(const QStringList& names) {
 }
 
 void FuzzContext::WriteKept(const QString& path, const QByteArray& bytes) {
-  const QByteArray name = QFile::encodeName(path);
-  const QByteArray home = home_ + '/';
-  if (!name.startsWith(home) || name.contains("/../") || name.contains("//")) return Write(path, bytes);
+  // A path kept already is found by its text, without converting it again.
   auto file = std::find_if(keptFiles_.begin(), keptFiles_.end(),
-                           [&name](const std::unique_ptr<KeptFile>& f) { return f->name == name; });
+                           [&path](const std::unique_ptr<KeptFile>& f) { return f->path == path; });
   if (file == keptFiles_.end()) {
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray home = home_ + '/';
+    if (!name.startsWith(home) || name.contains("/../") || name.contains("//")) return Write(path, bytes);
     if (keptFiles_.size() == std::size_t(kMaxKeptFiles)) return Write(path, bytes);
     keptFiles_.push_back(std::make_unique<KeptFile>());
     file = keptFiles_.end() - 1;
+    (*file)->path = path;
     (*file)->name = name;
     (*file)->relative = name.mid(home.size());
   }

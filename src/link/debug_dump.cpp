@@ -25,7 +25,6 @@ using D = DebugLog;
 
 // Bytes of the first line of the characters view; the rest goes into a second line.
 constexpr int kCharsSplit = 150;
-constexpr int kDefaultPerLine = 32;
 
 // The boxes of one direction.
 struct Boxes {
@@ -53,12 +52,6 @@ QString Counted(const QString& head, qsizetype n, QLatin1String tail, qsizetype 
   AppendNumber(text, n);
   text += tail;
   return text;
-}
-
-// Bytes per fixed line: Edit3, 32 when it holds no whole number above 0.
-int PerLine(const D& log) {
-  const int perLine = log.EditNumber(D::Edit3, kDefaultPerLine);
-  return perLine < 1 ? kDefaultPerLine : perLine;
 }
 
 // The characters of the bytes from `from` on with codes 32 and above, a hidden byte as "*".
@@ -93,6 +86,16 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
       lines << head;  // the same bytes: the same line
       continue;
     }
+    if (known > 0 && withChars) {
+      // The head line with the hexadecimal bytes added over its padding, then the characters.
+      QString line;
+      line.reserve(width + 2 + part.size());
+      line += head;
+      WriteHex(line.data() + 3 * known, part.sliced(known));
+      AppendLineChars(line, part, known, {});
+      lines << line;
+      continue;
+    }
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
     const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
     const SecretSpan hidden{from, std::max(to - from, 0)};
@@ -110,19 +113,20 @@ void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan se
   }
 }
 
-// AppendFixedLinesFrom for all of b, taking the lines of the log's last dump whose bytes b
-// begins with: its complete lines as they are, and its partial last line as the start of the
-// line that follows it, for a buffer grown at the end; the dump is kept for the next one
-// unless it shows a password.
-void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
+// AppendFixedLinesFrom for all of b, ending the entry: the lines of the log's last dump whose
+// bytes b begins with are taken as they are, its partial last line as the start of the line
+// that follows it, for a buffer grown at the end; the complete lines of such a buffer are
+// shared with the entries that show them, so that a buffer logged whole at every chunk costs
+// its new lines only. The dump is kept for the next one unless it shows a password.
+void AppendFixedLines(D::Entry& entry, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
                       bool withChars) {
   if (secret.len > 0) {
     last = {};
-    AppendFixedLinesFrom(lines, b, secret, perLine, withChars, 0);
+    AppendFixedLinesFrom(entry.Lines(), b, secret, perLine, withChars, 0);
     return;
   }
   qsizetype kept = 0, known = 0;
-  if (last.perLine == perLine && last.withChars == withChars) {
+  if (last.complete && last.perLine == perLine && last.withChars == withChars) {
     const qsizetype held = last.bytes.size();
     if (held <= b.size() && std::memcmp(last.bytes.constData(), b.constData(), size_t(held)) == 0) {
       kept = held / perLine;
@@ -132,16 +136,29 @@ void AppendFixedLines(QStringList& lines, D::FixedDump& last, const QByteArray& 
       if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
     }
   }
-  const QString head = known > 0 ? last.lines.at(kept) : QString();
-  last.lines.resize(kept);
-  AppendFixedLinesFrom(last.lines, b, secret, perLine, withChars, kept * perLine, head, known);
+  // The complete lines are only ever appended to while an entry shows them.
+  if (!last.complete || (kept < last.complete->size() && last.complete.use_count() > 1))
+    last.complete = std::make_shared<QStringList>(last.complete ? last.complete->first(kept) : QStringList());
+  else
+    last.complete->resize(kept);
+  QStringList& lines = *last.complete;
+  AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine, known > 0 ? last.partial : QString(),
+                       known);
+  last.partial = b.size() % perLine > 0 ? lines.takeLast() : QString();
   // The bytes copied rather than shared: a shared receive buffer would be copied whole at the
   // next chunk appended to it.
   last.bytes.truncate(kept * perLine);
   last.bytes.append(QByteArrayView(b).sliced(kept * perLine));
   last.perLine = perLine;
   last.withChars = withChars;
-  lines += last.lines;
+  if (kept + known > 0) {
+    entry.EndWith(last.complete, lines.size(), last.partial);
+    return;
+  }
+  // A buffer logged for the first time: its lines copied, so that the kept ones stay unshared
+  // and take the next buffer's lines in place.
+  entry.Lines() += lines;
+  if (!last.partial.isEmpty()) entry.Lines() << last.partial;
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
@@ -153,15 +170,17 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine, appended to lines. fixedHeader
+// The bytes dump and the characters view of one log routine, added to its entry. fixedHeader
 // heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
-void AppendDump(QStringList& lines, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
+void AppendDump(D::Entry& entry, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
                 const QString& fixedHeader, const QString& lineHeader) {
-  const bool chars = log.Checked(boxes.chars);
-  if (log.Checked(boxes.hex)) {
-    if (log.Checked(D::CheckBox9)) {
+  QStringList& lines = entry.Lines();
+  const D::Layout& layout = log.DumpLayout();
+  const bool chars = layout.checked[boxes.chars];
+  if (layout.checked[boxes.hex]) {
+    if (layout.checked[D::CheckBox9]) {
       lines << fixedHeader;
-      AppendFixedLines(lines, log.LastFixedDump(memo), b, secret, PerLine(log), chars);
+      AppendFixedLines(entry, log.LastFixedDump(memo), b, secret, layout.perLine, chars);
       return;
     }
     QString line;
@@ -232,25 +251,29 @@ const QString& HeadLine(shell::AppContext& ctx, D& log, D::Memo memo, qsizetype 
   return last.text;
 }
 
-void LogBytes(shell::AppContext& ctx, D::Memo memo, const Boxes& boxes, const QByteArray& b,
+// The lines of a log routine while the debugger box is checked.
+void LogBytes(shell::AppContext& ctx, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b,
               SecretSpan secret) {
-  if (!Logging(ctx)) return;
-  D& log = ctx.Part<D>();
   D::Entry entry(log, memo);
   QStringList& lines = entry.Lines();
-  if (log.Checked(boxes.time)) lines << TimeLine(ctx, log);
+  if (log.DumpLayout().checked[boxes.time]) lines << TimeLine(ctx, log);
   const QString& header = HeadLine(ctx, log, memo, b.size());
-  AppendDump(lines, log, memo, boxes, b, secret, header, header);
+  AppendDump(entry, log, memo, boxes, b, secret, header, header);
 }
 
 }  // namespace
 
 void LogTxRS(shell::AppContext& ctx, const QByteArray& frame) {
-  LogBytes(ctx, D::Memo1, kTx, frame, PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
+  if (!Logging(ctx)) return;
+  LogBytes(ctx, ctx.Part<D>(), D::Memo1, kTx, frame,
+           PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister));
 }
 
 void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) {
-  LogBytes(ctx, D::Memo2, kRx, chunk, PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister));
+  if (!Logging(ctx)) return;
+  D& log = ctx.Part<D>();
+  const SecretSpan secret = PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister, &log.ReceivedCrc());
+  LogBytes(ctx, log, D::Memo2, kRx, chunk, secret);
 }
 
 void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block) {
@@ -258,7 +281,7 @@ void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block)
   D& log = ctx.Part<D>();
   const QString counts = QString::number(number) + '/' + QString::number(block.size());
   D::Entry entry(log, D::Memo2);
-  AppendDump(entry.Lines(), log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
+  AppendDump(entry, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
              QStringLiteral(u"c/б-") + counts + "::");
 }
 

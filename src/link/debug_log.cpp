@@ -30,18 +30,68 @@ DebugLog::DebugLog(QObject* parent) : ControlRecord(ControlNames(), {}, parent) 
   SetText(Edit2, QStringLiteral("511"));
   // The key dump's controls wait for the window to find the dump served (KeyDumpHooks).
   for (Id off : {CheckBox7, Button1, Button2, Edit1, Edit2}) SetEnabled(off, false);
+  for (int id = 0; id < ControlCount; ++id) Follow(id);
+  connect(this, &ControlRecord::Changed, this, &DebugLog::Follow);
 }
 
-DebugLog::Entry::Entry(DebugLog& log, Memo memo) : log_(log), memo_(memo), lines_(log.Mutable(memo)) {
-  if (lines_.size() > kLineCap) {
-    lines_.clear();  // its storage stays for the lines that follow
+void DebugLog::Follow(int id) {
+  if (id < 0 || id >= ControlCount) return;
+  layout_.checked[std::size_t(id)] = Checked(id);
+  if (id == Edit3) {
+    const int perLine = EditNumber(Edit3, kDefaultPerLine);
+    layout_.perLine = perLine < 1 ? kDefaultPerLine : perLine;
+  }
+}
+
+DebugLog::Entry::Entry(DebugLog& log, Memo memo) : log_(log), memo_(memo) {
+  MemoLines& m = log.Of(memo);
+  if (m.count > kLineCap) {
+    m.own.clear();  // its storage stays for the lines that follow
+    m.blocks.clear();
+    m.count = 0;
+    m.flat.clear();
+    m.flatBlocks = 0;
     emit log_.Cleared(memo);
   }
-  from_ = lines_.size();
+  Block& b = m.blocks.emplace_back();
+  b.from = b.to = m.own.size();
+  m.open = true;
+}
+
+QStringList& DebugLog::Entry::Lines() { return log_.Of(memo_).own; }
+
+void DebugLog::Entry::EndWith(SharedLines shared, qsizetype count, const QString& last) {
+  MemoLines& m = log_.Of(memo_);
+  Block& b = m.blocks.back();
+  b.to = m.own.size();
+  b.shared = std::move(shared);
+  b.sharedCount = count;
+  b.last = last;
 }
 
 DebugLog::Entry::~Entry() {
-  if (lines_.size() > from_) emit log_.LinesAdded(memo_, int(lines_.size() - from_));
+  MemoLines& m = log_.Of(memo_);
+  Block& b = m.blocks.back();
+  if (!b.shared) b.to = m.own.size();
+  m.open = false;
+  const qsizetype added = b.Size();
+  if (added == 0) {
+    m.blocks.pop_back();
+    return;
+  }
+  m.count += added;
+  emit log_.LinesAdded(memo_, int(added));
+}
+
+const QStringList& DebugLog::Lines(Memo memo) const {
+  const MemoLines& m = Of(memo);
+  for (const std::size_t closed = m.blocks.size() - (m.open ? 1 : 0); m.flatBlocks < closed; ++m.flatBlocks) {
+    const Block& b = m.blocks[m.flatBlocks];
+    m.flat.append(m.own.sliced(b.from, b.to - b.from));
+    if (b.shared) m.flat.append(b.shared->first(b.sharedCount));
+    if (!b.last.isEmpty()) m.flat.append(b.last);
+  }
+  return m.flat;
 }
 
 void DebugLog::Add(Memo memo, const QStringList& lines) {
@@ -50,10 +100,13 @@ void DebugLog::Add(Memo memo, const QStringList& lines) {
 }
 
 void DebugLog::Clear(Memo memo) {
-  Mutable(memo) = {};  // its storage too
+  Of(memo) = {};  // its storage too
   LastFixedDump(memo) = {};
   LastHead(memo) = {};
-  if (memo == Memo2) event_ = {};
+  if (memo == Memo2) {
+    event_ = {};
+    receivedCrc_ = {};
+  }
   emit Cleared(memo);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 #include <QStringList>
 #include <QTime>
+#include <array>
+#include <memory>
+#include <vector>
 
+#include "rx_crc_check.h"
 #include "shell/control_record.h"
 
 namespace shell {
@@ -28,29 +32,38 @@ class DebugLog : public shell::ControlRecord {
 
   // A log holding more than this many lines is cleared before a log routine adds to it.
   static constexpr int kLineCap = 300;
+  static constexpr int kDefaultPerLine = 32;
 
   explicit DebugLog(QObject* parent = nullptr);
 
-  const QStringList& Lines(Memo memo) const { return memo == Memo1 ? memo1_ : memo2_; }
+  // The log's lines, the entries' in turn.
+  const QStringList& Lines(Memo memo) const;
   // The line cap, then the lines.
   void Add(Memo memo, const QStringList& lines);
   void Clear(Memo memo);
 
-  // The lines one log routine adds, appended to the log itself: the line cap is applied when
-  // the entry opens, and the lines appended are announced when it closes.
+  // Lines that the entries of a log share: an entry shows the first lines of such a list,
+  // which is only ever appended to.
+  using SharedLines = std::shared_ptr<const QStringList>;
+
+  // The lines one log routine adds to the log: the line cap is applied when the entry opens,
+  // and the lines added are announced when it closes.
   class Entry {
    public:
     Entry(DebugLog& log, Memo memo);
     ~Entry();
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
-    QStringList& Lines() { return lines_; }
+    // The entry's own lines, appended to.
+    QStringList& Lines();
+    // Ends the entry with the first `count` of the shared lines and then `last` (none when
+    // empty): a buffer logged whole again as it grows shows its dump's lines without a copy
+    // of each.
+    void EndWith(SharedLines shared, qsizetype count, const QString& last);
 
    private:
     DebugLog& log_;
     Memo memo_;
-    QStringList& lines_;
-    qsizetype from_;
   };
 
   // Edit1, Edit2, Edit3 as whole numbers; a text that is none gives the fallback.
@@ -63,7 +76,8 @@ class DebugLog : public shell::ControlRecord {
     QByteArray bytes;
     int perLine = 0;
     bool withChars = false;
-    QStringList lines;  // the dump's own lines
+    std::shared_ptr<QStringList> complete;  // its lines of perLine bytes, shared with the entries
+    QString partial;                        // its last line when shorter, else empty
   };
   FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
 
@@ -99,18 +113,51 @@ class DebugLog : public shell::ControlRecord {
   };
   Stamp& LastStamp() { return stamp_; }
 
+  // The boxes and the bytes per fixed line (Edit3, 32 when it holds no whole number above 0)
+  // as the log routines read them, kept in step with the record through its change signal:
+  // a buffer may be logged at every chunk.
+  struct Layout {
+    std::array<bool, ControlCount> checked{};
+    int perLine = kDefaultPerLine;
+  };
+  const Layout& DumpLayout() const { return layout_; }
+
+  // The CRC check of the received buffers logged, for their password span: the sensor-bus
+  // controller's receive logs its whole buffer at every chunk. Cleared with the receive log.
+  RxCrcCheck& ReceivedCrc() { return receivedCrc_; }
+
  signals:
   // The last `count` lines of the log were added.
   void LinesAdded(int memo, int count);
   void Cleared(int memo);
 
  private:
-  QStringList& Mutable(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
-  QStringList memo1_, memo2_;
+  // An entry: its own lines own[from, to), then the first sharedCount shared lines and last.
+  struct Block {
+    qsizetype from = 0, to = 0;
+    SharedLines shared;
+    qsizetype sharedCount = 0;
+    QString last;
+    qsizetype Size() const { return to - from + sharedCount + (last.isEmpty() ? 0 : 1); }
+  };
+  struct MemoLines {
+    QStringList own;  // the entries' own lines
+    std::vector<Block> blocks;
+    qsizetype count = 0;           // lines of the closed entries
+    mutable QStringList flat;      // the lines of the first flatBlocks entries
+    mutable std::size_t flatBlocks = 0;
+    bool open = false;  // the last entry is still adding its lines
+  };
+  void Follow(int id);
+  MemoLines& Of(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
+  const MemoLines& Of(Memo memo) const { return memo == Memo1 ? memo1_ : memo2_; }
+  MemoLines memo1_, memo2_;
   FixedDump dump1_, dump2_;
   Head head1_, head2_;
   EventDump event_;
   Stamp stamp_;
+  Layout layout_;
+  RxCrcCheck receivedCrc_;
 };
 
 }  // namespace devlink

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crc16.h"
+#include "rx_crc_check.h"
 
 namespace devlink {
 namespace {
@@ -40,7 +41,8 @@ SecretSpan UvorPasswordSpan(const QByteArray& frame) {
 
 }  // namespace
 
-SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister) {
+SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(quint16)>& isPasswordRegister,
+                             RxCrcCheck* trailer) {
   const int len = int(frame.size());
   if (const SecretSpan uvor = UvorPasswordSpan(frame); uvor.len > 0) return uvor;
   // Classic: command | address x 2, slot, 6, corrector number (2), value (4), checksum.
@@ -49,9 +51,20 @@ SecretSpan PasswordValueSpan(const QByteArray& frame, const std::function<bool(q
   // Modbus: address, 16, register (2), count (2), byte count, corrector number (4), value, CRC (2).
   // The register first: the CRC runs over the whole frame.
   if (len > 13 && At(frame, 1) == kModbusWriteMany && isPasswordRegister &&
-      isPasswordRegister(quint16(At(frame, 2) << 8 | At(frame, 3))) && EndsWithCrc16(frame))
+      isPasswordRegister(quint16(At(frame, 2) << 8 | At(frame, 3))) &&
+      (trailer ? trailer->EndsWithCrc16(frame) : EndsWithCrc16(frame)))
     return {11, len - 13};
   return {};
+}
+
+void WriteHex(QChar* out, QByteArrayView bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const quint8 u = quint8(c);
+    *out++ = QLatin1Char(kHex[u >> 4]);
+    *out++ = QLatin1Char(kHex[u & 0xF]);
+    *out++ = QLatin1Char(' ');
+  }
 }
 
 void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
@@ -65,15 +78,8 @@ void AppendMaskedHex(QString& out, QByteArrayView frame, SecretSpan secret) {
     out.append(QLatin1String(QByteArray::fromRawData(frame.data(), n).toHex(' ').toUpper()));
     out.append(QLatin1Char(' '));
   } else {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     out.resize(at + 3 * n);
-    QChar* p = out.data() + at;
-    for (qsizetype i = 0; i < n; ++i) {
-      const quint8 u = quint8(frame.data()[i]);
-      p[3 * i] = QLatin1Char(kHex[u >> 4]);
-      p[3 * i + 1] = QLatin1Char(kHex[u & 0xF]);
-      p[3 * i + 2] = QLatin1Char(' ');
-    }
+    WriteHex(out.data() + at, frame);
   }
   const qsizetype maskFrom = std::clamp<qsizetype>(secret.pos, 0, n);
   const qsizetype maskTo = std::clamp<qsizetype>(qsizetype(secret.pos) + std::max(secret.len, 0), maskFrom, n);

@@ -14,7 +14,11 @@ const Ctl kDpGroup[] = {lContr_dP, sContr_dP, lKTS, sKTS, l_dP, s_dP, lFl_dPcons
 }  // namespace
 
 void CorrectRecord::LockControl(Ctl control, bool locked) {
-  SetColour(control, locked ? shell::ColourRole::Inactive : shell::ColourRole::Normal);
+  const shell::ColourRole colour = locked ? shell::ColourRole::Inactive : shell::ColourRole::Normal;
+  // A reset locks every control again; one look-up settles the common case of no change.
+  const shell::ControlState& now = State(control);
+  if (now.colour == colour && now.readOnly == locked) return;
+  SetColour(control, colour);
   SetReadOnly(control, locked);
 }
 

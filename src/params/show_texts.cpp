@@ -34,7 +34,7 @@ void CorrectRecord::ShowNumber(Ctl c, int width, int places, double value) {
     const QString& shown = State(c).text;
     last.text = shown == QLatin1StringView(numberText_) ? shown : QString::fromLatin1(numberText_);
   }
-  if (State(c).text != last.text) SetText(c, last.text);
+  SetText(c, last.text);  // which leaves a control that shows the text already as it is
 }
 
 void CorrectRecord::ShowWhole(Ctl c, qint64 value, int width, int base) {

@@ -31,8 +31,10 @@ QString GrWindowsOfFile(QStringView text) {
   QString windows = QStringLiteral("/");
   for (const QStringView line : shell::TextLines(text)) {
     if (!Tagged(line, '1')) continue;
-    for (const QChar c : line.sliced(2))
-      if (c != u' ') windows += c;
+    // The line without its spaces, taken a piece between two spaces at a time.
+    QStringView rest = line.sliced(2);
+    for (qsizetype space; (space = rest.indexOf(u' ')) >= 0; rest = rest.sliced(space + 1)) windows += rest.first(space);
+    windows += rest;
     windows += u'/';
   }
   return windows;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -109,7 +110,14 @@ void LoadGrList(shell::AppContext& ctx) {
     group.GrFileEdit = file.toString();
     auto windows = windowsOfFile.constFind(group.GrFileEdit);
     if (windows == windowsOfFile.constEnd()) windows = windowsOfFile.insert(group.GrFileEdit, GrWindowsOfFile(ctx));
-    list.Add(shell::PadRight(u' ', FieldOf(line, 3).toString(), kNameWidth) + *windows, FieldOf(line, 1) == u"1");
+    // The name padded to its width, then the windows, made in one piece.
+    const QStringView name = FieldOf(line, 3);
+    QString item;
+    item.reserve(std::max(name.size(), qsizetype(kNameWidth)) + windows->size());
+    item += name;
+    if (item.size() < kNameWidth) item.resize(kNameWidth, u' ');
+    item += *windows;
+    list.Add(item, FieldOf(line, 1) == u"1");
   }
 }
 

@@ -53,6 +53,14 @@ void FillSchedRow(Schedule& sched, shell::GridModel& grid, const QString& group,
   ++sched.SchedRowCount;
 }
 
+// A start's row in a grid of other than six columns: number, group, times and the two state
+// columns pending in the cells it has room for, any past them empty.
+void PutSchedRowOfWidth(QString* const out, int cols, const QString& number, const QString& name,
+                        const QString& start, const QString& end, const QString& pending) {
+  const QString* const texts[] = {&number, &name, &start, &end, &pending, &pending};
+  for (int c = 0; c < cols; ++c) out[c] = c <= kColState ? *texts[c] : QString();
+}
+
 // The poll starts of one window, in time order: count starts from minute first, step minutes
 // apart (one at its start for no period, else every period from its start up to its end; none
 // past midnight, 1440). Their row texts are the minute texts of a start and of the start a
@@ -185,7 +193,6 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     names.append(GrNameOfItem(ctx, i));
     if (text == previousText) {
       const std::size_t from = previousRuns, to = runs.size();
-      runs.reserve(to + (to - from));
       for (std::size_t r = from; r < to; ++r) {
         StartRun run = runs[r];
         run.group = group;
@@ -211,57 +218,78 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     first = std::min(first, run.first);
     last = std::max(last, previous);
   }
-  std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
-  int* const before = counts.data();        // then before[m]: the starts before minute m
-  if (!ordered) {
-    std::memset(before + first, 0, sizeof(int) * std::size_t(last - first + 2));
-    for (const StartRun& run : runs)
-      for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) ++before[m + 1];
-    for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
-  }
   const std::size_t room = kMaxSchedRow - 1;
   if (starts > room)
     ctx.Part<PollFlags>().Log(2, QStringLiteral("расписание опроса: %1 запусков не помещаются (строк не более %2)")
                                      .arg(starts - room)
                                      .arg(room));
-  // The grid whole in place: the head as it is, a row per start (the two state columns
-  // pending, columns past them empty), then one empty row.
   const int rows = int(std::min(starts, room));
+  // The grid whole in place: the head as it is, a row per start (the two state columns
+  // pending, columns past them empty), then one empty row. Starts in time order are written as
+  // they come; others are first placed by row in a table of their texts, so that the cells are
+  // still written row after row rather than spread over the whole grid once per run.
+  const QString* const name = names.constData();
   const QString pending = SchedPending();
   const int cols = grid.ColCount();
+  const bool six = cols == kColState + 1;
   const QString* const numbers = RowNumberTexts(rows);
-  grid.SetAllTexts(rows + 2, [&](QString* const cell) {
-    // Row `row` after the head from its texts, the two state columns pending; a grid of other
-    // than six columns takes those it has room for, any past them empty.
-    const auto put = [&](int row, const QString& name, const QString& start, const QString& end) {
-      QString* const out = cell + qsizetype(row + 1) * cols;
-      if (cols != kColState + 1) {
-        const QString* const texts[] = {&numbers[row + 1], &name, &start, &end, &pending, &pending};
-        for (int c = 0; c < cols; ++c) out[c] = c <= kColState ? *texts[c] : QString();
-        return;
-      }
-      out[kColNum] = numbers[row + 1];
-      out[kColGroup] = name;
-      out[kColStart] = start;
-      out[kColEnd] = end;
-      out[kColDone] = pending;
-      out[kColState] = pending;
-    };
-    int next = 0;  // the row of the next start when they come in order
+  struct RowTexts {
+    const QString *name, *start, *end;
+  };
+  // Its memory stays from one build to the next: a large table taken anew each time would be
+  // mapped and faulted in anew.
+  static std::vector<RowTexts> placed;
+  if (!ordered) {
+    std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
+    int* const before = counts.data();        // then before[m]: the starts before minute m
+    std::memset(before + first, 0, sizeof(int) * std::size_t(last - first + 2));
+    for (const StartRun& run : runs)
+      for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) ++before[m + 1];
+    for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
+    placed.resize(std::size_t(rows));  // every row is written before it is read
+    RowTexts* const at = placed.data();
     for (const StartRun& run : runs) {
-      const QString& name = std::as_const(names)[run.group];
+      const QString* const group = name + run.group;
       if (run.step == 0) {
-        const int row = ordered ? next++ : before[run.first]++;
-        if (row < rows) put(row, name, *run.start, *run.end);
+        const int row = before[run.first]++;
+        if (row < rows) at[row] = {group, run.start, run.end};
         continue;
       }
       for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) {
-        const int row = ordered ? next++ : before[m]++;
-        if (row < rows) put(row, name, minutes[m], minutes[std::min(m + run.step, kDayMinutes)]);
+        const int row = before[m]++;
+        if (row < rows) at[row] = {group, minutes + m, minutes + std::min(m + run.step, kDayMinutes)};
       }
     }
-    QString* const tail = cell + qsizetype(rows + 1) * cols;
-    for (int c = 0; c < cols; ++c) tail[c].clear();
+  }
+  grid.SetAllTexts(rows + 2, [&](QString* const cell) {
+    QString* out = cell + cols;  // the row of the next start
+    const QString* number = numbers + 1;
+    const auto put = [six, cols, &pending](QString* const row, const QString& number, const QString& group,
+                                           const QString& start, const QString& end) {
+      if (!six) return PutSchedRowOfWidth(row, cols, number, group, start, end, pending);
+      row[kColNum] = number;
+      row[kColGroup] = group;
+      row[kColStart] = start;
+      row[kColEnd] = end;
+      row[kColDone] = pending;
+      row[kColState] = pending;
+    };
+    if (!ordered) {
+      for (const RowTexts *t = placed.data(), *const end = t + rows; t != end; ++t, out += cols, ++number)
+        put(out, *number, *t->name, *t->start, *t->end);
+    } else {
+      int row = 0;  // of the next start
+      for (const StartRun& run : runs) {
+        const QString& group = name[run.group];
+        const int n = std::min(run.count, rows - row);  // its starts that fit
+        for (int k = 0, m = run.first; k < n; ++k, m += run.step, out += cols, ++number) {
+          if (run.step == 0) put(out, *number, group, *run.start, *run.end);
+          else put(out, *number, group, minutes[m], minutes[std::min(m + run.step, kDayMinutes)]);
+        }
+        row += n;
+      }
+    }
+    for (int c = 0; c < cols; ++c) out[c].clear();
   });
   sched.SchedRowCount = quint16(1 + rows);
   if (sched.SchedRowCount <= 1) return;

@@ -67,7 +67,8 @@ char ToCp1251Char(QChar ch) {
 
 void FromCp1251Into(QByteArrayView bytes, QChar* out) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = QChar(kAll[b[i]]);
+  const char16_t* all = kAll.data();  // every byte is an index of the table
+  for (qsizetype i = 0, n = bytes.size(); i < n; ++i) out[i] = QChar(all[b[i]]);
 }
 
 QString FromCp1251(const QByteArray& bytes) {

@@ -6,31 +6,58 @@
 
 namespace shell {
 
+namespace {
+
+// Whether the cell holds the kept text itself (the same data and size), not a copy of it.
+bool SharesText(const QString& cell, const QString& kept) {
+  return cell.isSharedWith(kept) && cell.size() == kept.size() && cell.constData() == kept.constData();
+}
+
+}  // namespace
+
 GridModel::GridModel(int colCount, int rowCount, QObject* parent) : QAbstractTableModel(parent) {
   Resize(qMax(colCount, 1), qMax(rowCount, 1));
 }
 
 void GridModel::Resize(int cols, int rows) {
   Touch(true);
-  if (cols == cols_) {  // rows only, in place: the cells past the last row stay, emptied, for a later growth
-    const qsizetype live = qsizetype(cols) * rows, had = qsizetype(cols) * rows_;
-    if (live > cells_.size()) cells_.resize(live);  // amortised, one row at a time
+  qsizetype used = qsizetype(cols_) * rows_;  // the cells that may hold a text
+  if (cols != cols_) {
+    // The columns first, for the rows as they are, in the list's own memory: each cell of the
+    // columns kept trades places with the one at its new index, walked from the last cell when
+    // rows widen (a cell moves to a higher index) and from the first when they narrow, so that
+    // no cell is displaced before it moves. Widened, the new columns end up with the empty
+    // cells from past the old end; narrowed, the dropped cells end up past the new end.
+    const qsizetype size = qsizetype(cols) * rows_;
+    const int keep = qMin(cols, cols_);
+    if (cells_.size() < size) cells_.resize(size);
     QString* const cell = cells_.data();
-    for (qsizetype at = live; at < had; ++at) cell[at].clear();
-    rows_ = rows;
-    if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
-    return;
+    const auto move = [&](int r, int c) { std::swap(cell[qsizetype(r) * cols + c], cell[qsizetype(r) * cols_ + c]); };
+    if (cols > cols_) {
+      for (int r = rows_ - 1; r > 0; --r)
+        for (int c = keep - 1; c >= 0; --c) move(r, c);
+    } else {
+      for (int r = 1; r < rows_; ++r)
+        for (int c = 0; c < keep; ++c) move(r, c);
+    }
+    widths_.resize(cols, defaultWidth_);
+    cols_ = cols;
+    used = qMax(used, size);
   }
-  QList<QString> cells(qsizetype(cols) * rows);
-  const int keepCols = qMin(cols, cols_);
-  const int keepRows = qMin(rows, rows_);
-  for (int r = 0; r < keepRows; ++r)
-    for (int c = 0; c < keepCols; ++c) cells[qsizetype(r) * cols + c] = std::move(cells_[qsizetype(r) * cols_ + c]);
-  cells_ = std::move(cells);
-  widths_.resize(cols, defaultWidth_);
-  cols_ = cols;
+  // Then the rows, in place: the cells past the last row stay, emptied, for a later growth.
+  const qsizetype live = qsizetype(cols_) * rows;
+  if (live > cells_.size()) cells_.resize(live);  // amortised, one row at a time
+  Empty(qMin(live, qsizetype(cols_) * rows_), used);
   rows_ = rows;
   if (currentRow_ >= rows_) currentRow_ = rows_ - 1;
+}
+
+void GridModel::Empty(qsizetype from, qsizetype to) {
+  // All set from one kept empty text, which under the sanitizers costs less than a clear() per cell.
+  static const QString none;
+  if (from >= to) return;
+  QString* const cell = cells_.data();
+  std::fill(cell + from, cell + to, none);
 }
 
 void GridModel::SetRowCount(int n) {
@@ -113,8 +140,7 @@ void GridModel::SetRowsTexts(int row, QList<QString> texts) {
 
 void GridModel::ClearCells() {
   beginResetModel();
-  QString* const cell = cells_.data();
-  for (qsizetype at = 0, live = qsizetype(rows_) * cols_; at < live; ++at) cell[at].clear();
+  Empty(0, qsizetype(rows_) * cols_);
   Touch(true);
   endResetModel();
 }
@@ -166,15 +192,26 @@ void GridModel::Save(QList<GridModel*>* told) {
 void GridModel::Restore() {
   if (!saved_ || !changed_) return;
   beginResetModel();
+  const QString* const kept = saved_->cells.constData();
   if (reshaped_) {
     cols_ = saved_->cols;
     rows_ = saved_->rows;
-    cells_ = saved_->cells;
-    // The grid's own cells at once: a cell set in the next round then copies nothing, and the
-    // round that reshaped the grid frees as much as it took.
-    cells_.detach();
+    // Into the grid's own cells, in place: a cell that still shares its kept text stays, so that
+    // the put-back costs what the round changed, takes no new list and frees what the round took.
+    // A list grown far past the kept one goes back whole, giving its memory back.
+    constexpr qsizetype kKeptSlack = 64 * 1024;
+    if (cells_.capacity() > saved_->cells.size() + kKeptSlack) {
+      cells_ = saved_->cells;
+      cells_.detach();
+    } else {
+      cells_.resize(saved_->cells.size());
+      QString* const cell = cells_.data();
+      for (qsizetype at = 0; at < cells_.size(); ++at)
+        if (!SharesText(cell[at], kept[at])) cell[at] = kept[at];
+    }
   } else {
-    for (const qsizetype at : std::as_const(changedCells_)) cells_[at] = saved_->cells[at];
+    QString* const cell = cells_.data();
+    for (const qsizetype at : std::as_const(changedCells_)) cell[at] = kept[at];
   }
   currentRow_ = saved_->currentRow;
   defaultWidth_ = saved_->defaultWidth;

@@ -69,6 +69,8 @@ class GridModel : public QAbstractTableModel {
 
  private:
   void Resize(int cols, int rows);
+  // Empties the cells at the indexes from..to of cells_.
+  void Empty(qsizetype from, qsizetype to);
   // Puts a text into the cell at index at of cells_; false when it held that text already.
   bool Store(qsizetype at, const QString& text);
   void CellsChanged(int row, int firstCol, int lastCol);

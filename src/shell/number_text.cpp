@@ -245,6 +245,15 @@ double RealOfChars(AppContext& ctx, const Char* text, qsizetype n) {
   return v;
 }
 
+// The number a text laid out above reads as: its sign, digits and point go to from_chars at
+// once; a text it cannot take goes through the checked reading, which says why.
+double LaidOutValue(AppContext& ctx, const char* text, int size) {
+  double v = 0;
+  const auto [end, error] = std::from_chars(text, text + size, v);
+  if (error == std::errc() && end == text + size && std::isfinite(v)) return v;
+  return RealOfChars(ctx, text, size);
+}
+
 }  // namespace
 
 bool IsDigitText(const QString& s) { return AllOf(RemoveSpaces(s), IsAsciiDigit); }
@@ -297,7 +306,18 @@ double TextToRealSafe(AppContext& ctx, const QString& s) {
   return RealOfChars(ctx, reinterpret_cast<const char16_t*>(s.constData()), s.size());
 }
 
-double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes) { return RealOfChars(ctx, bytes.data(), bytes.size()); }
+double BytesToRealSafe(AppContext& ctx, QByteArrayView bytes) {
+  // A text that from_chars takes whole, finite and without a small "e", reads as the checks
+  // below would read it: they pass it, and they hand it to from_chars as it is.
+  if (!bytes.isEmpty()) {
+    double v = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    if (error == std::errc() && end == bytes.data() + bytes.size() && std::isfinite(v) &&
+        std::memchr(bytes.data(), 'e', size_t(bytes.size())) == nullptr)
+      return v;
+  }
+  return RealOfChars(ctx, bytes.data(), bytes.size());
+}
 
 float TextToSingleSafe(AppContext& ctx, const QString& s) { return SafeSingle(float(TextToRealSafe(ctx, s))); }
 
@@ -341,6 +361,12 @@ void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double va
   AssignBytes(out, QByteArrayView(t.text, t.size));
 }
 
+double FloatToTextTrimValue(AppContext& ctx, quint8 places, double value) {
+  FixedBuffer t;
+  TrimmedText(value, places, t);
+  return LaidOutValue(ctx, t.text, t.size);
+}
+
 QString FloatToText95(double value) {
   FixedBuffer t;
   Text95(value, t);
@@ -364,6 +390,28 @@ void MilliToTextInto(QByteArray& out, const AppContext& ctx, qint64 v) {
   MilliBuffer t;
   MilliText(v, ctx.shell.VolDecimals, t);
   AssignBytes(out, QByteArrayView(t.text, t.size));
+}
+
+double MilliToTextValue(AppContext& ctx, qint64 v) {
+  const int n = ctx.shell.VolDecimals;
+  const quint64 a = v < 0 ? 0 - quint64(v) : quint64(v);
+  if (n <= 3 && a < (quint64(1) << 52)) {
+    // The text's digits as a whole number over a power of ten: both exact, so their quotient is
+    // the double nearest the text, as its reading gives it.
+    static constexpr quint64 kPow10[4] = {1, 10, 100, 1000};
+    const quint64 pow10 = kPow10[n], scale = 1000 / pow10;
+    quint64 whole = a / 1000;
+    quint64 r = (a % 1000 + (n < 3 ? scale / 2 : 0)) / scale;  // half up, as MilliText rounds
+    if (r == pow10) {
+      ++whole;
+      r = 0;
+    }
+    const double value = double(whole * pow10 + r) / double(pow10);
+    return v < 0 ? -value : value;
+  }
+  MilliBuffer t;
+  MilliText(v, n, t);
+  return LaidOutValue(ctx, t.text, t.size);
 }
 
 QString FloatToGeneral(double value, int digits) {

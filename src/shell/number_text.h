@@ -50,6 +50,8 @@ QString FloatToTextTrim(quint8 width, quint8 places, double value);
 // The same text as bytes (ASCII) in out, whose buffer serves again when it is its own, for a
 // value kept in a byte slot.
 void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double value);
+// The number FloatToTextTrim's text reads as (TextToRealSafe), without the text.
+double FloatToTextTrimValue(AppContext& ctx, quint8 places, double value);
 // General format with up to `digits` significant digits, "." as the point, an exponent as "E"
 // with its sign only when negative ("1.5E-7", "1E20").
 QString FloatToGeneral(double value, int digits);
@@ -62,5 +64,7 @@ QString MilliToText(const AppContext& ctx, qint64 v);
 QString MilliToTextPlus1(const AppContext& ctx, qint64 v);
 // MilliToText's text as bytes (ASCII) in out, whose buffer serves again.
 void MilliToTextInto(QByteArray& out, const AppContext& ctx, qint64 v);
+// The number MilliToText's text reads as (TextToRealSafe), without the text.
+double MilliToTextValue(AppContext& ctx, qint64 v);
 
 }  // namespace shell

@@ -486,6 +486,36 @@ TEST_F(DebugFixture, ABufferLoggedAtEveryChunkShowsWholeAcrossTheLineCap) {
   EXPECT_EQ(announced, Rx());
 }
 
+// Dumps of a buffer that grows, shrinks and changes, read only at the end: every entry still
+// shows the buffer as it was when it was logged, whatever the later dumps shared with it.
+TEST_F(DebugFixture, EarlierDumpsKeepTheirLinesWhileLaterOnesGrow) {
+  testsupport::TempHome fresh;
+  fresh.ctx().SetClock(std::make_unique<shell::FixedClock>(ctx().clock().Now()));
+  fresh.ctx().shell.LangUI = ctx().shell.LangUI;
+  D& freshLog = fresh.ctx().Part<D>();
+  QByteArray buf;
+  for (int i = 0; i < 120; ++i) buf.append(char(i * 29 % 256));
+  QByteArray other = buf;
+  other[5] = char(other[5] ^ 0x11);
+  const QByteArray steps[] = {buf.left(20), buf.left(40), buf.left(64), buf.left(70), buf.left(50),
+                              buf.left(90), buf.left(90), other.left(100), buf.left(33), buf};
+  for (const char* perLine : {"32", "7"}) {
+    SCOPED_TRACE(perLine);
+    log().SetText(D::Edit3, QString::fromLatin1(perLine));
+    freshLog.SetText(D::Edit3, QString::fromLatin1(perLine));
+    log().Clear(D::Memo2);
+    QStringList expected;
+    for (const QByteArray& b : steps) {
+      freshLog.Clear(D::Memo2);
+      devlink::LogRxRS(fresh.ctx(), b);
+      expected += freshLog.Lines(D::Memo2);
+      devlink::LogRxRS(ctx(), b);
+    }
+    ASSERT_LE(expected.size(), D::kLineCap);  // no cap in between
+    EXPECT_EQ(Rx(), expected);
+  }
+}
+
 TEST_F(DebugFixture, TheLinkFeedsTheLogs) {
   devlink::BindDebugHooks(ctx());
   auto& h = ctx().Part<devlink::Handlers>();

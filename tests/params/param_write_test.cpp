@@ -176,6 +176,35 @@ TEST_F(ParamWrite, ControlsLockAndUnlockByLevelAndModel) {
   }
 }
 
+// A lock settles colour and read-only state together, whichever of the two was off, and a
+// control already as it should be says no change.
+TEST_F(ParamWrite, LockControlSetsColourAndReadOnlyTogether) {
+  struct Case {
+    shell::ColourRole colour;
+    bool readOnly;
+    bool locked;
+    int changes;
+  };
+  const Case cases[] = {
+      {shell::ColourRole::Inactive, true, true, 0},   {shell::ColourRole::Normal, true, true, 1},
+      {shell::ColourRole::Inactive, false, true, 1},  {shell::ColourRole::Normal, false, true, 2},
+      {shell::ColourRole::Normal, false, false, 0},   {shell::ColourRole::Inactive, false, false, 1},
+      {shell::ColourRole::Normal, true, false, 1},    {shell::ColourRole::Inactive, true, false, 2},
+  };
+  for (const Case& c : cases) {
+    rec.SetColour(params::Fl_Pconst, c.colour);
+    rec.SetReadOnly(params::Fl_Pconst, c.readOnly);
+    int changes = 0;
+    const auto counter = QObject::connect(&rec, &shell::ControlRecord::Changed, [&](int) { ++changes; });
+    rec.LockControl(params::Fl_Pconst, c.locked);
+    QObject::disconnect(counter);
+    EXPECT_EQ(rec.ReadOnly(params::Fl_Pconst), c.locked);
+    EXPECT_EQ(rec.Colour(params::Fl_Pconst),
+              c.locked ? shell::ColourRole::Inactive : shell::ColourRole::Normal);
+    EXPECT_EQ(changes, c.changes) << int(c.colour) << c.readOnly << c.locked;
+  }
+}
+
 TEST_F(ParamWrite, LevelZeroClearsThePasswordFlags) {
   ctx.Part<params::PassState>().PassFlags[5] = 1;
   int pagedCleared = 0;

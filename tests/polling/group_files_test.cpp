@@ -156,6 +156,23 @@ TEST(GroupFiles, SlashFieldsCountFromOneAndCutANameAtItsSlash) {
     EXPECT_EQ(SlashField(QString::fromUtf8(c.line), c.n), QString::fromUtf8(c.field)) << c.line << " field " << c.n;
 }
 
+
+// The windows text of a group file: its "1*" lines without their spaces (wherever they stand,
+// however many), each closed by "/"; other lines and other blanks count for nothing or stay.
+TEST(GroupFiles, WindowLinesLoseEverySpace) {
+  struct {
+    const char* text;
+    const char* windows;
+  } cases[] = {
+      {"0*G\r\n1*08:00-09:00-00:30\r\n2*01", "/08:00-09:00-00:30/"},
+      {"1* 08:00 - 09:00-00:30 \n1*10:00-11:00-00:00", "/08:00-09:00-00:30/10:00-11:00-00:00/"},
+      {"1*a  b   c\n1*   \n1*", "/abc///"},
+      {"2*1 1\n3*1*x\n 1*a\n1 *b\n1*\tc d", "/\tcd/"},
+      {"", "/"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GrWindowsOfFile(QString::fromUtf8(c.text)), QString::fromUtf8(c.windows)) << c.text;
+}
 // An index from another installation may name paths; such lines are never used and never lost.
 TEST(GroupFiles, IndexLinesNamingAPathAreLoggedSkippedAndKept) {
   GroupHome h;

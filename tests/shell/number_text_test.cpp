@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <bit>
+#include <vector>
 #include <clocale>
 #include <limits>
 
@@ -192,6 +194,71 @@ TEST(NumberText, MilliToText) {
     MilliToTextInto(bytes, home.ctx(), c.v);
     EXPECT_EQ(QString::fromLatin1(bytes), c.text) << c.decimals << " " << c.v;
   }
+}
+
+// Code-page bytes read as the same text of characters does, to the last bit, with the same
+// message: every text of up to four characters from signs, points, digits, exponents (both
+// cases), blanks and the letters of "inf" and "nan".
+TEST(NumberText, BytesReadAsTheirCharacters) {
+  const char alphabet[] = " +-.09E5einfa";
+  const int letters = int(sizeof alphabet) - 1;
+  auto same = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+  testsupport::TempHome chars, bytes;
+  for (int length = 1; length <= 4; ++length) {
+    int count = 1;
+    for (int i = 0; i < length; ++i) count *= letters;
+    for (int k = 0; k < count; ++k) {
+      QByteArray text;
+      for (int i = 0, rest = k; i < length; ++i, rest /= letters) text += alphabet[rest % letters];
+      const double byChars = TextToRealSafe(chars.ctx(), QString::fromLatin1(text));
+      const double byBytes = BytesToRealSafe(bytes.ctx(), text);
+      ASSERT_TRUE(same(byBytes, byChars)) << text.toStdString() << " " << byBytes << " " << byChars;
+      ASSERT_EQ(bytes.ui().messages.size(), chars.ui().messages.size()) << text.toStdString();
+    }
+  }
+  EXPECT_FALSE(chars.ui().messages.isEmpty());
+}
+
+// The numbers the value functions give are the ones the texts read as, to the last bit and
+// the sign of a zero, and they say nothing either.
+TEST(NumberText, ValuesReadAsTheirTexts) {
+  const double inf = std::numeric_limits<double>::infinity();
+  testsupport::TempHome home;
+  auto same = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+  std::vector<double> reals = {0.0, -0.0, 2.5, -0.001, 0.125, -0.125, 1.005, 9.995, 9.96, -273.15, 1e20, 1e300,
+                               -1e-300, 0.1, 3.4028234663852886e38, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(), std::nan(""), -inf};
+  quint64 seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const quint32 bits = quint32(next() >> 32);
+    reals.push_back(double(std::bit_cast<float>(bits)));  // a device's single, any bits
+    reals.push_back(double(bits) / 1000.0);
+  }
+  for (const double v : reals)
+    for (const int places : {0, 1, 2, 3, 4, 5, 6, 7, 20}) {
+      const QString text = FloatToTextTrim(9, quint8(places), v);
+      const double value = FloatToTextTrimValue(home.ctx(), quint8(places), v);
+      EXPECT_TRUE(same(value, TextToRealSafe(home.ctx(), text))) << text.toStdString() << " " << value;
+    }
+  std::vector<qint64> millis = {0, 1, -1, 4, -4, 5, -5, 499, 500, -500, 999, 1000, 12345, -10500, 999995, -999995,
+                                (qint64(1) << 52) - 1, qint64(1) << 52, -(qint64(1) << 52),
+                                std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+  for (int i = 0; i < 300; ++i) {
+    millis.push_back(qint64(next() >> 32));
+    millis.push_back(qint64(next()));
+  }
+  for (const int decimals : {0, 1, 2, 3, 4, 6, 7})
+    for (const qint64 v : millis) {
+      home.ctx().shell.VolDecimals = quint8(decimals);
+      const QString text = MilliToText(home.ctx(), v);
+      const double value = MilliToTextValue(home.ctx(), v);
+      EXPECT_TRUE(same(value, TextToRealSafe(home.ctx(), text))) << text.toStdString() << " " << value;
+    }
+  EXPECT_TRUE(home.ui().messages.isEmpty());
 }
 
 TEST(NumberText, EnergyUnits) {

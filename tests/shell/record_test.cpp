@@ -151,6 +151,10 @@ TEST(ControlRecord, RestorePutsBackEachKindOfGridChange) {
       {"column width", [](shell::GridModel& g) { g.SetColWidth(0, 1); }},
       {"default width", [](shell::GridModel& g) { g.SetDefaultColWidth(20); }},
       {"row count", [](shell::GridModel& g) { g.SetRowCount(9); }},
+      {"rows far past the kept ones", [](shell::GridModel& g) {
+         g.SetRowCount(20000);
+         g.SetCell(1, 19999, "last");
+       }},
       {"column count", [](shell::GridModel& g) { g.SetColCount(2); }},
       {"cleared", [](shell::GridModel& g) { g.ClearCells(); }},
   };

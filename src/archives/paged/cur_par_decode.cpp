@@ -13,7 +13,6 @@
 #include "params/units.h"
 #include "params/version_profile.h"
 #include "record_layouts.h"
-#include "reply_slots.h"
 #include "field_size_tab.h"
 #include "rs_newc_record.h"
 #include "shell/app_context.h"
@@ -29,24 +28,19 @@ const QByteArray& Raw(shell::AppContext& ctx) { return ctx.Part<PageFileState>()
 
 QString Par(shell::AppContext& ctx, int n) { return DecodeCurParNewC(ctx, n, Raw(ctx)); }
 
-// Parameter n decoded into the kept buffer, then read as a number (0 for an empty text).
-double ParValue(shell::AppContext& ctx, int n) {
-  QByteArray& text = ctx.Part<CurParState>().Text;
-  DecodeCurParIntoNewC(ctx, n, Raw(ctx), text);
-  return TextReal(ctx, text);
-}
-
 // Parameter a's value plus the hour's value, shown with the places.
 void ShowSum(shell::AppContext& ctx, params::Ctl c, int a, double hour, int places) {
-  const double value = ParValue(ctx, a);
+  const double value = CurParValueNewC(ctx, a, Raw(ctx));
   ctx.Part<params::CorrectRecord>().ShowNumber(c, 9, places, value + hour);
 }
 
 // Parameter n's text shown and its value returned.
 double ShowParValue(shell::AppContext& ctx, params::Ctl c, int n) {
-  const double value = ParValue(ctx, n);
-  ctx.Part<params::CorrectRecord>().ShowText(c, params::SlotChars(ctx.Part<CurParState>().Text).View());
-  return value;
+  const QByteArray& page = Raw(ctx);
+  QByteArray& text = ctx.Part<CurParState>().Text;
+  DecodeCurParIntoNewC(ctx, n, page, text);
+  ctx.Part<params::CorrectRecord>().ShowText(c, params::SlotChars(text).View());
+  return CurParValueNewC(ctx, n, page);
 }
 
 // Parameter n's text shown; a real laid out without a text of its own.
@@ -109,6 +103,34 @@ void DecodeCurParIntoNewC(shell::AppContext& ctx, int n, const QByteArray& page,
       return shell::FloatToTextTrimInto(out, 15, 4, v / 1000.0);
     default:
       return out.truncate(0);
+  }
+}
+
+double CurParValueNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  const int type = n >= 0 && n < kCurParams ? CurParTypeNewC(n) : 0;
+  const int at = CurParOffsetNewC(n);
+  const quint32 v = shell::Str4ToDWord(page, at);
+  switch (type) {
+    case 1:
+      return shell::FloatToTextTrimValue(ctx, 3, shell::Str4ToSingle(page, at));
+    case 3:
+      return v;
+    case 5:
+      return shell::Str2ToWord(page, at);
+    case 6:
+      return at < page.size() ? quint8(page[at]) : 0;
+    case 11: {
+      QByteArray& text = ctx.Part<CurParState>().Text;  // the total's slot takes its text
+      DecodeCurParIntoNewC(ctx, n, page, text);
+      return double((quint64(v) << 32) + ctx.Part<CurParState>().CurParLow64);
+    }
+    case 21:
+      return shell::MilliToTextValue(ctx, v);
+    case 30:
+      return v / 1000.0;  // its text has all the places of the thousandths: it reads as the quotient
+    default:
+      DecodeCurParIntoNewC(ctx, n, page, ctx.Part<CurParState>().Text);  // type 10 keeps its half
+      return 0;
   }
 }
 

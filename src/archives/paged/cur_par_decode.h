@@ -20,6 +20,10 @@ struct CurParState {
 QString DecodeCurParNewC(shell::AppContext& ctx, int n, const QByteArray& page);
 // The same text as bytes (ASCII) in out, whose buffer serves again when it is its own.
 void DecodeCurParIntoNewC(shell::AppContext& ctx, int n, const QByteArray& page, QByteArray& out);
+// Parameter n of the page as a number, as its text reads (0 for a text that is none), with
+// what its decoding leaves (the low half of a total, a total's slot); the text not made where
+// the number needs none.
+double CurParValueNewC(shell::AppContext& ctx, int n, const QByteArray& page);
 // Parameter n of the page as a whole number, as its text reads (0 for a text that is none);
 // the counters taken without their text.
 qint64 CurParCountNewC(shell::AppContext& ctx, int n, const QByteArray& page);

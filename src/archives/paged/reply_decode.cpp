@@ -54,9 +54,14 @@ void ResetParTableNewC(shell::AppContext& ctx) {
   for (int n = 0; n <= 72; ++n) Put(table[n], kEmptySlot, sizeof kEmptySlot);  // in the slot's own memory
 }
 
+QByteArray ReplyFieldBytes(int n, const QByteArray& page) {
+  const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
+  return PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
+}
+
 void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
   const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
-  const QByteArray b = PageBytes(page, ReplyFieldOffset(n), FieldSize(type));
+  const QByteArray b = ReplyFieldBytes(n, page);
   switch (type) {
     case 1:
       return shell::FloatToTextTrimInto(out, 10, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
@@ -74,6 +79,29 @@ void DecodeFieldIntoNewC(int n, const QByteArray& page, QByteArray& out) {
       return shell::FloatToTextTrimInto(out, 15, 4, shell::Str4ToDWord(b) / 1000.0);
     default:
       return Put(out, nullptr, 0);
+  }
+}
+
+double DecodeFieldValueNewC(shell::AppContext& ctx, int n, const QByteArray& page) {
+  const int type = n >= 0 && n < kReplyFields ? ReplyFieldType(n) : 0;
+  const QByteArray b = ReplyFieldBytes(n, page);
+  switch (type) {
+    case 1:
+      return shell::FloatToTextTrimValue(ctx, quint8(ReplyFieldDec(n)), shell::Str4ToSingle(b));
+    case 3:
+      return shell::Str4ToDWord(b);
+    case 5:
+      return shell::Str2ToWord(b);
+    case 6:
+      return b.isEmpty() ? 0 : quint8(b[0]);
+    case 14:
+      return TextReal(ctx, b);
+    case 21:
+      return shell::FloatToTextTrimValue(ctx, 2, shell::Str4ToDWord(b) / 1000.0);
+    case 30:
+      return shell::FloatToTextTrimValue(ctx, 4, shell::Str4ToDWord(b) / 1000.0);
+    default:
+      return 0;
   }
 }
 
@@ -121,10 +149,7 @@ void ShowParReplyNewC(shell::AppContext& ctx, int mode) {
   DecodeFieldIntoNewC(49, p, field);
   rec.ShowText(eQconst, SlotChars(field).View());
   static const std::pair<Ctl, int> kDp[4] = {{e_dPmin, 28}, {e_dPmax, 29}, {e_dP, 30}, {leDlt_dP, 35}};
-  for (const auto& [ctl, n] : kDp) {
-    DecodeFieldIntoNewC(n, p, field);
-    rec.ShowNumber(ctl, 9, 2, TextReal(ctx, field) / 0.01019716);
-  }
+  for (const auto& [ctl, n] : kDp) rec.ShowNumber(ctl, 9, 2, DecodeFieldValueNewC(ctx, n, p) / 0.01019716);
   PlaceConfigByte(ctx, 1, 4, 7);
   PlaceConfigByte(ctx, 1, 3, 5);
   PlaceConfigByte(ctx, 2, 4, 24);

@@ -1,14 +1,18 @@
 #include "reply_slots.h"
 
+#include <cstring>
+
 #include <QVarLengthArray>
 
 #include "paged_state.h"
 #include "params/correct_record.h"
 #include "params/param_state.h"
+#include "record_layouts.h"
 #include "reply_decode.h"
 #include "rs_newc_record.h"
 #include "frame_log.h"
 #include "shell/app_context.h"
+#include "shell/byte_conv.h"
 #include "shell/codec1251.h"
 #include "shell/number_text.h"
 #include "shell/str_routines.h"
@@ -56,13 +60,33 @@ void SetSlot(shell::AppContext& ctx, int n, const QString& text) {
 
 void FillFieldSlots(shell::AppContext& ctx, const QByteArray& page) {
   params::ParamState& ps = Ps(ctx);
+  auto& kept = ctx.Part<ReplyState>().FieldSlots;
   const bool inMpa = ps.PressUnitText == QStringView(ctx.shell.LangUI == 3 ? u"MPa" : u"МПа");
   for (int id = 32; id <= 70; ++id) {
     QByteArray& slot = ps.ParamTable[id];
-    DecodeFieldIntoNewC(ReplyFieldMap(id), page, slot);
-    if (inMpa && IsPressureSlot(id))
-      shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, slot) / 10.19716);
+    const int field = ReplyFieldMap(id);
+    const bool mpa = inMpa && IsPressureSlot(id);
+    const QByteArray bytes = ReplyFieldBytes(field, page);
+    FieldSlotText& last = kept[size_t(id - 32)];
+    const qsizetype n = bytes.size();
+    const bool same = last.fieldSize == n && last.mpa == mpa &&
+                      (n == 0 || std::memcmp(last.field.data(), bytes.constData(), size_t(n)) == 0);
+    if (same) {
+      const QByteArrayView text(last.text.data(), last.size);
+      if (QByteArrayView(slot) != text) shell::AssignBytes(slot, text);
+      continue;
+    }
+    DecodeFieldIntoNewC(field, page, slot);
+    if (mpa) shell::FloatToTextTrimInto(slot, 9, 4, TextReal(ctx, slot) / 10.19716);
     slot.truncate(64);
+    // Kept for the next reading of the same bytes; a text field in MPa, whose reading may
+    // tell of an error, is read again each time.
+    if (n > qsizetype(last.field.size()) || (mpa && ReplyFieldType(field) == 14)) continue;
+    last.fieldSize = qint8(n);
+    last.mpa = mpa;
+    if (n > 0) std::memcpy(last.field.data(), bytes.constData(), size_t(n));
+    last.size = quint8(slot.size());
+    if (!slot.isEmpty()) std::memcpy(last.text.data(), slot.constData(), size_t(slot.size()));
   }
 }
 

@@ -24,7 +24,7 @@ void ClearXmcDialogue(shell::AppContext& ctx) {
 
 void RegisterXmc(shell::AppContext& ctx) {
   auto& h = ctx.Part<devlink::Handlers>();
-  h.SensorBusActive = [&ctx] { return ctx.Part<XmcState>().XmcActive == 1; };
+  h.SensorBusActive = [&st = ctx.Part<XmcState>()] { return st.XmcActive == 1; };
   h.SensorBusReply = [&ctx](const QByteArray&) { ctx.Part<XmcEngine>().Receive(); };
   ctx.Part<devlink::NewLinkHooks>().ClearSensorBusReply = [&ctx] { ctx.Part<XmcState>().XmcArcReplyOk = 0; };
   h.IsPasswordRegister = [previous = h.IsPasswordRegister](quint16 reg) {
