@@ -139,17 +139,28 @@ void BindFieldValue(fuzzsupport::FuzzInput& in, sqlite3_stmt* st, int i, const Q
   }
 }
 
-// An in-memory connection and the statement prepared on it, closed together.
+// An in-memory connection and the statements prepared on it (the insert, the start and the
+// rollback of its transaction), closed together.
 struct RowWriter {
   RowWriter() = default;
   RowWriter(const RowWriter&) = delete;
   RowWriter& operator=(const RowWriter&) = delete;
   ~RowWriter() {
     sqlite3_finalize(st);
+    sqlite3_finalize(begin);
+    sqlite3_finalize(rollback);
     sqlite3_close(db);
+  }
+  // Runs a statement without rows to its end.
+  static bool Run(sqlite3_stmt* s) {
+    const bool done = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return done;
   }
   sqlite3* db = nullptr;
   sqlite3_stmt* st = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* rollback = nullptr;
 };
 
 // The statement that appends a row to a kind's table and the values of the program's own
@@ -208,7 +219,9 @@ Insert MakeInsert(shell::AppContext& ctx, const database::KindInfo& k, const QBy
   if (sqlite3_open_v2(":memory:", &w.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
       !Deserialize(w.db, file) ||
       sqlite3_prepare_v3(w.db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &w.st, nullptr) !=
-          SQLITE_OK)
+          SQLITE_OK ||
+      sqlite3_prepare_v3(w.db, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &w.begin, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v3(w.db, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &w.rollback, nullptr) != SQLITE_OK)
     qFatal("the rows of table %s cannot be written", k.name);
   return made;
 }
@@ -240,8 +253,7 @@ int InsertRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const In
 // against a commit at start (CheckRowWriting).
 QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const Insert& insert, const QByteArray& file) {
   sqlite3* h = insert.writer->db;
-  if ((!Holds(h, file) && !Deserialize(h, file)) || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return file;
+  if ((!Holds(h, file) && !Deserialize(h, file)) || !RowWriter::Run(insert.writer->begin)) return file;
   QByteArray written = file;
   if (InsertRows(in, k, insert) > 0 && sqlite3_db_cacheflush(h) == SQLITE_OK) {
     sqlite3_int64 size = 0;
@@ -256,7 +268,7 @@ QByteArray WithRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, con
       qToBigEndian(quint32(sqlite3_libversion_number()), written.data() + 96);
     }
   }
-  sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  RowWriter::Run(insert.writer->rollback);
   return written;
 }
 

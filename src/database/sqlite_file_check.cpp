@@ -85,6 +85,19 @@ int FirstOtherField(sqlite3* db, const KindInfo& k, const QList<FieldDef>& field
   return i < fields.size() ? int(i) + 1 : 0;
 }
 
+// FirstOtherField from the columns the table's description lists, when a connection of the
+// process read them for the same creation text.
+int FirstOtherKnownField(const QList<ColumnDef>& cols, const QList<FieldDef>& fields, QList<FieldDef>* actual) {
+  qsizetype i = 0;
+  for (; i < cols.size(); ++i) {
+    if (i >= fields.size()) return int(i) + 1;
+    const FieldDef& f = fields[i];
+    if (f.name != cols[i].name || cols[i].type != f.type) return int(i) + 1;
+    actual->append(FieldDef{f.name, f.type, quint8(std::clamp(cols[i].size, 0, 255))});
+  }
+  return i < fields.size() ? int(i) + 1 : 0;
+}
+
 }  // namespace
 
 const KindInfo* KindOfTableFile(const QString& relative) {
@@ -154,10 +167,21 @@ QString TableFileFault(const QString& path, const KindInfo& k, const QList<Field
     }
     found << ObjectText(lang, type, name);
   }
-  if (!hasTable) found.prepend(Tri(lang, u"немає таблиці \"", u"нет таблицы \"", u"no table \"") + table + u'"');
-  else if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 &&
-           tableSql != SqliteTableStore::CreationSql(table, actual))
-    otherField = -1;
+  QList<ColumnDef> known;
+  const auto accepted = [&] {
+    return (otherField = FirstOtherKnownField(known, fields, &actual)) == 0 &&
+           tableSql == SqliteTableStore::CreationSql(table, actual);
+  };
+  if (!hasTable) {
+    found.prepend(Tri(lang, u"немає таблиці \"", u"нет таблицы \"", u"no table \"") + table + u'"');
+  } else if (!SqliteTableStore::KnownColumns(tableSql.toUtf8(), &known) || !accepted()) {
+    // A table the process has not read, or one refused: its fields as the file describes
+    // them, hidden ones included, name the first that differs.
+    actual.clear();
+    if ((otherField = FirstOtherField(db.get(), k, fields, &actual)) == 0 &&
+        tableSql != SqliteTableStore::CreationSql(table, actual))
+      otherField = -1;
+  }
   if (otherField != 0) {
     QString t = Tri(lang, u"поля таблиці \"", u"поля таблицы \"", u"the fields of table \"") + table +
                 Tri(lang, u"\" не збігаються зі структурою ", u"\" не совпадают со структурой ", u"\" differ from the structure ") +

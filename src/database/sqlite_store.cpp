@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -55,6 +56,31 @@ void TakeRow(sqlite3_stmt* stmt, int first, int width, RowBlock* out) {
     }
   }
 }
+
+// The columns of the tables read so far, by their creation text, for every connection of the
+// process (a connection may belong to any thread); cleared when it holds more texts than the
+// program makes.
+constexpr int kMaxKnownTables = 64;
+QMutex gKnownLock;
+QHash<QByteArray, QList<ColumnDef>> gKnownColumns;
+
+}  // namespace
+
+bool SqliteTableStore::KnownColumns(const QByteArray& creation, QList<ColumnDef>* cols) {
+  const QMutexLocker lock(&gKnownLock);
+  const auto it = gKnownColumns.constFind(creation);
+  if (it == gKnownColumns.constEnd()) return false;
+  *cols = *it;
+  return true;
+}
+
+void SqliteTableStore::KeepColumns(const QByteArray& creation, const QList<ColumnDef>& cols) {
+  const QMutexLocker lock(&gKnownLock);
+  if (gKnownColumns.size() >= kMaxKnownTables) gKnownColumns.clear();
+  gKnownColumns.insert(creation, cols);
+}
+
+namespace {
 
 // The fields of a SELECT: every one, or the named ones in their order.
 QString SelectedColumns(const QStringList& columns) {
@@ -256,14 +282,29 @@ DbStatus SqliteTableStore::ExecWaiting(const TableAddress& a, const QString& sql
 
 DbStatus SqliteTableStore::ColumnsOf(SqliteConnection& c, const TableAddress& a, QList<ColumnDef>* out) {
   if (!c.columnsRead) {
-    SqlStatement info;
-    if (DbStatus st = info.Prepare(c.Handle(), QStringLiteral("PRAGMA table_info(") + TableName(a) + u')')) return st;
-    QList<ColumnDef> cols;
+    // The columns follow from the table's creation text alone: a text read before gives them
+    // without the table's description being read field by field.
+    SqlStatement creation;
+    if (DbStatus st = creation.Prepare(c.Handle(), QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' "
+                                                                  "AND name=? COLLATE NOCASE")))
+      return st;
+    creation.Bind(1, KindName(a));
     DbStatus st;
-    while (info.Step(&st))
-      cols << ColumnOfDeclared(info.Text(1), info.Utf8(2), sqlite3_column_int(info.Handle(), 5) == 1);
+    const bool listed = creation.Step(&st);
     if (st) return st;
-    if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
+    if (!listed) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
+    const QByteArray sql = creation.Utf8(0).toByteArray();
+    creation.Finalize();
+    QList<ColumnDef> cols;
+    if (!KnownColumns(sql, &cols)) {
+      SqlStatement info;
+      if ((st = info.Prepare(c.Handle(), QStringLiteral("PRAGMA table_info(") + TableName(a) + u')'))) return st;
+      while (info.Step(&st))
+        cols << ColumnOfDeclared(info.Text(1), info.Utf8(2), sqlite3_column_int(info.Handle(), 5) == 1);
+      if (st) return st;
+      if (cols.isEmpty()) return DbError{SQLITE_ERROR, QStringLiteral("no such table: ") + TableName(a)};
+      KeepColumns(sql, cols);
+    }
     c.columns = cols;
     c.valueColumns = ValueColumns(cols);
     c.columnsRead = true;

@@ -52,6 +52,10 @@ class SqliteTableStore : public TableStore {
   static ColumnDef ColumnOfDeclared(const QString& name, QByteArrayView declared, bool primaryKey);
   // The statement that makes a table of the fields.
   static QString CreationSql(const QString& table, const QList<FieldDef>& fields);
+  // The columns of a table as its description lists them (PRAGMA table_info), known once a
+  // connection of the process read them for a table of this creation text; false when none did.
+  static bool KnownColumns(const QByteArray& creation, QList<ColumnDef>* cols);
+  static void KeepColumns(const QByteArray& creation, const QList<ColumnDef>& cols);
 
  private:
   // The connection of one call: the held one, or one opened for the call alone.

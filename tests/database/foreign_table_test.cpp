@@ -187,3 +187,48 @@ TEST_F(ForeignTableTest, TheStartSetsAsideEveryTableFileHoldingForeignObjects) {
 }
 
 }  // namespace
+
+// A file's table is judged the same whether the process has read a table of its creation text
+// before (its columns then come from that reading) or not (they come from the file). Each text
+// here is made by this test alone: the first check meets it unknown, the second after the
+// program read the table through its own store.
+TEST_F(ForeignTableTest, TheVerdictIsTheSameBeforeAndAfterTheProcessReadATableOfTheSameText) {
+  const auto rows = dbtest::RawRows(path, {}, "SELECT sql FROM sqlite_master WHERE name = 'nHour'");
+  ASSERT_EQ(rows.size(), 1);
+  const QString sql = rows[0].value("sql").toString();
+  const auto with = [&sql](const char* from, const char* to) {
+    QString s = sql;
+    s.replace(QLatin1String(from), QLatin1String(to));
+    return s;
+  };
+  struct Case {
+    const char* label;
+    QString create;
+    bool accepted;
+  };
+  const QList<Case> cases = {
+      {"a text field of another width", with("\"hSerialNum\" VARCHAR(12)", "\"hSerialNum\" VARCHAR(11)"), true},
+      {"a text field without a width", with("\"hSerialNum\" VARCHAR(12)", "\"hSerialNum\" TEXT"), true},
+      {"a width beyond what a field holds", with("\"hSerialNum\" VARCHAR(12)", "\"hSerialNum\" VARCHAR(300)"), false},
+      {"a number field where a text is", with("\"hSerialNum\" VARCHAR(12)", "\"hSerialNum\" INTEGER NOT NULL"), false},
+      {"the record number as a plain number",
+       with("INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER NOT NULL,\"hExtra\" INTEGER PRIMARY KEY AUTOINCREMENT"),
+       false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_NE(c.create, sql);
+    const QString ident = QStringLiteral("t0009%1").arg(++n, 2, 10, QLatin1Char('0'));
+    const QString file = home.Path("nHour\\nh_" + ident + ".db");
+    ASSERT_EQ(dbtest::RawExec(file, {c.create}), "");
+    const QString unknown = Fault(file);
+    EXPECT_EQ(unknown.isEmpty(), c.accepted) << unknown.toStdString();
+    // The program reads the table: its columns become known to the process.
+    database::KindTables& k = home.ts().Of(kind::nHour);
+    k.Q.Select({kind::nHour, ident}, {});
+    ASSERT_TRUE(k.Q.Open());
+    k.Q.Close();
+    EXPECT_EQ(Fault(file), unknown);
+  }
+}

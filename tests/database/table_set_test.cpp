@@ -7,6 +7,7 @@
 #include "database/field_index.h"
 #include "database/open_routines.h"
 #include "database/registry.h"
+#include "database/row_block.h"
 #include "database/registry_lists.h"
 #include "database/sqlite_connection.h"
 #include "database/sqlite_store.h"
@@ -45,6 +46,114 @@ TEST(TableSet, ClosingTheTableReleasesTheFile) {
   EXPECT_TRUE(QFile::remove(path));
   EXPECT_FALSE(home.Exists("nHour\\nh_R123456.db"));
   EXPECT_TRUE(home.ui().messages.isEmpty());
+}
+
+// Each opening takes the fields of the file that stands at the table's place: a file put in
+// its place with other fields is read with its own, and either file gives the fields its table
+// declares (Qt's SQLite driver reads them as the program's own connection does).
+TEST(TableSet, AFileOfOtherFieldsInTheTablesPlaceIsReadWithItsOwnFields) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  database::KindTables& k = home.ts().Of(kind::nDay);
+  const QString path = k.TabPathBD;
+  const auto declared = [&path] {
+    QStringList fields;
+    for (const QVariantMap& row : dbtest::RawRows(path, {}, "PRAGMA table_info(nDay)"))
+      fields << row.value("name").toString() + u' ' + row.value("type").toString() + u' ' + row.value("pk").toString();
+    return fields;
+  };
+  const auto read = [&k] {
+    QStringList fields;
+    for (const database::ColumnDef& c : k.Q.Fields())
+      fields << c.name + u' ' + QString::number(int(c.type)) + u' ' + QString::number(c.size);
+    return fields;
+  };
+  const QStringList before = read();
+  ASSERT_EQ(before.size(), declared().size());
+  home.ts().CloseTabBD(kind::nDay);
+  k.Q.Close();
+  // The same table with its first text field wider and its last field gone.
+  const auto rows = dbtest::RawRows(path, {}, "SELECT sql FROM sqlite_master WHERE name = 'nDay'");
+  ASSERT_EQ(rows.size(), 1);
+  QString create = rows[0].value("sql").toString();
+  const qsizetype width = create.indexOf(u"VARCHAR(");
+  ASSERT_GT(width, 0);
+  create.insert(width + 8, u'1');
+  create.truncate(create.lastIndexOf(u','));
+  create += u')';
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_EQ(dbtest::RawExec(path, {create}), "");
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nDay, "R123456"));
+  const QStringList after = read();
+  EXPECT_EQ(after.size(), before.size() - 1);
+  EXPECT_EQ(after.size(), declared().size());
+  ASSERT_FALSE(after.isEmpty());
+  EXPECT_NE(after, before.mid(0, after.size()));  // the wider field
+  for (qsizetype i = 0; i < after.size(); ++i)
+    EXPECT_EQ(after[i].section(u' ', 0, 0), declared()[i].section(u' ', 0, 0)) << i;
+  EXPECT_EQ(k.T.Fields().size(), after.size());
+  EXPECT_EQ(k.Q.RecordCount(), 0);
+}
+
+// A query's opening reads every field of every record as SQLite holds it: the storage class
+// and the value of each (a whole number, a real, a text, bytes or null), in the table's order,
+// for all fields and for some named ones.
+TEST(TableSet, AnOpeningReadsEachFieldWithTheValueAndClassSqliteHolds) {
+  dbtest::DbHome home;
+  ASSERT_TRUE(database::SelCorKind(home.ctx(), kind::nOper, "R123456"));
+  database::KindTables& k = home.ts().Of(kind::nOper);
+  const QString path = k.TabPathBD;
+  const QList<database::ColumnDef> cols = k.T.Fields();
+  home.ts().CloseTabBD(kind::nOper);
+  ASSERT_GT(cols.size(), 8);
+  // Two records whose fields hold each class in turn, where the field's affinity keeps it.
+  QStringList names, first, second;
+  for (qsizetype i = 1; i < cols.size(); ++i) {
+    names << database::QuoteIdent(cols[i].name);
+    const QString values[] = {QString::number(7 * i), QString::number(i) + ".25", "'v" + QString::number(i) + "'",
+                              "x'00ff" + QString::number(i % 10) + "0'"};
+    first << values[i % 4];
+    second << values[(i + 1) % 4];
+  }
+  // A text field, which may be null, holds null in the second record.
+  for (qsizetype i = 1; i < cols.size(); ++i)
+    if (cols[i].type == database::FieldType::Text) {
+      second[i - 1] = "NULL";
+      break;
+    }
+  ASSERT_TRUE(second.contains("NULL"));
+  ASSERT_EQ(dbtest::RawExec(path, {"INSERT INTO nOper(" + names.join(',') + ") VALUES (" + first.join(',') + "),(" +
+                                       second.join(',') + ")"}),
+            "");
+  const QStringList some = {cols[6].name, cols[2].name, cols[3].name};
+  for (const QStringList& fields : {QStringList(), some}) {
+    SCOPED_TRACE(fields.join(',').toStdString());
+    const QStringList read = fields.isEmpty() ? [&] {
+      QStringList all;
+      for (const database::ColumnDef& c : cols) all << c.name;
+      return all;
+    }()
+                                              : fields;
+    QList<qint64> recnos;
+    database::RowBlock rows;
+    ASSERT_FALSE(home.ts().Store().RecordNumbers({kind::nOper, "R123456"}, {}, &recnos, fields, 1 << 20, &rows));
+    ASSERT_EQ(rows.Width(), read.size());
+    QStringList quoted;
+    for (const QString& f : read) quoted << "typeof(" + database::QuoteIdent(f) + ") AS t_" + f + "," + database::QuoteIdent(f) + " AS v_" + f;
+    const QList<QVariantMap> raw = dbtest::RawRows(path, {}, "SELECT " + quoted.join(',') + " FROM nOper ORDER BY rowid");
+    ASSERT_EQ(recnos.size(), raw.size());
+    ASSERT_EQ(rows.Size(), raw.size());
+    static const QMap<QString, int> kClass = {{"integer", QMetaType::LongLong}, {"real", QMetaType::Double},
+                                               {"text", QMetaType::QString},     {"blob", QMetaType::QByteArray},
+                                               {"null", QMetaType::UnknownType}};
+    for (qsizetype r = 0; r < raw.size(); ++r)
+      for (int c = 0; c < read.size(); ++c) {
+        const QVariant v = rows.Value(r, c);
+        const QString cls = raw[r].value("t_" + read[c]).toString();
+        EXPECT_EQ(v.typeId(), kClass.value(cls, -1)) << r << ' ' << read[c].toStdString() << ' ' << cls.toStdString();
+        if (cls != "null") EXPECT_EQ(v, raw[r].value("v_" + read[c])) << r << ' ' << read[c].toStdString();
+      }
+  }
 }
 
 // A query opens on its own connection for the opening only: after it, with its table closed,
