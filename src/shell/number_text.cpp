@@ -245,15 +245,6 @@ double RealOfChars(AppContext& ctx, const Char* text, qsizetype n) {
   return v;
 }
 
-// The number a text laid out above reads as: its sign, digits and point go to from_chars at
-// once; a text it cannot take goes through the checked reading, which says why.
-double LaidOutValue(AppContext& ctx, const char* text, int size) {
-  double v = 0;
-  const auto [end, error] = std::from_chars(text, text + size, v);
-  if (error == std::errc() && end == text + size && std::isfinite(v)) return v;
-  return RealOfChars(ctx, text, size);
-}
-
 }  // namespace
 
 bool IsDigitText(const QString& s) { return AllOf(RemoveSpaces(s), IsAsciiDigit); }
@@ -364,7 +355,7 @@ void FloatToTextTrimInto(QByteArray& out, quint8 width, quint8 places, double va
 double FloatToTextTrimValue(AppContext& ctx, quint8 places, double value) {
   FixedBuffer t;
   TrimmedText(value, places, t);
-  return LaidOutValue(ctx, t.text, t.size);
+  return BytesToRealSafe(ctx, QByteArrayView(t.text, t.size));
 }
 
 QString FloatToText95(double value) {
@@ -411,7 +402,7 @@ double MilliToTextValue(AppContext& ctx, qint64 v) {
   }
   MilliBuffer t;
   MilliText(v, n, t);
-  return LaidOutValue(ctx, t.text, t.size);
+  return BytesToRealSafe(ctx, QByteArrayView(t.text, t.size));
 }
 
 QString FloatToGeneral(double value, int digits) {

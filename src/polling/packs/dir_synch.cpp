@@ -39,9 +39,9 @@ QString SynchFolder(shell::AppContext& ctx) {
   return d;
 }
 
-bool OpenErrDS(shell::AppContext& ctx, QFile& f) {
-  f.setFileName(ctx.Path(kErrDS));
-  return f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+void AppendErrDS(shell::AppContext& ctx, const QString& line) {
+  QFile f(ctx.Path(kErrDS));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(shell::ToCp1251(line) + "\r\n");
 }
 
 // The lines of a local file with their blanks removed, empty ones left out.
@@ -70,33 +70,19 @@ bool SameFileName(QStringView a, QStringView b) {
   return name(a).compare(name(b), Qt::CaseInsensitive) == 0;
 }
 
-// What one run of the instructions keeps from line to line. The local lists its lines read (the
-// identifiers of Current\SynCor.000, the lines of Group\name_G.000): each file read once, and
-// read again after a copy of the run brought or removed a file of its name. The missing
-// sources' list Current\ErrDS.000: opened once and written through at each line, closed for a
-// copy of its name. A file that is a link is read or opened at every use (a copy may
-// replace what it points at under another name); a copy of the file's own name that takes its
-// place brings a file, not a link.
+// The local lists that the lines of one run of the instructions read (the identifiers of
+// Current\SynCor.000, the lines of Group\name_G.000): each file read once, and read again after
+// a copy of the run brought or removed a file of its name. A list whose file is a link is read
+// at every use (a copy may replace what it points at under another name); a copy of the
+// file's own name that takes its place brings a file, not a link.
 class SynRun {
  public:
   const QStringList& Idents(shell::AppContext& ctx) { return Get(ctx, idents_, kSynCor, &SynIdents); }
   const QStringList& GroupLines(shell::AppContext& ctx) { return Get(ctx, groupLines_, kGroupIndex, &CleanLines); }
-  void AppendErrDS(shell::AppContext& ctx, const QByteArray& line) {
-    if (!errDS_.isOpen()) {
-      if (!OpenErrDS(ctx, errDS_)) return;
-      if (QFileInfo(errDS_.fileName()).isSymLink()) {
-        errDS_.write(line);
-        errDS_.close();
-        return;
-      }
-    }
-    errDS_.write(line);
-  }
   // After a copy onto relative.
   void Copied(const QString& relative) {
     if (SameFileName(relative, kSynCor)) idents_.reset();
     if (SameFileName(relative, kGroupIndex)) groupLines_.reset();
-    if (SameFileName(relative, kErrDS)) errDS_.close();
   }
 
  private:
@@ -110,16 +96,7 @@ class SynRun {
 
   std::optional<QStringList> idents_, groupLines_;
   QStringList once_;  // the list last read
-  QFile errDS_;
 };
-
-// A missing source's line in Current\ErrDS.000, through the run's open file when there is one.
-void AppendErrDS(shell::AppContext& ctx, SynRun* run, const QString& source) {
-  const QByteArray line = shell::ToCp1251(QDir::toNativeSeparators(source)) + "\r\n";
-  QFile f;
-  if (run) run->AppendErrDS(ctx, line);
-  else if (OpenErrDS(ctx, f)) f.write(line);
-}
 
 // A relative file path that stays below its folder (the rule of pack member names) and
 // leads nowhere into Rebuild\.
@@ -176,11 +153,11 @@ SynLine ParseSynLine(const QString& text) {
 
 namespace {
 
-// SynCopyFile on a source known to exist or not, in a run or alone.
-bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists, SynRun* run) {
+// SynCopyFile on a source known to exist or not.
+bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& source, bool sourceExists) {
   ++ctx.Part<SynchProgress>().Gauge;
   if (!sourceExists) {
-    AppendErrDS(ctx, run, source);
+    AppendErrDS(ctx, QDir::toNativeSeparators(source));
     QFile local(target);
     if (local.exists() && !local.remove()) {
       ctx.ui().Message(QStringLiteral(u"Ошибка! при удалении файла ") + target + QStringLiteral(u" - код ошибки: ") +
@@ -223,8 +200,13 @@ bool CopyOver(shell::AppContext& ctx, const QString& target, const QString& sour
   return true;
 }
 
-// CopySynPath in a run or alone.
-bool CopyPath(shell::AppContext& ctx, const QString& relative, SynRun* run) {
+}  // namespace
+
+bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
+  return CopyOver(ctx, target, source, QFileInfo::exists(source));
+}
+
+bool CopySynPath(shell::AppContext& ctx, const QString& relative) {
   if (!SafeRelative(relative)) return false;
   bool sourceExists = false, targetExists = false;
   const QString source = MatchFileNoCase(SynchFolder(ctx), relative, &sourceExists);
@@ -232,26 +214,14 @@ bool CopyPath(shell::AppContext& ctx, const QString& relative, SynRun* run) {
   // A file new here takes the other side's spelling.
   if (sourceExists && !targetExists)
     target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(source).fileName();
-  return CopyOver(ctx, target, source, sourceExists, run);
+  return CopyOver(ctx, target, source, sourceExists);
 }
-
-}  // namespace
-
-bool SynCopyFile(shell::AppContext& ctx, const QString& target, const QString& source) {
-  return CopyOver(ctx, target, source, QFileInfo::exists(source), nullptr);
-}
-
-bool CopySynPath(shell::AppContext& ctx, const QString& relative) { return CopyPath(ctx, relative, nullptr); }
 
 namespace {
 
-// CopySynPath in the run, the run told of the copy. A copy onto the list of missing sources
-// finds it closed and lists its own missing source as a copy outside a run does, so that no
-// handle of the run holds the file the copy replaces or removes.
+// CopySynPath in the run, the run told of the copy.
 bool CopyInRun(shell::AppContext& ctx, SynRun& run, const QString& relative) {
-  const bool ontoErrDS = SameFileName(relative, kErrDS);
-  if (ontoErrDS) run.Copied(relative);
-  const bool ok = CopyPath(ctx, relative, ontoErrDS ? nullptr : &run);
+  const bool ok = CopySynPath(ctx, relative);
   run.Copied(relative);
   return ok;
 }
@@ -297,27 +267,20 @@ bool RunSynLine(shell::AppContext& ctx, const SynLine& l) {
 }
 
 void RunSynInstructions(shell::AppContext& ctx, const std::function<void()>& between) {
-  QFile file(ctx.Path(QStringLiteral("Work\\SynDir.000")));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
-  const QByteArray bytes = file.readAll();
-  file.close();
+  const auto lines = shell::ReadTextLines(ctx.Path(QStringLiteral("Work\\SynDir.000")));
+  if (!lines) return;
   SynchState& s = ctx.Part<SynchState>();
   s.SynRunning = true;
   const auto done = qScopeGuard([&s] { s.SynRunning = false; });
   SynRun run;
-  // Line by line (a line ends at LF, a CR before it dropped); of each only the characters
-  // ParseSynLine reads are decoded (one byte a character). A line of blanks is code 0.
-  for (qsizetype start = 0; start < bytes.size();) {
-    qsizetype end = bytes.indexOf('\n', start);
-    if (end < 0) end = bytes.size();
-    qsizetype len = end - start;
-    if (len > 0 && bytes[end - 1] == '\r') --len;
+  for (const QString& text : *lines) {
     if (s.SynStop) break;
     if (between) between();
     if (s.SynStop) break;
-    RunLineOfRun(ctx, ParseSynLine(shell::FromCp1251(QByteArray::fromRawData(bytes.constData() + start, std::min(len, kSynLineChars)))),
-                 run);
-    start = end + 1;
+    QString bare = text;
+    bare.remove(QLatin1Char(' '));
+    if (bare.isEmpty()) continue;
+    RunLineOfRun(ctx, ParseSynLine(text), run);
   }
 }
 
