@@ -236,9 +236,7 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   struct RowTexts {
     const QString *name, *start, *end;
   };
-  // Its memory stays from one build to the next: a large table taken anew each time would be
-  // mapped and faulted in anew.
-  static std::vector<RowTexts> placed;
+  std::vector<RowTexts> placed;
   if (!ordered) {
     std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
     int* const before = counts.data();        // then before[m]: the starts before minute m
