@@ -92,13 +92,15 @@ Bound ToBound(const QVariant& v) {
   }
 }
 
-void Bind(sqlite3_stmt* st, int i, const Bound& b) {
+// kept: the bytes outlive the statement's step (a value made once), so SQLite takes no copy.
+void Bind(sqlite3_stmt* st, int i, const Bound& b, bool kept = false) {
+  const sqlite3_destructor_type own = kept ? SQLITE_STATIC : SQLITE_TRANSIENT;
   switch (b.kind) {
     case Bound::Null: sqlite3_bind_null(st, i); return;
     case Bound::Integer: sqlite3_bind_int64(st, i, b.integer); return;
     case Bound::Real: sqlite3_bind_double(st, i, b.real); return;
-    case Bound::Blob: sqlite3_bind_blob(st, i, b.bytes.constData(), int(b.bytes.size()), SQLITE_TRANSIENT); return;
-    case Bound::Text: sqlite3_bind_text(st, i, b.bytes.constData(), int(b.bytes.size()), SQLITE_TRANSIENT); return;
+    case Bound::Blob: sqlite3_bind_blob(st, i, b.bytes.constData(), int(b.bytes.size()), own); return;
+    case Bound::Text: sqlite3_bind_text(st, i, b.bytes.constData(), int(b.bytes.size()), own); return;
   }
 }
 
@@ -132,10 +134,10 @@ void BindFieldValue(fuzzsupport::FuzzInput& in, sqlite3_stmt* st, int i, const Q
       else if (placeholder.typeId() == QMetaType::QDate) Bind(st, i, ToBound(placeholder.toDate().addDays(shift)));
       else if (placeholder.typeId() == QMetaType::QTime) Bind(st, i, ToBound(placeholder.toTime().addSecs(shift * 60)));
       else if (day.isValid()) Bind(st, i, ToBound(day.addDays(shift / 24).toString(QStringLiteral("dd.MM.yyyy"))));
-      else Bind(st, i, placeholderBound);
+      else Bind(st, i, placeholderBound, true);
       return;
     }
-    default: Bind(st, i, placeholderBound);
+    default: Bind(st, i, placeholderBound, true);
   }
 }
 
@@ -234,7 +236,7 @@ int InsertRows(fuzzsupport::FuzzInput& in, const database::KindInfo& k, const In
   int inserted = 0;
   for (int row = 0; row < kMaxRows && !in.AtEnd(); ++row) {
     for (int i = 0; i < fields.size(); ++i) {
-      if (fields[i] == 2 && k.bit != kind::Gas) Bind(st, i + 1, insert.bound[i]);
+      if (fields[i] == 2 && k.bit != kind::Gas) Bind(st, i + 1, insert.bound[i], true);
       else BindFieldValue(in, st, i + 1, insert.placeholders[i], insert.bound[i], insert.days[i]);
     }
     if (sqlite3_step(st) == SQLITE_DONE) ++inserted;
