@@ -1,5 +1,7 @@
 #include <QtEndian>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "correct_record.h"
 #include "link/classic_link.h"
@@ -37,9 +39,10 @@ bool IsMpa(shell::AppContext& ctx) { return ctx.Part<ParamState>().PressUnitText
 
 bool IsPressure(int number) { return number == 45 || number == 46 || number == 47 || number == 55 || number == 64; }
 
-// The text of a real parameter 43..96 in its slot; the pressures, 66 and 67 follow the unit.
-void RealTextInto(shell::AppContext& ctx, QByteArray& out, int number, float value) {
-  const bool mpa = (IsPressure(number) || number == 66 || number == 67) && IsMpa(ctx);
+bool UnitBound(int number) { return IsPressure(number) || number == 66 || number == 67; }
+
+// The text of a real parameter 43..96; the pressures, 66 and 67 follow the unit (mpa).
+void RealTextInto(QByteArray& out, int number, bool mpa, float value) {
   double v = value;
   if (mpa && IsPressure(number)) v /= kKgfPerMPa;
   if (number == 55)
@@ -51,6 +54,36 @@ void RealTextInto(shell::AppContext& ctx, QByteArray& out, int number, float val
   else
     shell::FloatToText95Into(out, v);
   out.truncate(kMaxSlotLen);
+}
+
+// The text last made of each number field 32..96, with the field's bytes and the pressure unit
+// it was made for (false for a parameter that does not follow the unit): a field read again
+// takes its text without a new layout.
+struct NumberFieldTexts {
+  struct Made {
+    std::array<char, 4> field{};
+    bool mpa = false;
+    bool made = false;
+    QByteArray text;
+  };
+  std::array<Made, 96 - 32 + 1> fields;
+};
+
+// The slot text of number field n (32..96): scientific up to 42, a real text above.
+void NumberTextInto(shell::AppContext& ctx, QByteArray& out, int n, QByteArrayView field) {
+  const bool mpa = UnitBound(n) && IsMpa(ctx);
+  NumberFieldTexts::Made& m = ctx.Part<NumberFieldTexts>().fields[size_t(n - 32)];
+  if (!m.made || m.mpa != mpa || std::memcmp(m.field.data(), field.data(), m.field.size()) != 0) {
+    const float value = shell::BytesToSingleSafe(field.data());
+    if (n <= 42)
+      ScientificInto(m.text, value);
+    else
+      RealTextInto(m.text, n, mpa, value);
+    std::memcpy(m.field.data(), field.data(), m.field.size());
+    m.mpa = mpa;
+    m.made = true;
+  }
+  shell::AssignBytes(out, m.text);
 }
 
 void PutNumber(QByteArray& out, quint32 v) {
@@ -98,10 +131,8 @@ void DecodeParamField(shell::AppContext& ctx, int n, QByteArrayView field) {
       ctx.Part<CorrectRecord>().ShowConfigFlags();
       ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);
     }
-  } else if (n >= 32 && n <= 42) {
-    ScientificInto(ps.ParamTable[n], shell::BytesToSingleSafe(field.data()));
-  } else if (n >= 43 && n <= 96) {
-    RealTextInto(ctx, ps.ParamTable[n], n, shell::BytesToSingleSafe(field.data()));
+  } else if (n >= 32 && n <= 96) {
+    NumberTextInto(ctx, ps.ParamTable[n], n, field);
   } else if (n >= 97 && n <= 104) {
     PutNumber(ps.ParamTable[n], qFromLittleEndian<quint32>(field.data()));
   } else if (n >= 105 && n <= 136) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include <QVarLengthArray>
@@ -41,6 +44,15 @@ enum IdentCapsRow {
   kMJPerM3 = 5,
 };
 constexpr double kKgfPerMmHg = 0.0013595;
+
+// The texts ShowTexts last made, each with the bytes of the eight slots it was made of.
+struct JoinedSlotTexts {
+  struct Made {
+    QByteArray bytes;
+    QString text;
+  };
+  std::array<Made, 4> texts;
+};
 
 // Texts laid out on the stack, each with "0" put before it up to its width.
 class Padded {
@@ -280,25 +292,40 @@ void CorrectRecord::ShowTexts() {
   const std::pair<Ctl, int> texts[] = {{ComboBox2, 105}, {LabeledEdit29, 113}, {LabeledEdit28, 121},
                                        {LabeledEdit12, 129}};
   // Eight slots' bytes run together in one text: codes up to 20 left out, blanks at both
-  // ends cut; laid out on the stack and made a text only where it differs.
-  for (const auto& [c, first] : texts) {
-    qsizetype size = 0;
-    for (int s = first; s < first + 8; ++s) size += ps.ParamTable[s].size();
-    QVarLengthArray<QChar, 128> t(size);
-    QChar* const chars = t.data();
-    qsizetype to = 0;
-    for (int s = first; s < first + 8; ++s) {
+  // ends cut. The text depends on the run of bytes alone: made again only where it differs
+  // from the run the last text was made of.
+  for (size_t k = 0; k < std::size(texts); ++k) {
+    const auto& [c, first] = texts[k];
+    JoinedSlotTexts::Made& made = ctx_.Part<JoinedSlotTexts>().texts[k];
+    qsizetype at = 0;
+    bool same = true;
+    for (int s = first; s < first + 8 && same; ++s) {
       const QByteArray& slot = ps.ParamTable[s];
-      const qsizetype at = to;
-      shell::FromCp1251Into(slot, chars + at);
-      const char* bytes = slot.constData();
-      for (qsizetype i = 0; i < slot.size(); ++i)
-        if (quint8(bytes[i]) > 20) chars[to++] = chars[at + i];
+      same = at + slot.size() <= made.bytes.size() &&
+             std::memcmp(made.bytes.constData() + at, slot.constData(), size_t(slot.size())) == 0;
+      at += slot.size();
     }
-    qsizetype from = 0;
-    while (from < to && chars[from] == u' ') ++from;
-    while (to > from && chars[to - 1] == u' ') --to;
-    ShowText(c, QStringView(chars + from, to - from));
+    if (!same || at != made.bytes.size()) {
+      made.bytes.truncate(0);
+      for (int s = first; s < first + 8; ++s) {
+        const QByteArray& slot = ps.ParamTable[s];
+        made.bytes.append(slot.constData(), slot.size());  // copied: the slot's memory stays its own
+      }
+      // Laid out in the text's own memory, which it keeps from call to call.
+      made.text.resize(made.bytes.size());
+      QChar* const chars = made.text.data();
+      shell::FromCp1251Into(made.bytes, chars);
+      const char* bytes = made.bytes.constData();
+      qsizetype to = 0;
+      for (qsizetype i = 0; i < made.bytes.size(); ++i)
+        if (quint8(bytes[i]) > 20) chars[to++] = chars[i];
+      qsizetype from = 0;
+      while (from < to && chars[from] == u' ') ++from;
+      while (to > from && chars[to - 1] == u' ') --to;
+      made.text.truncate(to);
+      made.text.remove(0, from);
+    }
+    ShowText(c, made.text);
   }
 }
 

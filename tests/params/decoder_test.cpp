@@ -135,6 +135,38 @@ TEST_F(Decoder, PressureDivisionAppliesToExactlyTheNamedParameters) {
   }
 }
 
+TEST_F(Decoder, NumberFieldReadAgainIsLaidOutForItsNumberBytesAndUnit) {
+  // One context through the steps in order: a field's text depends on the parameter number,
+  // the field's bytes and, for the pressures, the unit, whatever was read before.
+  struct Step {
+    int number;
+    float value;
+    bool mpa;
+    const char* before;  // the slot's text before the field (nullptr: as left)
+    const char* text;
+  };
+  const Step steps[] = {
+      {45, 10.19716f, true, nullptr, "1.0000"},
+      {45, 10.19716f, false, nullptr, "10.197"},
+      {45, 10.19716f, true, nullptr, "1.0000"},
+      {45, 10.19716f, true, "changed by another hand", "1.0000"},
+      {45, 20.5f, true, nullptr, "2.0104"},
+      {45, 10.19716f, true, nullptr, "1.0000"},
+      {46, 10.19716f, false, nullptr, "10.197"},
+      {33, 10.19716f, false, nullptr, "1.019716E+1"},
+      {43, 10.19716f, false, nullptr, "10.19716"},
+      {33, 0.5f, false, nullptr, "5.000000E-1"},
+      {33, 10.19716f, true, nullptr, "1.019716E+1"},
+  };
+  for (const Step& s : steps) {
+    params::SetPressUnit(ctx(), s.mpa ? QString::fromUtf8("МПа") : QString::fromUtf8("кгс/см2"));
+    if (s.before) ps().ParamTable[s.number] = s.before;
+    link().ParamNum = quint16(s.number);
+    DecodeParamReply(ctx(), Single(s.value));
+    EXPECT_EQ(QString(ps().ParamTable[s.number]), s.text) << s.number << " " << s.value << (s.mpa ? " MPa" : " kgf");
+  }
+}
+
 TEST_F(Decoder, BadFieldsChangeNothingTheyShouldNot) {
   ps().ParamTable[70] = "old";
   link().ParamNum = 70;

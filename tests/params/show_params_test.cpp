@@ -123,6 +123,47 @@ TEST_F(ShowParams, EdgeCases) {
   }
 }
 
+TEST_F(ShowParams, TextOfEightSlotsFollowsEveryChangeOfTheirBytes) {
+  // One record through the steps in order: each step's text is the run of the eight slots'
+  // bytes as they stand, whatever the texts shown before were made of.
+  struct Step {
+    const char* what;
+    std::function<void(ShowParams&)> change;
+    const char* text;
+  };
+  const Step steps[] = {
+      {"first reading",
+       [](ShowParams& t) {
+         t.Slot(113, "ABCD");
+         for (int s = 114; s <= 120; ++s) t.Slot(s, "    ");
+         t.Slot(120, "  XY");
+       },
+       "ABCD                          XY"},
+      {"a byte of the last slot", [](ShowParams& t) { t.Slot(120, "  XZ"); }, "ABCD                          XZ"},
+      {"the last slot shorter", [](ShowParams& t) { t.Slot(120, "  X"); }, "ABCD                          X"},
+      {"the run as at first", [](ShowParams& t) { t.Slot(120, "  XY"); }, "ABCD                          XY"},
+      {"the same run split otherwise",
+       [](ShowParams& t) {
+         t.Slot(113, "AB");
+         t.Slot(114, "CD    ");
+       },
+       "ABCD                          XY"},
+      {"the control set by another hand, the bytes as they were",
+       [](ShowParams& t) { t.rec().SetText(params::LabeledEdit29, "other"); }, "ABCD                          XY"},
+      {"all slots empty",
+       [](ShowParams& t) {
+         for (int s = 113; s <= 120; ++s) t.Slot(s, QByteArray());
+       },
+       ""},
+      {"a code-page letter", [](ShowParams& t) { t.Slot(117, Bytes({0xC2})); }, "В"},
+  };
+  for (const Step& step : steps) {
+    step.change(*this);
+    rec().ShowParams();
+    EXPECT_EQ(rec().Text(params::LabeledEdit29), QString::fromUtf8(step.text)) << step.what;
+  }
+}
+
 TEST_F(ShowParams, ThermometerTypeAndModelName) {
   prof().Set(6, true);
   Slot(2, Bytes({0x82, 0, 0, 0}));
