@@ -1,5 +1,7 @@
 #include "arc_page_decode.h"
 
+#include <QVarLengthArray>
+
 #include "arc_area_tab.h"
 #include "arc_texts.h"
 #include "field_size_tab.h"
@@ -78,6 +80,10 @@ class PageDecoder {
     const int perPage = ArcAreaCell(kind_ + 1, kAreaPerPage);
     int lastField = ArcLastFieldNewC(kind_, sel_);
     if (flavour_ == Flavour::Telemetry && kind_ == 3) lastField = 15;
+    // The layout of the fields, the same for every record of the page.
+    fields_.resize(qMax(lastField + 1, 0));
+    for (int f = 0; f <= lastField; ++f)
+      fields_[f] = {ArcFieldTypeNewC(kind_, f, sel_), ArcFieldOffsetNewC(kind_, f, sel_), ArcFieldColNewC(kind_, f, sel_)};
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
       const QByteArray rec = PageBytes(page, ArcRecordStart(kind_, r), len);  // in place
@@ -98,15 +104,16 @@ class PageDecoder {
     const QString dump = flavour_ == Flavour::Telemetry ? shell::BinToHexSpaced(rec) : QString();
     for (int f = 0; f <= lastField; ++f) {
       if (flavour_ == Flavour::Telemetry) Cell(15, dump);
-      const int t = ArcFieldTypeNewC(kind_, f, sel_);
-      const QByteArray b = PageBytes(rec, ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));  // in place
+      const FieldAt& at = fields_[f];
+      const int t = at.type;
+      const QByteArray b = PageBytes(rec, at.offset, FieldSize(t));  // in place
       const QString text = FieldText(f, t, b);
       if (logged_ && t != 10) debug_ += u'/' + text;  // the log line, made only for an open log
       if (f == 1 && kind_ != 6 && kind_ != 7) {
         Cell(1, date_);
         Cell(2, time_);
       }
-      const int col = ArcFieldColNewC(kind_, f, sel_);
+      const int col = at.col;
       if (col >= 0 && kind_ != 6 && kind_ != 7) Cell(col, text);
     }
     if ((kind_ == 6 || kind_ == 7) && !block_.isEmpty()) AlarmBlockToGrid(ctx_, kind_, block_);
@@ -222,12 +229,17 @@ class PageDecoder {
     return kind_ == 0 ? state : state.left(3);
   }
 
+  struct FieldAt {
+    int type, offset, col;
+  };
+
   shell::AppContext& ctx_;
   const int kind_;
   const Flavour flavour_;
   const LayoutSel sel_;
   shell::GridModel& grid_;
   const bool logged_;
+  QVarLengthArray<FieldAt, 32> fields_;
   int record_ = 0;
   QString debug_, date_, time_, bits28_, hex30_;
   QByteArray block_;
