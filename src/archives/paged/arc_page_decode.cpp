@@ -80,10 +80,6 @@ class PageDecoder {
     const int perPage = ArcAreaCell(kind_ + 1, kAreaPerPage);
     int lastField = ArcLastFieldNewC(kind_, sel_);
     if (flavour_ == Flavour::Telemetry && kind_ == 3) lastField = 15;
-    // The layout of the fields, the same for every record of the page.
-    fields_.resize(qMax(lastField + 1, 0));
-    for (int f = 0; f <= lastField; ++f)
-      fields_[f] = {ArcFieldTypeNewC(kind_, f, sel_), ArcFieldOffsetNewC(kind_, f, sel_), ArcFieldColNewC(kind_, f, sel_)};
     for (int r = 0; r < perPage; ++r) {
       record_ = r;
       const QByteArray rec = PageBytes(page, ArcRecordStart(kind_, r), len);  // in place
@@ -96,6 +92,12 @@ class PageDecoder {
   void Cell(int col, const QString& text) { ArcGridSetCell(grid_, col, text); }
 
   void DecodeRecord(const QByteArray& rec, int lastField) {
+    // The layout of the fields, the same for every record of the page: looked up for the first.
+    if (fields_.size() != qMax(lastField + 1, 0)) {
+      fields_.resize(qMax(lastField + 1, 0));
+      for (int f = 0; f <= lastField; ++f)
+        fields_[f] = {ArcFieldTypeNewC(kind_, f, sel_), ArcFieldOffsetNewC(kind_, f, sel_), ArcFieldColNewC(kind_, f, sel_)};
+    }
     ArcRecState& rs = Rs(ctx_);
     debug_.clear();
     block_.clear();
