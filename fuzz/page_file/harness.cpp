@@ -132,19 +132,27 @@ void RenewPageFileState(shell::AppContext& ctx) {
 // The plain state objects the loaders fill, put back after every input as they were before
 // the first (the Round puts back the window records). The parameter table, which the loaders
 // empty before they read, is emptied in place instead: its slots keep their memory for the next
-// input's values.
+// input's values. The reply's field texts stay, each with the bytes it was read from, as the
+// program keeps them from one reading to the next: a field of the same bytes takes its text.
 struct Filled {
   explicit Filled(shell::AppContext& ctx)
-      : table(ctx.Part<params::ParamState>().ParamTable), params(ctx), profile(ctx), reply(ctx) {}
+      : table(ctx.Part<params::ParamState>().ParamTable),
+        fieldSlots(ctx.Part<archives::ReplyState>().FieldSlots),
+        params(ctx),
+        profile(ctx),
+        reply(ctx) {}
   void Restore() {
     auto kept = std::move(table);
     params.Restore();
     for (QByteArray& slot : kept) slot.truncate(0);
     table = std::move(kept);
     profile.Restore();
+    const auto texts = fieldSlots;
     reply.Restore();
+    fieldSlots = texts;
   }
   std::array<QByteArray, params::kParamSlots>& table;
+  decltype(archives::ReplyState::FieldSlots)& fieldSlots;
   fuzzsupport::StartPart<params::ParamState> params;
   fuzzsupport::StartPart<params::ModelProfile> profile;
   fuzzsupport::StartPart<archives::ReplyState> reply;

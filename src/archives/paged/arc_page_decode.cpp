@@ -1,5 +1,7 @@
 #include "arc_page_decode.h"
 
+#include <QVarLengthArray>
+
 #include "arc_area_tab.h"
 #include "arc_texts.h"
 #include "field_size_tab.h"
@@ -90,6 +92,12 @@ class PageDecoder {
   void Cell(int col, const QString& text) { ArcGridSetCell(grid_, col, text); }
 
   void DecodeRecord(const QByteArray& rec, int lastField) {
+    // The layout of the fields, the same for every record of the page: looked up for the first.
+    if (fields_.size() != qMax(lastField + 1, 0)) {
+      fields_.resize(qMax(lastField + 1, 0));
+      for (int f = 0; f <= lastField; ++f)
+        fields_[f] = {ArcFieldTypeNewC(kind_, f, sel_), ArcFieldOffsetNewC(kind_, f, sel_), ArcFieldColNewC(kind_, f, sel_)};
+    }
     ArcRecState& rs = Rs(ctx_);
     debug_.clear();
     block_.clear();
@@ -98,15 +106,16 @@ class PageDecoder {
     const QString dump = flavour_ == Flavour::Telemetry ? shell::BinToHexSpaced(rec) : QString();
     for (int f = 0; f <= lastField; ++f) {
       if (flavour_ == Flavour::Telemetry) Cell(15, dump);
-      const int t = ArcFieldTypeNewC(kind_, f, sel_);
-      const QByteArray b = PageBytes(rec, ArcFieldOffsetNewC(kind_, f, sel_), FieldSize(t));  // in place
+      const FieldAt& at = fields_[f];
+      const int t = at.type;
+      const QByteArray b = PageBytes(rec, at.offset, FieldSize(t));  // in place
       const QString text = FieldText(f, t, b);
       if (logged_ && t != 10) debug_ += u'/' + text;  // the log line, made only for an open log
       if (f == 1 && kind_ != 6 && kind_ != 7) {
         Cell(1, date_);
         Cell(2, time_);
       }
-      const int col = ArcFieldColNewC(kind_, f, sel_);
+      const int col = at.col;
       if (col >= 0 && kind_ != 6 && kind_ != 7) Cell(col, text);
     }
     if ((kind_ == 6 || kind_ == 7) && !block_.isEmpty()) AlarmBlockToGrid(ctx_, kind_, block_);
@@ -222,12 +231,17 @@ class PageDecoder {
     return kind_ == 0 ? state : state.left(3);
   }
 
+  struct FieldAt {
+    int type, offset, col;
+  };
+
   shell::AppContext& ctx_;
   const int kind_;
   const Flavour flavour_;
   const LayoutSel sel_;
   shell::GridModel& grid_;
   const bool logged_;
+  QVarLengthArray<FieldAt, 32> fields_;
   int record_ = 0;
   QString debug_, date_, time_, bits28_, hex30_;
   QByteArray block_;

@@ -1,6 +1,8 @@
 #include "page528.h"
 
 #include <QtEndian>
+#include <array>
+#include <cstring>
 
 #include "link/crc16.h"
 #include "shell/byte_conv.h"
@@ -13,6 +15,27 @@ QByteArray DataPart(const QByteArray& data) {
   QByteArray d = data.left(kPageDataSize);
   if (d.size() < kPageDataSize) d.append(kPageDataSize - d.size(), '\0');
   return d;
+}
+
+// Whether the whole page ends with the device's CRC of its data. A load reads its first pages
+// again and again: the verdicts on the last pages checked are kept with their bytes, and a page
+// equal to one of them takes its verdict.
+bool EndsWithDeviceCrc(const QByteArray& page) {
+  struct Checked {
+    std::array<char, kPageSize> bytes;
+    bool valid;
+  };
+  thread_local std::array<Checked, 8> kept;
+  thread_local size_t filled = 0, next = 0;
+  for (size_t i = 0; i < filled; ++i)
+    if (std::memcmp(kept[i].bytes.data(), page.constData(), size_t(kPageSize)) == 0) return kept[i].valid;
+  const bool valid = devlink::EndsWithCrc16Inv(page);
+  Checked& slot = kept[next];
+  std::memcpy(slot.bytes.data(), page.constData(), size_t(kPageSize));
+  slot.valid = valid;
+  next = (next + 1) % kept.size();
+  filled = qMax(filled, next == 0 ? kept.size() : next);
+  return valid;
 }
 
 }  // namespace
@@ -52,7 +75,7 @@ bool HasNoDataHead(QByteArrayView page) {
 }
 
 bool IsValidDevicePage(const QByteArray& page) {
-  return page.size() == kPageSize && !HasNoDataHead(page) && devlink::EndsWithCrc16Inv(page);
+  return page.size() == kPageSize && !HasNoDataHead(page) && EndsWithDeviceCrc(page);
 }
 
 bool IsValidPlainPage(const QByteArray& page) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QList>
 #include <QSaveFile>
 
 #include "archives/paged/direct_access_flag.h"
@@ -64,6 +65,41 @@ TEST(Page528, DevicePageCheck) {
   for (const Head& h : {Head{"NotInf  ", true}, Head{"NotAlarm", true}, Head{"NotInf  xyz", true},
                         Head{"NotInf x", false}, Head{"notAlarm", false}, Head{"NotAlar", false}, Head{"", false}})
     EXPECT_EQ(HasNoDataHead(h.bytes), h.noData) << h.bytes.constData();
+}
+
+// The check keeps its verdicts on the pages it saw last: a page checked again, alone or among
+// many others, and one that differs from a page seen in a single byte, each get the verdict of
+// their own bytes.
+TEST(Page528, DevicePageCheckedAgainKeepsItsOwnVerdict) {
+  QList<QByteArray> sealed;
+  for (int n = 0; n < 12; ++n) sealed << SealDevicePage(QByteArray("page") + QByteArray::number(n));
+  auto flipped = [](QByteArray page, int at) {
+    page[at] = char(page[at] ^ 0x01);
+    return page;
+  };
+  struct Case {
+    const char* what;
+    QByteArray page;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"a sealed page", sealed[0], true},
+      {"the same page again", sealed[0], true},
+      {"a data byte changed", flipped(sealed[0], 3), false},
+      {"the sealed page after its changed copy", sealed[0], true},
+      {"a CRC byte changed", flipped(sealed[1], 527), false},
+      {"the page of that CRC sealed", sealed[1], true},
+      {"a no-information page", MakeNoInfoPage(7), false},
+      {"a plain-sealed page", SealPlainPage("page0"), false},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) EXPECT_EQ(IsValidDevicePage(c.page), c.valid) << c.what << ", round " << round;
+    // More pages than the check keeps, valid and spoilt in turn, between the rounds.
+    for (int n = 0; n < sealed.size(); ++n) {
+      EXPECT_TRUE(IsValidDevicePage(sealed[n])) << n;
+      EXPECT_FALSE(IsValidDevicePage(flipped(sealed[n], 100 + n))) << n;
+    }
+  }
 }
 
 TEST_F(PageFileTest, NewDeviceFileIsWholeAndEveryPageAbsent) {
