@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "classic_link.h"
 #include "debug_log.h"
@@ -54,111 +53,43 @@ QString Counted(const QString& head, qsizetype n, QLatin1String tail, qsizetype 
   return text;
 }
 
-// The characters of the bytes from `from` on with codes 32 and above, a hidden byte as "*".
-void AppendLineChars(QString& line, QByteArrayView part, qsizetype from, SecretSpan hidden) {
+// The characters of the bytes with codes 32 and above, a hidden byte as "*".
+void AppendLineChars(QString& line, QByteArrayView part, SecretSpan hidden) {
   const qsizetype at = line.size();
-  line.resize(at + part.size() - from);  // room for every byte; cut to what is written
+  line.resize(at + part.size());  // room for every byte; cut to what is written
   QChar* out = line.data() + at;
   const char* bytes = part.data();
   const auto shown = [&](qsizetype i, qsizetype end) {
     for (; i < end; ++i)
       if (quint8(bytes[i]) >= 32) *out++ = shell::FromCp1251Char(bytes[i]);
   };
-  const qsizetype hideFrom = std::clamp<qsizetype>(hidden.pos, from, part.size());
+  const qsizetype hideFrom = std::clamp<qsizetype>(hidden.pos, 0, part.size());
   const qsizetype hideTo = std::clamp<qsizetype>(qsizetype(hidden.pos) + hidden.len, hideFrom, part.size());
-  shown(from, hideFrom);
+  shown(0, hideFrom);
   for (qsizetype i = hideFrom; i < hideTo; ++i) *out++ = QLatin1Char('*');
   shown(hideTo, part.size());
   line.truncate(out - line.constData());
 }
 
-// Hexadecimal bytes from `first` on (a multiple of perLine) in lines of perLine, each with the
-// characters of codes 32 and above after "||" when withChars; a last partial line is padded to
-// the full width then. Appended to lines. The first `known` bytes of the first line (none of
-// them hidden) are those that `head`, a partial line of the same layout, shows: their
-// hexadecimal and characters are taken from it.
-void AppendFixedLinesFrom(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars,
-                          qsizetype first, const QString& head = {}, qsizetype known = 0) {
+// Hexadecimal bytes in lines of perLine, each with the characters of codes 32 and above after
+// "||" when withChars; a last partial line is padded to the full width then.
+void AppendFixedLines(QStringList& lines, const QByteArray& b, SecretSpan secret, int perLine, bool withChars) {
   const qsizetype width = 3 * qsizetype(perLine);
-  for (qsizetype start = first; start < b.size(); start += perLine, known = 0) {
+  for (qsizetype start = 0; start < b.size(); start += perLine) {
     const QByteArrayView part(b.constData() + start, std::min<qsizetype>(perLine, b.size() - start));
-    if (known == part.size()) {
-      lines << head;  // the same bytes: the same line
-      continue;
-    }
-    if (known > 0 && withChars) {
-      // The head line with the hexadecimal bytes added over its padding, then the characters.
-      QString line;
-      line.reserve(width + 2 + part.size());
-      line += head;
-      WriteHex(line.data() + 3 * known, part.sliced(known));
-      AppendLineChars(line, part, known, {});
-      lines << line;
-      continue;
-    }
     const int from = int(std::max<qsizetype>(secret.pos - start, 0));
     const int to = int(std::min<qsizetype>(secret.pos + secret.len - start, part.size()));
     const SecretSpan hidden{from, std::max(to - from, 0)};
     QString line;
     line.reserve(withChars ? width + 2 + part.size() : 3 * part.size());
-    line += QStringView(head).first(3 * known);
-    AppendMaskedHex(line, part.sliced(known), {hidden.pos - int(known), hidden.len});
+    AppendMaskedHex(line, part, hidden);
     if (withChars) {
       if (part.size() < perLine) line.resize(width, QLatin1Char(' '));
       line += QLatin1String("||");
-      if (known > 0) line += QStringView(head).sliced(width + 2);
-      AppendLineChars(line, part, known, hidden);
+      AppendLineChars(line, part, hidden);
     }
     lines << line;
   }
-}
-
-// AppendFixedLinesFrom for all of b, ending the entry: the lines of the log's last dump whose
-// bytes b begins with are taken as they are, its partial last line as the start of the line
-// that follows it, for a buffer grown at the end; the complete lines of such a buffer are
-// shared with the entries that show them, so that a buffer logged whole at every chunk costs
-// its new lines only. The dump is kept for the next one unless it shows a password.
-void AppendFixedLines(D::Entry& entry, D::FixedDump& last, const QByteArray& b, SecretSpan secret, int perLine,
-                      bool withChars) {
-  if (secret.len > 0) {
-    last = {};
-    AppendFixedLinesFrom(entry.Lines(), b, secret, perLine, withChars, 0);
-    return;
-  }
-  qsizetype kept = 0, known = 0;
-  if (last.complete && last.perLine == perLine && last.withChars == withChars) {
-    const qsizetype held = last.bytes.size();
-    if (held <= b.size() && std::memcmp(last.bytes.constData(), b.constData(), size_t(held)) == 0) {
-      kept = held / perLine;
-      known = held % perLine;
-    } else {
-      kept = std::min(held, b.size()) / perLine;
-      if (kept > 0 && std::memcmp(last.bytes.constData(), b.constData(), size_t(kept * perLine)) != 0) kept = 0;
-    }
-  }
-  // The complete lines are only ever appended to while an entry shows them.
-  if (!last.complete || (kept < last.complete->size() && last.complete.use_count() > 1))
-    last.complete = std::make_shared<QStringList>(last.complete ? last.complete->first(kept) : QStringList());
-  else
-    last.complete->resize(kept);
-  QStringList& lines = *last.complete;
-  AppendFixedLinesFrom(lines, b, secret, perLine, withChars, kept * perLine, known > 0 ? last.partial : QString(),
-                       known);
-  last.partial = b.size() % perLine > 0 ? lines.takeLast() : QString();
-  // The bytes copied rather than shared: a shared receive buffer would be copied whole at the
-  // next chunk appended to it.
-  last.bytes.truncate(kept * perLine);
-  last.bytes.append(QByteArrayView(b).sliced(kept * perLine));
-  last.perLine = perLine;
-  last.withChars = withChars;
-  if (kept + known > 0) {
-    entry.EndWith(last.complete, lines.size(), last.partial);
-    return;
-  }
-  // A buffer logged for the first time: its lines copied, so that the kept ones stay unshared
-  // and take the next buffer's lines in place.
-  entry.Lines() += lines;
-  if (!last.partial.isEmpty()) entry.Lines() << last.partial;
 }
 
 // The buffer as characters without the frame control characters, split after 150 bytes.
@@ -170,61 +101,67 @@ QStringList CharLines(const QByteArray& b, SecretSpan secret) {
   return lines;
 }
 
-// The bytes dump and the characters view of one log routine, added to its entry. fixedHeader
-// heads the lines of fixed length, lineHeader is put in front of the one hexadecimal line.
-void AppendDump(D::Entry& entry, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b, SecretSpan secret,
-                const QString& fixedHeader, const QString& lineHeader) {
-  QStringList& lines = entry.Lines();
-  const D::Layout& layout = log.DumpLayout();
+// The head lines of a dump: the one of the lines of fixed length and the one put in front of
+// the one hexadecimal line.
+struct DumpHeads {
+  QString fixed, line;
+};
+using HeadsOf = DumpHeads (*)(int lang, qsizetype n, quint16 number);
+
+// The bytes dump and the characters view of one log routine, ending its entry: the boxes are
+// read now, the lines written when the log is read.
+void EndWithDump(D::Entry& entry, const D::Layout& layout, const Boxes& boxes, QByteArray b, SecretSpan secret,
+                 HeadsOf heads, int lang, quint16 number = 0) {
+  const bool hex = layout.checked[boxes.hex];
+  const bool fixed = hex && layout.checked[D::CheckBox9];
   const bool chars = layout.checked[boxes.chars];
-  if (layout.checked[boxes.hex]) {
-    if (layout.checked[D::CheckBox9]) {
-      lines << fixedHeader;
-      AppendFixedLines(entry, log.LastFixedDump(memo), b, secret, layout.perLine, chars);
+  const int perLine = layout.perLine;
+  const qsizetype count = fixed ? 1 + (b.size() + perLine - 1) / perLine
+                                : (hex ? 1 : 0) + (chars ? (b.size() > kCharsSplit ? 2 : 1) : 0);
+  if (count == 0) return;
+  entry.EndWith(count, [bytes = std::move(b), secret, heads, lang, number, hex, fixed, chars,
+                        perLine](QStringList& lines) {
+    const DumpHeads head = heads(lang, bytes.size(), number);
+    if (fixed) {
+      lines << head.fixed;
+      AppendFixedLines(lines, bytes, secret, perLine, chars);
       return;
     }
-    QString line;
-    line.reserve(lineHeader.size() + 3 * b.size());
-    line += lineHeader;
-    AppendMaskedHex(line, b, secret);
-    lines << line;
-  }
-  if (chars) lines << CharLines(b, secret);
+    if (hex) {
+      QString line;
+      line.reserve(head.line.size() + 3 * bytes.size());
+      line += head.line;
+      AppendMaskedHex(line, bytes, secret);
+      lines << line;
+    }
+    if (chars) lines << CharLines(bytes, secret);
+  });
 }
 
-// The line of the sent frame of an event block: the last block's line for the same frame.
-const QString& SentLine(shell::AppContext& ctx, D& log, const QByteArray& frame) {
-  D::EventDump& last = log.LastEventDump();
-  const SecretSpan secret = PasswordValueSpan(frame, ctx.Part<Handlers>().IsPasswordRegister);
-  const int lang = ctx.shell.LangUI;
-  if (last.sentLang == lang && last.secretPos == secret.pos && last.secretLen == secret.len && last.sent == frame)
-    return last.sentLine;
-  last.sentLine = Counted(shell::MsgTab3.Text(14, lang), frame.size(), QLatin1String(" :: "), 3 * frame.size());
-  AppendMaskedHex(last.sentLine, frame, secret);
-  last.sent = frame;
-  last.sentLang = lang;
-  last.secretPos = secret.pos;
-  last.secretLen = secret.len;
-  return last.sentLine;
+// The head lines of a dump of n bytes.
+DumpHeads CountHeads(int lang, qsizetype n, quint16) {
+  const QString head = Counted(shell::DebugModemCaps.Text(29, lang), n, QLatin1String(" :: "));
+  return {head, head};
 }
 
-// The line of the received bytes of an event block: the last block's line for the same bytes,
-// its hexadecimal bytes for those that the buffer begins with.
-const QString& ReceivedLine(D& log, const QByteArray& received) {
-  D::EventDump& last = log.LastEventDump();
-  if (!last.receivedLine.isEmpty() && received == last.received) return last.receivedLine;
-  const qsizetype kept = received.startsWith(last.received) ? last.received.size() : 0;
+// The head lines of a received block with its number.
+DumpHeads SumHeads(int, qsizetype n, quint16 number) {
+  const QString counts = QString::number(number) + '/' + QString::number(n);
+  return {QStringLiteral(u"с/б-") + counts + " :: ", QStringLiteral(u"c/б-") + counts + "::"};
+}
+
+// The line of a sent frame of an event block.
+QString SentLine(const QByteArray& frame, SecretSpan secret, int lang) {
+  QString line = Counted(shell::MsgTab3.Text(14, lang), frame.size(), QLatin1String(" :: "), 3 * frame.size());
+  AppendMaskedHex(line, frame, secret);
+  return line;
+}
+
+// The line of the received bytes of an event block.
+QString ReceivedLine(const QByteArray& received) {
   QString line = Counted(QStringLiteral(u"\"ЧТ\" кол.б-т = "), received.size(), QLatin1String(" :: "), 3 * received.size());
-  const qsizetype hexAt = line.size();
-  line += QStringView(last.receivedLine).sliced(last.hexAt, 3 * kept);
-  const QByteArrayView added = QByteArrayView(received).sliced(kept);
-  AppendMaskedHex(line, added, {});
-  // The bytes copied rather than shared, as in AppendFixedLines.
-  last.received.truncate(kept);
-  last.received.append(added);
-  last.receivedLine = line;
-  last.hexAt = hexAt;
-  return last.receivedLine;
+  AppendMaskedHex(line, received, {});
+  return line;
 }
 
 // The time line of a dump: the last dump's line for the same millisecond.
@@ -238,27 +175,15 @@ const QString& TimeLine(shell::AppContext& ctx, D& log) {
   return last.text;
 }
 
-// The head line of a dump of n bytes into a log: the log's last head line for as many bytes in
-// the same language.
-const QString& HeadLine(shell::AppContext& ctx, D& log, D::Memo memo, qsizetype n) {
-  D::Head& last = log.LastHead(memo);
-  const int lang = ctx.shell.LangUI;
-  if (last.lang != lang || last.count != n) {
-    last.text = Counted(shell::DebugModemCaps.Text(29, lang), n, QLatin1String(" :: "));
-    last.lang = lang;
-    last.count = n;
-  }
-  return last.text;
-}
+// Bytes to log as they are now, copied: a receive buffer shared with the log would be copied
+// whole at the next chunk appended to it.
+QByteArray Snapshot(const QByteArray& b) { return QByteArray(b.constData(), b.size()); }
 
 // The lines of a log routine while the debugger box is checked.
-void LogBytes(shell::AppContext& ctx, D& log, D::Memo memo, const Boxes& boxes, const QByteArray& b,
-              SecretSpan secret) {
+void LogBytes(shell::AppContext& ctx, D& log, D::Memo memo, const Boxes& boxes, QByteArray b, SecretSpan secret) {
   D::Entry entry(log, memo);
-  QStringList& lines = entry.Lines();
-  if (log.DumpLayout().checked[boxes.time]) lines << TimeLine(ctx, log);
-  const QString& header = HeadLine(ctx, log, memo, b.size());
-  AppendDump(entry, log, memo, boxes, b, secret, header, header);
+  if (log.DumpLayout().checked[boxes.time]) entry.Lines() << TimeLine(ctx, log);
+  EndWithDump(entry, log.DumpLayout(), boxes, std::move(b), secret, CountHeads, ctx.shell.LangUI);
 }
 
 }  // namespace
@@ -273,16 +198,14 @@ void LogRxRS(shell::AppContext& ctx, const QByteArray& chunk) {
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
   const SecretSpan secret = PasswordValueSpan(chunk, ctx.Part<Handlers>().IsPasswordRegister, &log.ReceivedCrc());
-  LogBytes(ctx, log, D::Memo2, kRx, chunk, secret);
+  LogBytes(ctx, log, D::Memo2, kRx, Snapshot(chunk), secret);
 }
 
 void LogRxSumRS(shell::AppContext& ctx, quint16 number, const QByteArray& block) {
   if (!Logging(ctx)) return;
   D& log = ctx.Part<D>();
-  const QString counts = QString::number(number) + '/' + QString::number(block.size());
   D::Entry entry(log, D::Memo2);
-  AppendDump(entry, log, D::Memo2, kRx, block, {}, QStringLiteral(u"с/б-") + counts + " :: ",
-             QStringLiteral(u"c/б-") + counts + "::");
+  EndWithDump(entry, log.DumpLayout(), kRx, Snapshot(block), {}, SumHeads, ctx.shell.LangUI, number);
 }
 
 void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArray& lastFrame,
@@ -296,7 +219,11 @@ void LogRsEvent(shell::AppContext& ctx, const QString& eventText, const QByteArr
   start += eventText;
   D& log = ctx.Part<D>();
   D::Entry entry(log, D::Memo2);
-  entry.Lines() << start << SentLine(ctx, log, lastFrame) << ReceivedLine(log, received) << QStringLiteral(u"*КОНЕЦ*");
+  entry.Lines() << start;
+  const SecretSpan secret = PasswordValueSpan(lastFrame, ctx.Part<Handlers>().IsPasswordRegister);
+  entry.EndWith(3, [frame = lastFrame, secret, lang = ctx.shell.LangUI, bytes = Snapshot(received)](QStringList& lines) {
+    lines << SentLine(frame, secret, lang) << ReceivedLine(bytes) << QStringLiteral(u"*КОНЕЦ*");
+  });
 }
 
 void BindDebugHooks(shell::AppContext& ctx) {

@@ -60,19 +60,18 @@ DebugLog::Entry::Entry(DebugLog& log, Memo memo) : log_(log), memo_(memo) {
 
 QStringList& DebugLog::Entry::Lines() { return log_.Of(memo_).own; }
 
-void DebugLog::Entry::EndWith(SharedLines shared, qsizetype count, const QString& last) {
+void DebugLog::Entry::EndWith(qsizetype count, Writer write) {
   MemoLines& m = log_.Of(memo_);
   Block& b = m.blocks.back();
   b.to = m.own.size();
-  b.shared = std::move(shared);
-  b.sharedCount = count;
-  b.last = last;
+  b.write = std::move(write);
+  b.written = count;
 }
 
 DebugLog::Entry::~Entry() {
   MemoLines& m = log_.Of(memo_);
   Block& b = m.blocks.back();
-  if (!b.shared) b.to = m.own.size();
+  if (!b.write) b.to = m.own.size();
   m.open = false;
   const qsizetype added = b.Size();
   if (added == 0) {
@@ -88,8 +87,7 @@ const QStringList& DebugLog::Lines(Memo memo) const {
   for (const std::size_t closed = m.blocks.size() - (m.open ? 1 : 0); m.flatBlocks < closed; ++m.flatBlocks) {
     const Block& b = m.blocks[m.flatBlocks];
     m.flat.append(m.own.sliced(b.from, b.to - b.from));
-    if (b.shared) m.flat.append(b.shared->first(b.sharedCount));
-    if (!b.last.isEmpty()) m.flat.append(b.last);
+    if (b.write) b.write(m.flat);
   }
   return m.flat;
 }
@@ -101,12 +99,7 @@ void DebugLog::Add(Memo memo, const QStringList& lines) {
 
 void DebugLog::Clear(Memo memo) {
   Of(memo) = {};  // its storage too
-  LastFixedDump(memo) = {};
-  LastHead(memo) = {};
-  if (memo == Memo2) {
-    event_ = {};
-    receivedCrc_ = {};
-  }
+  if (memo == Memo2) receivedCrc_ = {};
   emit Cleared(memo);
 }
 

@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <QTime>
 #include <array>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "rx_crc_check.h"
@@ -42,9 +42,8 @@ class DebugLog : public shell::ControlRecord {
   void Add(Memo memo, const QStringList& lines);
   void Clear(Memo memo);
 
-  // Lines that the entries of a log share: an entry shows the first lines of such a list,
-  // which is only ever appended to.
-  using SharedLines = std::shared_ptr<const QStringList>;
+  // Writes lines of an entry when the log is read.
+  using Writer = std::function<void(QStringList& lines)>;
 
   // The lines one log routine adds to the log: the line cap is applied when the entry opens,
   // and the lines added are announced when it closes.
@@ -56,10 +55,10 @@ class DebugLog : public shell::ControlRecord {
     Entry& operator=(const Entry&) = delete;
     // The entry's own lines, appended to.
     QStringList& Lines();
-    // Ends the entry with the first `count` of the shared lines and then `last` (none when
-    // empty): a buffer logged whole again as it grows shows its dump's lines without a copy
-    // of each.
-    void EndWith(SharedLines shared, qsizetype count, const QString& last);
+    // Ends the entry with the `count` lines that `write` appends when the log is first read
+    // past the entry: a dump of a buffer logged at every chunk costs its bytes' copy until
+    // the log is shown.
+    void EndWith(qsizetype count, Writer write);
 
    private:
     DebugLog& log_;
@@ -68,42 +67,6 @@ class DebugLog : public shell::ControlRecord {
 
   // Edit1, Edit2, Edit3 as whole numbers; a text that is none gives the fallback.
   int EditNumber(Id edit, int fallback) const;
-
-  // The bytes and fixed-width lines of a log's last dump without a password, kept so that a
-  // dump of the same bytes grown at the end formats only its new lines: the sensor-bus
-  // controller's receive dumps its whole buffer at every chunk. Cleared with the log.
-  struct FixedDump {
-    QByteArray bytes;
-    int perLine = 0;
-    bool withChars = false;
-    std::shared_ptr<QStringList> complete;  // its lines of perLine bytes, shared with the entries
-    QString partial;                        // its last line when shorter, else empty
-  };
-  FixedDump& LastFixedDump(Memo memo) { return memo == Memo1 ? dump1_ : dump2_; }
-
-  // The frame and the received bytes of the receive log's last event block with their lines,
-  // kept so that the next block takes a line as it is for the same bytes and formats only the
-  // bytes received since for a buffer grown at the end: a time-out repeats the frame, a reply
-  // that runs long logs its whole buffer at every chunk. Cleared with the receive log.
-  struct EventDump {
-    QByteArray sent;
-    int sentLang = -1;
-    int secretPos = 0, secretLen = 0;  // the password bytes of the frame sent
-    QString sentLine;
-    QByteArray received;
-    QString receivedLine;  // the hexadecimal bytes from hexAt on
-    qsizetype hexAt = 0;
-  };
-  EventDump& LastEventDump() { return event_; }
-
-  // The head line of a log's last dump with its language and byte count, kept so that a dump
-  // of as many bytes in the same language takes it as it is. Cleared with the log.
-  struct Head {
-    int lang = -1;
-    qsizetype count = -1;
-    QString text;
-  };
-  Head& LastHead(Memo memo) { return memo == Memo1 ? head1_ : head2_; }
 
   // The time line of the last dump and the time of day it shows, kept so that the dumps of
   // one millisecond share one text.
@@ -132,13 +95,12 @@ class DebugLog : public shell::ControlRecord {
   void Cleared(int memo);
 
  private:
-  // An entry: its own lines own[from, to), then the first sharedCount shared lines and last.
+  // An entry: its own lines own[from, to), then the `written` lines of write.
   struct Block {
     qsizetype from = 0, to = 0;
-    SharedLines shared;
-    qsizetype sharedCount = 0;
-    QString last;
-    qsizetype Size() const { return to - from + sharedCount + (last.isEmpty() ? 0 : 1); }
+    Writer write;
+    qsizetype written = 0;
+    qsizetype Size() const { return to - from + written; }
   };
   struct MemoLines {
     QStringList own;  // the entries' own lines
@@ -152,9 +114,6 @@ class DebugLog : public shell::ControlRecord {
   MemoLines& Of(Memo memo) { return memo == Memo1 ? memo1_ : memo2_; }
   const MemoLines& Of(Memo memo) const { return memo == Memo1 ? memo1_ : memo2_; }
   MemoLines memo1_, memo2_;
-  FixedDump dump1_, dump2_;
-  Head head1_, head2_;
-  EventDump event_;
   Stamp stamp_;
   Layout layout_;
   RxCrcCheck receivedCrc_;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <functional>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -512,6 +513,46 @@ TEST_F(DebugFixture, EarlierDumpsKeepTheirLinesWhileLaterOnesGrow) {
       devlink::LogRxRS(ctx(), b);
     }
     ASSERT_LE(expected.size(), D::kLineCap);  // no cap in between
+    EXPECT_EQ(Rx(), expected);
+  }
+}
+
+// Lines read only after the boxes, the bytes per line, the language and the logged buffers
+// changed: each entry shows what it showed when read at once.
+TEST_F(DebugFixture, LinesReadLaterShowTheLogAsItWasWhenLogged) {
+  QByteArray buf;
+  for (int i = 0; i < 200; ++i) buf.append(char(i * 41 % 256));
+  struct Case {
+    const char* what;
+    std::function<void(DebugFixture&)> change;
+  };
+  const Case cases[] = {
+      {"fixed lines off", [](DebugFixture& f) { f.Set(D::CheckBox9, false); }},
+      {"characters off", [](DebugFixture& f) { f.Set(D::CheckBox5, false); }},
+      {"hexadecimal off", [](DebugFixture& f) { f.Set(D::CheckBox4, false); }},
+      {"bytes per line", [](DebugFixture& f) { f.log().SetText(D::Edit3, QStringLiteral("7")); }},
+      {"language", [](DebugFixture& f) { f.ctx().shell.LangUI = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (D::Id box : {D::CheckBox4, D::CheckBox5, D::CheckBox9}) Set(box, true);
+    log().SetText(D::Edit3, QStringLiteral("32"));
+    ctx().shell.LangUI = 2;
+    QStringList expected;
+    QByteArray rx = buf.left(70);
+    const auto logAll = [&] {
+      devlink::LogRxRS(ctx(), rx);
+      devlink::LogRsEvent(ctx(), "e", buf.left(5), rx);
+      devlink::LogRxSumRS(ctx(), 3, rx);
+    };
+    log().Clear(D::Memo2);
+    logAll();
+    expected = Rx();
+    log().Clear(D::Memo2);
+    logAll();
+    c.change(*this);
+    rx.append(buf.mid(70));  // the caller's buffer grows in place
+    rx[0] = char(rx[0] ^ 0x5A);
     EXPECT_EQ(Rx(), expected);
   }
 }
