@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace shell {
@@ -206,8 +207,18 @@ void GridModel::Restore() {
     } else {
       cells_.resize(saved_->cells.size());
       QString* const cell = cells_.data();
-      for (qsizetype at = 0; at < cells_.size(); ++at)
-        if (!SharesText(cell[at], kept[at])) cell[at] = kept[at];
+      const qsizetype size = cells_.size();
+      // A run of cells that all share their kept texts holds their bytes: a whole run is passed
+      // over by one comparison of memory, and only the runs that differ are looked at cell by cell.
+      constexpr qsizetype kRun = 32;
+      for (qsizetype from = 0; from < size; from += kRun) {
+        const qsizetype to = qMin(size, from + kRun);
+        if (std::memcmp(static_cast<const void*>(cell + from), static_cast<const void*>(kept + from),
+                        size_t(to - from) * sizeof(QString)) == 0)
+          continue;
+        for (qsizetype at = from; at < to; ++at)
+          if (!SharesText(cell[at], kept[at])) cell[at] = kept[at];
+      }
     }
   } else {
     QString* const cell = cells_.data();

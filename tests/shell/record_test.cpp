@@ -456,4 +456,50 @@ TEST(GridModel, RowClearedSaysTheSpanThatHeldTexts) {
   EXPECT_EQ(outside.count(), 0);
 }
 
+// A grid reshaped or emptied goes back cell for cell, over many cells: every cell holds its
+// kept text again, the one changed among unchanged neighbours and those in a short last stretch
+// included, round after round.
+TEST(GridModel, AReshapedGridGoesBackCellForCell) {
+  constexpr int kCols = 3, kRows = 45;  // not a whole number of any power of two of cells
+  struct Case {
+    const char* what;
+    std::function<void(shell::GridModel&)> change;
+  };
+  const Case cases[] = {
+      {"cleared", [](shell::GridModel& g) { g.ClearCells(); }},
+      {"one cell among the kept ones", [](shell::GridModel& g) {
+         g.SetRowCount(kRows + 1);
+         g.SetRowCount(kRows);
+         g.SetCell(1, 20, "changed");
+       }},
+      {"the last cell", [](shell::GridModel& g) {
+         g.SetRowsTexts(kRows - 1, {"a", "b", "last"});
+       }},
+      {"equal copies of the kept texts", [](shell::GridModel& g) {
+         const QStringList row = g.RowTexts(7);
+         g.ClearCells();
+         QStringList copies;
+         for (const QString& t : row) copies << QString(t.constData(), t.size());
+         g.SetRowTexts(7, copies);
+       }},
+      {"columns narrowed", [](shell::GridModel& g) { g.SetColCount(1); }},
+      {"columns widened", [](shell::GridModel& g) { g.SetColCount(kCols + 2); }},
+  };
+  shell::GridModel g(kCols, kRows);
+  const auto text = [](int c, int r) { return (r + c) % 4 == 0 ? QString() : QStringLiteral("%1:%2").arg(c).arg(r); };
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) g.SetCell(c, r, text(c, r));
+  g.Save();
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << " in round " << round);
+      c.change(g);
+      g.Restore();
+      ASSERT_EQ(g.ColCount(), kCols);
+      ASSERT_EQ(g.RowCount(), kRows);
+      for (int r = 0; r < kRows; ++r)
+        for (int col = 0; col < kCols; ++col) EXPECT_EQ(g.Cell(col, r), text(col, r)) << col << "," << r;
+    }
+}
+
 }  // namespace
