@@ -126,7 +126,8 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
   d.view.Panel6 = true;
   d.view.Gauge1 = 0;
   d.view.Gauge1Max = 512;
-  ArcRdState& arc = ctx.Part<ArchiveState>().arc;
+  const KeyBlockTarget to(ctx);
+  ArcRdState& arc = to.arc;
   while (!k.KeyStop) {
     shell::DelayMs(1);
     if (k.KeyStop) break;
@@ -134,7 +135,7 @@ void ReadDrnZoneArchives(shell::AppContext& ctx) {
     bool ok = false;
     if (block.size() == 256) {
       arc.ArcAcceptBad = 1;
-      ok = DispatchKeyBlock(ctx, block);
+      ok = DispatchKeyBlock(to, block);
     }
     if (!ok) {
       const int n = arc.ArcRecNo;

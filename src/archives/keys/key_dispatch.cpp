@@ -75,10 +75,15 @@ QString KeyArcName(quint8 kind) {
   }
 }
 
-bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block) {
-  KeyState& k = ctx.Part<KeyState>();
-  ArcRdState& arc = ctx.Part<ArchiveState>().arc;
-  auto& L = ctx.Part<devlink::ClassicLink>();
+KeyBlockTarget::KeyBlockTarget(shell::AppContext& ctx)
+    : k(ctx.Part<KeyState>()), arc(ctx.Part<ArchiveState>().arc), L(ctx.Part<devlink::ClassicLink>()) {}
+
+bool DispatchKeyBlock(shell::AppContext& ctx, QByteArrayView block) { return DispatchKeyBlock(KeyBlockTarget(ctx), block); }
+
+bool DispatchKeyBlock(const KeyBlockTarget& to, QByteArrayView block) {
+  KeyState& k = to.k;
+  ArcRdState& arc = to.arc;
+  devlink::ClassicLink& L = to.L;
   const ArcArea* const area = KeyArcAreaOf(k.KeyBlockNo);
   if (!area) return true;
   if (k.KeyBlockNo == area->firstBlock) {

@@ -39,15 +39,30 @@ const QString& ZeroKqPercentText(shell::AppContext& ctx) {
   return kText;
 }
 
-// The 14 percent cells, point 1 first.
-QList<QString> PercentCells(const JlrRecord& rec) {
-  QList<QString> out;
-  out.reserve(14);
+constexpr int kChartPoints = 14;
+using PercentValues = std::array<double, kChartPoints>;
+
+// The 14 percent cells, point 1 first, taken whole before they are read as numbers.
+PercentValues ReadPercentCells(shell::AppContext& ctx, const JlrRecord& rec) {
+  std::array<QString, kChartPoints> texts;
+  size_t i = 0;
   for (const QString& name : {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2")}) {
     const shell::GridModel& g = rec.Grid(name);
-    for (int r = 1; r <= 7; ++r) out << g.Cell(3, r);
+    for (int r = 1; r <= 7; ++r) texts[i++] = g.Cell(3, r);
   }
-  return out;
+  PercentValues values;
+  for (i = 0; i < texts.size(); ++i) values[i] = shell::TextToReal(ctx, texts[i]);
+  return values;
+}
+
+void AddCurve(shell::AppContext& ctx, JlrRecord& rec, const PercentValues& values) {
+  auto& st = ctx.Part<CalState>();
+  ChartCurve curve{CurveColourJLR(st.CurveNoJLR), {}};
+  curve.points.reserve(kChartPoints);
+  for (int i = 0; i < kChartPoints; ++i) curve.points << QPointF(i + 1, values[size_t(i)]);
+  rec.chart.curves << curve;
+  ++st.CurveNoJLR;
+  rec.ChartUpdated();
 }
 
 }  // namespace
@@ -89,9 +104,9 @@ void FillGridJLR(shell::AppContext& ctx) {
 
 void DrawChartJLR(shell::AppContext& ctx) {
   auto& rec = ctx.Part<JlrRecord>();
+  const PercentValues values = ReadPercentCells(ctx, rec);
   double hi = 0, lo = 0;
-  for (const QString& p : PercentCells(rec)) {
-    const double v = shell::TextToReal(ctx, p);
+  for (const double v : values) {
     hi = std::max(hi, v);
     lo = std::min(lo, v);
   }
@@ -99,19 +114,16 @@ void DrawChartJLR(shell::AppContext& ctx) {
   rec.chart.MinXValue = 1;
   rec.chart.MaxYValue = hi + kChartMargin;
   rec.chart.MinYValue = lo - kChartMargin;
-  AddCurveJLR(ctx);
+  // The curve is of the cells read again. A cell read as a number other than 0 reads the same
+  // and reports nothing, so those values serve; a 0 may be a text that is no number, whose
+  // report comes at each reading (and a message may let the cells change): all read again.
+  const bool clean = std::none_of(values.begin(), values.end(), [](double v) { return v == 0; });
+  AddCurve(ctx, rec, clean ? values : ReadPercentCells(ctx, rec));
 }
 
 void AddCurveJLR(shell::AppContext& ctx) {
   auto& rec = ctx.Part<JlrRecord>();
-  auto& st = ctx.Part<CalState>();
-  ChartCurve curve{CurveColourJLR(st.CurveNoJLR), {}};
-  const QList<QString> cells = PercentCells(rec);
-  curve.points.reserve(cells.size());
-  for (int i = 0; i < cells.size(); ++i) curve.points << QPointF(i + 1, shell::TextToReal(ctx, cells[i]));
-  rec.chart.curves << curve;
-  ++st.CurveNoJLR;
-  rec.ChartUpdated();
+  AddCurve(ctx, rec, ReadPercentCells(ctx, rec));
 }
 
 void FillGridK300(shell::AppContext& ctx) {
