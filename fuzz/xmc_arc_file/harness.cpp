@@ -19,19 +19,36 @@
 
 namespace {
 
-// The file of full size with the bytes at the position, written sparse: the system makes
-// only the pages the bytes fall in, and reads the others as zero bytes.
-void WriteFull(const QString& path, qint64 at, const QByteArray& bytes) {
-  fuzzsupport::FuzzContext::Write(path, {});  // the folders and an empty file
-  const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+// Opens the archive file for writing, emptied (created with its folders the first time).
+int OpenEmptied(const QString& path) {
+  static const QByteArray name = QFile::encodeName(path);
+  const auto create = [] { return open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+  int fd = create();
+  if (fd < 0) {
+    fuzzsupport::FuzzContext::Write(path, {});  // the folders and an empty file
+    fd = create();
+  }
+  return fd;
+}
+
+void WriteAt(int fd, const QByteArray& bytes, qint64 n, qint64 at) {
+  for (qint64 done = 0; done < n;) {
+    const ssize_t w = pwrite(fd, bytes.constData() + done, size_t(n - done), at + done);
+    if (w <= 0) break;
+    done += w;
+  }
+}
+
+// The file the input gives, written into the file the last input left: the bytes alone, or
+// the file of full size with the bytes at the position, written sparse (the system makes only
+// the pages the bytes fall in, and reads the others as zero bytes). -1: the bytes alone.
+void WriteArcFile(const QString& path, qint64 at, const QByteArray& bytes) {
+  const int fd = OpenEmptied(path);
   if (fd < 0) return;
-  const qint64 n = qMin<qint64>(bytes.size(), devices::kXmcArcFileSize - at);
-  if (ftruncate(fd, devices::kXmcArcFileSize) == 0)
-    for (qint64 done = 0; done < n;) {
-      const ssize_t w = pwrite(fd, bytes.constData() + done, size_t(n - done), at + done);
-      if (w <= 0) break;
-      done += w;
-    }
+  if (at < 0)
+    WriteAt(fd, bytes, bytes.size(), 0);
+  else if (ftruncate(fd, devices::kXmcArcFileSize) == 0)
+    WriteAt(fd, bytes, qMin<qint64>(bytes.size(), devices::kXmcArcFileSize - at), at);
   close(fd);
 }
 
@@ -57,11 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::AppContext& ctx = fc.ctx();
   const quint8 layout = in.Byte();
   const QByteArray rest = in.Rest();
-  const QString path = ctx.Path(QStringLiteral("XMC\\004711.xmc"));
-  if (layout & 0x80)
-    WriteFull(path, (layout & 0x43) == 0x43 ? devices::XmcTrailerPos(0) : devices::ArcFilePos(layout & 3, 0), rest);
-  else
-    fc.Write(path, rest);
+  static const QString path = ctx.Path(QStringLiteral("XMC\\004711.xmc"));  // the program folder is the process's
+  const qint64 at = (layout & 0x43) == 0x43 ? devices::XmcTrailerPos(0) : devices::ArcFilePos(layout & 3, 0);
+  WriteArcFile(path, layout & 0x80 ? at : -1, rest);
+  fc.LeaveFile(path);  // the next input empties it in place
   if (devices::OpenOrCreateArcFileXMC(ctx, path)) {
     for (int phase = 0; phase < 8 && devices::LoadArcFileStep(ctx); ++phase) fc.Flush();
     devices::CloseArcFileXMC(ctx);

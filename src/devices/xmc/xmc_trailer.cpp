@@ -39,6 +39,13 @@ class GridSlots {
     }
     return false;
   }
+  // Calls f(grid, col, row) for the first n grid slots in slot order.
+  template <class F>
+  void ForEachCell(int n, F f) const {
+    for (const Grid& p : parts_)
+      for (int c = 1; n > 0 && p.rows > 0 && c <= p.cells / p.rows; ++c)
+        for (int r = 1; n > 0 && r <= p.rows; ++r, --n) f(*p.grid, c, r);
+  }
 
  private:
   struct Grid {
@@ -110,11 +117,20 @@ void LoadWindowFromFile(shell::AppContext& ctx) {
   const int count = SlotCount(cells);
   // A copy, as far as the file holds the slots: setting a text may reach the page file.
   const QByteArray trailer = pf.PageFile->view(XmcTrailerPos(0), qint64(kXmcTrailerSlot) * count).toByteArray();
-  for (int n = 0; n < count && qint64(n + 1) * kXmcTrailerSlot <= trailer.size(); ++n) {
-    const QString text = SlotText(QByteArrayView(trailer).sliced(qint64(n) * kXmcTrailerSlot, kXmcTrailerSlot));
+  const int whole = int(qMin<qint64>(count, trailer.size() / kXmcTrailerSlot));
+  const char* slot = trailer.constData();
+  const auto next = [&slot] {
+    const QString text = SlotText(QByteArrayView(slot, kXmcTrailerSlot));
+    slot += kXmcTrailerSlot;
+    return text;
+  };
+  int n = 0;
+  for (; n < whole && n < int(kControls.size()); ++n) {
+    const QString text = next();
     if (n == 0 && text.isEmpty()) continue;
-    SetSlotText(rec, cells, n, text);
+    rec.SetText(kControls[size_t(n)], text);
   }
+  cells.ForEachCell(whole - n, [&](shell::GridModel& g, int c, int r) { g.SetCell(c, r, next()); });
   pf.PageFile->seek(XmcTrailerPos(0) + trailer.size());  // past what was read, as a read slot by slot leaves it
 }
 

@@ -133,6 +133,32 @@ TEST_F(XmcArcFile, TheTrailerKeepsTheWindowsValues) {
   EXPECT_EQ(rec().Text(R::eSerNum), "4711") << "an empty serial number slot is not taken";
 }
 
+TEST_F(XmcArcFile, ACutTrailerLoadsTheSlotsItHoldsWhole) {
+  ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
+  const int count = int(devices::TrailerTexts(rec()).size());
+  const struct {
+    qint64 cut;  // bytes of the trailer the file keeps
+    int loaded;  // slots taken from it
+  } cases[] = {
+      {64 * devices::kXmcTrailerSlotsMade, devices::kXmcTrailerSlotsMade},  // as made: the last sensor columns stay
+      {64 * 17 + 63, 17},                                                   // the controls, the first cell cut
+      {64 * 20, 20},                                                        // into sgArc's first column
+      {64 * 25 + 10, 25},                                                   // sgArc whole
+      {64 * 26, 26},                                                        // sgCurParam's first cell
+      {0, 0},
+  };
+  for (const auto& c : cases) {
+    archives::PageFileState& pf = ctx.Part<archives::PageFileState>();
+    ASSERT_TRUE(pf.PageFile->resize(devices::kXmcTrailerStart + c.cut));
+    for (int n = 0; n < count; ++n) devices::SetTrailerText(rec(), n, QString::number(n));
+    devices::LoadWindowFromFile(ctx);
+    const QStringList texts = devices::TrailerTexts(rec());
+    for (int n = 0; n < count; ++n)
+      ASSERT_EQ(texts[n], n == 0 || n >= c.loaded ? QString::number(n) : QString()) << "slot " << n << " cut " << c.cut;
+    EXPECT_EQ(pf.PageFile->pos(), devices::kXmcTrailerStart + c.cut) << "past what was read";
+  }
+}
+
 TEST_F(XmcArcFile, ATrailerSlotsTextIsWhatFollowsItsDollarWithoutTheLowCodes) {
   ASSERT_TRUE(devices::CreateArcFileXMC(ctx, Path()));
   const struct {
