@@ -86,8 +86,8 @@ struct StartRun {
   int Last() const { return first + (count - 1) * step; }
 };
 
-// The first of n starts of a run with a period whose next start is before midnight, so that
-// their end text is the minute text of that next start (the others end at 1440).
+// How many of the first n starts of a run with a period have their next start by midnight, so
+// that their end text is the minute text of that next start (the others end at 1440).
 int FullStarts(const StartRun& run, int n) {
   const int room = kDayMinutes - run.first - run.step;
   return room < 0 ? 0 : std::min(n, room / run.step + 1);
