@@ -44,6 +44,7 @@ void LoadGroupDevices(shell::AppContext& ctx) { LoadGroupDevices(ctx, ReadGroupF
 
 void LoadGroupDevices(shell::AppContext& ctx, QStringView text) {
   auto& devices = ctx.Part<ChargRecord>().CheckListBox_ChCor;
+  if (devices.Count() == 0) return;
   int item = 0;
   for (const QStringView line : shell::TextLines(text)) {
     if (item >= devices.Count()) break;
@@ -57,10 +58,16 @@ void LoadGroupTasks(shell::AppContext& ctx, bool show) { LoadGroupTasks(ctx, Rea
 
 void LoadGroupTasks(shell::AppContext& ctx, QStringView text, bool show) {
   auto& flags = ctx.Part<PollFlags>().GroupTaskFlags;
-  flags.clear();
   const QList<QStringView> lines = shell::TextLines(text);
-  for (const QStringView line : lines)
-    if (Tagged(line, '2')) flags = line.sliced(2).left(20).toString();
+  QStringView last;  // the flags of the last task line, which are the group's
+  bool tasks = false;
+  for (const QStringView line : lines) {
+    if (!Tagged(line, '2')) continue;
+    last = line.sliced(2).left(20);
+    tasks = true;
+  }
+  if (tasks) flags = last.toString();
+  else flags.clear();
   if (!show) return;
   auto& rec = ctx.Part<RadSilRecord>();
   for (int k = 0; k < rec.CheckListBox_ArcGr.Count(); ++k)

@@ -122,7 +122,12 @@ void LoadGrList(shell::AppContext& ctx) {
 }
 
 QString GrNameOfItem(shell::AppContext& ctx, int item) {
-  return shell::TrimSpaces(ctx.Part<ChargRecord>().CheckListBox_ChGroup.Item(item).left(kNameWidth));
+  // TrimSpaces of the name's width, trimmed in place and copied once.
+  const QString text = ctx.Part<ChargRecord>().CheckListBox_ChGroup.Item(item);
+  QStringView name = QStringView(text).left(kNameWidth);
+  while (!name.isEmpty() && name.back() == u' ') name.chop(1);
+  while (!name.isEmpty() && name.front() == u' ') name = name.sliced(1);
+  return name.toString();
 }
 
 QString GrWindowsOfItem(shell::AppContext& ctx, int item) {

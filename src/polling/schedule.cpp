@@ -30,8 +30,20 @@ constexpr std::size_t kMaxSchedRow = std::numeric_limits<decltype(Schedule::Sche
 
 shell::GridModel& Grid(shell::AppContext& ctx) { return ctx.Part<ChargRecord>().TimeList(); }
 
+// HHMMToMin of a time text, its two fields read in place when they are plain digits, as every
+// time the schedule writes is.
+int TextMinutes(const QString& text) {
+  if (text.size() >= 5) {
+    const char16_t* const c = reinterpret_cast<const char16_t*>(text.constData());
+    const auto digit = [](char16_t d) { return d >= u'0' && d <= u'9'; };
+    if (digit(c[0]) && digit(c[1]) && digit(c[3]) && digit(c[4]))
+      return (c[0] - u'0') * 600 + (c[1] - u'0') * 60 + (c[3] - u'0') * 10 + (c[4] - u'0');
+  }
+  return shell::HHMMToMin(text);
+}
+
 int EndMinutes(const QString& end) {
-  const int m = shell::HHMMToMin(end);
+  const int m = TextMinutes(end);
   return m == 0 ? kDayMinutes : m;
 }
 
@@ -73,6 +85,75 @@ struct StartRun {
   const QString* end;
   int Last() const { return first + (count - 1) * step; }
 };
+
+// How many of the first n starts of a run with a period have their next start by midnight, so
+// that their end text is the minute text of that next start (the others end at 1440).
+int FullStarts(const StartRun& run, int n) {
+  const int room = kDayMinutes - run.first - run.step;
+  return room < 0 ? 0 : std::min(n, room / run.step + 1);
+}
+
+// The texts of a start's row (group, start, end) placed before the grid is written.
+struct RowTexts {
+  const QString *name, *start, *end;
+};
+
+// What the rows of a schedule are made of: the runs and the group names they index, the minute
+// texts, and the rows placed by time when the runs are not in time order (else null).
+struct SchedPlan {
+  const std::vector<StartRun>& runs;
+  const QString* names;
+  const QString* minutes;
+  const RowTexts* placed;
+  int rows;
+};
+
+// One row of a start from `out`, in a grid of the schedule's six columns (Six) or of `cols`.
+template <bool Six>
+void PutSchedRow(QString* const out, int cols, const QString& number, const QString& group, const QString& start,
+                 const QString& end, const QString& pending) {
+  if constexpr (Six) {
+    out[kColNum] = number;
+    out[kColGroup] = group;
+    out[kColStart] = start;
+    out[kColEnd] = end;
+    out[kColDone] = pending;
+    out[kColState] = pending;
+  } else {
+    PutSchedRowOfWidth(out, cols, number, group, start, end, pending);
+  }
+}
+
+// Writes the plan's rows from `out` on, `number` the text of the first; answers the row after
+// the last. Runs in time order are written as they come, others from their placed rows.
+template <bool Six>
+QString* WriteSchedRows(QString* out, int cols, const QString* number, const QString& pending, const SchedPlan& plan) {
+  const auto put = [&](const QString& group, const QString& start, const QString& end) {
+    PutSchedRow<Six>(out, cols, *number, group, start, end, pending);
+    out += cols;
+    ++number;
+  };
+  if (plan.placed) {
+    for (const RowTexts *t = plan.placed, *const end = t + plan.rows; t != end; ++t) put(*t->name, *t->start, *t->end);
+    return out;
+  }
+  int row = 0;  // of the next start
+  for (const StartRun& run : plan.runs) {
+    const QString& group = plan.names[run.group];
+    const int n = std::min(run.count, plan.rows - row);  // its starts that fit
+    row += n;
+    if (n == 0) continue;
+    if (run.step == 0) {
+      put(group, *run.start, *run.end);
+      continue;
+    }
+    const int full = FullStarts(run, n);
+    const QString* start = plan.minutes + run.first;
+    for (int k = 0; k < full; ++k, start += run.step) put(group, *start, start[run.step]);
+    for (int k = full; k < n; ++k, start += run.step) put(group, *start, plan.minutes[kDayMinutes]);
+  }
+  return out;
+}
 
 // Appends the runs of a group's windows that have a start, in window order.
 void AddStartRuns(std::vector<StartRun>& runs, int group, const QList<PollWindow>& windows, const QString& midnight) {
@@ -144,7 +225,7 @@ QList<PollWindow> ParseGroupWindows(const QString& windows) {
   for (qsizetype pos = 1;; pos += 18) {
     const QString start = windows.mid(pos, 5), end = windows.mid(pos + 6, 5), period = windows.mid(pos + 12, 5);
     if (start.isEmpty() || end.isEmpty() || period.isEmpty()) break;
-    out.append({start, end, shell::HHMMToMin(start), EndMinutes(end), shell::HHMMToMin(period)});
+    out.append({start, end, TextMinutes(start), EndMinutes(end), TextMinutes(period)});
   }
   return out;
 }
@@ -231,12 +312,8 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
   const QString* const name = names.constData();
   const QString pending = SchedPending();
   const int cols = grid.ColCount();
-  const bool six = cols == kColState + 1;
   const QString* const numbers = RowNumberTexts(rows);
-  struct RowTexts {
-    const QString *name, *start, *end;
-  };
-  std::vector<RowTexts> placed;
+  std::unique_ptr<RowTexts[]> placed;
   if (!ordered) {
     std::array<int, kDayMinutes + 2> counts;  // counts[m + 1]: the starts at minute m
     int* const before = counts.data();        // then before[m]: the starts before minute m
@@ -244,8 +321,9 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
     for (const StartRun& run : runs)
       for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) ++before[m + 1];
     for (int m = first + 1; m <= last; ++m) before[m] += before[m - 1];
-    placed.resize(std::size_t(rows));  // every row is written before it is read
-    RowTexts* const at = placed.data();
+    // Every row is written before it is read.
+    placed = std::make_unique_for_overwrite<RowTexts[]>(std::size_t(rows));
+    RowTexts* const at = placed.get();
     for (const StartRun& run : runs) {
       const QString* const group = name + run.group;
       if (run.step == 0) {
@@ -253,40 +331,23 @@ void BuildPollSchedule(shell::AppContext& ctx, bool groupChanged) {
         if (row < rows) at[row] = {group, run.start, run.end};
         continue;
       }
-      for (int k = 0, m = run.first; k < run.count; ++k, m += run.step) {
-        const int row = before[m]++;
-        if (row < rows) at[row] = {group, minutes + m, minutes + std::min(m + run.step, kDayMinutes)};
+      const int full = FullStarts(run, run.count);
+      const QString* start = minutes + run.first;
+      int* count = before + run.first;
+      for (int k = 0; k < full; ++k, start += run.step, count += run.step) {
+        const int row = (*count)++;
+        if (row < rows) at[row] = {group, start, start + run.step};
+      }
+      for (int k = full; k < run.count; ++k, start += run.step, count += run.step) {
+        const int row = (*count)++;
+        if (row < rows) at[row] = {group, start, minutes + kDayMinutes};
       }
     }
   }
+  const SchedPlan plan{runs, name, minutes, placed.get(), rows};
   grid.SetAllTexts(rows + 2, [&](QString* const cell) {
-    QString* out = cell + cols;  // the row of the next start
-    const QString* number = numbers + 1;
-    const auto put = [six, cols, &pending](QString* const row, const QString& number, const QString& group,
-                                           const QString& start, const QString& end) {
-      if (!six) return PutSchedRowOfWidth(row, cols, number, group, start, end, pending);
-      row[kColNum] = number;
-      row[kColGroup] = group;
-      row[kColStart] = start;
-      row[kColEnd] = end;
-      row[kColDone] = pending;
-      row[kColState] = pending;
-    };
-    if (!ordered) {
-      for (const RowTexts *t = placed.data(), *const end = t + rows; t != end; ++t, out += cols, ++number)
-        put(out, *number, *t->name, *t->start, *t->end);
-    } else {
-      int row = 0;  // of the next start
-      for (const StartRun& run : runs) {
-        const QString& group = name[run.group];
-        const int n = std::min(run.count, rows - row);  // its starts that fit
-        for (int k = 0, m = run.first; k < n; ++k, m += run.step, out += cols, ++number) {
-          if (run.step == 0) put(out, *number, group, *run.start, *run.end);
-          else put(out, *number, group, minutes[m], minutes[std::min(m + run.step, kDayMinutes)]);
-        }
-        row += n;
-      }
-    }
+    QString* const out = cols == kColState + 1 ? WriteSchedRows<true>(cell + cols, cols, numbers + 1, pending, plan)
+                                               : WriteSchedRows<false>(cell + cols, cols, numbers + 1, pending, plan);
     for (int c = 0; c < cols; ++c) out[c].clear();
   });
   sched.SchedRowCount = quint16(1 + rows);
@@ -306,7 +367,7 @@ int FindDueSchedRow(shell::AppContext& ctx) {
       grid.SetCell(kColState, r, missed);
       continue;
     }
-    if (now < end && shell::HHMMToMin(grid.Cell(kColStart, r)) <= now) return r;
+    if (now < end && TextMinutes(grid.Cell(kColStart, r)) <= now) return r;
   }
   return 0;
 }

@@ -151,6 +151,48 @@ TEST_F(ScheduleTest, TimeSeparatorOfTheProgramInTheRows) {
       << "a schedule built again takes the separator of the moment where it writes the times itself";
 }
 
+TEST_F(ScheduleTest, ARebuildMarksThePassedRowsUpToTheFirstDueOne) {
+  // The states a rebuild leaves, and that the grid's own scan (FindDueSchedRow) leaves the same
+  // rows in when they are all pending again: rows whose end has passed missed, up to the first
+  // row open now; rows after it stay pending whatever their end.
+  const QString p = QStringLiteral("--"), m = QStringLiteral("пропущ.");
+  struct {
+    QTime now;
+    QStringList groups;  // windows texts, one group each
+    QStringList states;  // empty: only the scan's equality is checked
+    int due;             // the scan's answer once every row is pending again
+  } cases[] = {
+      {QTime(12, 10), {"/10:00-13:00-01:00/"}, {m, m, p}, 3},
+      {QTime(12, 0), {"/11:00-12:00-00:00/12:00-12:00-00:00/12:00-12:30-00:10/"}, {p, p, p, p, p}, 3},
+      {QTime(12, 0), {"/12:30-13:00-00:00/13:00-11:00-00:00/14:00-10:00-00:00/"}, {p, m, m}, 0},
+      {QTime(12, 0), {"/11:00-13:00-00:00/11:30-11:40-00:00/"}, {p, p}, 1},
+      {QTime(0, 0), {"/23:54-25:00-00:03/24:00-10:00-00:00/"}, {p, p, p, p}, 3},
+      {QTime(23, 59), {"/23:54-25:00-00:03/24:00-10:00-00:00/"}, {}, 0},
+      {QTime(12, 0), {"/1a:00-1b:00-00:00/+1:00-+2:00-00:00/11:5 -12:30-00:00/"}, {}, 0},
+      {QTime(9, 7), {"/09:00-10:00-00:05/08:00-09:30-00:00/", "/09:00-10:00-00:05/08:00-09:30-00:00/"}, {}, 0},
+      {QTime(12, 0), {"/00:00-00:00-00:07/", "/11:59-12:01-00:01/"}, {}, 0},
+      {QTime(23, 0), {"/00:00-11:00-01:00/"}, {m, m, m, m, m, m, m, m, m, m, m}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.groups.join(u' ').toStdString() + " at " + c.now.toString().toStdString());
+    charg().CheckListBox_ChGroup.Clear();
+    for (const QString& windows : c.groups) AddGroup(QStringLiteral("G"), windows);
+    SetNow(c.now);
+    BuildPollSchedule(ctx(), false);
+    const int rows = sched().SchedRowCount - 1;
+    ASSERT_GT(rows, 0);
+    QStringList built;
+    for (int r = 1; r <= rows; ++r) built << State(r);
+    if (!c.states.isEmpty()) EXPECT_EQ(built, c.states);
+    for (int r = 1; r <= rows; ++r) grid().SetCell(kColState, r, p);
+    const int due = FindDueSchedRow(ctx());
+    QStringList scanned;
+    for (int r = 1; r <= rows; ++r) scanned << State(r);
+    EXPECT_EQ(built, scanned);
+    if (!c.states.isEmpty()) EXPECT_EQ(due, c.due);
+  }
+}
+
 TEST_F(ScheduleTest, StartsBeyondTheLastRowNumberAreLeftOutWithALogLine) {
   // 46 groups polled every minute start 66240 times, more than the 65534 rows a row number
   // reaches: the head and the rows that fit stay as they are, the log names what is left out.
