@@ -63,6 +63,8 @@ class CorrectRecord : public shell::ControlRecord {
 
   // Panels by device kind (0 older line, 1 paged-memory line) and access level.
   void ApplyAccessNewC(int view);
+  // The same panels shown, the dP group off for view 0, their locks left as they are.
+  void ShowAccessNewC(int view);
   void ShowKindGroups(int view);
   void ShowDpGroup(bool visible);
   void ApplyAccessConstGroup();

@@ -27,12 +27,16 @@ void CorrectRecord::LockByRow(Ctl control, int row) {
 }
 
 void CorrectRecord::ApplyAccessNewC(int view) {
+  ShowAccessNewC(view);
+  ApplyAccessDpGroup();
+  ApplyAccessConstGroup();
+}
+
+void CorrectRecord::ShowAccessNewC(int view) {
   ParamState& ps = ctx_.Part<ParamState>();
   if (view == 0) ps.DpGroupOn = 0;
   ShowDpGroup(ps.DpGroupOn != 0);
   ShowKindGroups(view);
-  ApplyAccessDpGroup();
-  ApplyAccessConstGroup();
 }
 
 void CorrectRecord::ShowKindGroups(int view) {

@@ -117,8 +117,9 @@ void RequestParam(shell::AppContext& ctx) {
   SendBlockRequest(L);
 }
 
-void DecodeParamField(shell::AppContext& ctx, int n, QByteArrayView field) {
-  ParamState& ps = ctx.Part<ParamState>();
+namespace {
+// Field n of a reading into the given parameter state, the context's own.
+void DecodeFieldInto(shell::AppContext& ctx, ParamState& ps, int n, QByteArrayView field) {
   if (n == 70) {
     // The handshake word of the JLR calibration exchange: bytes 1 and 2 of the field.
     ps.CalibHandshake = quint16(quint8(field[0]) | (quint8(field[1]) << 8));
@@ -145,17 +146,23 @@ void DecodeParamField(shell::AppContext& ctx, int n, QByteArrayView field) {
       shell::AssignBytes(ps.CoefTabJLR[n - 157], field);
   }
 }
+}  // namespace
+
+void DecodeParamField(shell::AppContext& ctx, int n, QByteArrayView field) {
+  DecodeFieldInto(ctx, ctx.Part<ParamState>(), n, field);
+}
 
 bool DecodeParamReply(shell::AppContext& ctx, QByteArrayView payload) {
   devlink::ClassicLink& L = ctx.Part<devlink::ClassicLink>();
   const bool newer = ctx.Part<ModelProfile>().IsNewerModel();
   if (L.poll.PollMode == 0) devlink::Call(L.h.Gauge1Step);
+  ParamState& ps = ctx.Part<ParamState>();
   const int fields = int(payload.size() / 4);
   for (int k = 0; k < fields; ++k) {
-    DecodeParamField(ctx, L.ParamNum, payload.sliced(4 * k, 4));
+    DecodeFieldInto(ctx, ps, L.ParamNum, payload.sliced(4 * k, 4));
     if (newer ? L.ParamNum <= 184 : L.ParamNum < 144) ++L.ParamNum;
   }
-  if (ctx.Part<ParamState>().KeyReadMode != 0) return false;
+  if (ps.KeyReadMode != 0) return false;
   if (L.ParamNum >= (newer ? 178 : 130)) return false;
   SendBlockRequest(L);
   return true;

@@ -257,7 +257,9 @@ void RdWrClose(shell::AppContext& ctx) {
 
 void ClearParCor(shell::AppContext& ctx) {
   auto& rec = ctx.Part<params::CorrectRecord>();
-  rec.ApplyAccessNewC(0);
+  // The form reset that calls this has put the access level back first, and with it the
+  // locks of these panels.
+  rec.ShowAccessNewC(0);
   // Every control the window shows from a reading.
   static constexpr params::Ctl kNotRead[] = {
       params::StaticText1, params::StaticText_JLR, params::StaticText22, params::LabeledEdit1,

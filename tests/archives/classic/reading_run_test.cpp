@@ -1,4 +1,5 @@
 #include "archive_fixture.h"
+#include "params/param_state.h"
 #include "shell/ui_port.h"
 
 TEST_F(ArchiveFixture, OneKindReadsTheParametersFirst) {
@@ -195,4 +196,29 @@ TEST_F(ArchiveFixture, ClearingTheParametersMarksWhatIsNotReadYet) {
   EXPECT_EQ(rec.Text("Edit_IzmAlarm"), "XXXX");
   EXPECT_EQ(rec.Text("SpinEdit1"), "0");
   EXPECT_EQ(rec.Text("SpinEdit2"), "1");
+}
+
+TEST_F(ArchiveFixture, TheFormResetLeavesTheNewerLinePanelsLockedAndHidden) {
+  // Shown and open at the top level, as after a reading under a password.
+  auto& ps = ctx.Part<params::ParamState>();
+  ps.CorAccessLevel = 4;
+  ps.DpGroupOn = 1;
+  rec.ShowDpGroup(true);
+  rec.ShowKindGroups(1);
+  const params::Ctl groups[] = {params::Fl_Pconst, params::Fl_Tconst, params::Fl_Qconst, params::eQconst,
+                                params::Fl_dPconst, params::e_dPmin, params::e_dPmax, params::e_dP, params::leDlt_dP};
+  for (const params::Ctl c : groups) {
+    rec.LockControl(c, false);
+    rec.SetText(c, "1");
+  }
+  rec.ResetCorForm();
+  EXPECT_EQ(ps.CorAccessLevel, 0);
+  EXPECT_EQ(ps.DpGroupOn, 0);
+  for (const params::Ctl c : groups) {
+    EXPECT_TRUE(rec.ReadOnly(c)) << rec.Name(c).toStdString();
+    EXPECT_EQ(rec.Colour(c), shell::ColourRole::Inactive) << rec.Name(c).toStdString();
+    EXPECT_FALSE(rec.Visible(c)) << rec.Name(c).toStdString();
+    EXPECT_EQ(rec.Text(c), "X") << rec.Name(c).toStdString();
+  }
+  EXPECT_TRUE(rec.Visible(params::Button1)) << "the older line's area is back";
 }
