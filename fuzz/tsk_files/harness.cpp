@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fc.LeaveFile(path);  // the next input writes it over in place
   if (form.ReadOldFile(path))
     for (qsizetype at = devices::kTskRecordSize; at + devices::kTskRecordSize <= file.size(); at += devices::kTskRecordSize)
-      form.ShowTskRecord(file.mid(at, devices::kTskRecordSize), false);
+      form.ShowTskRecord(QByteArray::fromRawData(file.constData() + at, devices::kTskRecordSize), false);
   form.Close();
   return 0;
 }
