@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   devices::FillCsdGrid(rec.Grid(), 0);
   const QString path = ctx.Path(QStringLiteral("Report\\sc.csg"));
   fc.Write(path, in.Rest());
+  fc.LeaveFile(path);  // the next input writes it over in place
   if (form.LoadCsgTemplate(path)) {
     for (int row = 1; row <= devices::kCsdRows; ++row) devices::CsdRowText(rec.Grid(), row);
     if (const auto timeout = devices::NormalTimeout(rec.Text(devices::CsdGprsRecord::leTime_Out)))

@@ -4,6 +4,9 @@
 // flags byte (bit 0 the individuals' list, bit 1 hand mode), then three parts, each a length
 // word and that many bytes: the list file, the settings file, the search text; the rest is
 // the subscriber CSV.
+#include <QFile>
+#include <unistd.h>
+
 #include "devices/plh/plh_state.h"
 #include "devices/plh/subscriber_list.h"
 #include "devices/plh/wr_pp_record.h"
@@ -30,9 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const QString settingsPaths[] = {ctx.Path(QStringLiteral("Work\\PP_PLH.000")),
                                           ctx.Path(QStringLiteral("Work\\PPh_PLH.000"))};
   static const QString csvPath = ctx.Path(QStringLiteral("PLH_CSV\\subscribers.csv"));
-  fc.Write(listPaths[nas], list);
-  fc.Write(settingsPaths[hand], settings);
-  fc.Write(csvPath, in.Rest());
+  static const QByteArray listNames[] = {QFile::encodeName(listPaths[0]), QFile::encodeName(listPaths[1])};
+  static const QByteArray settingsNames[] = {QFile::encodeName(settingsPaths[0]),
+                                             QFile::encodeName(settingsPaths[1])};
+  // The three files stay from input to input, each written over in place; the list and the
+  // settings file of the other kind, which an earlier input may have left, go.
+  unlink(listNames[!nas].constData());
+  unlink(settingsNames[!hand].constData());
+  const auto write = [&fc](const QString& path, const QByteArray& bytes) {
+    fc.Write(path, bytes);
+    fc.LeaveFile(path);
+  };
+  write(listPaths[nas], list);
+  write(settingsPaths[hand], settings);
+  write(csvPath, in.Rest());
 
   R& rec = ctx.Part<R>();
   devices::ReadWrPpSettings(ctx, rec, hand);

@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   devices::TaskEExForm form(ctx);
   const QString path = form.OldFileFolder() + QStringLiteral("01_02_004711.tsk");
   fc.Write(path, file);
+  fc.LeaveFile(path);  // the next input writes it over in place
   if (form.ReadOldFile(path))
     for (qsizetype at = devices::kTskRecordSize; at + devices::kTskRecordSize <= file.size(); at += devices::kTskRecordSize)
-      form.ShowTskRecord(file.mid(at, devices::kTskRecordSize), false);
+      form.ShowTskRecord(QByteArray::fromRawData(file.constData() + at, devices::kTskRecordSize), false);
   form.Close();
   return 0;
 }

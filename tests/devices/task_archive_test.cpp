@@ -236,4 +236,19 @@ TEST(UvorTaskRules, YearTableGateAndFileName) {
   EXPECT_TRUE(devices::MakeTskFileName(home.ctx(), {1, 42, 13, 0}).endsWith(QStringLiteral("TaskEEx/13_00_000042.tsk")));
 }
 
+TEST(UvorTaskRules, RecordDateIsThreeNumbersOfAtLeastTwoDigits) {
+  struct Case {
+    QByteArray date;  // bytes 10-12 of the record, as many as it holds
+    const char* text;
+  } cases[] = {{QByteArray::fromHex("050618"), "05.06.24"}, {QByteArray::fromHex("000000"), "00.00.00"},
+               {QByteArray::fromHex("0a6309"), "10.99.09"}, {QByteArray::fromHex("7bff64"), "123.255.100"},
+               {QByteArray::fromHex("07"), "07.00.00"},     {QByteArray(), "00.00.00"}};
+  for (const Case& c : cases) {
+    const QByteArray record = QByteArray(10, '\0') + c.date;
+    const QStringList texts = devices::TaskRecordTexts(record);
+    ASSERT_EQ(texts.size(), 21) << c.text;
+    EXPECT_EQ(texts[0], QString::fromLatin1(c.text));
+  }
+}
+
 }  // namespace

@@ -102,20 +102,37 @@ void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec) {
   }
 }
 
-QStringList ParseSubscriberLine(const PlhState& st, QStringView line, int row) {
-  QStringList cells(st.PlhColCount + 1);
-  cells[0] = QString::number(row);
+void AppendSubscriberCells(const PlhState& st, QStringView line, int row, QList<QString>& cells) {
+  const qsizetype first = cells.size();
+  cells.resize(first + st.PlhColCount + 1);
+  cells[first] = QString::number(row);
   const bool nas = st.PlhNasList == 1;
   const int sizeCol = nas ? kNasSizeCol : kBytSizeCol;
-  const QList<QStringView> fields = line.split(st.CsvDelimPLH);  // only the mapped ones are copied
+  // The fields one by one, as splitting at the delimiter gives them; only the mapped ones are copied.
   int col = 1;
-  for (int n = 1; n <= fields.size() && col < cells.size(); ++n) {
-    if (!InMap(st, n)) continue;
-    QStringView text = fields[n - 1];
-    if (nas && col >= 5 && col <= 7) text = BeforeDotOrComma(text);
-    cells[col] = col == sizeCol ? u'G' + text.toString() : text.toString();
-    ++col;
+  for (qsizetype from = 0, n = 1; col <= st.PlhColCount; ++n) {
+    const qsizetype end = line.indexOf(st.CsvDelimPLH, from);
+    if (InMap(st, int(n))) {
+      QStringView text = line.sliced(from, (end < 0 ? line.size() : end) - from);
+      if (nas && col >= 5 && col <= 7) text = BeforeDotOrComma(text);
+      QString& cell = cells[first + col];
+      if (col == sizeCol) {
+        cell.reserve(text.size() + 1);
+        cell += u'G';
+        cell += text;
+      } else {
+        cell = text.toString();
+      }
+      ++col;
+    }
+    if (end < 0) break;
+    from = end + 1;
   }
+}
+
+QStringList ParseSubscriberLine(const PlhState& st, QStringView line, int row) {
+  QStringList cells;
+  AppendSubscriberCells(st, line, row, cells);
   return cells;
 }
 
@@ -135,10 +152,10 @@ void LoadSubscribersPLH(shell::AppContext& ctx, WrPpRecord& rec) {
   QList<QString> texts;
   texts.reserve(qsizetype(cols) * std::max<qsizetype>(0, lines.size() - 1));
   for (int row = 1; row < lines.size(); ++row) {
-    QStringList cells = ParseSubscriberLine(st, lines[row], row);
-    cells.resize(std::min<qsizetype>(cells.size(), cols));
-    for (int c = int(cells.size()); c < cols; ++c) cells << grid.Cell(c, row);
-    texts << cells;
+    const qsizetype first = texts.size();
+    AppendSubscriberCells(st, lines[row], row, texts);
+    texts.resize(first + std::min<qsizetype>(texts.size() - first, cols));
+    for (int c = int(texts.size() - first); c < cols; ++c) texts << grid.Cell(c, row);
   }
   grid.SetRowsTexts(1, std::move(texts));
 }

@@ -28,6 +28,8 @@ void LoadListFilePLH(shell::AppContext& ctx, WrPpRecord& rec);
 // PlhFieldMap, in the order of the line; the size column gets "G" before its text and, for
 // individuals, the house, house fraction and apartment keep their text before "." or ",".
 QStringList ParseSubscriberLine(const PlhState& st, QStringView line, int row);
+// The same cells appended to `cells`.
+void AppendSubscriberCells(const PlhState& st, QStringView line, int row, QList<QString>& cells);
 
 // The subscriber CSV of the list kind (leFlPhysical or leFlCommunal) into SG_PP, its heading
 // skipped; a missing file leaves the grid empty.

@@ -30,13 +30,14 @@ constexpr int kHeaderBytes = 32;
 constexpr int kCodeFrameLen = 160;
 constexpr int kTemplateLines = 17;
 
-QString Field(const shell::GridModel& grid, int col, int row) {
+// Appends a cell as the row texts hold it: cut or filled with blanks to the column's width,
+// the placeholder as blanks only.
+void AppendField(QString& text, const shell::GridModel& grid, int col, int row) {
+  const int width = kWidths[size_t(col - 1)];
+  const qsizetype end = text.size() + width;
   const QString cell = grid.Cell(col, row);
-  return cell == kCsdPlaceholder ? QString() : cell.left(kWidths[size_t(col - 1)]);
-}
-
-QString PaddedField(const shell::GridModel& grid, int col, int row) {
-  return shell::PadRight(' ', Field(grid, col, row), kWidths[size_t(col - 1)]);
+  if (cell != kCsdPlaceholder) text += QStringView(cell).left(width);
+  text.resize(end, u' ');
 }
 
 }  // namespace
@@ -53,7 +54,10 @@ void FillCsdGrid(shell::GridModel& grid, int lang) {
 }
 
 QString CsdRowText(const shell::GridModel& grid, int row) {
-  return PaddedField(grid, 1, row) + PaddedField(grid, 2, row) + PaddedField(grid, 3, row);
+  QString text;
+  text.reserve(kRowText);
+  for (int col = 1; col <= 3; ++col) AppendField(text, grid, col, row);
+  return text;
 }
 
 QByteArray AppendRowCrc(const QByteArray& text) { return devlink::AddCrc16(text); }
@@ -68,6 +72,7 @@ std::optional<int> NormalTimeout(const QString& text) {
 
 QByteArray BuildCsdGprsBlock(const shell::GridModel& grid, int timeout) {
   QByteArray b = kCsdTag;
+  b.reserve(kCsdBlockSize);
   b.append(char(timeout));
   for (int r = 1; r <= kCsdRows; ++r) b.append(AppendRowCrc(shell::ToCp1251(CsdRowText(grid, r))));
   return b;
@@ -101,8 +106,13 @@ std::optional<QString> ParseCsdGprsPage(const QByteArray& data, shell::GridModel
 }
 
 QString CsgLineText(const shell::GridModel& grid, int row) {
-  const QString slash = QStringLiteral("/");
-  return PaddedField(grid, 1, row) + slash + PaddedField(grid, 2, row) + slash + PaddedField(grid, 3, row) + slash;
+  QString text;
+  text.reserve(kRowText + 3);
+  for (int col = 1; col <= 3; ++col) {
+    AppendField(text, grid, col, row);
+    text += u'/';
+  }
+  return text;
 }
 
 void ParseCsgLine(shell::GridModel& grid, int row, const QString& line) {

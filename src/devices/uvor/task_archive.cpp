@@ -99,9 +99,17 @@ quint16 TaskRecordNumber(const QByteArray& record) { return shell::Str2ToWord(re
 
 QStringList TaskRecordTexts(const QByteArray& record) {
   const auto byte = [&record](int at) { return at < record.size() ? quint8(record[at]) : quint8(0); };
-  const auto two = [](quint8 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+  QString date;  // dd.mm.yy, each at least two digits
+  date.reserve(8);
+  for (int i = 0; i < 3; ++i) {
+    const quint8 v = byte(kAtDate + i);
+    if (i > 0) date += u'.';
+    if (v < 10) date += u'0';
+    date += QString::number(v);
+  }
   QStringList texts;
-  texts << two(byte(kAtDate)) + '.' + two(byte(kAtDate + 1)) + '.' + two(byte(kAtDate + 2));
+  texts.reserve(5 + kCounters);
+  texts << date;
   texts << QString::number(shell::Str4ToDWord(record, kAtSerial));
   texts << QString::number(byte(kAtType));
   texts << ServerState(byte(kAtServer1)) << ServerState(byte(kAtServer2));

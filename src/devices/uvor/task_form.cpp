@@ -164,7 +164,8 @@ void TaskEExForm::ShowTskRecord(const QByteArray& record, bool store) {
   const int col = int(TaskRecordNumber(record)) - kFirstRecord - pageBase_ + 1;
   if (col < 1 || col > kHours) return;
   const QStringList texts = TaskRecordTexts(record);
-  for (int r = 0; r < texts.size(); ++r) rec_.Grid().SetCell(col, r + 1, texts[r]);
+  shell::GridModel& grid = rec_.Grid();
+  for (int r = 0; r < texts.size(); ++r) grid.SetCell(col, r + 1, texts[r]);
 }
 
 QString TaskEExForm::OldFileFolder() const { return ctx_.Path(QStringLiteral("TaskEEx\\")); }

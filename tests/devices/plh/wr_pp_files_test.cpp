@@ -61,6 +61,35 @@ TEST(PlhListFile, FieldNumberOfALine) {
   for (const Case& c : cases) EXPECT_EQ(ListFieldNumber(QString::fromUtf8(c.line)), c.field) << c.line;
 }
 
+TEST(PlhCsvLine, FieldsAreTakenAsSplittingAtTheDelimiterGivesThem) {
+  struct Case {
+    QList<int> map;  // PlhFieldMap from line 1 of the list file
+    QChar delim;
+    const char* line;
+    QStringList cells;  // after the row number
+  } cases[] = {
+      {{2, 4}, u';', "a;b;c;d;e", {"b", "d"}},
+      {{4, 2}, u';', "a;b;c;d", {"b", "d"}},
+      {{2, 4}, u';', "a;;c;", {"", ""}},
+      {{1, 2}, u';', ";x", {"", "x"}},
+      {{2, 4}, u';', "a", {"", ""}},
+      {{1}, u';', "", {""}},
+      {{3}, u';', "x;y;z;w", {"z"}},
+      {{2}, u',', "a,b;c,d", {"b;c"}},
+      {{1, 3}, u';', "p;;q;;", {"p", "q"}},
+  };
+  for (const auto& c : cases) {
+    PlhState st;
+    st.CsvDelimPLH = c.delim;
+    st.PlhColCount = qint16(c.map.size());
+    for (int k = 0; k < c.map.size(); ++k) st.PlhFieldMap[size_t(k + 1)] = qint16(c.map[k]);
+    EXPECT_EQ(ParseSubscriberLine(st, QString::fromUtf8(c.line), 7), (QStringList{"7"} + c.cells)) << c.line;
+    QList<QString> appended{"before"};
+    AppendSubscriberCells(st, QString::fromUtf8(c.line), 7, appended);
+    EXPECT_EQ(appended, (QStringList{"before", "7"} + c.cells)) << c.line;
+  }
+}
+
 TEST_F(WrPpFiles, ColumnsFollowTheLinesReadAndTheFieldOrderOfTheLine) {
   Load(true, ListFile({1, 2, 3, 4, 5, 6, 7, 8, 9}), Lines({"head"}));
   EXPECT_EQ(grid().ColCount(), 10) << "nine lines, ten columns";
