@@ -60,8 +60,9 @@ QString TypeField(QByteArrayView line, char separator) {
 }  // namespace
 
 QChar MeterListSeparator(const QString& field) {
-  const QString s = shell::RemoveSpaces(field);
-  return s.isEmpty() ? QChar(u';') : s[0];
+  for (const QChar c : field)
+    if (c != u' ') return c;
+  return QChar(u';');
 }
 
 QString MeterListField(const QString& line, QChar separator, int n) {
