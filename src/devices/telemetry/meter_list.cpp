@@ -1,9 +1,12 @@
 #include "meter_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <cstring>
 
 #include "shell/app_context.h"
+#include "shell/codec1251.h"
 #include "shell/str_routines.h"
 #include "shell/text_lines.h"
 #include "tm_record.h"
@@ -40,11 +43,26 @@ bool SameWithoutBlanks(QStringView field, QStringView text) {
   return at == text.size();
 }
 
+// Field 3 of a line in code page 1251 without its blanks, where the line has at least three
+// separators; else empty.
+QString TypeField(QByteArrayView line, char separator) {
+  const char* at[3] = {};
+  const char* from = line.data();
+  const char* const end = line.data() + line.size();
+  for (const char*& sep : at) {
+    sep = static_cast<const char*>(std::memchr(from, separator, std::size_t(end - from)));
+    if (!sep) return {};
+    from = sep + 1;
+  }
+  return shell::RemoveSpaces(shell::FromCp1251(QByteArray::fromRawData(at[1] + 1, at[2] - at[1] - 1)));
+}
+
 }  // namespace
 
 QChar MeterListSeparator(const QString& field) {
-  const QString s = shell::RemoveSpaces(field);
-  return s.isEmpty() ? QChar(u';') : s[0];
+  for (const QChar c : field)
+    if (c != u' ') return c;
+  return QChar(u';');
 }
 
 QString MeterListField(const QString& line, QChar separator, int n) {
@@ -59,10 +77,26 @@ void LoadMeterTypes(shell::AppContext& ctx, TmRecord& tm) {
   QStringList types;
   const QChar sep = Separator(tm);
   const QString name = tm.Text(R::leFlMeter);
-  if (!name.isEmpty())
-    if (const auto text = shell::ReadText(MeterListPath(ctx, name)))
-      for (const QStringView line : shell::TextLines(*text))
-        types << (line.count(sep) >= 3 ? shell::RemoveSpaces(FieldOf(line, sep, 3).toString()) : QString());
+  if (!name.isEmpty()) {
+    QFile file(MeterListPath(ctx, name));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+      const QByteArray bytes = file.readAll();
+      // Lines as shell::TextLines cuts them, on the bytes: LF, CR and the separator are one
+      // byte each in code page 1251 (a separator outside it is in no line), so only field 3
+      // is decoded.
+      const char sepByte = shell::ToCp1251Char(sep);
+      const bool sepInCodePage = shell::FromCp1251Char(sepByte) == sep;
+      const char* const end = bytes.constData() + bytes.size();
+      for (const char* start = bytes.constData(); start < end;) {
+        const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+        const char* const stop = lf ? static_cast<const char*>(lf) : end;
+        qsizetype len = stop - start;
+        if (len > 0 && start[len - 1] == '\r') --len;
+        types << (sepInCodePage ? TypeField(QByteArrayView(start, len), sepByte) : QString());
+        start = stop + 1;
+      }
+    }
+  }
   tm.SetItems(R::cbTypeMeter, types);
   tm.SetItemIndex(R::cbTypeMeter, -1);
 }

@@ -1,14 +1,16 @@
 #include "tm_template.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <iterator>
 
 #include "file_failure.h"
 #include "params/lang_text.h"
+#include "shell/codec1251.h"
 #include "shell/app_context.h"
 #include "shell/file_routines.h"
 #include "shell/str_routines.h"
-#include "shell/text_lines.h"
 #include "tm_record.h"
 
 namespace devices {
@@ -39,18 +41,33 @@ void AddCells(QStringList& lines, const char* tag, const shell::GridModel& g) {
 
 // A line's value past its two tag characters, runs of blanks collapsed as in the whole line
 // (CollapseSpaces(line).mid(2)): the tag's first character is no blank, so its second one is
-// always kept and a run that starts there ends as it would in the whole line.
-QString TaggedValue(QStringView line) {
+// always kept and a run that starts there ends as it would in the whole line. The line is
+// in code page 1251, where byte 0x20 alone is a blank: the pieces between blanks are decoded
+// straight into the value.
+QString TaggedValue(QByteArrayView line) {
   QString out;
   if (line.size() <= 2) return out;
-  out.reserve(line.size() - 2);
-  for (qsizetype i = 2; i < line.size(); ++i)
-    if (line[i] != u' ' || line[i - 1] != u' ') out += line[i];
+  out.resize(line.size() - 2);
+  QChar* to = out.data();
+  const char* const text = line.data();
+  const qsizetype size = line.size();
+  for (qsizetype at = 2; at < size;) {
+    const void* blank = std::memchr(text + at, ' ', std::size_t(size - at));
+    const qsizetype next = blank ? static_cast<const char*>(blank) - text : size;
+    shell::FromCp1251Into(line.sliced(at, next - at), to);
+    to += next - at;
+    if (next == size) break;
+    if (text[next - 1] != ' ') *to++ = QChar(u' ');
+    at = next + 1;
+  }
+  out.truncate(to - out.constData());
   return out;
 }
 
 // The same without any blank.
-QString CompactValue(QStringView line) { return line.size() <= 2 ? QString() : shell::RemoveSpaces(line.sliced(2)); }
+QString CompactValue(QByteArrayView line) {
+  return line.size() <= 2 ? QString() : shell::RemoveSpaces(shell::FromCp1251(QByteArray::fromRawData(line.data() + 2, line.size() - 2)));
+}
 
 // Walks the cells of rows 1.. and columns 1.. in file order.
 struct CellCursor {
@@ -90,22 +107,34 @@ bool SaveTemplate(shell::AppContext& ctx, TmRecord& tm, const QString& chosen) {
 }
 
 void LoadTemplate(TmRecord& tm, const QString& path) {
-  const std::optional<QString> text = shell::ReadText(path);
-  if (!text) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+  const QByteArray bytes = file.readAll();
   int header = 0;
   CellCursor an{tm.SG_AnS()}, di{tm.SG_DiS()};
-  for (const QStringView raw : shell::TextLines(*text)) {
-    switch (raw.isEmpty() ? u'\0' : raw[0].unicode()) {
-      case u'1':
+  // Lines as shell::TextLines cuts them (LF and CR are the same bytes in code page 1251, as
+  // are the tags), each decoded only where a field takes it; the rest is not looked at once
+  // the header and both grids are full.
+  const char* const begin = bytes.constData();
+  const char* const end = begin + bytes.size();
+  for (const char* start = begin; start < end && !(header == kHeaderFields && an.Full() && di.Full());) {
+    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+    const char* const stop = lf ? static_cast<const char*>(lf) : end;
+    qsizetype len = stop - start;
+    if (len > 0 && start[len - 1] == '\r') --len;
+    const QByteArrayView raw(start, len);
+    start = stop + 1;
+    switch (raw.isEmpty() ? '\0' : raw[0]) {
+      case '1':
         if (header < kHeaderFields) {
           const HeaderField& f = kHeader[header++];
           tm.SetText(f.id, f.compact ? CompactValue(raw) : TaggedValue(raw));
         }
         break;
-      case u'2':
+      case '2':
         if (!an.Full()) an.Put(TaggedValue(raw));
         break;
-      case u'3':
+      case '3':
         if (!di.Full()) di.Put(TaggedValue(raw));
         break;
       default: break;

@@ -146,6 +146,17 @@ TEST_F(TmFiles, TemplateValuesCollapseTheBlanksOfTheWholeLine) {
   }
 }
 
+// A line ends at LF only, a CR before it dropped; a CR within a line, a no-break space and the
+// letters of the code page stay in the value, and a last line needs no end.
+TEST_F(TmFiles, TemplateLinesEndAtLineFeeds) {
+  home.Write("Current\\e.tmw", "1$a\rb\r\n1$ \xC3\xE0\xE7  \xA0 x\n\r\n2$\xFF\r\r\n2$last");
+  devices::LoadTemplate(editor, TemplatePath("e.tmw"));
+  EXPECT_EQ(editor.Text(R::leManu), "a\rb");
+  EXPECT_EQ(editor.Text(R::leBran), QString(" Газ ") + QChar(0xA0) + " x");
+  EXPECT_EQ(editor.SG_AnS().Cell(1, 1), "я\r");
+  EXPECT_EQ(editor.SG_AnS().Cell(2, 1), "last");
+}
+
 TEST_F(TmFiles, CellsPastTheLastRowAreSkipped) {
   QByteArray file;
   for (int n = 0; n < 60; ++n) file += "2$" + QByteArray::number(n) + "\r\n";
@@ -253,6 +264,33 @@ TEST_F(TmFiles, MeterListGivesTypesAndFillsTheMeterFields) {
   editor.SetText(R::leKimpW, "kept");
   devices::MeterTypeChanged(ctx(), editor);
   EXPECT_EQ(editor.Text(R::leKimpW), "kept") << "the list changed since its types were loaded";
+}
+
+// The types are field 3 of every line, found by the separator the settings name, whatever
+// character it is: one of the code page (a letter, a CR within a line, the unassigned byte
+// 0x98, "?") or one outside it, which no line of the file can hold.
+TEST_F(TmFiles, MeterTypesAreCutByAnySeparator) {
+  const struct {
+    QString separator;
+    QByteArray file;
+    QStringList types;
+  } cases[] = {
+      {"ж", "1\xE6" "a\xE6G 4\xE6x\r\n2\xE6" "b\r\n", {"G4", ""}},
+      {"?", "1?a?G4?x\r\n1;a;G6;x", {"G4", ""}},
+      {QString(QChar(0xE4)), "1?a?G4?x\r\n1\xE4" "a\xE4G4\xE4x\r\n", {"", ""}},
+      {QString(QChar(0x98)), "1\x98" "a\x98G 4\x98", {"G4"}},
+      {"\r", "1\ra\rG4\rx\r\n1\ra\rG6\r\n", {"G4", ""}},
+      {";", "\r\n\nN;a;T;x", {"", "", "T"}},
+      {";", "1;a; G\xA0" "4 ;x\n1;a;\xC3\xE0\xE7;", {QString("G") + QChar(0xA0) + "4", "Газ"}},
+      {";", "", {}},
+  };
+  editor.SetText(R::leFlMeter, "PLH_CSV\\sep.csv");
+  for (const auto& c : cases) {
+    home.Write("PLH_CSV\\sep.csv", c.file);
+    editor.SetText(R::leDel_CSV, c.separator);
+    devices::LoadMeterTypes(ctx(), editor);
+    EXPECT_EQ(editor.Items(R::cbTypeMeter), c.types) << c.file.toHex().toStdString();
+  }
 }
 
 // The chosen type's line is read again at the choice; its fields are taken only while its type
