@@ -9,7 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::FuzzInput in(data, size);
   fuzzsupport::Round<shell::SettingsRecord> round;
   fuzzsupport::FuzzContext& fc = round.fc();
-  fc.Write(fc.ctx().Path(QStringLiteral("Work\\FileInRS.000")), in.Rest());
+  // The folder of the file is there for every input.
+  static const bool folders = (fc.KeepFolders({QStringLiteral("Work")}), true);
+  Q_UNUSED(folders);
+  // Kept from input to input: each input writes only the blocks in which its bytes differ.
+  static const QString path = fc.ctx().Path(QStringLiteral("Work\\FileInRS.000"));
+  fc.WriteKept(path, in.Rest());
   shell::ReadSettings(fc.ctx());
   return 0;
 }

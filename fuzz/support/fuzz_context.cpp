@@ -105,7 +105,7 @@ bool Holds(const char* file, const char* name) {
 // emptied and stay; *kept counts them. The files at the relative paths keepFiles (count of them)
 // stay, and so do the folders on their way. Plain system calls without allocation: this runs
 // after every input.
-constexpr int kMaxKeptFiles = 4;
+constexpr int kMaxKeptFiles = 6;
 constexpr int kMaxLeftFiles = 4;
 void EmptyFolder(int fd, const QList<QByteArray>& keep = {}, qsizetype* kept = nullptr,
                  const char* const* keepFiles = nullptr, int count = 0) {
@@ -359,12 +359,18 @@ void FuzzContext::Clear() {
   const int home = open(home_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (home < 0) CannotEmpty(home_.constData());
   qsizetype kept = 0;
-  std::erase_if(keptFiles_, [](const std::unique_ptr<KeptFile>& file) { return !file->written || !file->Intact(); });
+  std::erase_if(keptFiles_, [](const std::unique_ptr<KeptFile>& file) { return !file->written; });
   const char* keepFiles[kMaxKeptFiles + kMaxLeftFiles];
   int count = 0;
   for (const std::unique_ptr<KeptFile>& file : keptFiles_) {
     file->written = false;
-    file->checked = true;
+    file->checked = file->Intact();
+    // A file changed by another hand goes with the folder; its entry stays, with its memory
+    // (no allocation then outlives the next input that writes it whole).
+    if (!file->checked) {
+      file->Drop();
+      continue;
+    }
     keepFiles[count++] = file->relative.constData();
   }
   for (const QByteArray& name : std::as_const(leftFiles_)) keepFiles[count++] = name.constData();

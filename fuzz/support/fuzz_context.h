@@ -87,9 +87,9 @@ class FuzzContext {
   // the program folder is swapped in first when its length is nearer). A file that anything
   // else wrote, truncated, touched, replaced or removed since is removed by Clear and written
   // whole next time. A harness that keeps a file writes it at every input before the program
-  // runs, so that every input reads the bytes it was given. Up to four kept files, the paths
+  // runs, so that every input reads the bytes it was given. Up to six kept files, the paths
   // written since the last Clear: a kept path that an input did not write is dropped by the
-  // Clear at its end, which removes the file (a fifth path is written as Write writes).
+  // Clear at its end, which removes the file (a seventh path is written as Write writes).
   void WriteKept(const QString& path, const QByteArray& bytes);
   // Leaves the file at a path below the program folder to the harness: the next Clear keeps it
   // and its folders, as it keeps a kept file (up to four such paths, given again for every input

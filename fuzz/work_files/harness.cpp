@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Round<> round;
   fuzzsupport::FuzzContext& fc = round.fc();
   shell::AppContext& ctx = fc.ctx();
-  // The program folder stays the same from input to input.
+  // The program folder stays the same from input to input, and so do the files, kept from one
+  // input to the next: each input writes only the blocks in which its bytes differ.
   static const std::array<QString, 6> paths = [&ctx] {
     std::array<QString, 6> out;
     const char* names[] = {"dimE", "Q_RS", "Qdel", "TypeBD_C", "AccCodes", "Type_Leng"};
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return out;
   }();
   const QByteArray bytes = in.Rest();
-  for (const QString& path : paths) fc.Write(path, bytes);
+  for (const QString& path : paths) fc.WriteKept(path, bytes);
   shell::ReadUnitIdx(ctx);
   shell::ReadPortCount(ctx);
   ctx.shell.VolDecimals = shell::ReadVolDecimals(ctx);

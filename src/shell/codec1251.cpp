@@ -72,6 +72,9 @@ void FromCp1251Into(QByteArrayView bytes, QChar* out) {
 }
 
 QString FromCp1251(const QByteArray& bytes) {
+  // ASCII bytes are the same characters in the code page: widened by Qt, without a look-up
+  // per byte.
+  if (!bytes.isEmpty() && QtPrivate::isAscii(QLatin1StringView(bytes))) return QString::fromLatin1(bytes);
   QString out(bytes.size(), Qt::Uninitialized);
   FromCp1251Into(bytes, out.data());
   return out;

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <array>
-#include <memory>
 
 #include "app_context.h"
 #include "hooks.h"
@@ -91,14 +90,15 @@ constexpr std::array<Line, 32> kLines = {{
 // The text a line stores when its value can be used (numbers and speeds without their
 // blanks); null when it cannot.
 QString UsableValue(const Line& line, const QString& text) {
+  if (line.valid == Valid::Any) return text;
+  if (line.valid == Valid::ComName) return ComNumber(text) >= 1 && ComNumber(text) <= 99 ? text : QString();
   const QString bare = RemoveSpaces(text);
   bool whole = false;
   const qint64 v = bare.toLongLong(&whole);
   switch (line.valid) {
     case Valid::Any:
-      return text;
     case Valid::ComName:
-      return ComNumber(text) >= 1 && ComNumber(text) <= 99 ? text : QString();
+      break;
     case Valid::Speed:
       return StandardSpeedTexts().contains(bare) ? bare : QString();
     case Valid::HighSpeed:
@@ -109,6 +109,18 @@ QString UsableValue(const Line& line, const QString& text) {
       return whole && v >= line.min && v <= line.max ? QString::number(v) : QString();
   }
   return QString();
+}
+
+// The design-time text of the control of each line, which replaces a value that cannot be
+// used: the same for every reading, so taken from one record made at the first need.
+const QString& DesignText(std::size_t no) {
+  static const std::array<QString, kLines.size()> texts = [] {
+    const R design;
+    std::array<QString, kLines.size()> out;
+    for (std::size_t k = 0; k < kLines.size(); ++k) out[k] = design.Text(kLines[k].control);
+    return out;
+  }();
+  return texts[no];
 }
 
 // The last message about replaced values: the same damage is told once per program run.
@@ -225,7 +237,6 @@ bool ReadSettings(AppContext& ctx) {
     return true;
   }
   QStringList replaced;
-  std::unique_ptr<const R> design;
   for (qsizetype no = 0; no < lines->size() && no < qsizetype(kLines.size()); ++no) {
     const Line& line = kLines[std::size_t(no)];
     const QString text = CollapseSpaces(lines->at(no));
@@ -235,8 +246,7 @@ bool ReadSettings(AppContext& ctx) {
     }
     QString value = UsableValue(line, text);
     if (value.isNull()) {
-      if (!design) design = std::make_unique<const R>();
-      value = design->Text(line.control);
+      value = DesignText(std::size_t(no));
       replaced << ReplacedLine(ctx.shell.LangUI, no, text, value);
     }
     ApplyLine(ctx, rec, line, value);

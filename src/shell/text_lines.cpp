@@ -46,14 +46,18 @@ std::optional<QString> ReadText(const QString& path) {
 }
 
 QList<QStringView> TextLines(QStringView text) {
-  QList<QStringView> lines;
-  lines.reserve(text.count(u'\n') + 1);
+  // Counted first and then filled in place: a line is a view, stored without a list append.
+  qsizetype count = text.count(u'\n');
+  if (!text.isEmpty() && !text.endsWith(u'\n')) ++count;
+  QList<QStringView> lines(count);
+  QStringView* out = lines.data();
+  const QChar* const chars = text.data();
   for (qsizetype start = 0; start < text.size();) {
     qsizetype end = text.indexOf(u'\n', start);
     if (end < 0) end = text.size();
     qsizetype len = end - start;
-    if (len > 0 && text[start + len - 1] == u'\r') --len;
-    lines << text.sliced(start, len);
+    if (len > 0 && chars[start + len - 1] == u'\r') --len;
+    *out++ = QStringView(chars + start, len);
     start = end + 1;
   }
   return lines;

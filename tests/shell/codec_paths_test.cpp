@@ -29,6 +29,22 @@ TEST(Codec1251, MapsCyrillicAndSigns) {
   }
 }
 
+// A text of ASCII bytes decodes as the same characters, and a byte of the upper half among
+// them, wherever it stands, still decodes by the code page.
+TEST(Codec1251, DecodesUpperBytesAmongAscii) {
+  struct Case { QByteArray bytes; QString text; };
+  const Case cases[] = {
+      {QByteArray("G4;0378\t~\x7f\x01"), QString::fromLatin1("G4;0378\t~\x7f\x01")},
+      {QByteArray("\xC0" "bc"), QStringLiteral("Аbc")},
+      {QByteArray("ab\xB9" "c"), QStringLiteral("ab№c")},
+      {QByteArray("abc\x98"), QStringLiteral("abc\u0098")},
+      {QByteArray("\xFF"), QStringLiteral("я")},
+      {QByteArray(40, 'x') + "\xA8", QString(40, u'x') + QStringLiteral("Ё")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::FromCp1251(c.bytes), c.text) << c.bytes.toHex().toStdString();
+  EXPECT_TRUE(shell::FromCp1251(QByteArray()).isEmpty());
+}
+
 TEST(Codec1251, CharacterOutsideTheCodePageBecomesQuestionMark) {
   EXPECT_EQ(shell::ToCp1251(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
 }

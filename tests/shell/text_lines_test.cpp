@@ -43,6 +43,32 @@ TEST(TextLines, OneLineReadsAsItDoesInTheWholeFile) {
   EXPECT_EQ(shell::ReadTextLine(home.Path("PLH_CSV\\none.csv"), 0), std::nullopt);
 }
 
+// A text splits into as many lines as it has line ends, plus one for a last line without an
+// end; each line is the text between the ends, a CR before the LF dropped.
+TEST(TextLines, SplitsATextAtItsLineEnds) {
+  const struct {
+    const char* name;
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {"an empty text", "", {}},
+      {"one line end alone", "\n", {""}},
+      {"one line without an end", "a", {"a"}},
+      {"one line with its end", "a\n", {"a"}},
+      {"an empty line between two", "a\n\nb", {"a", "", "b"}},
+      {"only empty lines", "\r\n\n\r\n", {"", "", ""}},
+      {"a CR at the end of the last line", "x\r", {"x"}},
+      {"a CR alone", "\r", {""}},
+      {"a CR inside a line and a lone CR line", "x\ry\n\r\nz", {"x\ry", "", "z"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList lines;
+    for (const QStringView line : shell::TextLines(c.text)) lines << line.toString();
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 // A file whose size reads 0 although it holds bytes (as the system's process files do) is
 // read whole all the same.
 TEST(TextLines, AFileWithoutASizeIsReadWhole) {
