@@ -4,13 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cstring>
 
 #include "codec1251.h"
 
 namespace shell {
-
-namespace {
 
 // A file read in one piece at the size it has. A size of 0 (an empty file, or a device that
 // tells none) reads what there is, without the 16 KiB buffer readAll takes for an empty file.
@@ -26,8 +23,6 @@ std::optional<QByteArray> ReadBytes(const QString& path) {
   bytes.truncate(qMax<qint64>(file.read(bytes.data(), bytes.size()), 0));
   return bytes;
 }
-
-}  // namespace
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
   const std::optional<QString> text = ReadText(path);
@@ -67,18 +62,13 @@ std::optional<QString> ReadTextLine(const QString& path, qsizetype n) {
   const std::optional<QByteArray> bytes = ReadBytes(path);
   if (!bytes || n < 0) return std::nullopt;
   // Line ends are the same bytes before and after decoding: only line n is decoded.
-  const char* const begin = bytes->constData();
-  const char* const end = begin + bytes->size();
-  const char* start = begin;
-  for (; n > 0 && start < end; --n) {
-    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
-    start = lf ? static_cast<const char*>(lf) + 1 : end;
-  }
-  if (n > 0 || start >= end) return std::nullopt;
-  const void* lf = std::memchr(start, '\n', std::size_t(end - start));
-  qsizetype len = (lf ? static_cast<const char*>(lf) : end) - start;
-  if (len > 0 && start[len - 1] == '\r') --len;
-  return FromCp1251(QByteArray::fromRawData(start, len));
+  std::optional<QString> line;
+  ForEachByteLine(*bytes, [&](QByteArrayView at) {
+    if (n-- > 0) return true;
+    line = FromCp1251(QByteArray::fromRawData(at.data(), at.size()));
+    return false;
+  });
+  return line;
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines) {

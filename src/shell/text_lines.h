@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArrayView>
 #include <QStringList>
+#include <cstring>
 #include <optional>
 
 namespace shell {
@@ -14,6 +16,22 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // that looks at each line without keeping it.
 std::optional<QString> ReadText(const QString& path);
 QList<QStringView> TextLines(QStringView text);
+// A file's bytes; nullopt when it cannot be opened.
+std::optional<QByteArray> ReadBytes(const QString& path);
+// Calls take(line) for each line of bytes in code page 1251, cut by the same rules (LF and CR
+// are single bytes there), as views into them, while take answers true.
+template <class Take>
+void ForEachByteLine(QByteArrayView bytes, Take&& take) {
+  const char* const end = bytes.data() + bytes.size();
+  for (const char* start = bytes.data(); start < end;) {
+    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
+    const char* const stop = lf ? static_cast<const char*>(lf) : end;
+    qsizetype len = stop - start;
+    if (len > 0 && start[len - 1] == '\r') --len;
+    if (!take(QByteArrayView(start, len))) return;
+    start = stop + 1;
+  }
+}
 // Line n (from 0) of a file by the same rules; nullopt when the file cannot be opened or has
 // no line n.
 std::optional<QString> ReadTextLine(const QString& path, qsizetype n);

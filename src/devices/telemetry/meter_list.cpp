@@ -1,7 +1,6 @@
 #include "meter_list.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <cstring>
 
@@ -78,23 +77,15 @@ void LoadMeterTypes(shell::AppContext& ctx, TmRecord& tm) {
   const QChar sep = Separator(tm);
   const QString name = tm.Text(R::leFlMeter);
   if (!name.isEmpty()) {
-    QFile file(MeterListPath(ctx, name));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-      const QByteArray bytes = file.readAll();
-      // Lines as shell::TextLines cuts them, on the bytes: LF, CR and the separator are one
-      // byte each in code page 1251 (a separator outside it is in no line), so only field 3
-      // is decoded.
+    if (const std::optional<QByteArray> bytes = shell::ReadBytes(MeterListPath(ctx, name))) {
+      // LF, CR and the separator are one byte each in code page 1251 (a separator outside it
+      // is in no line), so only field 3 is decoded.
       const char sepByte = shell::ToCp1251Char(sep);
       const bool sepInCodePage = shell::FromCp1251Char(sepByte) == sep;
-      const char* const end = bytes.constData() + bytes.size();
-      for (const char* start = bytes.constData(); start < end;) {
-        const void* lf = std::memchr(start, '\n', std::size_t(end - start));
-        const char* const stop = lf ? static_cast<const char*>(lf) : end;
-        qsizetype len = stop - start;
-        if (len > 0 && start[len - 1] == '\r') --len;
-        types << (sepInCodePage ? TypeField(QByteArrayView(start, len), sepByte) : QString());
-        start = stop + 1;
-      }
+      shell::ForEachByteLine(*bytes, [&](QByteArrayView line) {
+        types << (sepInCodePage ? TypeField(line, sepByte) : QString());
+        return true;
+      });
     }
   }
   tm.SetItems(R::cbTypeMeter, types);

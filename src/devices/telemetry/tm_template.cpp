@@ -1,6 +1,5 @@
 #include "tm_template.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "shell/app_context.h"
 #include "shell/file_routines.h"
 #include "shell/str_routines.h"
+#include "shell/text_lines.h"
 #include "tm_record.h"
 
 namespace devices {
@@ -107,23 +107,14 @@ bool SaveTemplate(shell::AppContext& ctx, TmRecord& tm, const QString& chosen) {
 }
 
 void LoadTemplate(TmRecord& tm, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
-  const QByteArray bytes = file.readAll();
+  const std::optional<QByteArray> bytes = shell::ReadBytes(path);
+  if (!bytes) return;
   int header = 0;
   CellCursor an{tm.SG_AnS()}, di{tm.SG_DiS()};
-  // Lines as shell::TextLines cuts them (LF and CR are the same bytes in code page 1251, as
-  // are the tags), each decoded only where a field takes it; the rest is not looked at once
-  // the header and both grids are full.
-  const char* const begin = bytes.constData();
-  const char* const end = begin + bytes.size();
-  for (const char* start = begin; start < end && !(header == kHeaderFields && an.Full() && di.Full());) {
-    const void* lf = std::memchr(start, '\n', std::size_t(end - start));
-    const char* const stop = lf ? static_cast<const char*>(lf) : end;
-    qsizetype len = stop - start;
-    if (len > 0 && start[len - 1] == '\r') --len;
-    const QByteArrayView raw(start, len);
-    start = stop + 1;
+  // The tags are single bytes in code page 1251: each line is decoded only where a field takes
+  // it, and the rest is not looked at once the header and both grids are full.
+  shell::ForEachByteLine(*bytes, [&](QByteArrayView raw) {
+    if (header == kHeaderFields && an.Full() && di.Full()) return false;
     switch (raw.isEmpty() ? '\0' : raw[0]) {
       case '1':
         if (header < kHeaderFields) {
@@ -139,7 +130,8 @@ void LoadTemplate(TmRecord& tm, const QString& path) {
         break;
       default: break;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace devices
