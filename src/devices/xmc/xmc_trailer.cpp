@@ -89,11 +89,7 @@ QStringList TrailerTexts(R& rec) {
   const GridSlots cells(rec);
   QStringList texts;
   for (R::Id id : kControls) texts << rec.Text(id);
-  for (int n = 0; n < cells.Count(); ++n) {
-    shell::GridModel* g = nullptr;
-    int c = 0, r = 0;
-    if (cells.CellOf(n, &g, &c, &r)) texts << g->Cell(c, r);
-  }
+  cells.ForEachCell(cells.Count(), [&texts](const shell::GridModel& g, int c, int r) { texts << g.Cell(c, r); });
   return texts;
 }
 
